@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: MIT
+# Shared by scripts/test.sh and scripts/run.sh: installs the Debian packages
+# Plotwise needs to build, test and run, when any of them is missing.
+
+# Build and run: Qt 6 Widgets and PrintSupport (with moc and the platform
+# plugins), the compiler, CMake, and a real sans-serif face for the graph font.
+PLOTWISE_PACKAGES=(
+    qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+    cmake make g++
+    fonts-dejavu-core
+)
+# Tests only: a real X server and input for the keyboard tests.
+PLOTWISE_TEST_PACKAGES=(
+    xvfb xauth xdotool x11-utils
+    poppler-utils
+)
+
+plotwise_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Plotwise: installing missing packages with sudo: ${missing[*]}"
+        sudo=(sudo)
+    else
+        echo "Plotwise: installing missing packages: ${missing[*]}"
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+plotwise_jobs() {
+    nproc 2>/dev/null || echo 2
+}

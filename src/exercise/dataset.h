@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "exercise/line.h"
+#include "exercise/pointdata.h"
+#include "platform/colorref.h"
+
+// What the current screen's graph plots and how it was made: the generation
+// parameters, the three lines of the line-fitting exercises with their colours
+// and show flags, and the points.
+class CDataSet
+{
+public:
+    CDataSet() = default;
+    virtual ~CDataSet() = default;
+    CDataSet(const CDataSet &) = delete;
+    CDataSet &operator=(const CDataSet &) = delete;
+
+    // Clears the generation parameters, the correct and student lines, the
+    // colours and the show flags. Keeps the screen, the exponents, the saved
+    // line and both point lists.
+    void Reset();
+    // Empties m_points and restores its marker size and colour.
+    void ClearPoints();
+    // Puts a copy of the given line in the student's place.
+    void SetStudentLine(CLine line);
+
+    static constexpr COLORREF kCorrectLineColor = 0x00FFFF;  // yellow
+    static constexpr COLORREF kSavedLineColor = 0x0000FF;    // red
+    static constexpr COLORREF kStudentLineColor = 0xFFFF00;  // cyan
+    static constexpr COLORREF kHandleColor = 0xFFFFFF;       // white
+    static constexpr COLORREF kDifferentialColor = 0x00FFFF; // yellow
+
+    int m_nScreen = 0;
+    int m_bRandomX = 0;
+    double m_randomError = 0.0;
+    double m_systematicError = 0.0;
+    int m_nExponent = 0;
+    double m_exponentScale = 0.0;
+    int m_nChosenExponent = 0;
+    int m_bFitLine = 0;
+    CLine m_correctLine;
+    COLORREF m_correctLineColor = kCorrectLineColor;
+    int m_bShowCorrectLine = 0;
+    CLine m_savedLine;
+    COLORREF m_savedLineColor = kSavedLineColor;
+    int m_bShowSavedLine = 0;
+    CLine m_studentLine;
+    COLORREF m_studentLineColor = kStudentLineColor;
+    COLORREF m_handleColor = kHandleColor;
+    int m_bShowStudentLine = 0;
+    COLORREF m_differentialColor = kDifferentialColor;
+    int m_bShowDifferentials = 0;
+    int m_bShowSumOfDifferentials = 0;
+    CPointData m_points;
+    CPointData m_savedPoints;
+};

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "lesson/screenrecord.h"
+
+#include <array>
+
+// The number of screens of the tutorial, 0 to 45.
+constexpr int kScreenCount = 46;
+
+// The lesson document: which screen is current, one record for each of the
+// 46 screens, and the graph record and data set of the current screen. One
+// exists for the whole run; it has no stored form and is never modified.
+class CPlotwiseDoc
+{
+public:
+    CPlotwiseDoc();
+    ~CPlotwiseDoc();
+    CPlotwiseDoc(const CPlotwiseDoc &) = delete;
+    CPlotwiseDoc &operator=(const CPlotwiseDoc &) = delete;
+
+    // The document the main frame shows (the last one constructed and still
+    // alive), or null. The axis edit boxes and the checks find it here.
+    static CPlotwiseDoc *Active();
+
+    // Creation of the single document: tests for a default printer and enters
+    // screen 0. Returns false if the document cannot be set up.
+    bool OnNewDocument();
+    // Makes screen n (0 to 45) current: loads its text, resets and sets up
+    // its graph and data set, and resets the failed-attempt count. Repaints
+    // nothing.
+    void EnterScreen(int n);
+
+    int m_nScreen = 0;
+    std::array<ScreenRecord, kScreenCount> m_screens;
+    CGraphAxes m_graph;
+    CDataSet m_dataSet;
+    int m_bPrinterAvailable = 1;
+};

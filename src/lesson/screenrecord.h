@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// One screen of the tutorial as last loaded: its number, its text as the
+// control pane shows it, and whether its exercise has been passed.
+struct ScreenRecord
+{
+    int m_nIndex = 0;
+    QString m_strText;
+    int m_bCompleted = 0;
+};

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <variant>
+
+namespace platform {
+
+using FormatArg = std::variant<int, double>;
+
+// printf-style formatting of the program's texts ("%3.0f", "%.2e", "%7.7g",
+// "%d", "%.1f - %.1f = %.1f\n\n", ...). The results are those of the C
+// run-time, except that every exponent has a sign and three digits
+// (0.004 with "%.2e" is 4.00e-003), and they never depend on the user's
+// locale: the decimal separator is always a point. "%%" writes one percent
+// sign. Each conversion takes the next argument: an int for %d and %i, a double
+// for %f, %e, %g (an int is widened, a double given to %d is truncated).
+QString FormatList(const QString &format, const QList<FormatArg> &args);
+
+template <typename... Args>
+QString Format(const QString &format, Args... args)
+{
+    return FormatList(format, QList<FormatArg>{FormatArg(args)...});
+}
+
+} // namespace platform

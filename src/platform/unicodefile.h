@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Reads a whole Unicode text file as the screen loader needs it: UTF-16
+// little-endian with or without a byte order mark, UTF-8 with a byte order
+// mark, and UTF-8 without one when it is valid UTF-8 holding no zero byte.
+// Returns false when the file cannot be opened; any content, however
+// malformed, is decoded without reading out of bounds.
+bool ReadUnicodeTextFile(const QString &path, QString *text);
+
+} // namespace platform
