@@ -96,35 +96,47 @@ QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
     return QSize(extent.width() + extent.height() / 2, extent.height());
 }
 
+QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &extents)
+{
+    // The margins come from the surface's own fonts and are not scaled; the
+    // right margin is the height of the horizontal tick box, not its width.
+    const int top = 2 * extents.titleHeight;
+    const int bottomBand = extents.xLabelHeight + extents.xLabelHeight / 2;
+    const double width = client.width() * printScale;
+    const double height = client.height() * printScale;
+    const int xh = extents.xTickBox.height();
+    if (extents.editMode) {
+        const int cw = extents.editCharWidth;
+        const int ch = extents.editCharHeight;
+        const int left = extents.yTickBox.width() + 2 * cw + 2 * extents.yLabelHeight;
+        return QRect(left, top, TruncateToPixel(width - left - xh - cw),
+                     TruncateToPixel(height - top - xh - bottomBand - 2 * ch));
+    }
+    const int left = extents.yTickBox.width() + 2 * extents.yLabelHeight;
+    return QRect(left, top, TruncateToPixel(width - left - xh), TruncateToPixel(height - top - xh - bottomBand));
+}
+
 void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
 {
-    platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
-    const int titleHeight = surface.GetTextExtent(axes.m_title).height();
-    const int xLabelHeight = surface.GetTextExtent(axes.m_xLabel).height();
+    PlotExtents extents;
+    const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
+    extents.titleHeight = surface.GetTextExtent(axes.m_title).height();
+    extents.xLabelHeight = surface.GetTextExtent(axes.m_xLabel).height();
     surface.SelectFont(*axes.m_pVerticalFont);
-    // The line height of the upward label, as measured before turning.
-    const int yLabelHeight = surface.GetTextExtent(axes.m_yLabel).height();
+    extents.yLabelHeight = surface.GetTextExtent(axes.m_yLabel).height();
     surface.SelectFont(previous);
+    extents.xTickBox = MeasureXTickBox(axes, surface);
+    extents.yTickBox = MeasureYTickBox(axes, surface);
+    extents.editMode = axes.m_bEditMode != 0;
+    extents.editCharWidth = axes.m_nEditCharWidth;
+    extents.editCharHeight = axes.m_nEditCharHeight;
 
-    const int top = 2 * titleHeight;
-    const int bottomBand = xLabelHeight + xLabelHeight / 2;
-    const QSize xBox = MeasureXTickBox(axes, surface);
-    const QSize yBox = MeasureYTickBox(axes, surface);
-    const double width = client.width() * axes.m_printScale;
-    const double height = client.height() * axes.m_printScale;
-
-    axes.m_plotTop = top;
-    if (axes.m_bEditMode) {
-        const int cw = axes.m_nEditCharWidth;
-        const int ch = axes.m_nEditCharHeight;
-        axes.m_plotLeft = yBox.width() + 2 * cw + 2 * yLabelHeight;
-        axes.m_plotWidth = TruncateToPixel(width - axes.m_plotLeft - xBox.height() - cw);
-        axes.m_plotHeight = TruncateToPixel(height - top - xBox.height() - bottomBand - 2 * ch);
-    } else {
-        axes.m_plotLeft = yBox.width() + 2 * yLabelHeight;
-        axes.m_plotWidth = TruncateToPixel(width - axes.m_plotLeft - xBox.height());
-        axes.m_plotHeight = TruncateToPixel(height - top - xBox.height() - bottomBand);
-    }
+    // QRect's width and height are kept as given, also when negative.
+    const QRect area = PlotAreaFromExtents(client, axes.m_printScale, extents);
+    axes.m_plotLeft = area.left();
+    axes.m_plotTop = area.top();
+    axes.m_plotWidth = area.width();
+    axes.m_plotHeight = area.height();
 }
 
 QPoint ValueToPixel(const CGraphAxes &axes, double x, double y)

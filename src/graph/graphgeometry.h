@@ -5,6 +5,7 @@
 #include "platform/font.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <memory>
 
@@ -39,6 +40,24 @@ void ComputePrintScale(CGraphAxes &axes, const platform::DrawSurface &surface, Q
 // m_pLabelFont widened by half a line. Needs m_pLabelFont in text mode.
 QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
 QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
+
+// What the plot area's margins are made of, measured on one surface.
+struct PlotExtents
+{
+    int titleHeight = 0;      // height of the title's extent
+    int xLabelHeight = 0;     // height of the horizontal label's extent
+    int yLabelHeight = 0;     // line height of the upward label, before turning
+    QSize xTickBox;           // MeasureXTickBox
+    QSize yTickBox;           // MeasureYTickBox
+    bool editMode = false;    // the tick values are edit boxes
+    int editCharWidth = 0;    // extent of "E" in the edit boxes' font, screen pixels
+    int editCharHeight = 0;
+};
+
+// The plot area (left, top, width, height) for a client area scaled by
+// `printScale`, leaving room for the title, labels and tick values. Width and
+// height are worked out in double precision and truncated.
+QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &extents);
 
 // Sets m_plotLeft, m_plotTop, m_plotWidth and m_plotHeight for the surface.
 // Needs m_pLabelFont and m_pVerticalFont made for it and m_printScale set.

@@ -76,7 +76,9 @@ DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_painter->setBackgroundMode(Qt::OpaqueMode);
+    // Opaque only while text is drawn: in opaque mode the painter's aliased
+    // ellipse outline loses its last column and row.
+    m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
 DrawSurface::~DrawSurface() = default;
@@ -149,6 +151,15 @@ void DrawSurface::ApplyRop()
 
 void DrawSurface::DrawOnePixelLine(QPoint from, QPoint to)
 {
+    // Lines this long reach far outside any device; the painter clips them
+    // instead of our walking every pixel.
+    constexpr int kLongestWalkedLine = 1 << 16;
+    const QPoint span = to - from;
+    if (std::max(std::abs(span.x()), std::abs(span.y())) > kLongestWalkedLine) {
+        m_painter->setPen(QPen(ToQColor(m_pen.color), 0));
+        m_painter->drawLine(from, to);
+        return;
+    }
     std::vector<QPoint> pixels;
     LinePixels(from, to, &pixels);
     if (pixels.empty())
@@ -212,7 +223,7 @@ void DrawSurface::Ellipse(int left, int top, int right, int bottom)
     if (w < 1 || h < 1)
         return;
     ApplyRop();
-    m_painter->setPen(QPen(ToQColor(m_pen.color), m_pen.width <= 1 ? 0 : m_pen.width));
+    m_painter->setPen(QPen(ToQColor(m_pen.color), m_pen.width <= 1 ? 1 : m_pen.width));
     m_painter->setBrush(m_brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.color)));
     m_painter->drawEllipse(QRect(left, top, w - 1, h - 1));
 }
@@ -277,13 +288,14 @@ void DrawSurface::TextOut(int x, int y, const QString &text)
     m_painter->setBackgroundMode(Qt::OpaqueMode);
     if (m_font.escapement == 0) {
         m_painter->drawText(QPoint(x + dx, y + dy), text);
-        return;
+    } else {
+        m_painter->save();
+        m_painter->translate(x, y);
+        m_painter->rotate(-m_font.escapement / 10.0);
+        m_painter->drawText(QPoint(dx, dy), text);
+        m_painter->restore();
     }
-    m_painter->save();
-    m_painter->translate(x, y);
-    m_painter->rotate(-m_font.escapement / 10.0);
-    m_painter->drawText(QPoint(dx, dy), text);
-    m_painter->restore();
+    m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
 QSize DrawSurface::GetTextExtent(const QString &text) const
