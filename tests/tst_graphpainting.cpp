@@ -11,9 +11,13 @@
 #include "platform/drawsurface.h"
 #include "platform/format.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace platform;
@@ -144,6 +148,7 @@ private slots:
     void editModePlacesTheBoxesInsteadOfValues();
     void paperIsBlackOnWhiteWithPensFromTheMillimetre();
     void thinPaperPensDrawOnePixel();
+    void pdfPageDrawsWithoutComplaint();
     void markersHandlesAndLinesWhereThePointsAre();
     void differentialsRunFromTheMarkerRimToTheLine();
     void differentialsEndOnTheFrameWhereTheLineLeaves();
@@ -412,6 +417,31 @@ void TestGraphPainting::thinPaperPensDrawOnePixel()
     QCOMPARE(page.pixel(axes.m_plotLeft, row), kBlack);
     QCOMPARE(page.pixel(axes.m_plotLeft - 1, row), kWhite);
     QCOMPARE(page.pixel(axes.m_plotLeft + 1, row), kWhite);
+}
+
+void TestGraphPainting::pdfPageDrawsWithoutComplaint()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 4, 5, 4, 5);
+    CDataSet data;
+    SetUpData(data, {CPos(2, 30), CPos(5, 50), CPos(8, 20)});
+    data.m_bShowSumOfDifferentials = 1;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        DrawSurface page(&writer, true);
+        QVERIFY(PixelsPerMillimetre(page) >= 46);
+        DrawGraphScreen(page, axes, data, QSize(700, 500));
+    }
+    // An upright A4 page at 1200 dpi: about 9500 pixels across, 13 view widths.
+    QCOMPARE(axes.m_printScale, 13.0);
+    QVERIFY(axes.m_plotWidth > 8000);
+    QVERIFY(pdf.data().startsWith("%PDF"));
+    QVERIFY(pdf.data().size() > 2000);
 }
 
 void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()

@@ -87,6 +87,7 @@ private slots:
     void lessonEndsShowABlackPane();
     void graphScreenShowsTheGraph();
     void nothingToDrawLeavesThePaneBlack();
+    void pageOfAViewWithoutAreaStaysBlank();
     void overlayIsShownWithoutRepaintingTheGraph();
 };
 
@@ -192,6 +193,33 @@ void TestGraphView::nothingToDrawLeavesThePaneBlack()
     CGraphView withoutDocument(nullptr);
     withoutDocument.resize(300, 200);
     QVERIFY(AllBlack(Grab(withoutDocument)));
+}
+
+void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
+{
+    CPlotwiseDoc doc;
+    SetUpGraph(doc);
+    doc.m_nScreen = 5;
+    CGraphView view(&doc);
+    QImage page(920, 1150, QImage::Format_RGB32);
+    page.setDotsPerMeterY(23000);
+    for (const QSize client : {QSize(0, 480), QSize(640, 0)}) {
+        view.resize(client);
+        page.fill(Qt::white);
+        {
+            DrawSurface surface(&page, true);
+            view.OnDraw(surface);
+        }
+        QCOMPARE(Bounds(page, qRgb(255, 255, 255)), page.rect());
+    }
+    // With an area it prints the graph, scaled to the page.
+    view.resize(460, 500);
+    {
+        DrawSurface surface(&page, true);
+        view.OnDraw(surface);
+    }
+    QCOMPARE(doc.m_graph.m_printScale, 2.0);
+    QVERIFY(Bounds(page, kBlack).isValid());
 }
 
 void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
