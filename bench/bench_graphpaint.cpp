@@ -67,7 +67,8 @@ void BenchGraphPaint::fullPaint()
         platform::DrawSurface surface(&picture);
         DrawGraphScreen(surface, axes, data, kClient);
     }
-    QBENCHMARK {
+    QBENCHMARK
+    {
         picture.fill(Qt::black);
         platform::DrawSurface surface(&picture);
         DrawGraphScreen(surface, axes, data, kClient);
@@ -86,7 +87,8 @@ void BenchGraphPaint::dragStep()
         DrawGraphScreen(surface, axes, data, kClient);
     }
     double rise = 0.0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         platform::DrawSurface surface(&picture);
         surface.SetROP2(platform::R2_XORPEN);
         DrawStudentLine(surface, axes, data);
@@ -95,7 +97,8 @@ void BenchGraphPaint::dragStep()
         rise = rise > 30.0 ? 0.0 : rise + 0.25;
         data.m_studentLine.m_end.m_y = 60.0 + rise;
         DrawDifferentials(surface, axes, data);
-        DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
+        DrawLine(
+            surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
         DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
         DrawStudentLine(surface, axes, data);
         DrawSumOfDifferentials(data, surface, axes);

@@ -42,7 +42,7 @@ QSet<QPair<int, int>> PixelsNot(const QImage &image, QRgb background)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF))
-                pixels.insert({x, y});
+                pixels.insert({ x, y });
     return pixels;
 }
 
@@ -85,15 +85,15 @@ void TestDrawSurface::selectingReturnsThePreviousObject()
 {
     QImage image = BlackImage();
     DrawSurface surface(&image);
-    const Pen first{kRed, 3};
+    const Pen first { kRed, 3 };
     const Pen initial = surface.SelectPen(first);
-    QCOMPARE(initial, (Pen{0x000000, 0}));
-    QCOMPARE(surface.SelectPen(Pen{kBlue, 1}), first);
-    QCOMPARE(surface.SelectPen(initial), (Pen{kBlue, 1}));
+    QCOMPARE(initial, (Pen { 0x000000, 0 }));
+    QCOMPARE(surface.SelectPen(Pen { kBlue, 1 }), first);
+    QCOMPARE(surface.SelectPen(initial), (Pen { kBlue, 1 }));
 
-    const Brush brush{kRed, false};
-    QCOMPARE(surface.SelectBrush(brush), (Brush{kWhite, false}));
-    QCOMPARE(surface.SelectBrush(Brush{}), brush);
+    const Brush brush { kRed, false };
+    QCOMPARE(surface.SelectBrush(brush), (Brush { kWhite, false }));
+    QCOMPARE(surface.SelectBrush(Brush {}), brush);
 
     Font big;
     big.qfont.setPixelSize(40);
@@ -134,7 +134,7 @@ void TestDrawSurface::lineLeavesOutItsEndPixel()
     QImage image = BlackImage();
     {
         DrawSurface surface(&image);
-        surface.SelectPen({kWhite, width});
+        surface.SelectPen({ kWhite, width });
         surface.MoveTo(from.x(), from.y());
         surface.LineTo(to.x(), to.y());
         QCOMPARE(surface.GetCurrentPosition(), to);
@@ -142,13 +142,13 @@ void TestDrawSurface::lineLeavesOutItsEndPixel()
     const auto pixels = PixelsNot(image, qRgb(0, 0, 0));
     const int expected = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
     QCOMPARE(pixels.size(), expected);
-    QVERIFY(pixels.contains({from.x(), from.y()}));
-    QVERIFY(!pixels.contains({to.x(), to.y()}));
+    QVERIFY(pixels.contains({ from.x(), from.y() }));
+    QVERIFY(!pixels.contains({ to.x(), to.y() }));
     // A connected run of pixels: each is a neighbour of the one before.
     std::vector<QPoint> run;
     LinePixels(from, to, &run);
     for (std::size_t i = 0; i < run.size(); ++i) {
-        QVERIFY(pixels.contains({run[i].x(), run[i].y()}));
+        QVERIFY(pixels.contains({ run[i].x(), run[i].y() }));
         if (i > 0)
             QVERIFY((run[i] - run[i - 1]).manhattanLength() <= 2);
     }
@@ -161,7 +161,7 @@ void TestDrawSurface::polylineColoursSharedVerticesOnce()
     {
         DrawSurface surface(&image);
         surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({kWhite, 0});
+        surface.SelectPen({ kWhite, 0 });
         surface.MoveTo(10, 10);
         surface.LineTo(60, 10);
         surface.LineTo(60, 50);
@@ -180,19 +180,19 @@ void TestDrawSurface::xorDrawingTwiceRestoresThePicture()
     QRandomGenerator random(4711);
     std::vector<std::pair<QPoint, QPoint>> lines;
     for (int i = 0; i < 300; ++i)
-        lines.push_back({QPoint(random.bounded(-20, 220), random.bounded(-20, 170)),
-                         QPoint(random.bounded(-20, 220), random.bounded(-20, 170))});
+        lines.push_back({ QPoint(random.bounded(-20, 220), random.bounded(-20, 170)),
+            QPoint(random.bounded(-20, 220), random.bounded(-20, 170)) });
     const auto drawAll = [&] {
         DrawSurface surface(&image);
         surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({0x00FFFF, 1});
+        surface.SelectPen({ 0x00FFFF, 1 });
         for (const auto &line : lines) {
             surface.MoveTo(line.first.x(), line.first.y());
             surface.LineTo(line.second.x(), line.second.y());
         }
-        surface.SelectBrush({0x000000, false});
+        surface.SelectBrush({ 0x000000, false });
         surface.Rectangle(30, 30, 90, 70);
-        surface.SelectBrush({0x808080, false});
+        surface.SelectBrush({ 0x808080, false });
         surface.Rectangle(100, 20, 140, 60);
     };
     drawAll();
@@ -206,8 +206,8 @@ void TestDrawSurface::rectangleCoversAllButRightColumnAndBottomRow()
     QImage image = BlackImage();
     {
         DrawSurface surface(&image);
-        surface.SelectPen({kWhite, 0});
-        surface.SelectBrush({kRed, false});
+        surface.SelectPen({ kWhite, 0 });
+        surface.SelectBrush({ kRed, false });
         surface.Rectangle(10, 20, 30, 25);
     }
     QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(10, 20), QPoint(29, 24)));
@@ -230,8 +230,8 @@ void TestDrawSurface::wideRectangleFramesOnTheRectangle()
     image.fill(Qt::white);
     {
         DrawSurface surface(&image, true);
-        surface.SelectPen({0x000000, 4});
-        surface.SelectBrush({kWhite, false});
+        surface.SelectPen({ 0x000000, 4 });
+        surface.SelectBrush({ kWhite, false });
         surface.Rectangle(50, 40, 151, 101);
     }
     // A 4-pixel frame centred on the outer ring: 2 pixels either side.
@@ -247,8 +247,8 @@ void TestDrawSurface::ellipseKeepsToItsBox()
     QImage image = BlackImage();
     {
         DrawSurface surface(&image);
-        surface.SelectPen({0x00FF00, 1});
-        surface.SelectBrush({0x00FF00, false});
+        surface.SelectPen({ 0x00FF00, 1 });
+        surface.SelectBrush({ 0x00FF00, false });
         surface.Ellipse(16, 26, 24, 34);
     }
     QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(16, 26), QPoint(23, 33)));
@@ -259,19 +259,22 @@ void TestDrawSurface::polygonOutlineIsXoredOnceAndRestored()
 {
     const QImage original = PatternImage();
     QImage image = original;
-    const QPoint square[5] = {QPoint(40, 40), QPoint(48, 40), QPoint(48, 48), QPoint(40, 48), QPoint(40, 40)};
+    const QPoint square[5]
+        = { QPoint(40, 40), QPoint(48, 40), QPoint(48, 48), QPoint(40, 48), QPoint(40, 40) };
     const auto draw = [&] {
         DrawSurface surface(&image);
         surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({kWhite, 1});
-        surface.SelectBrush({0x000000, false});
+        surface.SelectPen({ kWhite, 1 });
+        surface.SelectBrush({ 0x000000, false });
         surface.Polygon(square, 5);
     };
     draw();
     for (int y = 38; y <= 50; ++y) {
         for (int x = 38; x <= 50; ++x) {
-            const bool ring = (x >= 40 && x <= 48 && y >= 40 && y <= 48) && (x == 40 || x == 48 || y == 40 || y == 48);
-            const QRgb expected = ring ? ((original.pixel(x, y) ^ 0xFFFFFF) | 0xFF000000) : original.pixel(x, y);
+            const bool ring = (x >= 40 && x <= 48 && y >= 40 && y <= 48)
+                && (x == 40 || x == 48 || y == 40 || y == 48);
+            const QRgb expected
+                = ring ? ((original.pixel(x, y) ^ 0xFFFFFF) | 0xFF000000) : original.pixel(x, y);
             QCOMPARE(image.pixel(x, y), expected);
         }
     }

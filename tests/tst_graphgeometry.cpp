@@ -67,14 +67,16 @@ void TestGraphGeometry::plotAreaFromExtents_data()
     QTest::addColumn<QRect>("expected");
     // Extents of 16 pixels for the title, the horizontal label and the
     // vertical label's line; an "E" of 8 × 16 in edit mode.
-    QTest::newRow("labels on the screen")
-        << QSize(640, 480) << 1.0 << false << QSize(20, 24) << QSize(38, 16) << QRect(70, 32, 546, 400);
-    QTest::newRow("edit boxes on the screen")
-        << QSize(640, 480) << 1.0 << true << QSize(40, 16) << QSize(40, 16) << QRect(88, 32, 528, 376);
+    QTest::newRow("labels on the screen") << QSize(640, 480) << 1.0 << false << QSize(20, 24)
+                                          << QSize(38, 16) << QRect(70, 32, 546, 400);
+    QTest::newRow("edit boxes on the screen") << QSize(640, 480) << 1.0 << true << QSize(40, 16)
+                                              << QSize(40, 16) << QRect(88, 32, 528, 376);
     QTest::newRow("labels on a page six times larger")
-        << QSize(700, 500) << 6.0 << false << QSize(20, 24) << QSize(38, 16) << QRect(70, 32, 4200 - 70 - 24, 3000 - 32 - 24 - 24);
+        << QSize(700, 500) << 6.0 << false << QSize(20, 24) << QSize(38, 16)
+        << QRect(70, 32, 4200 - 70 - 24, 3000 - 32 - 24 - 24);
     QTest::newRow("a view too small for its margins")
-        << QSize(50, 40) << 1.0 << false << QSize(20, 24) << QSize(38, 16) << QRect(70, 32, -44, -40);
+        << QSize(50, 40) << 1.0 << false << QSize(20, 24) << QSize(38, 16)
+        << QRect(70, 32, -44, -40);
 }
 
 void TestGraphGeometry::plotAreaFromExtents()
@@ -234,16 +236,20 @@ void TestGraphGeometry::valueToPixel_data()
     QTest::addColumn<QPoint>("pixel");
     const QRect plot(70, 32, 500, 400);
     const QRectF ranges(0, 0, 10, 100);
-    QTest::newRow("minimum is the bottom left corner") << plot << ranges << QPointF(0, 0) << QPoint(70, 432);
-    QTest::newRow("maximum is the top right corner") << plot << ranges << QPointF(10, 100) << QPoint(570, 32);
-    QTest::newRow("3.33 maps to 70 + 166.5") << plot << ranges << QPointF(3.33, 50) << QPoint(236, 232);
-    QTest::newRow("exact 10.9 truncates to 10") << QRect(0, 0, 100, 100) << QRectF(0, 0, 10, 10)
-                                                 << QPointF(1.09, 10) << QPoint(10, 0);
-    QTest::newRow("exact -0.7 truncates toward zero") << QRect(0, 0, 100, 100) << QRectF(0, 0, 10, 10)
-                                                      << QPointF(-0.07, 10) << QPoint(0, 0);
-    QTest::newRow("vertical 431.5 truncates to 431") << plot << ranges << QPointF(0, 0.125) << QPoint(70, 431);
-    QTest::newRow("outside the ranges is not clamped") << plot << QRectF(-5, 20, 10, 100) << QPointF(10, 0)
-                                                       << QPoint(820, 512);
+    QTest::newRow("minimum is the bottom left corner")
+        << plot << ranges << QPointF(0, 0) << QPoint(70, 432);
+    QTest::newRow("maximum is the top right corner")
+        << plot << ranges << QPointF(10, 100) << QPoint(570, 32);
+    QTest::newRow("3.33 maps to 70 + 166.5")
+        << plot << ranges << QPointF(3.33, 50) << QPoint(236, 232);
+    QTest::newRow("exact 10.9 truncates to 10")
+        << QRect(0, 0, 100, 100) << QRectF(0, 0, 10, 10) << QPointF(1.09, 10) << QPoint(10, 0);
+    QTest::newRow("exact -0.7 truncates toward zero")
+        << QRect(0, 0, 100, 100) << QRectF(0, 0, 10, 10) << QPointF(-0.07, 10) << QPoint(0, 0);
+    QTest::newRow("vertical 431.5 truncates to 431")
+        << plot << ranges << QPointF(0, 0.125) << QPoint(70, 431);
+    QTest::newRow("outside the ranges is not clamped")
+        << plot << QRectF(-5, 20, 10, 100) << QPointF(10, 0) << QPoint(820, 512);
 }
 
 void TestGraphGeometry::valueToPixel()

@@ -40,7 +40,8 @@ QImage Image(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMetre = 37
     return image;
 }
 
-void SetUpAxes(CGraphAxes &axes, int xDivisions, int xSubdivisions, int yDivisions, int ySubdivisions)
+void SetUpAxes(
+    CGraphAxes &axes, int xDivisions, int xSubdivisions, int yDivisions, int ySubdivisions)
 {
     axes.ResetForScreen();
     axes.SetTitle(QStringLiteral("Beer's law"));
@@ -77,7 +78,8 @@ QImage PaintAxes(CGraphAxes &axes, QSize client)
 
 // Lengths of the runs of `color` that start at the row (or column) next to a
 // frame edge and run inwards, along that edge.
-QList<int> TickLengths(const QImage &image, QRgb color, QPoint start, QPoint along, QPoint inwards, int count)
+QList<int> TickLengths(
+    const QImage &image, QRgb color, QPoint start, QPoint along, QPoint inwards, int count)
 {
     QList<int> lengths;
     for (int i = 0; i < count; ++i) {
@@ -163,7 +165,7 @@ void TestGraphPainting::bannerIsCentredInGreenOnBlack()
         DrawSurface surface(&image);
         DrawBanner(surface, QStringLiteral("Lesson 3: Errors"), client);
     }
-    QVERIFY(OnlyColours(image, {kBlack, kGreen}));
+    QVERIFY(OnlyColours(image, { kBlack, kGreen }));
     const QRect ink = Bounds(image, kGreen, image.rect());
     QVERIFY(ink.isValid());
     QVERIFY2(std::abs(ink.center().x() - 320) <= 3, qPrintable(QString::number(ink.center().x())));
@@ -178,7 +180,8 @@ void TestGraphPainting::frameFillsAndFramesThePlotArea()
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1); // no tick marks to get in the way
     const QImage image = PaintAxes(axes, QSize(640, 480));
-    const int l = axes.m_plotLeft, t = axes.m_plotTop, r = l + axes.m_plotWidth, b = t + axes.m_plotHeight;
+    const int l = axes.m_plotLeft, t = axes.m_plotTop, r = l + axes.m_plotWidth,
+              b = t + axes.m_plotHeight;
     QVERIFY(axes.m_plotWidth > 400 && axes.m_plotHeight > 300);
     for (int x = l; x <= r; ++x) {
         QCOMPARE(image.pixel(x, t), kWhite);
@@ -225,18 +228,20 @@ void TestGraphPainting::ticksAtBothEdges()
     // Both axes' ticks follow the plot height: 0.02 × 400 and 0.01 × 400,
     // each line k + 1 pixels long including the frame pixel.
     const int major = 8, minor = 4;
-    const struct {
+    const struct
+    {
         const char *edge;
         QPoint start, along, inwards;
         int count;
     } edges[] = {
-        {"bottom", QPoint(l + 1, b - 1), QPoint(1, 0), QPoint(0, -1), 599},
-        {"top", QPoint(l + 1, t + 1), QPoint(1, 0), QPoint(0, 1), 599},
-        {"left", QPoint(l + 1, t + 1), QPoint(0, 1), QPoint(1, 0), 399},
-        {"right", QPoint(r - 1, t + 1), QPoint(0, 1), QPoint(-1, 0), 399},
+        { "bottom", QPoint(l + 1, b - 1), QPoint(1, 0), QPoint(0, -1), 599 },
+        { "top", QPoint(l + 1, t + 1), QPoint(1, 0), QPoint(0, 1), 599 },
+        { "left", QPoint(l + 1, t + 1), QPoint(0, 1), QPoint(1, 0), 399 },
+        { "right", QPoint(r - 1, t + 1), QPoint(0, 1), QPoint(-1, 0), 399 },
     };
     for (const auto &edge : edges) {
-        const QList<int> lengths = TickLengths(image, kWhite, edge.start, edge.along, edge.inwards, edge.count);
+        const QList<int> lengths
+            = TickLengths(image, kWhite, edge.start, edge.along, edge.inwards, edge.count);
         QVERIFY2(lengths.size() == majorTicks + minorTicks, edge.edge);
         QVERIFY2(Count(lengths, major) == majorTicks, edge.edge);
         QVERIFY2(Count(lengths, minor) == minorTicks, edge.edge);
@@ -288,7 +293,8 @@ void TestGraphPainting::valuesAndCaptionsStandAtTheirPoints()
     checkBox(QRect(l + axes.m_plotWidth / 2 - tw / 2, t - (2 * h) / 4 - h, tw, h), kGreen, "title");
     const int xw = metrics.horizontalAdvance(axes.m_xLabel);
     const int band = h + h / 2;
-    checkBox(QRect(l + axes.m_plotWidth / 2 - xw / 2, b + xh + band - band / 4 - h, xw, h), kGreen, "x label");
+    checkBox(QRect(l + axes.m_plotWidth / 2 - xw / 2, b + xh + band - band / 4 - h, xw, h), kGreen,
+        "x label");
     // The upward label: left of its point, centred on the plot's middle.
     const int yLabelWidth = metrics.horizontalAdvance(axes.m_yLabel);
     const QRect yLabel = Bounds(image, kGreen, QRect(0, t, l - yw, axes.m_plotHeight));
@@ -309,7 +315,7 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     axes.m_nEditCharWidth = 8;
     axes.m_nEditCharHeight = 16;
     for (int i = 0; i <= 4; ++i) {
-        for (auto *edits : {&axes.m_xEdits, &axes.m_yEdits}) {
+        for (auto *edits : { &axes.m_xEdits, &axes.m_yEdits }) {
             auto *box = new QLineEdit(&view);
             box->setGeometry(-1000, -1000, 40, 16);
             edits->emplace_back(box);
@@ -320,9 +326,11 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     for (int i = 0; i <= 4; ++i) {
         const QPoint x = ValueToPixel(axes, i * 2.5, 0);
         if (i != 2)
-            QCOMPARE(axes.m_xEdits[std::size_t(i)]->geometry(), QRect(x.x() - 20, x.y() + 16, 40, 16));
+            QCOMPARE(
+                axes.m_xEdits[std::size_t(i)]->geometry(), QRect(x.x() - 20, x.y() + 16, 40, 16));
         const QPoint y = ValueToPixel(axes, 0, i * 25.0);
-        QCOMPARE(axes.m_yEdits[std::size_t(i)]->geometry(), QRect(y.x() - 8 - 40, y.y() - 8, 40, 16));
+        QCOMPARE(
+            axes.m_yEdits[std::size_t(i)]->geometry(), QRect(y.x() - 8 - 40, y.y() - 8, 40, 16));
     }
     // No value text: below the frame and left of it, only black pane.
     const int b = axes.m_plotTop + axes.m_plotHeight;
@@ -346,7 +354,7 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
     CGraphAxes axes;
     SetUpAxes(axes, 4, 1, 4, 1);
     CDataSet data;
-    SetUpData(data, {CPos(3, 80), CPos(6, 10)});
+    SetUpData(data, { CPos(3, 80), CPos(6, 10) });
     data.m_bShowCorrectLine = 1;
     data.m_correctLine = CLine(0, 90, 10, 90);
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
@@ -356,7 +364,7 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
         DrawGraphScreen(surface, axes, data, QSize(460, 575));
     }
     QCOMPARE(axes.m_printScale, 2.0);
-    QVERIFY(OnlyColours(page, {kBlack, kWhite}));
+    QVERIFY(OnlyColours(page, { kBlack, kWhite }));
     const int l = axes.m_plotLeft, t = axes.m_plotTop;
     QVERIFY(axes.m_plotWidth > 150 && axes.m_plotHeight > 300);
     // Frame pen 0.2 × 23 = 4.6: 4 pixels, centred on the frame's column.
@@ -424,7 +432,7 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
     CGraphAxes axes;
     SetUpAxes(axes, 4, 5, 4, 5);
     CDataSet data;
-    SetUpData(data, {CPos(2, 30), CPos(5, 50), CPos(8, 20)});
+    SetUpData(data, { CPos(2, 30), CPos(5, 50), CPos(8, 20) });
     data.m_bShowSumOfDifferentials = 1;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -450,7 +458,7 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
     SetUpAxes(axes, 1, 1, 1, 1);
     axes.m_backColor = 0x000000;
     CDataSet data;
-    SetUpData(data, {CPos(5, 70), CPos(8, 20)});
+    SetUpData(data, { CPos(5, 70), CPos(8, 20) });
     data.m_bShowDifferentials = 0;
     data.m_bShowCorrectLine = 1;
     data.m_correctLine = CLine(2, 90, 8, 90);
@@ -460,10 +468,10 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
         DrawSurface surface(&image);
         DrawGraphScreen(surface, axes, data, client);
     }
-    for (const CPos &p : {CPos(5, 70), CPos(8, 20)}) {
+    for (const CPos &p : { CPos(5, 70), CPos(8, 20) }) {
         const QPoint c = ValueToPixel(axes, p);
         QCOMPARE(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))),
-                 QRect(c - QPoint(4, 4), QSize(8, 8)));
+            QRect(c - QPoint(4, 4), QSize(8, 8)));
     }
     // The correct line in yellow from its start, without its end pixel.
     const QPoint from = ValueToPixel(axes, 2, 90), to = ValueToPixel(axes, 8, 90);
@@ -472,10 +480,11 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
     // line, drawn by XOR over the black plot; the cyan line joins them.
     // Where the line crosses a handle's side: white XOR cyan.
     const QRgb red = qRgb(255, 0, 0);
-    const struct {
+    const struct
+    {
         double x;
         QRgb left, right;
-    } handles[] = {{1.0, kWhite, red}, {5.0, red, red}, {9.0, red, kWhite}};
+    } handles[] = { { 1.0, kWhite, red }, { 5.0, red, red }, { 9.0, red, kWhite } };
     for (const auto &handle : handles) {
         const QPoint h = ValueToPixel(axes, handle.x, 40);
         QCOMPARE(image.pixel(h.x() - 4, h.y()), handle.left);
@@ -506,7 +515,7 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     // 45 lies 20 pixels above it, one at 41.25 only 5 pixels above, one at
     // 30 40 pixels below.
     CDataSet data;
-    SetUpData(data, {CPos(3, 45), CPos(5, 41.25), CPos(7, 30)});
+    SetUpData(data, { CPos(3, 45), CPos(5, 41.25), CPos(7, 30) });
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
@@ -547,7 +556,7 @@ void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
     axes.m_backColor = 0x000000;
     const QSize client = ClientForPlot(axes, QSize(600, 400));
     CDataSet data;
-    SetUpData(data, {CPos(9, 50)});
+    SetUpData(data, { CPos(9, 50) });
     data.m_studentLine = CLine(0, 50, 10, 150); // leaves the plot's top at x = 5
     QImage image = Image(client);
     {
@@ -568,8 +577,9 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     SetUpAxes(axes, 4, 5, 4, 5);
     axes.m_backColor = 0x000000;
     CDataSet data;
-    SetUpData(data, {CPos(1, 20), CPos(2, 35), CPos(3, 38), CPos(4, 55), CPos(5, 41), CPos(6, 70), CPos(7, 66),
-                     CPos(8, 80), CPos(9, 95)});
+    SetUpData(data,
+        { CPos(1, 20), CPos(2, 35), CPos(3, 38), CPos(4, 55), CPos(5, 41), CPos(6, 70), CPos(7, 66),
+            CPos(8, 80), CPos(9, 95) });
     data.m_studentLine = CLine(0.5, 10, 9.5, 88);
     data.m_bShowSavedLine = 1;
     data.m_savedLine = CLine(0, 5, 10, 90);
@@ -603,7 +613,8 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     {
         DrawSurface surface(&image);
         DrawDifferentials(surface, axes, data);
-        DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
+        DrawLine(
+            surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
         DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
         DrawStudentLine(surface, axes, data);
     }

@@ -146,7 +146,7 @@ void TestGraphView::lessonEndsShowABlackPane()
     SetUpGraph(doc);
     CGraphView view(&doc);
     view.resize(500, 400);
-    for (int screen : {11, 20, 31, 44}) {
+    for (int screen : { 11, 20, 31, 44 }) {
         doc.m_nScreen = screen;
         view.m_nLessonCommand = ID_LESSON_BEST_FIT;
         QVERIFY(AllBlack(Grab(view)));
@@ -186,7 +186,7 @@ void TestGraphView::nothingToDrawLeavesThePaneBlack()
     SetUpGraph(doc);
     CGraphView view(&doc);
     view.resize(300, 200);
-    for (int screen : {46, -1, 1000}) {
+    for (int screen : { 46, -1, 1000 }) {
         doc.m_nScreen = screen;
         QVERIFY(AllBlack(Grab(view)));
     }
@@ -203,7 +203,7 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
     CGraphView view(&doc);
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
-    for (const QSize client : {QSize(0, 480), QSize(640, 0)}) {
+    for (const QSize client : { QSize(0, 480), QSize(640, 0) }) {
         view.resize(client);
         page.fill(Qt::white);
         {

@@ -70,15 +70,17 @@ void TestSumOfDifferentials::figureAndText_data()
     QTest::addColumn<QList<QPointF>>("points");
     QTest::addColumn<double>("mean");
     QTest::addColumn<QString>("text");
-    const QList<QPointF> three = {QPointF(0, 1), QPointF(5, 5), QPointF(10, 9)};
-    QTest::newRow("two of three points one off") << QLineF(0, 0, 10, 10) << three << 2.0 / 3.0
-                                                 << QStringLiteral("Sum of Differentials = 0.6666667");
-    QTest::newRow("a huge figure is held") << QLineF(0, 0, 10, 10) << QList<QPointF>{QPointF(0, 5000)} << 25e6
-                                           << QStringLiteral("Sum of Differentials = 999999.9");
-    QTest::newRow("a vertical line") << QLineF(5, 0, 5, 10) << three << -1.0
-                                     << QStringLiteral("Sum of Differentials =      -1");
-    QTest::newRow("points on the line") << QLineF(0, 2, 10, 7) << QList<QPointF>{QPointF(2, 3), QPointF(8, 6)}
-                                        << 0.0 << QStringLiteral("Sum of Differentials =       0");
+    const QList<QPointF> three = { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) };
+    QTest::newRow("two of three points one off") << QLineF(
+        0, 0, 10, 10) << three << 2.0 / 3.0 << QStringLiteral("Sum of Differentials = 0.6666667");
+    QTest::newRow("a huge figure is held")
+        << QLineF(0, 0, 10, 10) << QList<QPointF> { QPointF(0, 5000) } << 25e6
+        << QStringLiteral("Sum of Differentials = 999999.9");
+    QTest::newRow("a vertical line")
+        << QLineF(5, 0, 5, 10) << three << -1.0 << QStringLiteral("Sum of Differentials =      -1");
+    QTest::newRow("points on the line")
+        << QLineF(0, 2, 10, 7) << QList<QPointF> { QPointF(2, 3), QPointF(8, 6) } << 0.0
+        << QStringLiteral("Sum of Differentials =       0");
 }
 
 void TestSumOfDifferentials::figureAndText()
@@ -117,7 +119,7 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
     SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
-    SetPoints(data, {QPointF(0, 1), QPointF(5, 5), QPointF(10, 9)});
+    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     const auto draw = [&](QImage &image, const CLine &line) {
         data.m_studentLine = line;
         DrawSurface surface(&image);
@@ -141,7 +143,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     data.m_studentLine = CLine(0, 0, 10, 10);
-    SetPoints(data, {QPointF(0, 1), QPointF(5, 5), QPointF(10, 9)});
+    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage image = Image();
     {
         DrawSurface surface(&image);
@@ -166,7 +168,7 @@ void TestSumOfDifferentials::paperIsBlackOnWhite()
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     data.m_studentLine = CLine(0, 0, 10, 10);
-    SetPoints(data, {QPointF(0, 1), QPointF(5, 5), QPointF(10, 9)});
+    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage page = Image(Qt::white);
     {
         DrawSurface surface(&page, true);

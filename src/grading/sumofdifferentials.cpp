@@ -39,14 +39,15 @@ double MeanSquaredDifference(const CDataSet &data)
     return sum / n;
 }
 
-void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes)
+void DrawSumOfDifferentials(
+    const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes)
 {
     if (!data.m_bShowSumOfDifferentials)
         return;
     const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
     const platform::Font previousFont = surface.SelectFont(*font);
-    const QPoint anchor =
-        ValueToPixel(axes, axes.m_xMin + kAnchorX * axes.m_xRange, axes.m_yMin + kAnchorY * axes.m_yRange);
+    const QPoint anchor = ValueToPixel(
+        axes, axes.m_xMin + kAnchorX * axes.m_xRange, axes.m_yMin + kAnchorY * axes.m_yRange);
     double value = MeanSquaredDifference(data);
     if (value > kLargestShown)
         value = kLargestShown;

@@ -17,7 +17,8 @@ double MeanSquaredDifference(const CDataSet &data);
 // plot's upper left corner, when the data set shows it. The text drawn
 // before, on any surface, is first drawn over in the graph's background
 // colour, so that a drag step needs no repaint.
-void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes);
+void DrawSumOfDifferentials(
+    const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes);
 
 // The text most recently drawn by DrawSumOfDifferentials, for the whole
 // program; empty until the first drawing.

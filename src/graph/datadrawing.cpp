@@ -29,13 +29,14 @@ int PaperPixels(const platform::DrawSurface &surface, double millimetres)
 platform::Pen LinePen(const platform::DrawSurface &surface, COLORREF screenColor)
 {
     if (surface.IsPrinting())
-        return {kBlack, PaperPixels(surface, kPaperLineWidth)};
-    return {screenColor, 1};
+        return { kBlack, PaperPixels(surface, kPaperLineWidth) };
+    return { screenColor, 1 };
 }
 
 } // namespace
 
-void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CLine &line, COLORREF color, int shown)
+void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CLine &line,
+    COLORREF color, int shown)
 {
     if (!shown)
         return;
@@ -63,7 +64,7 @@ void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, con
     // On the screen the black fill leaves the inside unchanged under XOR.
     const COLORREF outline = printing ? kBlack : data.m_handleColor;
     const COLORREF fill = printing ? kWhite : kBlack;
-    for (const QPoint &handle : {start, middle, end})
+    for (const QPoint &handle : { start, middle, end })
         DrawHandle(surface, outline, fill, handle.x(), handle.y(), size, size);
 
     surface.MoveTo(start.x(), start.y());
@@ -73,16 +74,18 @@ void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, con
     surface.SelectPen(previous);
 }
 
-void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y, int w, int h)
+void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
+    int w, int h)
 {
     const platform::Pen pen = surface.IsPrinting()
-        ? platform::Pen{kBlack, PaperPixels(surface, kPaperLineWidth)}
-        : platform::Pen{penColor, 1};
+        ? platform::Pen { kBlack, PaperPixels(surface, kPaperLineWidth) }
+        : platform::Pen { penColor, 1 };
     const platform::Pen previousPen = surface.SelectPen(pen);
-    const platform::Brush previousBrush = surface.SelectBrush({surface.GetNearestColor(fillColor), false});
-    const std::array<QPoint, 5> corners = {QPoint(x - w / 2, y - h / 2), QPoint(x + w / 2, y - h / 2),
-                                           QPoint(x + w / 2, y + h / 2), QPoint(x - w / 2, y + h / 2),
-                                           QPoint(x - w / 2, y - h / 2)};
+    const platform::Brush previousBrush
+        = surface.SelectBrush({ surface.GetNearestColor(fillColor), false });
+    const std::array<QPoint, 5> corners = { QPoint(x - w / 2, y - h / 2),
+        QPoint(x + w / 2, y - h / 2), QPoint(x + w / 2, y + h / 2), QPoint(x - w / 2, y + h / 2),
+        QPoint(x - w / 2, y - h / 2) };
     surface.Polygon(corners.data(), int(corners.size()));
     surface.SelectBrush(previousBrush);
     surface.SelectPen(previousPen);
@@ -97,8 +100,9 @@ void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes, c
     const bool printing = surface.IsPrinting();
     if (!printing)
         surface.SetROP2(platform::R2_XORPEN);
-    const platform::Pen pen = printing ? platform::Pen{kBlack, PaperPixels(surface, kPaperDifferentialWidth)}
-                                       : platform::Pen{data.m_differentialColor, 1};
+    const platform::Pen pen = printing
+        ? platform::Pen { kBlack, PaperPixels(surface, kPaperDifferentialWidth) }
+        : platform::Pen { data.m_differentialColor, 1 };
     const platform::Pen previous = surface.SelectPen(pen);
 
     const double slope = (end.m_y - start.m_y) / (end.m_x - start.m_x);
@@ -142,10 +146,12 @@ void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const CD
     }
 }
 
-void DrawMarker(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y, int w, int h)
+void DrawMarker(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
+    int w, int h)
 {
-    const platform::Pen previousPen = surface.SelectPen({surface.GetNearestColor(penColor), 1});
-    const platform::Brush previousBrush = surface.SelectBrush({surface.GetNearestColor(fillColor), false});
+    const platform::Pen previousPen = surface.SelectPen({ surface.GetNearestColor(penColor), 1 });
+    const platform::Brush previousBrush
+        = surface.SelectBrush({ surface.GetNearestColor(fillColor), false });
     surface.Ellipse(x - w / 2, y - h / 2, x + w / 2, y + h / 2);
     surface.SelectBrush(previousBrush);
     surface.SelectPen(previousPen);

@@ -33,7 +33,8 @@ int TruncateToPixel(double value)
     return static_cast<int>(value); // truncates toward zero
 }
 
-std::unique_ptr<platform::Font> CreateGraphFont(const platform::DrawSurface &surface, int escapement)
+std::unique_ptr<platform::Font> CreateGraphFont(
+    const platform::DrawSurface &surface, int escapement)
 {
     auto font = std::make_unique<platform::Font>();
     // A character height of 10 points at the surface's resolution.
@@ -110,10 +111,11 @@ QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &ex
         const int ch = extents.editCharHeight;
         const int left = extents.yTickBox.width() + 2 * cw + 2 * extents.yLabelHeight;
         return QRect(left, top, TruncateToPixel(width - left - xh - cw),
-                     TruncateToPixel(height - top - xh - bottomBand - 2 * ch));
+            TruncateToPixel(height - top - xh - bottomBand - 2 * ch));
     }
     const int left = extents.yTickBox.width() + 2 * extents.yLabelHeight;
-    return QRect(left, top, TruncateToPixel(width - left - xh), TruncateToPixel(height - top - xh - bottomBand));
+    return QRect(left, top, TruncateToPixel(width - left - xh),
+        TruncateToPixel(height - top - xh - bottomBand));
 }
 
 void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
@@ -142,7 +144,8 @@ void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
 QPoint ValueToPixel(const CGraphAxes &axes, double x, double y)
 {
     const double px = (axes.m_plotWidth / axes.m_xRange) * (x - axes.m_xMin) + axes.m_plotLeft;
-    const double py = (axes.m_plotTop + axes.m_plotHeight) - (axes.m_plotHeight / axes.m_yRange) * (y - axes.m_yMin);
+    const double py = (axes.m_plotTop + axes.m_plotHeight)
+        - (axes.m_plotHeight / axes.m_yRange) * (y - axes.m_yMin);
     return QPoint(TruncateToPixel(px), TruncateToPixel(py));
 }
 
@@ -160,5 +163,6 @@ bool IsInPlot(const CGraphAxes &axes, int px, int py)
 CPos PixelToValue(const CGraphAxes &axes, int px, int py)
 {
     return CPos(axes.m_xRange / axes.m_plotWidth * (px - axes.m_plotLeft) + axes.m_xMin,
-                (axes.m_plotTop - py + axes.m_plotHeight) * (axes.m_yRange / axes.m_plotHeight) + axes.m_yMin);
+        (axes.m_plotTop - py + axes.m_plotHeight) * (axes.m_yRange / axes.m_plotHeight)
+            + axes.m_yMin);
 }

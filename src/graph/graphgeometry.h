@@ -24,7 +24,8 @@ class DrawSurface;
 
 // The graph's font, 10-point "Verdana" at the surface's resolution, turned by
 // `escapement` tenths of a degree (900 reads upwards). The caller owns it.
-std::unique_ptr<platform::Font> CreateGraphFont(const platform::DrawSurface &surface, int escapement);
+std::unique_ptr<platform::Font> CreateGraphFont(
+    const platform::DrawSurface &surface, int escapement);
 
 // The surface's pixels per millimetre down the page (VERTRES / VERTSIZE,
 // truncated); 0 when the device reports no physical height.
@@ -44,13 +45,13 @@ QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
 // What the plot area's margins are made of, measured on one surface.
 struct PlotExtents
 {
-    int titleHeight = 0;      // height of the title's extent
-    int xLabelHeight = 0;     // height of the horizontal label's extent
-    int yLabelHeight = 0;     // line height of the upward label, before turning
-    QSize xTickBox;           // MeasureXTickBox
-    QSize yTickBox;           // MeasureYTickBox
-    bool editMode = false;    // the tick values are edit boxes
-    int editCharWidth = 0;    // extent of "E" in the edit boxes' font, screen pixels
+    int titleHeight = 0; // height of the title's extent
+    int xLabelHeight = 0; // height of the horizontal label's extent
+    int yLabelHeight = 0; // line height of the upward label, before turning
+    QSize xTickBox; // MeasureXTickBox
+    QSize yTickBox; // MeasureYTickBox
+    bool editMode = false; // the tick values are edit boxes
+    int editCharWidth = 0; // extent of "E" in the edit boxes' font, screen pixels
     int editCharHeight = 0;
 };
 

@@ -24,16 +24,16 @@ enum class Axis { Horizontal, Vertical };
 platform::Pen FramePen(const platform::DrawSurface &surface, const CGraphAxes &axes)
 {
     if (surface.IsPrinting())
-        return {kBlack, int(kPaperFrameWidth * PixelsPerMillimetre(surface))};
-    return {axes.m_frameColor, 1};
+        return { kBlack, int(kPaperFrameWidth * PixelsPerMillimetre(surface)) };
+    return { axes.m_frameColor, 1 };
 }
 
 // Text colours and alignment for one step, put back when the step ends.
 class TextState
 {
 public:
-    TextState(platform::DrawSurface &surface, const platform::Font &font, COLORREF text, COLORREF background,
-              int align)
+    TextState(platform::DrawSurface &surface, const platform::Font &font, COLORREF text,
+        COLORREF background, int align)
         : m_surface(surface)
         , m_font(surface.SelectFont(font))
         , m_text(surface.SetTextColor(text))
@@ -62,10 +62,10 @@ private:
 void DrawFrame(platform::DrawSurface &surface, const CGraphAxes &axes)
 {
     const platform::Pen previousPen = surface.SelectPen(FramePen(surface, axes));
-    const platform::Brush previousBrush =
-        surface.SelectBrush({surface.IsPrinting() ? kWhite : axes.m_backColor, false});
+    const platform::Brush previousBrush
+        = surface.SelectBrush({ surface.IsPrinting() ? kWhite : axes.m_backColor, false });
     surface.Rectangle(axes.m_plotLeft, axes.m_plotTop, axes.m_plotLeft + axes.m_plotWidth + 1,
-                      axes.m_plotTop + axes.m_plotHeight + 1);
+        axes.m_plotTop + axes.m_plotHeight + 1);
     surface.SelectBrush(previousBrush);
     surface.SelectPen(previousPen);
 }
@@ -73,11 +73,11 @@ void DrawFrame(platform::DrawSurface &surface, const CGraphAxes &axes)
 // Draws a text of the title or the labels in its colour, bottom-centred on
 // the reference point.
 void DrawCaption(platform::DrawSurface &surface, const CGraphAxes &axes, const platform::Font &font,
-                 COLORREF screenColor, int x, int y, const QString &text)
+    COLORREF screenColor, int x, int y, const QString &text)
 {
     const bool printing = surface.IsPrinting();
-    TextState state(surface, font, printing ? kBlack : screenColor, printing ? kWhite : axes.m_backColor,
-                    platform::TA_BOTTOM | platform::TA_CENTER);
+    TextState state(surface, font, printing ? kBlack : screenColor,
+        printing ? kWhite : axes.m_backColor, platform::TA_BOTTOM | platform::TA_CENTER);
     surface.TextOut(x, y, text);
 }
 
@@ -98,18 +98,18 @@ void DrawTitleAndLabels(platform::DrawSurface &surface, const CGraphAxes &axes)
 
     const int titleHeight = TextHeight(surface, *axes.m_pLabelFont, axes.m_title);
     DrawCaption(surface, axes, *axes.m_pLabelFont, axes.m_titleColor, left + width / 2,
-                top - (2 * titleHeight) / 4, axes.m_title);
+        top - (2 * titleHeight) / 4, axes.m_title);
 
     const int labelHeight = TextHeight(surface, *axes.m_pLabelFont, axes.m_xLabel);
     const int band = labelHeight + labelHeight / 2;
     const int xBoxHeight = MeasureXTickBox(axes, surface).height();
     DrawCaption(surface, axes, *axes.m_pLabelFont, axes.m_labelColor, left + width / 2,
-                top + height + xBoxHeight + band - band / 4, axes.m_xLabel);
+        top + height + xBoxHeight + band - band / 4, axes.m_xLabel);
 
     const int lineHeight = TextHeight(surface, *axes.m_pVerticalFont, axes.m_yLabel);
     const int yBoxWidth = MeasureYTickBox(axes, surface).width();
-    DrawCaption(surface, axes, *axes.m_pVerticalFont, axes.m_labelColor, left - (2 * lineHeight) / 4 - yBoxWidth,
-                top + height / 2, axes.m_yLabel);
+    DrawCaption(surface, axes, *axes.m_pVerticalFont, axes.m_labelColor,
+        left - (2 * lineHeight) / 4 - yBoxWidth, top + height / 2, axes.m_yLabel);
 }
 
 // One tick of length k at the axis pixel (px, py), and its twin on the
@@ -131,7 +131,8 @@ void DrawTick(platform::DrawSurface &surface, const CGraphAxes &axes, Axis axis,
 
 QPoint AxisPixel(const CGraphAxes &axes, Axis axis, double v)
 {
-    return axis == Axis::Horizontal ? ValueToPixel(axes, v, axes.m_yMin) : ValueToPixel(axes, axes.m_xMin, v);
+    return axis == Axis::Horizontal ? ValueToPixel(axes, v, axes.m_yMin)
+                                    : ValueToPixel(axes, axes.m_xMin, v);
 }
 
 void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
@@ -140,8 +141,10 @@ void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
     const int n = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
     const int m = horizontal ? axes.m_xSubdivisions : axes.m_ySubdivisions;
     // Both axes' tick lengths follow the plot height.
-    const int major = TruncateToPixel(axes.m_plotHeight * (horizontal ? axes.m_xMajorTick : axes.m_yMajorTick));
-    const int minor = TruncateToPixel(axes.m_plotHeight * (horizontal ? axes.m_xMinorTick : axes.m_yMinorTick));
+    const int major
+        = TruncateToPixel(axes.m_plotHeight * (horizontal ? axes.m_xMajorTick : axes.m_yMajorTick));
+    const int minor
+        = TruncateToPixel(axes.m_plotHeight * (horizontal ? axes.m_xMinorTick : axes.m_yMinorTick));
     const double range = horizontal ? axes.m_xRange : axes.m_yRange;
     const double minimum = horizontal ? axes.m_xMin : axes.m_yMin;
     const double step = range / n;
@@ -151,8 +154,8 @@ void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
 
     const bool printing = surface.IsPrinting();
     TextState state(surface, *axes.m_pLabelFont, printing ? kBlack : axes.m_frameColor,
-                    printing ? kWhite : axes.m_backColor,
-                    platform::TA_BOTTOM | (horizontal ? platform::TA_CENTER : platform::TA_RIGHT));
+        printing ? kWhite : axes.m_backColor,
+        platform::TA_BOTTOM | (horizontal ? platform::TA_CENTER : platform::TA_RIGHT));
     const platform::Pen previousPen = surface.SelectPen(FramePen(surface, axes));
 
     const auto majorTickAndValue = [&](int i, double v) {
@@ -198,12 +201,13 @@ void DrawBanner(platform::DrawSurface &surface, const QString &text, QSize clien
     surface.FillSolidRect(0, 0, client.width(), client.height(), kBlack);
     platform::Font font;
     font.qfont.setFamily(QStringLiteral("Verdana"));
-    font.qfont.setPixelSize(
-        std::max(1, platform::MulDiv(kBannerPoints, surface.GetDeviceCaps(platform::LOGPIXELSY), 72)));
+    font.qfont.setPixelSize(std::max(
+        1, platform::MulDiv(kBannerPoints, surface.GetDeviceCaps(platform::LOGPIXELSY), 72)));
     font.qfont.setStyleStrategy(QFont::NoAntialias);
     TextState state(surface, font, kBannerColor, kBlack, platform::TA_LEFT | platform::TA_TOP);
     const QSize extent = surface.GetTextExtent(text);
-    surface.TextOut(client.width() / 2 - extent.width() / 2, client.height() / 2 - extent.height() / 2, text);
+    surface.TextOut(
+        client.width() / 2 - extent.width() / 2, client.height() / 2 - extent.height() / 2, text);
 }
 
 void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client)
@@ -220,7 +224,8 @@ void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client)
     axes.m_pVerticalFont.reset();
 }
 
-void DrawGraphScreen(platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client)
+void DrawGraphScreen(
+    platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client)
 {
     DrawAxes(surface, axes, client);
     DrawDifferentials(surface, axes, data);

@@ -28,4 +28,5 @@ void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client);
 
 // A whole graph screen: axes, differentials, correct and saved lines, the
 // student's line, the sum of differentials and, over all of them, the points.
-void DrawGraphScreen(platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client);
+void DrawGraphScreen(
+    platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client);

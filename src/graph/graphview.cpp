@@ -21,16 +21,16 @@ struct Banner
 };
 
 constexpr Banner kBanners[] = {
-    {0, u"Welcome to Plotwise", kNoLessonCommand},
-    {1, u"Lesson 1: Scaling", ID_LESSON_SCALING},
-    {15, u"Lesson 2: Best Fit Line", ID_LESSON_BEST_FIT},
-    {23, u"Lesson 3: Errors", ID_LESSON_ERRORS},
-    {35, u"Lesson 4: Least Squares Fit", ID_LESSON_LEAST_SQUARES},
-    {45, u"End", kNoLessonCommand},
+    { 0, u"Welcome to Plotwise", kNoLessonCommand },
+    { 1, u"Lesson 1: Scaling", ID_LESSON_SCALING },
+    { 15, u"Lesson 2: Best Fit Line", ID_LESSON_BEST_FIT },
+    { 23, u"Lesson 3: Errors", ID_LESSON_ERRORS },
+    { 35, u"Lesson 4: Least Squares Fit", ID_LESSON_LEAST_SQUARES },
+    { 45, u"End", kNoLessonCommand },
 };
 
 // The ends of the lessons, which show an empty black pane.
-constexpr int kLessonEnds[] = {11, 20, 31, 44};
+constexpr int kLessonEnds[] = { 11, 20, 31, 44 };
 
 } // namespace
 
@@ -67,7 +67,8 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
     }
     for (int end : kLessonEnds) {
         if (end == screen) {
-            surface.FillSolidRect(0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
+            surface.FillSolidRect(
+                0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
             return;
         }
     }

@@ -180,7 +180,8 @@ void DrawSurface::LineTo(int x, int y)
     if (m_pen.width <= 1) {
         DrawOnePixelLine(m_current, to);
     } else if (m_current != to) {
-        m_painter->setPen(QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        m_painter->setPen(
+            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         m_painter->drawLine(m_current, to);
     }
     m_current = to;
@@ -250,7 +251,8 @@ void DrawSurface::Polygon(const QPoint *points, int count)
         m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
         m_painter->drawPoints(pixels.data(), int(pixels.size()));
     } else {
-        m_painter->setPen(QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_painter->setPen(
+            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_painter->setBrush(Qt::NoBrush);
         m_painter->drawPolygon(polygon);
     }

@@ -16,7 +16,7 @@ class QPainter;
 namespace platform {
 
 // Raster operations of pens and brushes.
-constexpr int R2_XORPEN = 7;   // pixel = pen colour XOR pixel
+constexpr int R2_XORPEN = 7; // pixel = pen colour XOR pixel
 constexpr int R2_COPYPEN = 13; // pixel = pen colour
 
 // Text alignment flags: where the reference point of TextOut lies on the text.
@@ -28,10 +28,10 @@ constexpr int TA_BOTTOM = 8;
 constexpr int TA_BASELINE = 24;
 
 // Device capabilities.
-constexpr int HORZSIZE = 4;    // width in millimetres
-constexpr int VERTSIZE = 6;    // height in millimetres
-constexpr int HORZRES = 8;     // width in pixels
-constexpr int VERTRES = 10;    // height in pixels
+constexpr int HORZSIZE = 4; // width in millimetres
+constexpr int VERTSIZE = 6; // height in millimetres
+constexpr int HORZRES = 8; // width in pixels
+constexpr int VERTRES = 10; // height in pixels
 constexpr int LOGPIXELSX = 88; // pixels per inch across
 constexpr int LOGPIXELSY = 90; // pixels per inch down
 
