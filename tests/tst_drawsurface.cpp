@@ -18,18 +18,18 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kBlue = 0xFF0000;
 
-QImage BlackImage(int w = 200, int h = 150)
+QImage BlackImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w, h, format);
     image.fill(Qt::black);
     return image;
 }
 
 // A picture with a different colour in nearly every pixel, so that an XOR
 // that is not undone shows.
-QImage PatternImage(int w = 200, int h = 150)
+QImage PatternImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w, h, format);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 5) & 0xFF, (x * y) & 0xFF));
@@ -65,6 +65,7 @@ private slots:
     void lineLeavesOutItsEndPixel_data();
     void lineLeavesOutItsEndPixel();
     void polylineColoursSharedVerticesOnce();
+    void xorDrawingTwiceRestoresThePicture_data();
     void xorDrawingTwiceRestoresThePicture();
     void rectangleCoversAllButRightColumnAndBottomRow();
     void wideRectangleFramesOnTheRectangle();
@@ -116,14 +117,23 @@ void TestDrawSurface::lineLeavesOutItsEndPixel_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<int>("width");
-    QTest::newRow("rightwards") << QPoint(10, 10) << QPoint(50, 10) << 0;
-    QTest::newRow("leftwards") << QPoint(50, 12) << QPoint(10, 12) << 0;
-    QTest::newRow("downwards") << QPoint(20, 5) << QPoint(20, 60) << 1;
-    QTest::newRow("upwards") << QPoint(22, 60) << QPoint(22, 5) << 1;
-    QTest::newRow("diagonal") << QPoint(5, 5) << QPoint(45, 45) << 0;
-    QTest::newRow("shallow leftwards") << QPoint(150, 100) << QPoint(3, 71) << 0;
-    QTest::newRow("steep upwards") << QPoint(60, 140) << QPoint(77, 2) << 1;
-    QTest::newRow("one pixel") << QPoint(9, 9) << QPoint(10, 9) << 0;
+    QTest::addColumn<QImage::Format>("format");
+    // RGB32 images are written directly; other devices go through the
+    // painter's points. Both give the same pixels.
+    for (const QImage::Format format :
+        { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+        const char *f = format == QImage::Format_RGB32 ? "RGB32" : "painter";
+        QTest::addRow("%s rightwards", f) << QPoint(10, 10) << QPoint(50, 10) << 0 << format;
+        QTest::addRow("%s leftwards", f) << QPoint(50, 12) << QPoint(10, 12) << 0 << format;
+        QTest::addRow("%s downwards", f) << QPoint(20, 5) << QPoint(20, 60) << 1 << format;
+        QTest::addRow("%s upwards", f) << QPoint(22, 60) << QPoint(22, 5) << 1 << format;
+        QTest::addRow("%s diagonal", f) << QPoint(5, 5) << QPoint(45, 45) << 0 << format;
+        QTest::addRow("%s shallow leftwards", f)
+            << QPoint(150, 100) << QPoint(3, 71) << 0 << format;
+        QTest::addRow("%s steep upwards", f) << QPoint(60, 140) << QPoint(77, 2) << 1 << format;
+        QTest::addRow("%s one pixel", f) << QPoint(9, 9) << QPoint(10, 9) << 0 << format;
+        QTest::addRow("%s partly outside", f) << QPoint(-30, -10) << QPoint(30, 20) << 0 << format;
+    }
 }
 
 void TestDrawSurface::lineLeavesOutItsEndPixel()
@@ -131,7 +141,8 @@ void TestDrawSurface::lineLeavesOutItsEndPixel()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(int, width);
-    QImage image = BlackImage();
+    QFETCH(QImage::Format, format);
+    QImage image = BlackImage(200, 150, format);
     {
         DrawSurface surface(&image);
         surface.SelectPen({ kWhite, width });
@@ -140,19 +151,24 @@ void TestDrawSurface::lineLeavesOutItsEndPixel()
         QCOMPARE(surface.GetCurrentPosition(), to);
     }
     const auto pixels = PixelsNot(image, qRgb(0, 0, 0));
-    const int expected = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
-    QCOMPARE(pixels.size(), expected);
-    QVERIFY(pixels.contains({ from.x(), from.y() }));
-    QVERIFY(!pixels.contains({ to.x(), to.y() }));
-    // A connected run of pixels: each is a neighbour of the one before.
+    // A connected run of pixels from the start, each a neighbour of the one
+    // before, up to but not including the end; those inside the image drawn.
     std::vector<QPoint> run;
     LinePixels(from, to, &run);
+    QCOMPARE(int(run.size()), std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
+    QCOMPARE(run.front(), from);
+    QVERIFY((run.back() - to).manhattanLength() <= 2);
+    int inside = 0;
     for (std::size_t i = 0; i < run.size(); ++i) {
-        QVERIFY(pixels.contains({ run[i].x(), run[i].y() }));
+        if (image.rect().contains(run[i])) {
+            QVERIFY(pixels.contains({ run[i].x(), run[i].y() }));
+            ++inside;
+        }
         if (i > 0)
             QVERIFY((run[i] - run[i - 1]).manhattanLength() <= 2);
     }
-    QVERIFY((run.back() - to).manhattanLength() <= 2);
+    QCOMPARE(pixels.size(), inside);
+    QVERIFY(!pixels.contains({ to.x(), to.y() }));
 }
 
 void TestDrawSurface::polylineColoursSharedVerticesOnce()
@@ -173,9 +189,17 @@ void TestDrawSurface::polylineColoursSharedVerticesOnce()
     QCOMPARE(image.pixel(10, 10), qRgb(255, 255, 255));
 }
 
+void TestDrawSurface::xorDrawingTwiceRestoresThePicture_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("RGB32 written directly") << QImage::Format_RGB32;
+    QTest::newRow("through the painter") << QImage::Format_ARGB32_Premultiplied;
+}
+
 void TestDrawSurface::xorDrawingTwiceRestoresThePicture()
 {
-    const QImage original = PatternImage();
+    QFETCH(QImage::Format, format);
+    const QImage original = PatternImage(200, 150, format);
     QImage image = original;
     QRandomGenerator random(4711);
     std::vector<std::pair<QPoint, QPoint>> lines;

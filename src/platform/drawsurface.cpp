@@ -2,6 +2,7 @@
 #include "platform/drawsurface.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -70,6 +71,7 @@ void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out)
 DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
     : m_painter(std::make_unique<QPainter>(device))
     , m_device(device)
+    , m_image(device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr)
     , m_bPrinting(printing)
     , m_font(DefaultFont(device))
 {
@@ -164,8 +166,35 @@ void DrawSurface::DrawOnePixelLine(QPoint from, QPoint to)
     LinePixels(from, to, &pixels);
     if (pixels.empty())
         return;
-    m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
-    m_painter->drawPoints(pixels.data(), int(pixels.size()));
+    if (!WritePixels(pixels)) {
+        m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
+        m_painter->drawPoints(pixels.data(), int(pixels.size()));
+    }
+}
+
+bool DrawSurface::WritePixels(const std::vector<QPoint> &pixels)
+{
+    // The painter's point drawing takes about a microsecond a pixel under
+    // XOR; a drag step draws thousands. On a plain RGB32 image, which the
+    // raster painter writes straight into, the pixels are set directly with
+    // the same result. A shared image (copied while the surface is open) is
+    // left to the painter.
+    if (!m_image || m_image->format() != QImage::Format_RGB32 || !m_image->isDetached()
+        || !m_painter->transform().isIdentity() || m_painter->hasClipping())
+        return false;
+    uchar *bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    const int w = m_image->width();
+    const int h = m_image->height();
+    const QRgb color = ToQColor(m_pen.color).rgb() & 0xFFFFFF;
+    const bool exclusiveOr = m_nRop == R2_XORPEN;
+    for (const QPoint &p : pixels) {
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
+            continue;
+        QRgb &pixel = reinterpret_cast<QRgb *>(bits + p.y() * stride)[p.x()];
+        pixel = exclusiveOr ? (pixel ^ color) | 0xFF000000 : color | 0xFF000000;
+    }
+    return true;
 }
 
 void DrawSurface::MoveTo(int x, int y)
@@ -248,8 +277,10 @@ void DrawSurface::Polygon(const QPoint *points, int count)
         pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
         if (pixels.empty())
             pixels.push_back(points[0]);
-        m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
-        m_painter->drawPoints(pixels.data(), int(pixels.size()));
+        if (!WritePixels(pixels)) {
+            m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
+            m_painter->drawPoints(pixels.data(), int(pixels.size()));
+        }
     } else {
         m_painter->setPen(
             QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

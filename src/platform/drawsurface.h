@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 
@@ -122,9 +123,11 @@ public:
 private:
     void ApplyRop();
     void DrawOnePixelLine(QPoint from, QPoint to);
+    bool WritePixels(const std::vector<QPoint> &pixels);
 
     std::unique_ptr<QPainter> m_painter;
     QPaintDevice *m_device = nullptr;
+    QImage *m_image = nullptr; // the device, when it is an image
     bool m_bPrinting = false;
     Pen m_pen;
     Brush m_brush;
