@@ -106,13 +106,17 @@ QString ScreenFilePath(int n)
     return ScreenFolder(platform::GetModuleFolder()) + QString::fromUtf16(kScreenFiles[n]);
 }
 
+QString ReadScreenFile(const QString &path)
+{
+    QString fileText;
+    if (path.isEmpty() || !platform::ReadUnicodeTextFile(path, &fileText))
+        return {};
+    return ParseScreenText(fileText);
+}
+
 void LoadScreen(ScreenRecord &rec, int n)
 {
     rec.m_nIndex = n;
     rec.m_strText.clear();
-    const QString path = ScreenFilePath(n);
-    QString fileText;
-    if (path.isEmpty() || !platform::ReadUnicodeTextFile(path, &fileText))
-        return;
-    rec.m_strText = ParseScreenText(fileText);
+    rec.m_strText = ReadScreenFile(ScreenFilePath(n));
 }

@@ -20,6 +20,10 @@ QString ScreenFilePath(int n);
 // with '/'); the result ends with '/'.
 QString ScreenFolder(const QString &programFolder);
 
+// The screen text of the screen file at path: its text with the directives
+// applied, or an empty text when the file cannot be opened.
+QString ReadScreenFile(const QString &path);
+
 // Applies the directives of a screen file's text, word by word, and returns
 // the screen text: the words between "!Start" and the next "!End",
 // "!AskQuestion", "!ReviewAnswer", "!IfAskQuestions" or "!IfReviewAnswers",
