@@ -18,7 +18,8 @@ namespace {
 class ScriptedDraws
 {
 public:
-    explicit ScriptedDraws(std::vector<int> draws) : m_draws(std::move(draws))
+    explicit ScriptedDraws(std::vector<int> draws)
+        : m_draws(std::move(draws))
     {
         platform::SetRandSource([this] {
             const int r = m_draws.empty() ? 0 : m_draws[std::min(m_used, m_draws.size() - 1)];
@@ -125,32 +126,47 @@ void TestDataGeneration::parameters_data()
     // flags: fit, correct, saved, student, differentials, sum of differentials
     QTest::addColumn<QString>("flags");
 
-    const LineExpectation none{0, 0, 0, 0};
-    const LineExpectation resistance{2, 20, 9, 90};
-    const LineExpectation from15{2.35, 15, 8.65, 15};
-    const LineExpectation from10{1.9, 15, 9.1, 15};
-    QTest::newRow("4") << 4 << 1 << 2.0 << 0.0 << LineExpectation{430, 160, 770, 240} << none << u"000000"_s;
-    QTest::newRow("6") << 6 << 1 << 2.0 << 0.0 << LineExpectation{15, 560, 85, 240} << none << u"000000"_s;
-    QTest::newRow("8") << 8 << 0 << 0.0 << 0.0 << LineExpectation{4, 0, 1440, 0} << none << u"000000"_s;
-    QTest::newRow("9") << 9 << 1 << 2.0 << 0.0 << LineExpectation{5, 0, 115, 0} << none << u"000000"_s;
-    QTest::newRow("16") << 16 << 1 << 0.2 << 0.0 << LineExpectation{1, 0.5, 9, 4.5} << none << u"001000"_s;
-    QTest::newRow("17") << 17 << 1 << 0.2 << 0.0 << LineExpectation{1, 0.5, 9, 4.5} << none << u"001000"_s;
+    const LineExpectation none { 0, 0, 0, 0 };
+    const LineExpectation resistance { 2, 20, 9, 90 };
+    const LineExpectation from15 { 2.35, 15, 8.65, 15 };
+    const LineExpectation from10 { 1.9, 15, 9.1, 15 };
+    QTest::newRow("4") << 4 << 1 << 2.0 << 0.0 << LineExpectation { 430, 160, 770, 240 } << none
+                       << u"000000"_s;
+    QTest::newRow("6") << 6 << 1 << 2.0 << 0.0 << LineExpectation { 15, 560, 85, 240 } << none
+                       << u"000000"_s;
+    QTest::newRow("8") << 8 << 0 << 0.0 << 0.0 << LineExpectation { 4, 0, 1440, 0 } << none
+                       << u"000000"_s;
+    QTest::newRow("9") << 9 << 1 << 2.0 << 0.0 << LineExpectation { 5, 0, 115, 0 } << none
+                       << u"000000"_s;
+    QTest::newRow("16") << 16 << 1 << 0.2 << 0.0 << LineExpectation { 1, 0.5, 9, 4.5 } << none
+                        << u"001000"_s;
+    QTest::newRow("17") << 17 << 1 << 0.2 << 0.0 << LineExpectation { 1, 0.5, 9, 4.5 } << none
+                        << u"001000"_s;
     QTest::newRow("18") << 18 << 1 << 2.0 << 0.0 << resistance << from15 << u"100100"_s;
     QTest::newRow("19") << 19 << 1 << 2.0 << 0.0 << resistance << from15 << u"100100"_s;
-    QTest::newRow("24") << 24 << 0 << 0.1 << 0.0 << LineExpectation{2, 0.2, 18, 2} << none << u"011000"_s;
-    QTest::newRow("25") << 25 << 0 << 0.01 << 0.2 << LineExpectation{2, 0.2, 18, 2} << none << u"011000"_s;
-    QTest::newRow("26") << 26 << 0 << 0.04 << 0.1 << LineExpectation{2, 0.2, 18, 2} << none << u"011000"_s;
-    QTest::newRow("27") << 27 << 0 << 3.0 << 0.0 << LineExpectation{10, 10, 90, 90} << LineExpectation{15, 5, 85, 5} << u"100100"_s;
-    QTest::newRow("28") << 28 << 0 << 1.5 << 4.0 << LineExpectation{10, 10, 90, 90} << LineExpectation{15, 5, 85, 5} << u"100100"_s;
-    QTest::newRow("29") << 29 << 0 << 1.0 << 8.0 << LineExpectation{1, 70, 9, -10} << LineExpectation{1.5, -30 + 0.05 * 140, 8.5, -30 + 0.05 * 140} << u"100100"_s;
-    QTest::newRow("30") << 30 << 0 << 2.0 << 0.0 << LineExpectation{1, 70, 9, -10} << LineExpectation{1.5, -30 + 0.05 * 140, 8.5, -30 + 0.05 * 140} << u"100100"_s;
+    QTest::newRow("24") << 24 << 0 << 0.1 << 0.0 << LineExpectation { 2, 0.2, 18, 2 } << none
+                        << u"011000"_s;
+    QTest::newRow("25") << 25 << 0 << 0.01 << 0.2 << LineExpectation { 2, 0.2, 18, 2 } << none
+                        << u"011000"_s;
+    QTest::newRow("26") << 26 << 0 << 0.04 << 0.1 << LineExpectation { 2, 0.2, 18, 2 } << none
+                        << u"011000"_s;
+    QTest::newRow("27") << 27 << 0 << 3.0 << 0.0 << LineExpectation { 10, 10, 90, 90 }
+                        << LineExpectation { 15, 5, 85, 5 } << u"100100"_s;
+    QTest::newRow("28") << 28 << 0 << 1.5 << 4.0 << LineExpectation { 10, 10, 90, 90 }
+                        << LineExpectation { 15, 5, 85, 5 } << u"100100"_s;
+    QTest::newRow("29") << 29 << 0 << 1.0 << 8.0 << LineExpectation { 1, 70, 9, -10 }
+                        << LineExpectation { 1.5, -30 + 0.05 * 140, 8.5, -30 + 0.05 * 140 }
+                        << u"100100"_s;
+    QTest::newRow("30") << 30 << 0 << 2.0 << 0.0 << LineExpectation { 1, 70, 9, -10 }
+                        << LineExpectation { 1.5, -30 + 0.05 * 140, 8.5, -30 + 0.05 * 140 }
+                        << u"100100"_s;
     QTest::newRow("36") << 36 << 1 << 2.0 << 0.0 << resistance << from10 << u"100101"_s;
-    for (int n : {37, 38, 39})
+    for (int n : { 37, 38, 39 })
         QTest::addRow("%d", n) << n << 1 << 2.0 << 0.0 << resistance << from10 << u"100111"_s;
     QTest::newRow("40") << 40 << 1 << 1.0 << 0.0 << resistance << from10 << u"100101"_s;
     QTest::newRow("42") << 42 << 1 << 1.0 << 0.0 << resistance << from10 << u"101111"_s;
     QTest::newRow("43") << 43 << 1 << 1.0 << 0.0 << resistance << none << u"011000"_s;
-    for (int n : {0, 1, 2, 3, 5, 7, 10, 11, 15, 20, 23, 31, 35, 44, 45})
+    for (int n : { 0, 1, 2, 3, 5, 7, 10, 11, 15, 20, 23, 31, 35, 44, 45 })
         QTest::addRow("%d", n) << n << 0 << 0.0 << 0.0 << none << none << u"000000"_s;
 }
 
@@ -174,11 +190,10 @@ void TestDataGeneration::parameters()
     const CLine &s = data.m_studentLine;
     QVERIFY(qAbs(s.m_start.m_x - student.x1) < 1e-12 && qAbs(s.m_start.m_y - student.y1) < 1e-12);
     QVERIFY(qAbs(s.m_end.m_x - student.x2) < 1e-12 && qAbs(s.m_end.m_y - student.y2) < 1e-12);
-    const QString actual = QString::number(data.m_bFitLine) + QString::number(data.m_bShowCorrectLine)
-                           + QString::number(data.m_bShowSavedLine)
-                           + QString::number(data.m_bShowStudentLine)
-                           + QString::number(data.m_bShowDifferentials)
-                           + QString::number(data.m_bShowSumOfDifferentials);
+    const QString actual = QString::number(data.m_bFitLine)
+        + QString::number(data.m_bShowCorrectLine) + QString::number(data.m_bShowSavedLine)
+        + QString::number(data.m_bShowStudentLine) + QString::number(data.m_bShowDifferentials)
+        + QString::number(data.m_bShowSumOfDifferentials);
     QCOMPARE(actual, flags);
 }
 
@@ -187,15 +202,15 @@ void TestDataGeneration::pointCounts_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("count");
     const std::pair<std::vector<int>, int> groups[] = {
-        {{2, 3}, 9},
-        {{4, 6}, 8},
-        {{8}, 14},
-        {{9}, 15},
-        {{16, 17, 27, 28, 29, 30}, 20},
-        {{18, 19, 36, 37, 38, 39}, 15},
-        {{24, 25, 26}, 10},
-        {{40, 41, 42, 43}, 9},
-        {{0, 1, 11, 12, 13, 14, 15, 20, 21, 22, 23, 31, 32, 33, 34, 35, 44, 45}, 0},
+        { { 2, 3 }, 9 },
+        { { 4, 6 }, 8 },
+        { { 8 }, 14 },
+        { { 9 }, 15 },
+        { { 16, 17, 27, 28, 29, 30 }, 20 },
+        { { 18, 19, 36, 37, 38, 39 }, 15 },
+        { { 24, 25, 26 }, 10 },
+        { { 40, 41, 42, 43 }, 9 },
+        { { 0, 1, 11, 12, 13, 14, 15, 20, 21, 22, 23, 31, 32, 33, 34, 35, 44, 45 }, 0 },
     };
     for (const auto &[screens, count] : groups)
         for (int n : screens)
@@ -216,8 +231,8 @@ void TestDataGeneration::pointCounts()
 
 void TestDataGeneration::heatingCurve()
 {
-    const double temperatures[] = {275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315};
-    for (int screen : {2, 3, 2}) {
+    const double temperatures[] = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
+    for (int screen : { 2, 3, 2 }) {
         m_pDoc->EnterScreen(screen);
         const CPointData &points = m_pDoc->m_dataSet.m_points;
         QCOMPARE(points.m_nCount, 9);
@@ -254,7 +269,7 @@ void TestDataGeneration::kineticsCurve()
 // unchanged, on its answer screen.
 void TestDataGeneration::scalingPointsHiddenAndKept()
 {
-    for (int screen : {4, 6, 9}) {
+    for (int screen : { 4, 6, 9 }) {
         m_pDoc->EnterScreen(screen);
         const CPointData generated = m_pDoc->m_dataSet.m_points;
         QCOMPARE(generated.m_markerColor, COLORREF(0x000000));
@@ -275,7 +290,7 @@ void TestDataGeneration::scalingPointsHiddenAndKept()
 void TestDataGeneration::randomXInTheirParts_data()
 {
     QTest::addColumn<int>("screen");
-    for (int n : {4, 6, 16, 17, 18, 19, 36, 37, 38, 39, 40, 42, 43})
+    for (int n : { 4, 6, 16, 17, 18, 19, 36, 37, 38, 39, 40, 42, 43 })
         QTest::addRow("%d", n) << n;
 }
 
@@ -297,8 +312,9 @@ void TestDataGeneration::randomXInTheirParts()
                 QVERIFY(x >= points[i - 1].m_x);
             if (screen >= 40 && i == 6)
                 continue; // the outlier
-            QVERIFY2(qAbs(points[i].m_y - LineAt(data.m_correctLine, x)) <= MaxError(data.m_randomError),
-                     qPrintable(u"point %1: %2, %3"_s.arg(i).arg(x).arg(points[i].m_y)));
+            QVERIFY2(
+                qAbs(points[i].m_y - LineAt(data.m_correctLine, x)) <= MaxError(data.m_randomError),
+                qPrintable(u"point %1: %2, %3"_s.arg(i).arg(x).arg(points[i].m_y)));
         }
     }
     // Screen 4's parts are steps of 42.5 from 430.
@@ -313,17 +329,17 @@ void TestDataGeneration::middleXValues_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QList<double>>("xs");
-    const QList<double> beer{2.8, 4.4, 6.0, 7.6, 9.2, 10.8, 12.4, 14.0, 15.6, 17.2};
+    const QList<double> beer { 2.8, 4.4, 6.0, 7.6, 9.2, 10.8, 12.4, 14.0, 15.6, 17.2 };
     QList<double> newton, altitude;
     for (int i = 0; i < 20; ++i) {
         newton << 12 + 4 * i;
         altitude << 1.2 + 0.4 * i;
     }
-    for (int n : {24, 25, 26})
+    for (int n : { 24, 25, 26 })
         QTest::addRow("%d Beer's law", n) << n << beer;
-    for (int n : {27, 28})
+    for (int n : { 27, 28 })
         QTest::addRow("%d Newton's law", n) << n << newton;
-    for (int n : {29, 30})
+    for (int n : { 29, 30 })
         QTest::addRow("%d altitude", n) << n << altitude;
 }
 
@@ -340,7 +356,8 @@ void TestDataGeneration::middleXValues()
     QCOMPARE(first.m_nCount, int(xs.size()));
     int changed = 0;
     for (int i = 0; i < first.m_nCount; ++i) {
-        QVERIFY2(qAbs(first[i].m_x - xs[i]) < 1e-12, qPrintable(QString::number(first[i].m_x, 'g', 17)));
+        QVERIFY2(
+            qAbs(first[i].m_x - xs[i]) < 1e-12, qPrintable(QString::number(first[i].m_x, 'g', 17)));
         QCOMPARE(second[i].m_x, first[i].m_x);
         changed += second[i].m_y != first[i].m_y ? 1 : 0;
     }
@@ -357,32 +374,34 @@ void TestDataGeneration::systematicErrorShiftsPoints()
     QCOMPARE(data.m_savedLine.m_end.m_y, data.m_correctLine.m_end.m_y + 0.2);
     QCOMPARE(data.m_savedLine.m_start.m_x, 2.0);
     for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const double above = data.m_points[i].m_y - LineAt(data.m_correctLine, data.m_points[i].m_x);
+        const double above
+            = data.m_points[i].m_y - LineAt(data.m_correctLine, data.m_points[i].m_x);
         QVERIFY(qAbs(above - 0.2) <= MaxError(0.01));
     }
     // Screen 28: force data 4 N high.
     m_pDoc->EnterScreen(28);
     for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const double above = data.m_points[i].m_y - LineAt(data.m_correctLine, data.m_points[i].m_x);
+        const double above
+            = data.m_points[i].m_y - LineAt(data.m_correctLine, data.m_points[i].m_x);
         QVERIFY(qAbs(above - 4) <= MaxError(1.5));
     }
     // Screen 24 has none: the red line lies on the yellow one.
     m_pDoc->EnterScreen(24);
-    CompareLine(data.m_savedLine, {2, 0.2, 18, 2});
+    CompareLine(data.m_savedLine, { 2, 0.2, 18, 2 });
     // Screen 16's red line is the line of the data; screen 17's is a poor fit.
     m_pDoc->EnterScreen(16);
-    CompareLine(data.m_savedLine, {1, 0.5, 9, 4.5});
+    CompareLine(data.m_savedLine, { 1, 0.5, 9, 4.5 });
     m_pDoc->EnterScreen(17);
     QVERIFY(qAbs(data.m_savedLine.m_start.m_y - 0.55) < 1e-12);
     QVERIFY(qAbs(data.m_savedLine.m_end.m_y - 3.6) < 1e-12);
     QCOMPARE(data.m_savedLine.m_start.m_x, 1.0);
     QCOMPARE(data.m_savedLine.m_end.m_x, 9.0);
-    CompareLine(data.m_correctLine, {1, 0.5, 9, 4.5});
+    CompareLine(data.m_correctLine, { 1, 0.5, 9, 4.5 });
 }
 
 void TestDataGeneration::outlierAndLeastSquaresRefit()
 {
-    for (int screen : {40, 41, 42, 43}) {
+    for (int screen : { 40, 41, 42, 43 }) {
         m_pDoc->EnterScreen(screen);
         const CPointData &points = m_pDoc->m_dataSet.m_points;
         QCOMPARE(points.m_nCount, 9);
@@ -411,7 +430,8 @@ void TestDataGeneration::outlierAndLeastSquaresRefit()
     QVERIFY(qAbs(data.m_correctLine.m_start.m_y - (a + 2 * b)) < 1e-9);
     QVERIFY(qAbs(data.m_correctLine.m_end.m_y - (a + 9 * b)) < 1e-9);
     // The outlier pulls the fitted line off the generating one.
-    QVERIFY(qAbs(data.m_correctLine.m_start.m_y - 20) + qAbs(data.m_correctLine.m_end.m_y - 90) > 1);
+    QVERIFY(
+        qAbs(data.m_correctLine.m_start.m_y - 20) + qAbs(data.m_correctLine.m_end.m_y - 90) > 1);
 
     // A least-squares fit of points on a line gives that line; fewer than
     // two x values leave the line alone.
@@ -435,7 +455,7 @@ void TestDataGeneration::outlierAndLeastSquaresRefit()
 void TestDataGeneration::drawOrderPerPoint()
 {
     // x at the top of its part, sign minus, size u = 1 (no error).
-    ScriptedDraws draws({32767, 0, 32767});
+    ScriptedDraws draws({ 32767, 0, 32767 });
     m_pDoc->EnterScreen(18);
     const CPointData &points = m_pDoc->m_dataSet.m_points;
     QCOMPARE(draws.Used(), size_t(45));
@@ -444,9 +464,9 @@ void TestDataGeneration::drawOrderPerPoint()
         QVERIFY(qAbs(points[i].m_y - LineAt(CLine(2, 20, 9, 90), points[i].m_x)) < 1e-12);
     }
     // Without random x: sign and size only. 16383 is minus, 16384 plus.
-    for (int sign : {16383, 16384}) {
+    for (int sign : { 16383, 16384 }) {
         const double u = 0.25;
-        ScriptedDraws twoDraws({sign, int(u * 32767)});
+        ScriptedDraws twoDraws({ sign, int(u * 32767) });
         m_pDoc->EnterScreen(27);
         QCOMPARE(twoDraws.Used(), size_t(40));
         const double d = 3 * std::sqrt(-2 * std::log(int(u * 32767) / 32767.0));
@@ -459,7 +479,7 @@ void TestDataGeneration::drawOrderPerPoint()
 void TestDataGeneration::zeroSizeDrawIsDrawnAgain()
 {
     // Point 0: sign plus, size 0 (drawn again), size 32767 (no error).
-    ScriptedDraws draws({32767, 0, 0, 0, 32767});
+    ScriptedDraws draws({ 32767, 0, 0, 0, 32767 });
     m_pDoc->EnterScreen(24);
     const CPointData &points = m_pDoc->m_dataSet.m_points;
     QVERIFY(AllFinite(points));
@@ -474,7 +494,7 @@ void TestDataGeneration::negativeRadicandIsDrawnAgain()
 {
     // Point 0: x = 5 (the bottom of its part), sign minus, size 1 (error
     // about 9.1 > 5): drawn again as sign plus, size 32767 (no error).
-    ScriptedDraws draws({0, 0, 1, 32767, 32767});
+    ScriptedDraws draws({ 0, 0, 1, 32767, 32767 });
     m_pDoc->EnterScreen(9);
     const CPointData &points = m_pDoc->m_dataSet.m_points;
     QVERIFY(AllFinite(points));
@@ -487,8 +507,8 @@ void TestDataGeneration::negativeRadicandIsDrawnAgain()
 // finite points.
 void TestDataGeneration::brokenGeneratorEndsWithFinitePoints()
 {
-    for (int screen : {4, 9, 18, 24, 41}) {
-        ScriptedDraws draws({0});
+    for (int screen : { 4, 9, 18, 24, 41 }) {
+        ScriptedDraws draws({ 0 });
         m_pDoc->EnterScreen(screen);
         QVERIFY(AllFinite(m_pDoc->m_dataSet.m_points));
         QVERIFY(AllFinite(m_pDoc->m_dataSet.m_savedPoints));

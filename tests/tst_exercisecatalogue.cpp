@@ -59,8 +59,8 @@ void TestExerciseCatalogue::everyScreen_data()
 
     QMap<int, Expected> rows;
     for (int n = 0; n < kScreenCount; ++n)
-        rows[n] = Expected{};
-    for (int n : {1, 11, 15, 20, 23, 31, 35, 44}) {
+        rows[n] = Expected {};
+    for (int n : { 1, 11, 15, 20, 23, 31, 35, 44 }) {
         rows[n].textColor = 0x000000;
         rows[n].frameColor = 0x000000;
     }
@@ -76,7 +76,7 @@ void TestExerciseCatalogue::everyScreen_data()
         rows[n].ySubdivisions = ys;
     };
     auto formats = [&rows](int n, const QString &xf, const QString &yf, const QString &xm,
-                           const QString &ym) {
+                       const QString &ym) {
         rows[n].xFormat = xf;
         rows[n].yFormat = yf;
         rows[n].xMask = xm;
@@ -90,7 +90,7 @@ void TestExerciseCatalogue::everyScreen_data()
         rows[n].yRange = yRange;
     };
 
-    for (int n : {2, 3}) {
+    for (int n : { 2, 3 }) {
         texts(n, u"Heating Curve of a Solid"_s, u"Time (min)"_s, u"Temp (K)"_s);
         axes(n, 10, 4, 5, 4);
         formats(n, u"%2.0f"_s, u"%4.0f"_s, u"EE"_s, u"EEEE"_s);
@@ -101,9 +101,9 @@ void TestExerciseCatalogue::everyScreen_data()
     texts(5, u"Scaling Exercise 1"_s, u"X"_s, u"Y"_s);
     texts(6, u"Scaling Exercise 2"_s, QString(), QString());
     texts(7, u"Scaling Exercise 2"_s, u"X"_s, u"Y"_s);
-    for (int n : {4, 5, 6, 7, 9, 10})
+    for (int n : { 4, 5, 6, 7, 9, 10 })
         axes(n, 4, 10, 4, 10);
-    for (int n : {4, 6}) {
+    for (int n : { 4, 6 }) {
         ranges(n, 0, 100, 0, 100);
         rows[n].editMode = 1;
     }
@@ -116,14 +116,14 @@ void TestExerciseCatalogue::everyScreen_data()
     ranges(9, 0, 120, 0, 12);
     rows[9].editMode = 1;
     texts(10, u"Exponents Exercise 1"_s, u"X × 1.0e0"_s, u"Y"_s);
-    for (int n : {16, 17}) {
+    for (int n : { 16, 17 }) {
         texts(n, u"Hubble\u2019s Law"_s, u"Distance (Gpc \u00D7 10)"_s,
-              u"Radial Velocity (km/s × 10000)"_s);
+            u"Radial Velocity (km/s × 10000)"_s);
         axes(n, 10, 4, 5, 10);
         formats(n, u"%2.0f"_s, u"%2.0f"_s, u"EE"_s, u"EE"_s);
         ranges(n, 0, 10, 0, 5);
     }
-    for (int n : {18, 19, 36, 37, 38, 39, 40, 41, 42, 43}) {
+    for (int n : { 18, 19, 36, 37, 38, 39, 40, 41, 42, 43 }) {
         texts(n, u"Resistance"_s, u"Current (Amp × 100)"_s, u"Volts (V)"_s);
         axes(n, 9, 4, 10, 4);
         ranges(n, 1, 9, 10, 100);
@@ -131,16 +131,16 @@ void TestExerciseCatalogue::everyScreen_data()
     texts(24, u"Beer’s Law - Random Error"_s, u"Concentration (ppm)"_s, u"A"_s);
     texts(25, u"Beer’s Law - Systematic Error"_s, u"Concentration (ppm)"_s, u"A"_s);
     texts(26, u"Beer’s Law - Random and Systematic Error"_s, u"Concentration (ppm)"_s, u"A"_s);
-    for (int n : {24, 25, 26}) {
+    for (int n : { 24, 25, 26 }) {
         axes(n, 10, 4, 11, 4);
         formats(n, u"%2.0f"_s, u"%4.1f"_s, u"EE"_s, u"EEE.E"_s);
         ranges(n, 0, 20, 0, 2.2);
     }
-    for (int n : {27, 28}) {
+    for (int n : { 27, 28 }) {
         texts(n, u"Newton’s Law"_s, u"Acceleration (m/s^2)"_s, u"Force (N)"_s);
         ranges(n, 0, 100, 0, 100);
     }
-    for (int n : {29, 30}) {
+    for (int n : { 29, 30 }) {
         texts(n, u"Effect of Altitude"_s, u"Height (km)"_s, u"Temperature (\u00B0F)"_s);
         axes(n, 10, 4, 7, 4);
         ranges(n, 0, 10, -30, 140);

@@ -85,9 +85,10 @@ void TestGraphEditBoxes::fontAndSize()
     QCOMPARE(axes.m_nEditCharWidth, metrics.horizontalAdvance(u"E"_s));
     QCOMPARE(axes.m_nEditCharHeight, metrics.height());
     QVERIFY(axes.m_nEditCharWidth > 0 && axes.m_nEditCharHeight > 0);
-    for (const auto *list : {&axes.m_xEdits, &axes.m_yEdits})
+    for (const auto *list : { &axes.m_xEdits, &axes.m_yEdits })
         for (const QPointer<QLineEdit> &box : *list) {
-            QCOMPARE(box->geometry(), QRect(-1000, -1000, 5 * axes.m_nEditCharWidth, axes.m_nEditCharHeight));
+            QCOMPARE(box->geometry(),
+                QRect(-1000, -1000, 5 * axes.m_nEditCharWidth, axes.m_nEditCharHeight));
             QCOMPARE(box->font(), font);
             QVERIFY(!box->hasFrame());
             QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -106,7 +107,7 @@ void TestGraphEditBoxes::focusGoesToTheTopVerticalBox()
 
     CGraphAxes axes;
     CreateEditBoxes(axes);
-    for (const auto *list : {&axes.m_xEdits, &axes.m_yEdits})
+    for (const auto *list : { &axes.m_xEdits, &axes.m_yEdits })
         for (const QPointer<QLineEdit> &box : *list) {
             QCOMPARE(box->parentWidget(), &view);
             QVERIFY(box->isVisible());
@@ -124,7 +125,7 @@ void TestGraphEditBoxes::withoutViewTheBoxesStayHidden()
 {
     CGraphAxes axes;
     CreateEditBoxes(axes);
-    for (const auto *list : {&axes.m_xEdits, &axes.m_yEdits})
+    for (const auto *list : { &axes.m_xEdits, &axes.m_yEdits })
         for (const QPointer<QLineEdit> &box : *list) {
             QCOMPARE(box->parentWidget(), nullptr);
             QVERIFY(!box->isVisible());

@@ -79,7 +79,7 @@ void TestPlatformServices::randSourceScriptsDraws()
     const int firstOfSeed = platform::Rand();
     platform::SeedRand(5);
 
-    std::vector<int> script{5, 32767, 0, 40000, -3};
+    std::vector<int> script { 5, 32767, 0, 40000, -3 };
     size_t next = 0;
     platform::SetRandSource([&] { return script[next++ % script.size()]; });
     QCOMPARE(platform::Rand(), 5);

@@ -129,26 +129,25 @@ void TestScreenLoader::grammar_data()
     QTest::newRow("two !N make a blank line") << u"!Start a !N !N b"_s << u"a \r\n\r\nb "_s;
     QTest::newRow("!T has no space after it") << u"!Start !T x !T !T y"_s << u"\tx \t\ty "_s;
     QTest::newRow("!End stops") << u"!Start a !End b"_s << u"a "_s;
-    QTest::newRow("!AskQuestion hides") << u"!Start a !AskQuestion q1 q2 !N !Start b"_s
-                                        << u"a b "_s;
-    QTest::newRow("!ReviewAnswer hides") << u"!Start a !ReviewAnswer r !T !Start b"_s
-                                         << u"a b "_s;
-    QTest::newRow("!IfAskQuestions hides") << u"!Start a !IfAskQuestions q !Start b"_s
-                                           << u"a b "_s;
-    QTest::newRow("!IfReviewAnswers hides") << u"!Start a !IfReviewAnswers r !End !Start b"_s
-                                            << u"a b "_s;
+    QTest::newRow("!AskQuestion hides")
+        << u"!Start a !AskQuestion q1 q2 !N !Start b"_s << u"a b "_s;
+    QTest::newRow("!ReviewAnswer hides") << u"!Start a !ReviewAnswer r !T !Start b"_s << u"a b "_s;
+    QTest::newRow("!IfAskQuestions hides") << u"!Start a !IfAskQuestions q !Start b"_s << u"a b "_s;
+    QTest::newRow("!IfReviewAnswers hides")
+        << u"!Start a !IfReviewAnswers r !End !Start b"_s << u"a b "_s;
     QTest::newRow("hidden to the end") << u"!Start a !AskQuestion q r s"_s << u"a "_s;
     QTest::newRow("!Start twice") << u"!Start a !Start b"_s << u"a b "_s;
-    QTest::newRow("unknown directives are words") << u"!Start !Foo !end !n !t !START"_s
-                                                  << u"!Foo !end !n !t !START "_s;
-    QTest::newRow("directive glued to text is a word") << u"!Start !N. x!N !T,"_s
-                                                       << u"!N. x!N !T, "_s;
+    QTest::newRow("unknown directives are words")
+        << u"!Start !Foo !end !n !t !START"_s << u"!Foo !end !n !t !START "_s;
+    QTest::newRow("directive glued to text is a word")
+        << u"!Start !N. x!N !T,"_s << u"!N. x!N !T, "_s;
     QTest::newRow("any whitespace separates")
         << u"\r\n!Start\ta\r\n\r\nb\v\fc    d\n!End"_s << u"a b c d "_s;
-    QTest::newRow("non-ASCII words") << u"!Start Beer’s ×10 °F 🙂"_s << u"Beer’s ×10 °F 🙂 "_s;
+    QTest::newRow("non-ASCII words")
+        << u"!Start Beer’s ×10 °F 🙂"_s << u"Beer’s ×10 °F 🙂 "_s;
     QTest::newRow("zero character separates") << u"!Start ab\u0000cd"_s << u"ab cd "_s;
-    QTest::newRow("line structure carries no meaning") << u"!Start one\ntwo !N\nthree"_s
-                                                       << u"one two \r\nthree "_s;
+    QTest::newRow("line structure carries no meaning")
+        << u"!Start one\ntwo !N\nthree"_s << u"one two \r\nthree "_s;
 
     // Words of at most 499 characters are whole; a longer one comes in
     // 499-character pieces, each followed by a space, and its pieces are
@@ -156,17 +155,15 @@ void TestScreenLoader::grammar_data()
     const QString w499(499, u'w');
     QTest::newRow("499-character word") << u"!Start "_s + w499 + u" x"_s << w499 + u" x "_s;
     QTest::newRow("500-character word") << u"!Start "_s + w499 + u"v"_s << w499 + u" v "_s;
-    QTest::newRow("2000-character word")
-        << u"!Start "_s + QString(2000, u'a') + u" z"_s
-        << QString(499, u'a') + u' ' + QString(499, u'a') + u' ' + QString(499, u'a') + u' '
-               + QString(499, u'a') + u' ' + QString(4, u'a') + u" z "_s;
-    QTest::newRow("piece that spells a directive") << u"!Start "_s + w499 + u"!End x"_s
-                                                   << w499 + u" !End x "_s;
+    QTest::newRow("2000-character word") << u"!Start "_s + QString(2000, u'a') + u" z"_s
+                                         << QString(499, u'a') + u' ' + QString(499, u'a') + u' '
+            + QString(499, u'a') + u' ' + QString(499, u'a') + u' ' + QString(4, u'a') + u" z "_s;
+    QTest::newRow("piece that spells a directive")
+        << u"!Start "_s + w499 + u"!End x"_s << w499 + u" !End x "_s;
     QTest::newRow("long word before !Start") << QString(1200, u'q') + u" !Start x"_s << u"x "_s;
     const QString face = u"🙂"_s;
-    QTest::newRow("piece keeps a surrogate pair")
-        << u"!Start "_s + QString(498, u'a') + face + u"b"_s
-        << QString(498, u'a') + u' ' + face + u"b "_s;
+    QTest::newRow("piece keeps a surrogate pair") << u"!Start "_s + QString(498, u'a') + face
+            + u"b"_s << QString(498, u'a') + u' ' + face + u"b "_s;
 }
 
 void TestScreenLoader::grammar()
@@ -190,17 +187,15 @@ void TestScreenLoader::files_data()
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("whitespace only") << Utf16Le(u" \r\n\t \r\n"_s) << QString();
     QTest::newRow("odd length") << Utf16Le(u"!Start ab cd"_s) + 'e' << u"ab cd "_s;
-    QTest::newRow("truncated in a word") << Utf16Le(u"!Start one two"_s).chopped(3)
-                                         << u"one t "_s;
+    QTest::newRow("truncated in a word") << Utf16Le(u"!Start one two"_s).chopped(3) << u"one t "_s;
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary += char((i * 7919 + 13) % 256);
     QTest::newRow("binary") << binary << QString();
     QTest::newRow("binary after !Start") << Utf16Le(u"!Start "_s) + binary << QString();
-    QTest::newRow("2000-character word")
-        << Utf16Le(u"!Start "_s + QString(2000, u'x'))
-        << QString(499, u'x') + u' ' + QString(499, u'x') + u' ' + QString(499, u'x') + u' '
-               + QString(499, u'x') + u' ' + u"xxxx "_s;
+    QTest::newRow("2000-character word") << Utf16Le(u"!Start "_s + QString(2000, u'x'))
+                                         << QString(499, u'x') + u' ' + QString(499, u'x') + u' '
+            + QString(499, u'x') + u' ' + QString(499, u'x') + u' ' + u"xxxx "_s;
 }
 
 // Byte-level files through the loader's own reading of a file.
@@ -264,12 +259,12 @@ void TestScreenLoader::loadsFromItsProgramFolder()
     const QString program = CopyProgramTo(root.filePath(u"bin"_s));
     QVERIFY(!program.isEmpty());
     QVERIFY(WriteFile(root.filePath(u"bin/Data/Screens/welcome.txt"_s),
-                      Utf16Le(u"Title !Start Welcome to Plotwise × !N !End"_s)));
+        Utf16Le(u"Title !Start Welcome to Plotwise × !N !End"_s)));
     // An installed copy is ignored while the program folder has its own.
     QVERIFY(WriteFile(root.filePath(u"share/plotwise/Data/Screens/welcome.txt"_s),
-                      Utf16Le(u"!Start Installed"_s)));
+        Utf16Le(u"!Start Installed"_s)));
 
-    const QJsonObject out = RunCopy(program, {u"--child-load"_s, u"0"_s});
+    const QJsonObject out = RunCopy(program, { u"--child-load"_s, u"0"_s });
     QCOMPARE(out[u"index"_s].toInt(), 0);
     QCOMPARE(out[u"text"_s].toString(), u"Welcome to Plotwise × \r\n"_s);
     QCOMPARE(out[u"completed"_s].toInt(), 1);
@@ -281,13 +276,13 @@ void TestScreenLoader::fallsBackToInstalledFolder()
     const QString program = CopyProgramTo(root.filePath(u"bin"_s));
     QVERIFY(!program.isEmpty());
     QVERIFY(WriteFile(root.filePath(u"share/plotwise/Data/Screens/end.txt"_s),
-                      QByteArray("\xEF\xBB\xBF!Start The end.")));
+        QByteArray("\xEF\xBB\xBF!Start The end.")));
 
-    const QJsonObject out = RunCopy(program, {u"--child-load"_s, u"45"_s});
+    const QJsonObject out = RunCopy(program, { u"--child-load"_s, u"45"_s });
     QCOMPARE(out[u"index"_s].toInt(), 45);
     QCOMPARE(out[u"text"_s].toString(), u"The end. "_s);
     QCOMPARE(QFileInfo(out[u"path"_s].toString()).canonicalFilePath(),
-             QFileInfo(root.filePath(u"share/plotwise/Data/Screens/end.txt"_s)).canonicalFilePath());
+        QFileInfo(root.filePath(u"share/plotwise/Data/Screens/end.txt"_s)).canonicalFilePath());
 }
 
 void TestScreenLoader::readsTheFileAfreshOnEveryLoad()
@@ -295,10 +290,10 @@ void TestScreenLoader::readsTheFileAfreshOnEveryLoad()
     QTemporaryDir root;
     const QString program = CopyProgramTo(root.filePath(u"bin"_s));
     QVERIFY(!program.isEmpty());
-    QVERIFY(WriteFile(root.filePath(u"bin/Data/Screens/bflexam1.txt"_s),
-                      Utf16Le(u"!Start First visit"_s)));
+    QVERIFY(WriteFile(
+        root.filePath(u"bin/Data/Screens/bflexam1.txt"_s), Utf16Le(u"!Start First visit"_s)));
 
-    const QJsonObject out = RunCopy(program, {u"--child-reload"_s, u"16"_s});
+    const QJsonObject out = RunCopy(program, { u"--child-reload"_s, u"16"_s });
     QCOMPARE(out[u"text"_s].toString(), u"First visit "_s);
     QCOMPARE(out[u"second"_s].toString(), u"Changed × \r\n"_s);
     QCOMPARE(out[u"completed"_s].toInt(), 1);
@@ -311,16 +306,16 @@ void TestScreenLoader::missingFileLeavesEmptyTextButScreenIsSetUp()
     QVERIFY(!program.isEmpty());
     QVERIFY(QDir().mkpath(root.filePath(u"bin/Data/Screens"_s)));
 
-    QJsonObject out = RunCopy(program, {u"--child-load"_s, u"18"_s});
+    QJsonObject out = RunCopy(program, { u"--child-load"_s, u"18"_s });
     QCOMPARE(out[u"index"_s].toInt(), 18);
     QCOMPARE(out[u"text"_s].toString(), QString());
 
-    out = RunCopy(program, {u"--child-enter"_s, u"18"_s});
+    out = RunCopy(program, { u"--child-enter"_s, u"18"_s });
     QCOMPARE(out[u"text"_s].toString(), QString());
     QCOMPARE(out[u"points"_s].toInt(), 15);
 
     // A scaling exercise without its file shows the data table alone.
-    out = RunCopy(program, {u"--child-enter"_s, u"4"_s});
+    out = RunCopy(program, { u"--child-enter"_s, u"4"_s });
     QVERIFY(out[u"text"_s].toString().startsWith(u"Set the horizontal axis (x-axis)"_s));
     QCOMPARE(out[u"points"_s].toInt(), 8);
 }

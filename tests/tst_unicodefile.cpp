@@ -79,14 +79,15 @@ void TestUnicodeFile::decodes_data()
         << kBomUtf16Le + QByteArray("\x00\xDC\x3D\xD8", 4) << u"\uFFFD\uFFFD"_s;
     QTest::newRow("UTF-8 with BOM truncated sequence")
         << kBomUtf8 + QByteArray("ab\xE2") << u"ab\uFFFD"_s;
-    QTest::newRow("UTF-8 with BOM invalid byte")
-        << kBomUtf8 + QByteArray("a\xFF" "b") << u"a\uFFFDb"_s;
+    QTest::newRow("UTF-8 with BOM invalid byte") << kBomUtf8
+            + QByteArray("a\xFF"
+                         "b") << u"a\uFFFDb"_s;
     // Without a BOM, bytes that are not valid UTF-8 are UTF-16LE.
-    QTest::newRow("no BOM, invalid UTF-8, even") << QByteArray("\xFF\x41\x42\x00", 4)
-                                                 << QString(QChar(0x41FF)) + QChar(0x0042);
+    QTest::newRow("no BOM, invalid UTF-8, even")
+        << QByteArray("\xFF\x41\x42\x00", 4) << QString(QChar(0x41FF)) + QChar(0x0042);
     QTest::newRow("no BOM, zero byte makes UTF-16LE") << QByteArray("h\0i\0", 4) << u"hi"_s;
-    QTest::newRow("no BOM, truncated UTF-8, odd") << QByteArray("\xE2\x80\x99", 2)
-                                                  << QString(QChar(0x80E2));
+    QTest::newRow("no BOM, truncated UTF-8, odd")
+        << QByteArray("\xE2\x80\x99", 2) << QString(QChar(0x80E2));
 }
 
 void TestUnicodeFile::decodes()

@@ -70,7 +70,8 @@ void SetUpExercise(CGraphAxes &axes, CDataSet &data)
         data.m_nExponent = -3;
         data.m_exponentScale = std::pow(10.0, data.m_nExponent);
         data.m_correctLine = CLine(4, 0, 1440, 0);
-        axes.SetXLabel(platform::Format(QStringLiteral("Time × %0.1e (min)"), data.m_exponentScale));
+        axes.SetXLabel(
+            platform::Format(QStringLiteral("Time × %0.1e (min)"), data.m_exponentScale));
         break;
     case 9:
         data.m_nExponent = -4;
@@ -226,7 +227,8 @@ void GenerateData(CDataSet &data, ScreenRecord &rec)
 
 void MakeHeatingCurve(CDataSet &data)
 {
-    static constexpr double kTemperatures[] = {275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315};
+    static constexpr double kTemperatures[]
+        = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
     constexpr int count = int(std::size(kTemperatures));
     data.m_points.Allocate(count);
     for (int i = 0; i < count; ++i)

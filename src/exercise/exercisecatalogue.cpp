@@ -27,8 +27,7 @@ struct AxesRow
     double yRange;
 };
 
-void SetTexts(CGraphAxes &axes, const QString &title, const QString &xLabel,
-              const QString &yLabel)
+void SetTexts(CGraphAxes &axes, const QString &title, const QString &xLabel, const QString &yLabel)
 {
     axes.SetTitle(title);
     axes.SetXLabel(xLabel);
@@ -65,17 +64,20 @@ void StartEditMode(CGraphAxes &axes)
     CreateEditBoxes(axes);
 }
 
-constexpr AxesRow kHeatingAxes{10, 4, 5, 4, u"%2.0f", u"%4.0f", u"EE", u"EEEE", true, 0, 10, 270, 50};
-constexpr AxesRow kHeatingAxesFromZero{10, 4, 5, 4, u"%2.0f", u"%4.0f", u"EE", u"EEEE", true, 0, 10, 0, 400};
-constexpr AxesRow kScalingAxes{4, 10, 4, 10, nullptr, nullptr, nullptr, nullptr, true, 0, 100, 0, 100};
-constexpr AxesRow kAnswerAxes{4, 10, 4, 10, nullptr, nullptr, nullptr, nullptr, false, 0, 0, 0, 0};
-constexpr AxesRow kKineticsAxes{9, 4, 8, 4, u"%5.0f", u"%5.2f", u"EEEEE", u"EEE.EE", true, -200, 1800, 1.8, 1.6};
-constexpr AxesRow kExponentsAxes{4, 10, 4, 10, u"%5.0f", u"%5.0f", u"EEEEE", u"EEEEE", true, 0, 120, 0, 12};
-constexpr AxesRow kHubbleAxes{10, 4, 5, 10, u"%2.0f", u"%2.0f", u"EE", u"EE", true, 0, 10, 0, 5};
-constexpr AxesRow kResistanceAxes{9, 4, 10, 4, u"%2.0f", u"%3.0f", u"EE", u"EEE", true, 1, 9, 10, 100};
-constexpr AxesRow kBeerAxes{10, 4, 11, 4, u"%2.0f", u"%4.1f", u"EE", u"EEE.E", true, 0, 20, 0, 2.2};
-constexpr AxesRow kNewtonAxes{10, 4, 10, 4, nullptr, nullptr, nullptr, nullptr, true, 0, 100, 0, 100};
-constexpr AxesRow kAltitudeAxes{10, 4, 7, 4, nullptr, nullptr, nullptr, nullptr, true, 0, 10, -30, 140};
+// clang-format off
+//                                 x div/sub  y div/sub  x format  y format  x mask    y mask     ranges: x min, extent, y min, extent
+constexpr AxesRow kHeatingAxes        {10, 4,    5, 4,  u"%2.0f", u"%4.0f", u"EE",    u"EEEE",   true,    0,   10, 270,  50};
+constexpr AxesRow kHeatingAxesFromZero{10, 4,    5, 4,  u"%2.0f", u"%4.0f", u"EE",    u"EEEE",   true,    0,   10,   0, 400};
+constexpr AxesRow kScalingAxes        { 4, 10,   4, 10, nullptr,  nullptr,  nullptr,  nullptr,   true,    0,  100,   0, 100};
+constexpr AxesRow kAnswerAxes         { 4, 10,   4, 10, nullptr,  nullptr,  nullptr,  nullptr,   false,   0,    0,   0,   0};
+constexpr AxesRow kKineticsAxes       { 9, 4,    8, 4,  u"%5.0f", u"%5.2f", u"EEEEE", u"EEE.EE", true, -200, 1800, 1.8, 1.6};
+constexpr AxesRow kExponentsAxes      { 4, 10,   4, 10, u"%5.0f", u"%5.0f", u"EEEEE", u"EEEEE",  true,    0,  120,   0,  12};
+constexpr AxesRow kHubbleAxes         {10, 4,    5, 10, u"%2.0f", u"%2.0f", u"EE",    u"EE",     true,    0,   10,   0,   5};
+constexpr AxesRow kResistanceAxes     { 9, 4,   10, 4,  u"%2.0f", u"%3.0f", u"EE",    u"EEE",    true,    1,    9,  10, 100};
+constexpr AxesRow kBeerAxes           {10, 4,   11, 4,  u"%2.0f", u"%4.1f", u"EE",    u"EEE.E",  true,    0,   20,   0, 2.2};
+constexpr AxesRow kNewtonAxes         {10, 4,   10, 4,  nullptr,  nullptr,  nullptr,  nullptr,   true,    0,  100,   0, 100};
+constexpr AxesRow kAltitudeAxes       {10, 4,    7, 4,  nullptr,  nullptr,  nullptr,  nullptr,   true,    0,   10, -30, 140};
+// clang-format on
 
 } // namespace
 
@@ -86,12 +88,12 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
     switch (data.m_nScreen) {
     case 2:
         SetTexts(axes, QStringLiteral("Heating Curve of a Solid"), QStringLiteral("Time (min)"),
-                 QStringLiteral("Temp (K)"));
+            QStringLiteral("Temp (K)"));
         SetAxes(axes, kHeatingAxes);
         break;
     case 3:
         SetTexts(axes, QStringLiteral("Heating Curve of a Solid"), QStringLiteral("Time (min)"),
-                 QStringLiteral("Temp (K)"));
+            QStringLiteral("Temp (K)"));
         SetAxes(axes, kHeatingAxesFromZero);
         break;
     case 4:
@@ -100,7 +102,8 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
         StartEditMode(axes);
         break;
     case 5:
-        SetTexts(axes, QStringLiteral("Scaling Exercise 1"), QStringLiteral("X"), QStringLiteral("Y"));
+        SetTexts(
+            axes, QStringLiteral("Scaling Exercise 1"), QStringLiteral("X"), QStringLiteral("Y"));
         SetAxes(axes, kAnswerAxes);
         break;
     case 6:
@@ -109,14 +112,15 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
         StartEditMode(axes);
         break;
     case 7:
-        SetTexts(axes, QStringLiteral("Scaling Exercise 2"), QStringLiteral("X"), QStringLiteral("Y"));
+        SetTexts(
+            axes, QStringLiteral("Scaling Exercise 2"), QStringLiteral("X"), QStringLiteral("Y"));
         SetAxes(axes, kAnswerAxes);
         break;
     case 8:
         // The horizontal label is filled in by the exercise set-up, which
         // knows the exponent of the data.
         SetTexts(axes, QStringLiteral("Chemical Kinetics"), QString(),
-                 QStringLiteral("Concentration (mM)"));
+            QStringLiteral("Concentration (mM)"));
         SetAxes(axes, kKineticsAxes);
         break;
     case 9:
@@ -126,14 +130,14 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
         break;
     case 10:
         SetTexts(axes, QStringLiteral("Exponents Exercise 1"),
-                 platform::Format(QStringLiteral("X × 1.0e%d"), data.m_nChosenExponent),
-                 QStringLiteral("Y"));
+            platform::Format(QStringLiteral("X × 1.0e%d"), data.m_nChosenExponent),
+            QStringLiteral("Y"));
         SetAxes(axes, kAnswerAxes);
         break;
     case 16:
     case 17:
         SetTexts(axes, QStringLiteral("Hubble’s Law"), QStringLiteral("Distance (Gpc × 10)"),
-                 QStringLiteral("Radial Velocity (km/s × 10000)"));
+            QStringLiteral("Radial Velocity (km/s × 10000)"));
         SetAxes(axes, kHubbleAxes);
         break;
     case 18:
@@ -147,7 +151,7 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
     case 42:
     case 43:
         SetTexts(axes, QStringLiteral("Resistance"), QStringLiteral("Current (Amp × 100)"),
-                 QStringLiteral("Volts (V)"));
+            QStringLiteral("Volts (V)"));
         SetAxes(axes, kResistanceAxes);
         break;
     case 24:
@@ -160,19 +164,19 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
         break;
     case 26:
         SetTexts(axes, QStringLiteral("Beer’s Law - Random and Systematic Error"), concentration,
-                 absorbance);
+            absorbance);
         SetAxes(axes, kBeerAxes);
         break;
     case 27:
     case 28:
         SetTexts(axes, QStringLiteral("Newton’s Law"), QStringLiteral("Acceleration (m/s^2)"),
-                 QStringLiteral("Force (N)"));
+            QStringLiteral("Force (N)"));
         SetAxes(axes, kNewtonAxes);
         break;
     case 29:
     case 30:
         SetTexts(axes, QStringLiteral("Effect of Altitude"), QStringLiteral("Height (km)"),
-                 QStringLiteral("Temperature (°F)"));
+            QStringLiteral("Temperature (°F)"));
         SetAxes(axes, kAltitudeAxes);
         break;
     case 1:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphedit.h"
 
-CGraphEdit::CGraphEdit(QWidget *parent) : QLineEdit(parent)
+CGraphEdit::CGraphEdit(QWidget *parent)
+    : QLineEdit(parent)
 {
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

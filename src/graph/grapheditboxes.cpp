@@ -16,7 +16,7 @@ constexpr int kEditWidthInChars = 5;
 constexpr int kOffscreen = -1000;
 
 void MakeBoxes(CGraphAxes &axes, std::vector<QPointer<QLineEdit>> &list, int count, int firstId,
-               QWidget *parent)
+    QWidget *parent)
 {
     for (int i = 0; i < count; ++i) {
         auto *box = new CGraphEdit(parent);
@@ -25,7 +25,7 @@ void MakeBoxes(CGraphAxes &axes, std::vector<QPointer<QLineEdit>> &list, int cou
         box->setObjectName(QString::number(id));
         box->setProperty("controlId", id);
         box->setGeometry(kOffscreen, kOffscreen, kEditWidthInChars * axes.m_nEditCharWidth,
-                         axes.m_nEditCharHeight);
+            axes.m_nEditCharHeight);
         box->setText(QString());
         box->setFont(axes.m_pEditFont->qfont);
         if (parent)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "lesson/screencatalogue.h"
 
+// clang-format off
 const char16_t *const kScreenFiles[kScreenCount] = {
     u"welcome.txt",   // 0: start screen
     u"lesson1.txt",   // 1: lesson 1 intro
@@ -49,3 +50,4 @@ const char16_t *const kScreenFiles[kScreenCount] = {
     u"end4.txt",      // 44: lesson 4 end
     u"end.txt",       // 45: final screen
 };
+// clang-format on

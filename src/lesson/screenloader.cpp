@@ -38,7 +38,7 @@ bool IsWordSeparator(QChar c)
 bool StopsCollecting(QStringView word)
 {
     return word == u"!End" || word == u"!AskQuestion" || word == u"!ReviewAnswer"
-           || word == u"!IfAskQuestions" || word == u"!IfReviewAnswers";
+        || word == u"!IfAskQuestions" || word == u"!IfReviewAnswers";
 }
 
 void AppendWord(QString &text, QStringView word)
@@ -95,8 +95,7 @@ QString ScreenFolder(const QString &programFolder)
     const QString beside = programFolder + QStringLiteral("Data/Screens/");
     if (QDir(beside).exists())
         return beside;
-    return QDir::cleanPath(programFolder + QStringLiteral("../share/plotwise/Data/Screens"))
-           + u'/';
+    return QDir::cleanPath(programFolder + QStringLiteral("../share/plotwise/Data/Screens")) + u'/';
 }
 
 QString ScreenFilePath(int n)

@@ -19,20 +19,23 @@ constexpr int kMaxPrecision = 400;
 
 struct Spec
 {
-    bool left = false;      // '-'
-    bool plus = false;      // '+'
-    bool space = false;     // ' '
+    bool left = false; // '-'
+    bool plus = false; // '+'
+    bool space = false; // ' '
     bool alternate = false; // '#'
-    bool zero = false;      // '0'
+    bool zero = false; // '0'
     int width = 0;
-    int precision = -1;     // -1: none given
+    int precision = -1; // -1: none given
     char conversion = 0;
 };
 
 class ArgReader
 {
 public:
-    explicit ArgReader(const QList<FormatArg> &args) : m_args(args) {}
+    explicit ArgReader(const QList<FormatArg> &args)
+        : m_args(args)
+    {
+    }
 
     // A missing argument counts as 0.
     double NextDouble()
@@ -72,8 +75,8 @@ private:
 std::string ToChars(double value, std::chars_format style, int precision)
 {
     std::string buffer(std::size_t(precision) + 400, '\0');
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style,
-                                      precision);
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style, precision);
     buffer.resize(std::size_t(result.ptr - buffer.data()));
     return buffer;
 }
@@ -154,8 +157,8 @@ std::string FormatMagnitude(double value, const Spec &spec)
 }
 
 // Pads the sign/prefix and digits of one conversion to the field width.
-std::string Pad(const std::string &prefix, const std::string &digits, const Spec &spec,
-                bool zeroAllowed)
+std::string Pad(
+    const std::string &prefix, const std::string &digits, const Spec &spec, bool zeroAllowed)
 {
     const int width = std::min(spec.width, kMaxWidth);
     const int length = int(prefix.size() + digits.size());
@@ -194,7 +197,7 @@ std::string FormatDouble(double value, const Spec &spec)
         digits = FormatMagnitude(std::fabs(value), spec);
     if (upper)
         std::transform(digits.begin(), digits.end(), digits.begin(),
-                       [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+            [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
     return Pad(SignPrefix(negative, spec), digits, spec, finite);
 }
 
@@ -219,7 +222,7 @@ std::string FormatInteger(int value, const Spec &spec)
     }
     if (conversion == 'X')
         std::transform(digits.begin(), digits.end(), digits.begin(),
-                       [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+            [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
     if (spec.precision > 0 && int(digits.size()) < std::min(spec.precision, kMaxPrecision))
         digits.insert(0, std::size_t(std::min(spec.precision, kMaxPrecision)) - digits.size(), '0');
     if (spec.alternate && magnitude != 0) {
@@ -309,8 +312,8 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
         while (pos < format.size() && QStringView(u"hlLqjzt").contains(format[pos]))
             ++pos;
         const char conversion = pos < format.size() && format[pos].unicode() < 128
-                                    ? char(format[pos].unicode())
-                                    : '\0';
+            ? char(format[pos].unicode())
+            : '\0';
         std::string text;
         switch (conversion) {
         case 'd':

@@ -18,8 +18,8 @@ Font MakeGraphFont(int logPixelsY, int escapement)
     // 10 points at logPixelsY, rounded to the nearest pixel (halves away from
     // zero) as the character height of the font.
     const long long scaled = 1LL * kGraphFontPoints * logPixelsY;
-    const int pixels = int((scaled * 2 + (scaled >= 0 ? kPointsPerInch : -kPointsPerInch))
-                           / (2 * kPointsPerInch));
+    const int pixels = int(
+        (scaled * 2 + (scaled >= 0 ? kPointsPerInch : -kPointsPerInch)) / (2 * kPointsPerInch));
     Font font;
     font.qfont = QFont(QStringLiteral("Verdana"));
     font.qfont.setPixelSize(qMax(1, pixels));

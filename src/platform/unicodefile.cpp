@@ -37,8 +37,8 @@ QString DecodeUtf16Le(QByteArrayView bytes)
 // UTF-8; every invalid or truncated sequence becomes U+FFFD.
 QString DecodeUtf8(QByteArrayView bytes, bool *valid = nullptr)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom
-                                                       | QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::Utf8,
+        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (valid)
         *valid = !decoder.hasError();
