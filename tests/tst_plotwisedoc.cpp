@@ -3,6 +3,7 @@
 // order, and what it carries from one screen to the next.
 #include "grading/linefitcheck.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screenloader.h"
 #include "platform/printers.h"
 #include "platform/random.h"
 
@@ -59,6 +60,11 @@ void TestPlotwiseDoc::newDocument()
     QCOMPARE(doc.m_graph.m_xLabel, u" "_s);
     QCOMPARE(doc.m_graph.m_yFormat, u"%3.0f"_s);
     QCOMPARE(doc.m_dataSet.m_points.m_nCount, 0);
+    // The text is that of the welcome file beside the program (empty while
+    // the file is missing).
+    QCOMPARE(doc.m_screens[0].m_strText, ReadScreenFile(ScreenFilePath(0)));
+    QCOMPARE(
+        ScreenFilePath(0), QCoreApplication::applicationDirPath() + u"/Data/Screens/welcome.txt"_s);
 }
 
 void TestPlotwiseDoc::activeDocument()
