@@ -3,6 +3,7 @@
 
 #include "exercise/graphaxes.h"
 #include "platform/drawsurface.h"
+#include "platform/graphfont.h"
 
 #include <QLineEdit>
 #include <cmath>
@@ -33,21 +34,10 @@ int TruncateToPixel(double value)
     return static_cast<int>(value); // truncates toward zero
 }
 
-std::unique_ptr<platform::Font> CreateGraphFont(
-    const platform::DrawSurface &surface, int escapement)
+std::unique_ptr<platform::Font> CreateGraphFont(const platform::DrawSurface &surface, int escapement)
 {
-    auto font = std::make_unique<platform::Font>();
-    // A character height of 10 points at the surface's resolution.
-    const int pixels = platform::MulDiv(10, surface.GetDeviceCaps(platform::LOGPIXELSY), 72);
-    font->qfont.setFamily(QStringLiteral("Verdana"));
-    font->qfont.setPixelSize(pixels > 0 ? pixels : 1);
-    font->qfont.setWeight(QFont::Normal);
-    font->qfont.setItalic(false);
-    font->qfont.setUnderline(false);
-    font->qfont.setStrikeOut(false);
-    font->qfont.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferOutline));
-    font->escapement = escapement;
-    return font;
+    return std::make_unique<platform::Font>(
+        platform::MakeGraphFont(surface.GetDeviceCaps(platform::LOGPIXELSY), escapement));
 }
 
 int PixelsPerMillimetre(const platform::DrawSurface &surface)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drawsurface.h"
 
+#include "platform/graphfont.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
@@ -14,17 +16,6 @@
 namespace platform {
 
 namespace {
-
-// The font a new surface starts with: 10-point "Verdana" at the device's
-// resolution, two-coloured.
-Font DefaultFont(const QPaintDevice *device)
-{
-    Font font;
-    font.qfont.setFamily(QStringLiteral("Verdana"));
-    font.qfont.setPixelSize(std::max(1, MulDiv(10, device->logicalDpiY(), 72)));
-    font.qfont.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 bool PointLess(const QPoint &a, const QPoint &b)
 {
@@ -73,7 +64,7 @@ DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
     , m_device(device)
     , m_image(device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr)
     , m_bPrinting(printing)
-    , m_font(DefaultFont(device))
+    , m_font(MakeGraphFont(device->logicalDpiY(), 0))
 {
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
