@@ -61,10 +61,10 @@ struct Brush
 //    points); wider pens draw a solid line with round ends.
 //  - Rectangle(l, t, r, b) fills and frames columns l..r-1 and rows t..b-1.
 //  - Ellipse(l, t, r, b) keeps to the same box.
-//  - Under R2_XORPEN every pen and brush pixel is XORed into the picture
-//    once, so the same drawing made twice restores it exactly (on an RGB32
-//    image). Text and FillSolidRect always copy, whatever the raster
-//    operation.
+//  - Under R2_XORPEN the pen and brush colours are XORed into the picture,
+//    each outline pixel of a rectangle or polygon once, so the same drawing
+//    made twice restores it exactly (on an RGB32 image). Text and
+//    FillSolidRect always copy, whatever the raster operation.
 //  - Text is drawn at a reference point given by the text alignment, on an
 //    opaque background box of the background colour; a font with escapement
 //    900 draws text turned to read upwards.
