@@ -258,6 +258,20 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     const QPoint old = ValueToPixel(axes, 250, 5000);
     QCOMPARE(shown.pixel(old.x() - 4, old.y() - 4), kBlack);
 
+    // Only the part named is brought to the pane: the old line's middle
+    // handle is erased in the picture but still shows outside that part.
+    {
+        DrawSurface overlay = view.BeginOverlay();
+        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+        doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 5000);
+        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+    }
+    view.EndOverlay(QRect(old - QPoint(10, 10), QSize(21, 21)));
+    const QImage part = OnScreen(view);
+    QCOMPARE(part.pixel(old.x() - 4, old.y() - 4), qRgb(255, 255, 255));
+    QCOMPARE(part.pixel(moved.x() - 4, moved.y() - 4), qRgb(255, 255, 255));
+    QCOMPARE(view.Picture().pixel(moved.x() - 4, moved.y() - 4), kBlack);
+
     // The next paint draws the whole graph from the record again.
     view.repaint();
     QCOMPARE(OnScreen(view).pixel(axes.m_plotLeft, axes.m_plotTop + 3), qRgb(255, 0, 0));

@@ -94,10 +94,10 @@ platform::DrawSurface CGraphView::BeginOverlay()
     return platform::DrawSurface(&m_picture);
 }
 
-void CGraphView::EndOverlay()
+void CGraphView::EndOverlay(const QRect &changed)
 {
     m_bBlitOnly = true;
-    repaint();
+    repaint(changed.isValid() ? changed : rect());
     m_bBlitOnly = false;
 }
 

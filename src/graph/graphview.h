@@ -46,8 +46,10 @@ public:
     // is none yet), for drawing by XOR over the last full paint. Close it (let
     // it go out of scope) before calling EndOverlay.
     platform::DrawSurface BeginOverlay();
-    // Shows the kept picture on the pane now, without drawing it again.
-    void EndOverlay();
+    // Shows the kept picture on the pane now, without drawing it again: the
+    // part in `changed` (client pixels), or all of it when no rectangle is
+    // given.
+    void EndOverlay(const QRect &changed = QRect());
 
     // The picture the last paint or overlay left.
     const QImage &Picture() const { return m_picture; }
