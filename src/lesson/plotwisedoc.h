@@ -30,7 +30,7 @@ public:
     bool OnNewDocument();
     // Makes screen n (0 to 45) current: loads its text, resets and sets up
     // its graph and data set, and resets the failed-attempt count. Repaints
-    // nothing.
+    // nothing. A number outside 0 to 45 is ignored.
     void EnterScreen(int n);
 
     int m_nScreen = 0;

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+#include "exercise/datageneration.h"
+
+#include "exercise/dataset.h"
+#include "exercise/datatable.h"
+#include "exercise/graphaxes.h"
+#include "lesson/screenrecord.h"
+#include "platform/format.h"
+#include "platform/random.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr COLORREF kHiddenMarkerColor = 0x000000; // markers vanish on the black plot
+constexpr COLORREF kShownMarkerColor = 0x00FF00;
+constexpr double kOutlierY = 35.0;
+constexpr int kOutlierIndex = 6;
+// A generator that keeps giving unusable draws (only a scripted one can) ends
+// with an error of size 0 instead of drawing for ever.
+constexpr int kMaxRedraws = 1000;
+
+// A fresh draw scaled to 0 ≤ u ≤ 1.
+double DrawUnit()
+{
+    return double(platform::Rand()) / double(platform::kRandMax);
+}
+
+// The student's line: horizontal, 5 % of the vertical extent above the bottom,
+// from the fraction `from` to the fraction `to` of the horizontal extent.
+CLine StudentStartLine(const CGraphAxes &axes, double from, double to)
+{
+    const double y = axes.m_yMin + 0.05 * axes.m_yRange;
+    return CLine(axes.m_xMin + from * axes.m_xRange, y, axes.m_xMin + to * axes.m_xRange, y);
+}
+
+void SetLineFitting(CGraphAxes &axes, CDataSet &data, double from, double to)
+{
+    data.m_studentLine = StudentStartLine(axes, from, to);
+    data.m_bFitLine = 1;
+    data.m_bShowStudentLine = 1;
+}
+
+// The correct line with both ends raised by the systematic error: where the
+// data of the Beer's-law screens really lie.
+CLine ShiftedCorrectLine(const CDataSet &data)
+{
+    CLine line = data.m_correctLine;
+    line.m_start.m_y += data.m_systematicError;
+    line.m_end.m_y += data.m_systematicError;
+    return line;
+}
+
+} // namespace
+
+void SetUpExercise(CGraphAxes &axes, CDataSet &data)
+{
+    switch (data.m_nScreen) {
+    case 4:
+        data.m_bRandomX = 1;
+        data.m_randomError = 2;
+        data.m_correctLine = CLine(430, 160, 770, 240);
+        break;
+    case 6:
+        data.m_bRandomX = 1;
+        data.m_randomError = 2;
+        data.m_correctLine = CLine(15, 560, 85, 240);
+        break;
+    case 8:
+        data.m_nExponent = -3;
+        data.m_exponentScale = std::pow(10.0, data.m_nExponent);
+        data.m_correctLine = CLine(4, 0, 1440, 0);
+        axes.SetXLabel(
+            platform::Format(QStringLiteral("Time × %0.1e (min)"), data.m_exponentScale));
+        break;
+    case 9:
+        data.m_nExponent = -4;
+        data.m_exponentScale = std::pow(10.0, data.m_nExponent);
+        data.m_bRandomX = 1;
+        data.m_randomError = 2;
+        data.m_correctLine = CLine(5, 0, 115, 0);
+        break;
+    case 16:
+        data.m_bRandomX = 1;
+        data.m_randomError = 0.2;
+        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.m_savedLine = data.m_correctLine;
+        data.m_bShowSavedLine = 1;
+        break;
+    case 17:
+        data.m_bRandomX = 1;
+        data.m_randomError = 0.2;
+        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.m_savedLine = data.m_correctLine;
+        data.m_savedLine.m_start.m_y *= 1.1;
+        data.m_savedLine.m_end.m_y *= 0.8;
+        data.m_bShowSavedLine = 1;
+        break;
+    case 18:
+    case 19:
+        data.m_bRandomX = 1;
+        data.m_randomError = 2;
+        data.m_correctLine = CLine(2, 20, 9, 90);
+        SetLineFitting(axes, data, 0.15, 0.85);
+        break;
+    case 24:
+    case 25:
+    case 26:
+        data.m_randomError = data.m_nScreen == 24 ? 0.1 : data.m_nScreen == 25 ? 0.01 : 0.04;
+        data.m_systematicError = data.m_nScreen == 24 ? 0.0 : data.m_nScreen == 25 ? 0.2 : 0.1;
+        data.m_correctLine = CLine(2, 0.2, 18, 2);
+        data.m_savedLine = ShiftedCorrectLine(data);
+        data.m_bShowCorrectLine = 1;
+        data.m_bShowSavedLine = 1;
+        break;
+    case 27:
+    case 28:
+        data.m_randomError = data.m_nScreen == 27 ? 3 : 1.5;
+        data.m_systematicError = data.m_nScreen == 27 ? 0 : 4;
+        data.m_correctLine = CLine(10, 10, 90, 90);
+        SetLineFitting(axes, data, 0.15, 0.85);
+        break;
+    case 29:
+    case 30:
+        data.m_randomError = data.m_nScreen == 29 ? 1 : 2;
+        data.m_systematicError = data.m_nScreen == 29 ? 8 : 0;
+        data.m_correctLine = CLine(1, 70, 9, -10);
+        SetLineFitting(axes, data, 0.15, 0.85);
+        break;
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+        data.m_bRandomX = 1;
+        data.m_randomError = 2;
+        data.m_correctLine = CLine(2, 20, 9, 90);
+        SetLineFitting(axes, data, 0.1, 0.9);
+        data.m_bShowSumOfDifferentials = 1;
+        data.m_bShowDifferentials = data.m_nScreen == 36 ? 0 : 1;
+        break;
+    case 40:
+    case 41:
+    case 42:
+        data.m_bRandomX = 1;
+        data.m_randomError = 1;
+        data.m_correctLine = CLine(2, 20, 9, 90);
+        SetLineFitting(axes, data, 0.1, 0.9);
+        data.m_bShowSumOfDifferentials = 1;
+        data.m_bShowDifferentials = data.m_nScreen == 40 ? 0 : 1;
+        // Screen 42 shows the line accepted on screen 41, kept in m_savedLine.
+        data.m_bShowSavedLine = data.m_nScreen == 42 ? 1 : 0;
+        break;
+    case 43:
+        data.m_bRandomX = 1;
+        data.m_randomError = 1;
+        data.m_correctLine = CLine(2, 20, 9, 90);
+        data.m_bShowCorrectLine = 1;
+        data.m_bShowSavedLine = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void GenerateData(CDataSet &data, ScreenRecord &rec)
+{
+    const int screen = data.m_nScreen;
+    switch (screen) {
+    case 2:
+    case 3:
+        MakeHeatingCurve(data);
+        break;
+    case 4:
+    case 6:
+    case 9:
+        // The student scales the axes from the table alone: the points are
+        // drawn black on black, and kept for the answer screen that follows.
+        data.m_points.m_markerColor = kHiddenMarkerColor;
+        GenerateLineData(data, screen == 9 ? 15 : 8, screen);
+        data.m_savedPoints = data.m_points;
+        AppendDataTable(data, rec);
+        break;
+    case 5:
+    case 7:
+    case 10:
+        data.m_points = data.m_savedPoints;
+        data.m_points.m_markerColor = kShownMarkerColor;
+        break;
+    case 8:
+        MakeKineticsCurve(data);
+        AppendDataTable(data, rec);
+        break;
+    case 16:
+    case 17:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+        GenerateLineData(data, 20, screen);
+        break;
+    case 18:
+    case 19:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+        GenerateLineData(data, 15, screen);
+        break;
+    case 24:
+    case 25:
+    case 26:
+        GenerateLineData(data, 10, screen);
+        break;
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+        GenerateLineData(data, 9, screen);
+        data.m_points[kOutlierIndex].m_y = kOutlierY;
+        if (screen == 41)
+            FitCorrectLine(data);
+        break;
+    default:
+        break;
+    }
+}
+
+void MakeHeatingCurve(CDataSet &data)
+{
+    static constexpr double kTemperatures[]
+        = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
+    constexpr int count = int(std::size(kTemperatures));
+    data.m_points.Allocate(count);
+    for (int i = 0; i < count; ++i)
+        data.m_points[i] = CPos(i + 1, kTemperatures[i]);
+}
+
+void MakeKineticsCurve(CDataSet &data)
+{
+    constexpr int count = 14;
+    const double x1 = data.m_correctLine.m_start.m_x;
+    const double x2 = data.m_correctLine.m_end.m_x;
+    data.m_points.Allocate(count);
+    for (int i = 0; i < count; ++i) {
+        const double x = x1 + i * (x2 - x1) / (count - 1);
+        data.m_points[i] = CPos(x, 2 + std::sqrt(x * data.m_exponentScale));
+    }
+}
+
+void GenerateLineData(CDataSet &data, int n, int screen)
+{
+    data.m_points.Allocate(n);
+    if (n <= 0)
+        return;
+    const double x1 = data.m_correctLine.m_start.m_x;
+    const double y1 = data.m_correctLine.m_start.m_y;
+    const double x2 = data.m_correctLine.m_end.m_x;
+    const double y2 = data.m_correctLine.m_end.m_y;
+    const double slope = (y2 - y1) / (x2 - x1);
+    const double intercept = y1 - slope * x1;
+    const double step = (x2 - x1) / n;
+    const double e = data.m_randomError;
+
+    for (int i = 0; i < n; ++i) {
+        double x;
+        if (data.m_bRandomX) {
+            const double lo = x1 + i * step;
+            const double hi = x1 + (i + 1) * step;
+            x = lo + DrawUnit() * (hi - lo);
+        } else {
+            x = x1 + (i + 0.5) * step;
+        }
+
+        // Sign, then size: the size d = E × sqrt(-2 ln u) is Rayleigh
+        // distributed. u = 0 would make it infinite, and on screen 9 an
+        // error below -x would leave no square root: such draws are taken
+        // again (the size alone, or on screen 9 the sign and the size).
+        double y = 0.0;
+        bool done = false;
+        for (int attempt = 0; attempt < kMaxRedraws && !done; ++attempt) {
+            const double sign = platform::Rand() <= platform::kRandMax / 2 ? -1.0 : 1.0;
+            double u = 0.0;
+            for (int sizeAttempt = 0; sizeAttempt < kMaxRedraws && u == 0.0; ++sizeAttempt)
+                u = DrawUnit();
+            const double d = u == 0.0 ? 0.0 : std::sqrt(std::fabs(2 * e * e * std::log(u)));
+            if (screen == 9) {
+                const double radicand = x + sign * d;
+                if (radicand < 0)
+                    continue;
+                y = std::sqrt(radicand);
+            } else {
+                y = slope * x + intercept + sign * d;
+            }
+            done = true;
+        }
+        if (!done)
+            y = screen == 9 ? std::sqrt(std::fmax(x, 0.0)) : slope * x + intercept;
+        data.m_points[i] = CPos(x, y + data.m_systematicError);
+    }
+}
+
+void FitCorrectLine(CDataSet &data)
+{
+    const CPointData &points = data.m_points;
+    const int n = points.m_nCount;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int i = 0; i < n; ++i) {
+        sx += points[i].m_x;
+        sy += points[i].m_y;
+        sxx += points[i].m_x * points[i].m_x;
+        sxy += points[i].m_x * points[i].m_y;
+    }
+    const double d = n * sxx - sx * sx;
+    // Fewer than two distinct x values have no least-squares line: the
+    // correct line stays as it is.
+    if (n < 2 || d == 0.0)
+        return;
+    const double b = (n * sxy - sx * sy) / d;
+    const double a = (sxx * sy - sx * sxy) / d;
+    data.m_correctLine.m_start.m_y = a + b * data.m_correctLine.m_start.m_x;
+    data.m_correctLine.m_end.m_y = a + b * data.m_correctLine.m_end.m_x;
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class CDataSet;
+class CGraphAxes;
+struct ScreenRecord;
+
+// Sets the data set's generation parameters, lines and flags for its screen
+// (m_nScreen), from the axis ranges the graph settings have just given; on
+// the kinetics screen also the horizontal axis label.
+void SetUpExercise(CGraphAxes &axes, CDataSet &data);
+
+// Makes the points of the data set's screen; on the scaling, exponents and
+// kinetics screens also appends their data table to the screen's text.
+void GenerateData(CDataSet &data, ScreenRecord &rec);
+
+// The heating curve: nine fixed points, x = 1 to 9, with a plateau at 295 K.
+void MakeHeatingCurve(CDataSet &data);
+
+// The kinetics curve: 14 points evenly spaced from the start x to the end x
+// of the correct line, y = 2 + sqrt(x × m_exponentScale).
+void MakeKineticsCurve(CDataSet &data);
+
+// n points about the correct line, one in each of n equal parts of its x
+// range (at the middle, or at random with m_bRandomX), each with a
+// Rayleigh-sized random error of scale m_randomError and random sign, plus
+// m_systematicError. On screen 9 y is the square root of x plus the error.
+// Every point is finite: a draw that would make it infinite or undefined is
+// drawn again.
+void GenerateLineData(CDataSet &data, int n, int screen);
+
+// Replaces the heights of the correct line's ends by those of the
+// least-squares line through m_points; the ends keep their x.
+void FitCorrectLine(CDataSet &data);

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include "exercise/exercisecatalogue.h"
+
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "graph/grapheditboxes.h"
+#include "platform/format.h"
+
+namespace {
+
+// One screen's axes: divisions and subdivisions of each axis, tick formats and
+// masks (null keeps the default), and the ranges (set only when hasRanges).
+struct AxesRow
+{
+    int xDivisions;
+    int xSubdivisions;
+    int yDivisions;
+    int ySubdivisions;
+    const char16_t *xFormat;
+    const char16_t *yFormat;
+    const char16_t *xMask;
+    const char16_t *yMask;
+    bool hasRanges;
+    double xMin;
+    double xRange;
+    double yMin;
+    double yRange;
+};
+
+void SetTexts(CGraphAxes &axes, const QString &title, const QString &xLabel, const QString &yLabel)
+{
+    axes.SetTitle(title);
+    axes.SetXLabel(xLabel);
+    axes.SetYLabel(yLabel);
+}
+
+void SetAxes(CGraphAxes &axes, const AxesRow &row)
+{
+    axes.m_xDivisions = row.xDivisions;
+    axes.m_xSubdivisions = row.xSubdivisions;
+    axes.m_yDivisions = row.yDivisions;
+    axes.m_ySubdivisions = row.ySubdivisions;
+    if (row.xFormat)
+        axes.SetXFormat(QString::fromUtf16(row.xFormat));
+    if (row.yFormat)
+        axes.SetYFormat(QString::fromUtf16(row.yFormat));
+    if (row.xMask)
+        axes.SetXMask(QString::fromUtf16(row.xMask));
+    if (row.yMask)
+        axes.SetYMask(QString::fromUtf16(row.yMask));
+    if (row.hasRanges) {
+        axes.m_xMin = row.xMin;
+        axes.m_xRange = row.xRange;
+        axes.m_yMin = row.yMin;
+        axes.m_yRange = row.yRange;
+    }
+}
+
+// The scaling exercises: the student types the tick values into edit boxes,
+// made once the divisions that fix their number are in place.
+void StartEditMode(CGraphAxes &axes)
+{
+    axes.m_bEditMode = 1;
+    CreateEditBoxes(axes);
+}
+
+// clang-format off
+//                                 x div/sub  y div/sub  x format  y format  x mask    y mask     ranges: x min, extent, y min, extent
+constexpr AxesRow kHeatingAxes        {10, 4,    5, 4,  u"%2.0f", u"%4.0f", u"EE",    u"EEEE",   true,    0,   10, 270,  50};
+constexpr AxesRow kHeatingAxesFromZero{10, 4,    5, 4,  u"%2.0f", u"%4.0f", u"EE",    u"EEEE",   true,    0,   10,   0, 400};
+constexpr AxesRow kScalingAxes        { 4, 10,   4, 10, nullptr,  nullptr,  nullptr,  nullptr,   true,    0,  100,   0, 100};
+constexpr AxesRow kAnswerAxes         { 4, 10,   4, 10, nullptr,  nullptr,  nullptr,  nullptr,   false,   0,    0,   0,   0};
+constexpr AxesRow kKineticsAxes       { 9, 4,    8, 4,  u"%5.0f", u"%5.2f", u"EEEEE", u"EEE.EE", true, -200, 1800, 1.8, 1.6};
+constexpr AxesRow kExponentsAxes      { 4, 10,   4, 10, u"%5.0f", u"%5.0f", u"EEEEE", u"EEEEE",  true,    0,  120,   0,  12};
+constexpr AxesRow kHubbleAxes         {10, 4,    5, 10, u"%2.0f", u"%2.0f", u"EE",    u"EE",     true,    0,   10,   0,   5};
+constexpr AxesRow kResistanceAxes     { 9, 4,   10, 4,  u"%2.0f", u"%3.0f", u"EE",    u"EEE",    true,    1,    9,  10, 100};
+constexpr AxesRow kBeerAxes           {10, 4,   11, 4,  u"%2.0f", u"%4.1f", u"EE",    u"EEE.E",  true,    0,   20,   0, 2.2};
+constexpr AxesRow kNewtonAxes         {10, 4,   10, 4,  nullptr,  nullptr,  nullptr,  nullptr,   true,    0,  100,   0, 100};
+constexpr AxesRow kAltitudeAxes       {10, 4,    7, 4,  nullptr,  nullptr,  nullptr,  nullptr,   true,    0,   10, -30, 140};
+// clang-format on
+
+} // namespace
+
+void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
+{
+    const QString concentration = QStringLiteral("Concentration (ppm)");
+    const QString absorbance = QStringLiteral("A");
+    switch (data.m_nScreen) {
+    case 2:
+        SetTexts(axes, QStringLiteral("Heating Curve of a Solid"), QStringLiteral("Time (min)"),
+            QStringLiteral("Temp (K)"));
+        SetAxes(axes, kHeatingAxes);
+        break;
+    case 3:
+        SetTexts(axes, QStringLiteral("Heating Curve of a Solid"), QStringLiteral("Time (min)"),
+            QStringLiteral("Temp (K)"));
+        SetAxes(axes, kHeatingAxesFromZero);
+        break;
+    case 4:
+        SetTexts(axes, QStringLiteral("Scaling Exercise 1"), QString(), QString());
+        SetAxes(axes, kScalingAxes);
+        StartEditMode(axes);
+        break;
+    case 5:
+        SetTexts(
+            axes, QStringLiteral("Scaling Exercise 1"), QStringLiteral("X"), QStringLiteral("Y"));
+        SetAxes(axes, kAnswerAxes);
+        break;
+    case 6:
+        SetTexts(axes, QStringLiteral("Scaling Exercise 2"), QString(), QString());
+        SetAxes(axes, kScalingAxes);
+        StartEditMode(axes);
+        break;
+    case 7:
+        SetTexts(
+            axes, QStringLiteral("Scaling Exercise 2"), QStringLiteral("X"), QStringLiteral("Y"));
+        SetAxes(axes, kAnswerAxes);
+        break;
+    case 8:
+        // The horizontal label is filled in by the exercise set-up, which
+        // knows the exponent of the data.
+        SetTexts(axes, QStringLiteral("Chemical Kinetics"), QString(),
+            QStringLiteral("Concentration (mM)"));
+        SetAxes(axes, kKineticsAxes);
+        break;
+    case 9:
+        SetTexts(axes, QStringLiteral("Exponents Exercise"), QString(), QString());
+        SetAxes(axes, kExponentsAxes);
+        StartEditMode(axes);
+        break;
+    case 10:
+        SetTexts(axes, QStringLiteral("Exponents Exercise 1"),
+            platform::Format(QStringLiteral("X × 1.0e%d"), data.m_nChosenExponent),
+            QStringLiteral("Y"));
+        SetAxes(axes, kAnswerAxes);
+        break;
+    case 16:
+    case 17:
+        SetTexts(axes, QStringLiteral("Hubble’s Law"), QStringLiteral("Distance (Gpc × 10)"),
+            QStringLiteral("Radial Velocity (km/s × 10000)"));
+        SetAxes(axes, kHubbleAxes);
+        break;
+    case 18:
+    case 19:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+        SetTexts(axes, QStringLiteral("Resistance"), QStringLiteral("Current (Amp × 100)"),
+            QStringLiteral("Volts (V)"));
+        SetAxes(axes, kResistanceAxes);
+        break;
+    case 24:
+        SetTexts(axes, QStringLiteral("Beer’s Law - Random Error"), concentration, absorbance);
+        SetAxes(axes, kBeerAxes);
+        break;
+    case 25:
+        SetTexts(axes, QStringLiteral("Beer’s Law - Systematic Error"), concentration, absorbance);
+        SetAxes(axes, kBeerAxes);
+        break;
+    case 26:
+        SetTexts(axes, QStringLiteral("Beer’s Law - Random and Systematic Error"), concentration,
+            absorbance);
+        SetAxes(axes, kBeerAxes);
+        break;
+    case 27:
+    case 28:
+        SetTexts(axes, QStringLiteral("Newton’s Law"), QStringLiteral("Acceleration (m/s^2)"),
+            QStringLiteral("Force (N)"));
+        SetAxes(axes, kNewtonAxes);
+        break;
+    case 29:
+    case 30:
+        SetTexts(axes, QStringLiteral("Effect of Altitude"), QStringLiteral("Height (km)"),
+            QStringLiteral("Temperature (°F)"));
+        SetAxes(axes, kAltitudeAxes);
+        break;
+    case 1:
+    case 11:
+    case 15:
+    case 20:
+    case 23:
+    case 31:
+    case 35:
+    case 44:
+        // Lesson and end banners: no graph is drawn, and its frame and texts
+        // vanish into the black pane.
+        axes.m_frameColor = 0x000000;
+        axes.m_titleColor = 0x000000;
+        axes.m_labelColor = 0x000000;
+        break;
+    default:
+        break;
+    }
+}

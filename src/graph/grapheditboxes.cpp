@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "graph/grapheditboxes.h"
+
+#include "exercise/graphaxes.h"
+#include "graph/graphedit.h"
+#include "platform/activeview.h"
+#include "platform/graphfont.h"
+#include "resource.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int kEditWidthInChars = 5;
+// Where a box waits, outside the view, until the next paint places it.
+constexpr int kOffscreen = -1000;
+
+void MakeBoxes(CGraphAxes &axes, std::vector<QPointer<QLineEdit>> &list, int count, int firstId,
+    QWidget *parent)
+{
+    for (int i = 0; i < count; ++i) {
+        auto *box = new CGraphEdit(parent);
+        list.emplace_back(box);
+        const int id = firstId + i;
+        box->setObjectName(QString::number(id));
+        box->setProperty("controlId", id);
+        box->setGeometry(kOffscreen, kOffscreen, kEditWidthInChars * axes.m_nEditCharWidth,
+            axes.m_nEditCharHeight);
+        box->setText(QString());
+        box->setFont(axes.m_pEditFont->qfont);
+        if (parent)
+            box->show();
+    }
+}
+
+} // namespace
+
+void CreateEditBoxes(CGraphAxes &axes)
+{
+    QWidget *parent = platform::ActiveView();
+    axes.m_pEditFont = std::make_unique<platform::Font>(
+        platform::MakeGraphFont(platform::ScreenLogPixelsY(), 0));
+    const QFontMetrics metrics(axes.m_pEditFont->qfont);
+    axes.m_nEditCharWidth = metrics.horizontalAdvance(u'E');
+    axes.m_nEditCharHeight = metrics.height();
+
+    axes.m_nXEdits = axes.m_xDivisions + 1;
+    MakeBoxes(axes, axes.m_xEdits, axes.m_nXEdits, IDC_X_EDIT_FIRST, parent);
+    axes.m_nYEdits = axes.m_yDivisions + 1;
+    MakeBoxes(axes, axes.m_yEdits, axes.m_nYEdits, IDC_Y_EDIT_FIRST, parent);
+
+    if (!axes.m_yEdits.empty() && axes.m_yEdits.back())
+        axes.m_yEdits.back()->setFocus(Qt::OtherFocusReason);
+}

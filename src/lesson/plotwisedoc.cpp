@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "lesson/plotwisedoc.h"
+
+#include "exercise/datageneration.h"
+#include "exercise/exercisecatalogue.h"
+#include "grading/linefitcheck.h"
+#include "lesson/screenloader.h"
+#include "platform/printers.h"
+
+namespace {
+CPlotwiseDoc *g_pActiveDoc = nullptr;
+} // namespace
+
+CPlotwiseDoc::CPlotwiseDoc()
+{
+    g_pActiveDoc = this;
+}
+
+CPlotwiseDoc::~CPlotwiseDoc()
+{
+    if (g_pActiveDoc == this)
+        g_pActiveDoc = nullptr;
+}
+
+CPlotwiseDoc *CPlotwiseDoc::Active()
+{
+    return g_pActiveDoc;
+}
+
+bool CPlotwiseDoc::OnNewDocument()
+{
+    m_bPrinterAvailable = platform::HasDefaultPrinter() ? 1 : 0;
+    EnterScreen(0);
+    return true;
+}
+
+void CPlotwiseDoc::EnterScreen(int n)
+{
+    if (n < 0 || n >= kScreenCount)
+        return;
+    m_nScreen = n;
+    m_dataSet.m_nScreen = n;
+    LoadScreen(m_screens[n], n);
+    // The order matters: the catalogue reads the screen number, the set-up
+    // reads the ranges the catalogue has just set, and the generation may
+    // append a data table to the text the loader has just read.
+    m_graph.ResetForScreen();
+    m_dataSet.Reset();
+    m_dataSet.ClearPoints();
+    ConfigureGraph(m_graph, m_dataSet);
+    SetUpExercise(m_graph, m_dataSet);
+    GenerateData(m_dataSet, m_screens[n]);
+    ResetFailedAttempts();
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "lesson/screenloader.h"
+
+#include "lesson/plotwisedoc.h"
+#include "lesson/screencatalogue.h"
+#include "platform/modulefolder.h"
+#include "platform/unicodefile.h"
+
+#include <QDir>
+
+namespace {
+
+// The longest word a screen file may hold. A longer word is taken as
+// consecutive pieces of this length (the last one shorter), as a reader
+// with a 500-character buffer takes it, and each piece is written followed
+// by a space like any word. The pieces are text, never directives: only a
+// whole word of the file can be one.
+constexpr qsizetype kMaxWordLength = 499;
+
+bool IsWordSeparator(QChar c)
+{
+    // The C locale's white space. A zero character, which only a damaged file
+    // holds, separates words too, so that it never reaches the screen text.
+    switch (c.unicode()) {
+    case u' ':
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\0':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool StopsCollecting(QStringView word)
+{
+    return word == u"!End" || word == u"!AskQuestion" || word == u"!ReviewAnswer"
+        || word == u"!IfAskQuestions" || word == u"!IfReviewAnswers";
+}
+
+void AppendWord(QString &text, QStringView word)
+{
+    while (word.size() > kMaxWordLength) {
+        qsizetype piece = kMaxWordLength;
+        // Keep a surrogate pair in one piece.
+        if (word[piece - 1].isHighSurrogate())
+            --piece;
+        text += word.first(piece);
+        text += u' ';
+        word = word.sliced(piece);
+    }
+    text += word;
+    text += u' ';
+}
+
+} // namespace
+
+QString ParseScreenText(const QString &fileText)
+{
+    QString text;
+    bool collecting = false;
+    const qsizetype size = fileText.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        while (pos < size && IsWordSeparator(fileText[pos]))
+            ++pos;
+        const qsizetype start = pos;
+        while (pos < size && !IsWordSeparator(fileText[pos]))
+            ++pos;
+        if (pos == start)
+            break;
+        const QStringView word = QStringView(fileText).sliced(start, pos - start);
+        if (word == u"!Start") {
+            collecting = true;
+        } else if (StopsCollecting(word)) {
+            collecting = false;
+        } else if (!collecting) {
+            continue;
+        } else if (word == u"!N") {
+            text += QStringLiteral("\r\n");
+        } else if (word == u"!T") {
+            text += u'\t';
+        } else {
+            AppendWord(text, word);
+        }
+    }
+    return text;
+}
+
+QString ScreenFolder(const QString &programFolder)
+{
+    const QString beside = programFolder + QStringLiteral("Data/Screens/");
+    if (QDir(beside).exists())
+        return beside;
+    return QDir::cleanPath(programFolder + QStringLiteral("../share/plotwise/Data/Screens")) + u'/';
+}
+
+QString ScreenFilePath(int n)
+{
+    if (n < 0 || n >= kScreenCount)
+        return {};
+    return ScreenFolder(platform::GetModuleFolder()) + QString::fromUtf16(kScreenFiles[n]);
+}
+
+QString ReadScreenFile(const QString &path)
+{
+    QString fileText;
+    if (path.isEmpty() || !platform::ReadUnicodeTextFile(path, &fileText))
+        return {};
+    return ParseScreenText(fileText);
+}
+
+void LoadScreen(ScreenRecord &rec, int n)
+{
+    rec.m_nIndex = n;
+    rec.m_strText.clear();
+    rec.m_strText = ReadScreenFile(ScreenFilePath(n));
+}

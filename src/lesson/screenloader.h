@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "lesson/screenrecord.h"
+
+#include <QString>
+
+// Fills the record of screen n (0 to 45) from its screen file: sets m_nIndex,
+// and sets m_strText to the file's text with the directives applied, or to
+// an empty text when the file cannot be opened. m_bCompleted is left alone.
+// The file is read afresh on every call.
+void LoadScreen(ScreenRecord &rec, int n);
+
+// The full path of screen n's file: the program folder's Data/Screens/, or,
+// when the program folder has no such folder, the installed
+// ../share/plotwise/Data/Screens/ beside it.
+QString ScreenFilePath(int n);
+
+// The folder of the screen files for a program in programFolder (which ends
+// with '/'); the result ends with '/'.
+QString ScreenFolder(const QString &programFolder);
+
+// The screen text of the screen file at path: its text with the directives
+// applied, or an empty text when the file cannot be opened.
+QString ReadScreenFile(const QString &path);
+
+// Applies the directives of a screen file's text, word by word, and returns
+// the screen text: the words between "!Start" and the next "!End",
+// "!AskQuestion", "!ReviewAnswer", "!IfAskQuestions" or "!IfReviewAnswers",
+// each followed by one space, with "!N" a line break (CR LF) and "!T" a tab.
+QString ParseScreenText(const QString &fileText);

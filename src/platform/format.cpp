@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: MIT
+#include "platform/format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// Bounds that keep a malformed format from asking for absurd amounts of
+// memory; no format of the program comes near them.
+constexpr int kMaxWidth = 4096;
+constexpr int kMaxPrecision = 400;
+
+struct Spec
+{
+    bool left = false; // '-'
+    bool plus = false; // '+'
+    bool space = false; // ' '
+    bool alternate = false; // '#'
+    bool zero = false; // '0'
+    int width = 0;
+    int precision = -1; // -1: none given
+    char conversion = 0;
+};
+
+class ArgReader
+{
+public:
+    explicit ArgReader(const QList<FormatArg> &args)
+        : m_args(args)
+    {
+    }
+
+    // A missing argument counts as 0.
+    double NextDouble()
+    {
+        if (m_next >= m_args.size())
+            return 0.0;
+        const FormatArg &arg = m_args[m_next++];
+        if (const int *i = std::get_if<int>(&arg))
+            return double(*i);
+        return std::get<double>(arg);
+    }
+
+    // A double is truncated toward zero; one outside the int range is
+    // clamped to it and a NaN counts as 0.
+    int NextInt()
+    {
+        if (m_next >= m_args.size())
+            return 0;
+        const FormatArg &arg = m_args[m_next++];
+        if (const int *i = std::get_if<int>(&arg))
+            return *i;
+        const double d = std::get<double>(arg);
+        if (std::isnan(d))
+            return 0;
+        if (d >= double(INT_MAX))
+            return INT_MAX;
+        if (d <= double(INT_MIN))
+            return INT_MIN;
+        return int(d);
+    }
+
+private:
+    const QList<FormatArg> &m_args;
+    qsizetype m_next = 0;
+};
+
+std::string ToChars(double value, std::chars_format style, int precision)
+{
+    std::string buffer(std::size_t(precision) + 400, '\0');
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style, precision);
+    buffer.resize(std::size_t(result.ptr - buffer.data()));
+    return buffer;
+}
+
+// Gives the exponent of a scientific-notation number ("4.00e-03") a sign and at
+// least three digits ("4.00e-003").
+std::string WidenExponent(std::string text)
+{
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos)
+        return text;
+    std::size_t digits = e + 1;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-'))
+        ++digits;
+    else
+        text.insert(digits++, 1, '+');
+    const std::size_t count = text.size() - digits;
+    if (count < 3)
+        text.insert(digits, 3 - count, '0');
+    return text;
+}
+
+// Removes the zeros at the end of the fraction, and the point if nothing is
+// left after it, keeping any exponent.
+std::string StripTrailingZeros(std::string text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return text;
+    std::size_t end = text.find('e');
+    if (end == std::string::npos)
+        end = text.size();
+    std::size_t keep = end;
+    while (keep > point + 1 && text[keep - 1] == '0')
+        --keep;
+    if (keep == point + 1)
+        keep = point;
+    return text.erase(keep, end - keep);
+}
+
+// Puts a decimal point into a number that has none (the '#' flag).
+std::string ForcePoint(std::string text)
+{
+    if (text.find('.') != std::string::npos)
+        return text;
+    const std::size_t e = text.find('e');
+    text.insert(e == std::string::npos ? text.size() : e, 1, '.');
+    return text;
+}
+
+// The digits of a finite, non-negative value, without sign, for %f, %e or %g.
+std::string FormatMagnitude(double value, const Spec &spec)
+{
+    const char conversion = char(std::tolower(spec.conversion));
+    const int precision = spec.precision < 0 ? 6 : std::min(spec.precision, kMaxPrecision);
+    std::string text;
+    if (conversion == 'f') {
+        text = ToChars(value, std::chars_format::fixed, precision);
+    } else if (conversion == 'e') {
+        text = ToChars(value, std::chars_format::scientific, precision);
+    } else {
+        // %g: P significant digits; exponent style when the exponent X of the
+        // rounded value is below -4 or at least P, fixed style otherwise, with
+        // trailing zeros removed unless '#' is given.
+        const int p = precision == 0 ? 1 : precision;
+        const std::string scientific = ToChars(value, std::chars_format::scientific, p - 1);
+        const int x = std::atoi(scientific.c_str() + scientific.find('e') + 1);
+        if (x < -4 || x >= p)
+            text = scientific;
+        else
+            text = ToChars(value, std::chars_format::fixed, p - 1 - x);
+        if (!spec.alternate)
+            text = StripTrailingZeros(text);
+    }
+    if (spec.alternate)
+        text = ForcePoint(text);
+    return WidenExponent(text);
+}
+
+// Pads the sign/prefix and digits of one conversion to the field width.
+std::string Pad(
+    const std::string &prefix, const std::string &digits, const Spec &spec, bool zeroAllowed)
+{
+    const int width = std::min(spec.width, kMaxWidth);
+    const int length = int(prefix.size() + digits.size());
+    if (length >= width)
+        return prefix + digits;
+    const std::size_t fill = std::size_t(width - length);
+    if (spec.left)
+        return prefix + digits + std::string(fill, ' ');
+    if (spec.zero && zeroAllowed)
+        return prefix + std::string(fill, '0') + digits;
+    return std::string(fill, ' ') + prefix + digits;
+}
+
+std::string SignPrefix(bool negative, const Spec &spec)
+{
+    if (negative)
+        return "-";
+    if (spec.plus)
+        return "+";
+    if (spec.space)
+        return " ";
+    return {};
+}
+
+std::string FormatDouble(double value, const Spec &spec)
+{
+    const bool upper = std::isupper(static_cast<unsigned char>(spec.conversion)) != 0;
+    const bool negative = std::signbit(value);
+    std::string digits;
+    bool finite = std::isfinite(value);
+    if (std::isnan(value))
+        digits = "nan";
+    else if (std::isinf(value))
+        digits = "inf";
+    else
+        digits = FormatMagnitude(std::fabs(value), spec);
+    if (upper)
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+            [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    return Pad(SignPrefix(negative, spec), digits, spec, finite);
+}
+
+std::string FormatInteger(int value, const Spec &spec)
+{
+    const char conversion = spec.conversion;
+    const bool isSigned = conversion == 'd' || conversion == 'i';
+    std::string prefix;
+    unsigned int magnitude = 0;
+    if (isSigned) {
+        prefix = SignPrefix(value < 0, spec);
+        magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    } else {
+        magnitude = unsigned(value);
+    }
+    const int base = conversion == 'o' ? 8 : (conversion == 'x' || conversion == 'X') ? 16 : 10;
+    std::string digits;
+    if (!(spec.precision == 0 && magnitude == 0)) {
+        char buffer[40];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, base);
+        digits.assign(buffer, result.ptr);
+    }
+    if (conversion == 'X')
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+            [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    if (spec.precision > 0 && int(digits.size()) < std::min(spec.precision, kMaxPrecision))
+        digits.insert(0, std::size_t(std::min(spec.precision, kMaxPrecision)) - digits.size(), '0');
+    if (spec.alternate && magnitude != 0) {
+        if (base == 16)
+            prefix = conversion == 'X' ? "0X" : "0x";
+        else if (base == 8 && (digits.empty() || digits.front() != '0'))
+            digits.insert(0, 1, '0');
+    }
+    // A precision switches zero padding off for integers.
+    return Pad(prefix, digits, spec, spec.precision < 0);
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Reads a decimal number at pos, capped so that it cannot overflow.
+int ReadNumber(const QString &format, qsizetype &pos)
+{
+    int value = 0;
+    while (pos < format.size() && IsDigit(format[pos])) {
+        value = std::min(value * 10 + (format[pos].unicode() - u'0'), kMaxWidth * 10);
+        ++pos;
+    }
+    return value;
+}
+
+} // namespace
+
+QString FormatList(const QString &format, const QList<FormatArg> &args)
+{
+    ArgReader reader(args);
+    QString out;
+    out.reserve(format.size() + 16);
+    qsizetype pos = 0;
+    while (pos < format.size()) {
+        const QChar c = format[pos];
+        if (c != u'%') {
+            out += c;
+            ++pos;
+            continue;
+        }
+        const qsizetype start = pos++;
+        if (pos < format.size() && format[pos] == u'%') {
+            out += u'%';
+            ++pos;
+            continue;
+        }
+        Spec spec;
+        for (; pos < format.size(); ++pos) {
+            const char16_t flag = format[pos].unicode();
+            if (flag == u'-')
+                spec.left = true;
+            else if (flag == u'+')
+                spec.plus = true;
+            else if (flag == u' ')
+                spec.space = true;
+            else if (flag == u'#')
+                spec.alternate = true;
+            else if (flag == u'0')
+                spec.zero = true;
+            else
+                break;
+        }
+        if (pos < format.size() && format[pos] == u'*') {
+            ++pos;
+            spec.width = reader.NextInt();
+            if (spec.width < 0) {
+                spec.left = true;
+                spec.width = spec.width == INT_MIN ? kMaxWidth : -spec.width;
+            }
+        } else {
+            spec.width = ReadNumber(format, pos);
+        }
+        if (pos < format.size() && format[pos] == u'.') {
+            ++pos;
+            if (pos < format.size() && format[pos] == u'*') {
+                ++pos;
+                spec.precision = reader.NextInt();
+                if (spec.precision < 0)
+                    spec.precision = -1;
+            } else {
+                spec.precision = ReadNumber(format, pos);
+            }
+        }
+        while (pos < format.size() && QStringView(u"hlLqjzt").contains(format[pos]))
+            ++pos;
+        const char conversion = pos < format.size() && format[pos].unicode() < 128
+            ? char(format[pos].unicode())
+            : '\0';
+        std::string text;
+        switch (conversion) {
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X':
+            spec.conversion = conversion;
+            text = FormatInteger(reader.NextInt(), spec);
+            break;
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+            spec.conversion = conversion;
+            text = FormatDouble(reader.NextDouble(), spec);
+            break;
+        default:
+            // Not a conversion this program writes: the text stays as it is.
+            out += QStringView(format).mid(start, pos - start);
+            continue;
+        }
+        ++pos;
+        out += QString::fromLatin1(text.data(), qsizetype(text.size()));
+    }
+    return out;
+}
+
+} // namespace platform
