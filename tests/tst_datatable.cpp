@@ -4,6 +4,7 @@
 #include "exercise/dataset.h"
 #include "exercise/datatable.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screenloader.h"
 #include "lesson/screenrecord.h"
 #include "platform/random.h"
 
@@ -42,6 +43,14 @@ private:
 const QString kScalingHeader = u"Set the horizontal axis (x-axis) and vertical axis (y-axis) "
                                u"scaling values for the following set of data.\r\n\r\n"_s;
 
+// The text of screen n as read from its file, before any table is appended.
+QString FileText(int n)
+{
+    ScreenRecord rec;
+    LoadScreen(rec, n);
+    return rec.m_strText;
+}
+
 } // namespace
 
 class TestDataTable : public QObject
@@ -66,7 +75,7 @@ void TestDataTable::scalingExercise1()
     doc.EnterScreen(4);
     QVERIFY(draws.AllUsed());
     QCOMPARE(doc.m_screens[4].m_strText,
-        kScalingHeader + u"x\ty\r\n\r\n"_s
+        FileText(4) + kScalingHeader + u"x\ty\r\n\r\n"_s
             + u"434\t157\r\n482\t169\r\n530\t185\r\n577\t196\r\n"
               u"625\t202\r\n673\t214\r\n721\t230\r\n769\t241\r\n"_s);
 }
@@ -80,7 +89,7 @@ void TestDataTable::scalingExercise2()
     doc.EnterScreen(6);
     QVERIFY(draws.AllUsed());
     QCOMPARE(doc.m_screens[6].m_strText,
-        kScalingHeader + u"x\ty\r\n\r\n"_s
+        FileText(6) + kScalingHeader + u"x\ty\r\n\r\n"_s
             + u"18\t549\r\n28\t502\r\n38\t451\r\n48\t409\r\n"
               u"59\t359\r\n60\t353\r\n70\t310\r\n80\t262\r\n"_s);
 }
@@ -95,7 +104,7 @@ void TestDataTable::exponentsExercise()
     doc.EnterScreen(9);
     QVERIFY(draws.AllUsed());
     QCOMPARE(doc.m_screens[9].m_strText,
-        kScalingHeader + u"x\tx\t\ty\r\n\r\n"_s
+        FileText(9) + kScalingHeader + u"x\tx\t\ty\r\n\r\n"_s
             + u"0.0005\t5.02e-004\t1.74\r\n"
               u"0.0013\t1.29e-003\t3.77\r\n"
               u"0.0021\t2.07e-003\t4.50\r\n"
@@ -138,7 +147,7 @@ void TestDataTable::kinetics()
     ScriptedDraws draws({});
     CPlotwiseDoc doc;
     doc.EnterScreen(8);
-    QCOMPARE(doc.m_screens[8].m_strText, kKineticsTable);
+    QCOMPARE(doc.m_screens[8].m_strText, FileText(8) + kKineticsTable);
     QVERIFY(draws.AllUsed());
 
     const QLocale previous;
@@ -147,7 +156,7 @@ void TestDataTable::kinetics()
     doc.EnterScreen(8);
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(previous);
-    QCOMPARE(doc.m_screens[8].m_strText, kKineticsTable);
+    QCOMPARE(doc.m_screens[8].m_strText, FileText(8) + kKineticsTable);
     if (!german)
         qInfo("no German C locale installed; the table was made under QLocale::German");
 }
@@ -197,7 +206,10 @@ void TestDataTable::enteringTwiceGivesTwoTables()
     doc.EnterScreen(4);
     const QString second = doc.m_screens[4].m_strText;
     QVERIFY(first != second);
-    for (const QString &text : { first, second }) {
+    const QString intro = FileText(4);
+    for (const QString &screenText : { first, second }) {
+        QVERIFY(screenText.startsWith(intro));
+        const QString text = screenText.mid(intro.size());
         QVERIFY(text.startsWith(kScalingHeader));
         QCOMPARE(text.count(kScalingHeader), 1);
         // Header lines, then eight rows of two whole numbers.
