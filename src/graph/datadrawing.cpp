@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#include "graph/datadrawing.h"
+
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "graph/graphgeometry.h"
+#include "platform/drawsurface.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kScreenHandleSize = 8;
+// Paper sizes in millimetres of the page.
+constexpr double kPaperLineWidth = 0.3;
+constexpr double kPaperDifferentialWidth = 0.2;
+constexpr double kPaperHandleSize = 2.0;
+constexpr double kPaperMarkerSize = 1.5;
+
+// A size in millimetres as whole pixels of the page, truncated.
+int PaperPixels(const platform::DrawSurface &surface, double millimetres)
+{
+    return int(millimetres * PixelsPerMillimetre(surface));
+}
+
+platform::Pen LinePen(const platform::DrawSurface &surface, COLORREF screenColor)
+{
+    if (surface.IsPrinting())
+        return { kBlack, PaperPixels(surface, kPaperLineWidth) };
+    return { screenColor, 1 };
+}
+
+} // namespace
+
+void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CLine &line,
+    COLORREF color, int shown)
+{
+    if (!shown)
+        return;
+    const platform::Pen previous = surface.SelectPen(LinePen(surface, color));
+    const QPoint start = ValueToPixel(axes, line.GetStart());
+    const QPoint end = ValueToPixel(axes, line.GetEnd());
+    surface.MoveTo(start.x(), start.y());
+    surface.LineTo(end.x(), end.y());
+    surface.SelectPen(previous);
+}
+
+void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+{
+    if (!data.m_bShowStudentLine)
+        return;
+    const bool printing = surface.IsPrinting();
+    if (!printing)
+        surface.SetROP2(platform::R2_XORPEN);
+    const platform::Pen previous = surface.SelectPen(LinePen(surface, data.m_studentLineColor));
+    const QPoint start = ValueToPixel(axes, data.m_studentLine.GetStart());
+    const QPoint middle = ValueToPixel(axes, data.m_studentLine.GetMidpoint());
+    const QPoint end = ValueToPixel(axes, data.m_studentLine.GetEnd());
+
+    const int size = printing ? PaperPixels(surface, kPaperHandleSize) : kScreenHandleSize;
+    // On the screen the black fill leaves the inside unchanged under XOR.
+    const COLORREF outline = printing ? kBlack : data.m_handleColor;
+    const COLORREF fill = printing ? kWhite : kBlack;
+    for (const QPoint &handle : { start, middle, end })
+        DrawHandle(surface, outline, fill, handle.x(), handle.y(), size, size);
+
+    surface.MoveTo(start.x(), start.y());
+    surface.LineTo(end.x(), end.y());
+    if (!printing)
+        surface.SetROP2(platform::R2_COPYPEN);
+    surface.SelectPen(previous);
+}
+
+void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
+    int w, int h)
+{
+    const platform::Pen pen = surface.IsPrinting()
+        ? platform::Pen { kBlack, PaperPixels(surface, kPaperLineWidth) }
+        : platform::Pen { penColor, 1 };
+    const platform::Pen previousPen = surface.SelectPen(pen);
+    const platform::Brush previousBrush
+        = surface.SelectBrush({ surface.GetNearestColor(fillColor), false });
+    const std::array<QPoint, 5> corners = { QPoint(x - w / 2, y - h / 2),
+        QPoint(x + w / 2, y - h / 2), QPoint(x + w / 2, y + h / 2), QPoint(x - w / 2, y + h / 2),
+        QPoint(x - w / 2, y - h / 2) };
+    surface.Polygon(corners.data(), int(corners.size()));
+    surface.SelectBrush(previousBrush);
+    surface.SelectPen(previousPen);
+}
+
+void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+{
+    const CPos start = data.m_studentLine.GetStart();
+    const CPos end = data.m_studentLine.GetEnd();
+    if (!data.m_bShowDifferentials || end.m_x - start.m_x == 0.0)
+        return;
+    const bool printing = surface.IsPrinting();
+    if (!printing)
+        surface.SetROP2(platform::R2_XORPEN);
+    const platform::Pen pen = printing
+        ? platform::Pen { kBlack, PaperPixels(surface, kPaperDifferentialWidth) }
+        : platform::Pen { data.m_differentialColor, 1 };
+    const platform::Pen previous = surface.SelectPen(pen);
+
+    const double slope = (end.m_y - start.m_y) / (end.m_x - start.m_x);
+    const double intercept = start.m_y - slope * start.m_x;
+    const double yTop = axes.m_yMin + axes.m_yRange;
+    // The screen's marker size also on paper.
+    const int markerSize = data.m_points.m_nMarkerSize;
+    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+        const CPos &point = data.m_points[i];
+        double yLine = point.m_x * slope + intercept;
+        if (yLine < axes.m_yMin)
+            yLine = axes.m_yMin;
+        else if (yLine > yTop)
+            yLine = yTop;
+        const QPoint p = ValueToPixel(axes, point.m_x, point.m_y);
+        const QPoint q = ValueToPixel(axes, point.m_x, yLine);
+        if (std::abs(p.y() - q.y()) < markerSize)
+            continue;
+        // From the rim of the marker on the side facing the line.
+        const int rimY = p.y() < q.y() ? p.y() + markerSize / 2 : p.y() - markerSize / 2;
+        surface.MoveTo(p.x(), rimY);
+        surface.LineTo(q.x(), q.y());
+    }
+
+    if (!printing)
+        surface.SetROP2(platform::R2_COPYPEN);
+    surface.SelectPen(previous);
+}
+
+void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+{
+    const CPointData &points = data.m_points;
+    if (points.m_nCount <= 0)
+        return;
+    const bool printing = surface.IsPrinting();
+    const int size = printing ? PaperPixels(surface, kPaperMarkerSize) : points.m_nMarkerSize;
+    const COLORREF color = printing ? kBlack : points.m_markerColor;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        const QPoint p = ValueToPixel(axes, points[i]);
+        DrawMarker(surface, color, color, p.x(), p.y(), size, size);
+    }
+}
+
+void DrawMarker(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
+    int w, int h)
+{
+    const platform::Pen previousPen = surface.SelectPen({ surface.GetNearestColor(penColor), 1 });
+    const platform::Brush previousBrush
+        = surface.SelectBrush({ surface.GetNearestColor(fillColor), false });
+    surface.Ellipse(x - w / 2, y - h / 2, x + w / 2, y + h / 2);
+    surface.SelectBrush(previousBrush);
+    surface.SelectPen(previousPen);
+}

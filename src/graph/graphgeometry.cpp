@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#include "graph/graphgeometry.h"
+
+#include "exercise/graphaxes.h"
+#include "platform/drawsurface.h"
+#include "platform/graphfont.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+// Pixel coordinates are held within this distance of the origin: far beyond
+// any page, and well inside what the painter and int arithmetic can take.
+constexpr double kPixelLimit = 1 << 24;
+
+QSize EditBoxSize(const std::vector<QPointer<QLineEdit>> &edits)
+{
+    if (edits.empty() || edits.front().isNull())
+        return QSize();
+    return edits.front()->size();
+}
+
+} // namespace
+
+int TruncateToPixel(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value > kPixelLimit)
+        return int(kPixelLimit);
+    if (value < -kPixelLimit)
+        return -int(kPixelLimit);
+    return static_cast<int>(value); // truncates toward zero
+}
+
+std::unique_ptr<platform::Font> CreateGraphFont(const platform::DrawSurface &surface, int escapement)
+{
+    return std::make_unique<platform::Font>(
+        platform::MakeGraphFont(surface.GetDeviceCaps(platform::LOGPIXELSY), escapement));
+}
+
+int PixelsPerMillimetre(const platform::DrawSurface &surface)
+{
+    const int millimetres = surface.GetDeviceCaps(platform::VERTSIZE);
+    if (millimetres <= 0)
+        return 0;
+    return surface.GetDeviceCaps(platform::VERTRES) / millimetres;
+}
+
+void ComputePrintScale(CGraphAxes &axes, const platform::DrawSurface &surface, QSize client)
+{
+    axes.m_printScale = 1.0;
+    if (!surface.IsPrinting() || client.width() <= 0 || client.height() <= 0)
+        return;
+    const int pageWidth = surface.GetDeviceCaps(platform::HORZRES);
+    const int pageHeight = surface.GetDeviceCaps(platform::VERTRES);
+    if (pageHeight > pageWidth)
+        axes.m_printScale = double(pageWidth / client.width());
+    else
+        axes.m_printScale = double(pageHeight / client.height());
+}
+
+QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
+{
+    if (axes.m_bEditMode) {
+        const QSize box = EditBoxSize(axes.m_xEdits);
+        if (box.isValid())
+            return box;
+    }
+    const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
+    const QSize extent = surface.GetTextExtent(axes.m_xMask);
+    surface.SelectFont(previous);
+    return QSize(extent.width(), extent.height() + extent.height() / 2);
+}
+
+QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
+{
+    if (axes.m_bEditMode) {
+        const QSize box = EditBoxSize(axes.m_yEdits);
+        if (box.isValid())
+            return box;
+    }
+    const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
+    const QSize extent = surface.GetTextExtent(axes.m_yMask);
+    surface.SelectFont(previous);
+    return QSize(extent.width() + extent.height() / 2, extent.height());
+}
+
+QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &extents)
+{
+    // The margins come from the surface's own fonts and are not scaled; the
+    // right margin is the height of the horizontal tick box, not its width.
+    const int top = 2 * extents.titleHeight;
+    const int bottomBand = extents.xLabelHeight + extents.xLabelHeight / 2;
+    const double width = client.width() * printScale;
+    const double height = client.height() * printScale;
+    const int xh = extents.xTickBox.height();
+    if (extents.editMode) {
+        const int cw = extents.editCharWidth;
+        const int ch = extents.editCharHeight;
+        const int left = extents.yTickBox.width() + 2 * cw + 2 * extents.yLabelHeight;
+        return QRect(left, top, TruncateToPixel(width - left - xh - cw),
+            TruncateToPixel(height - top - xh - bottomBand - 2 * ch));
+    }
+    const int left = extents.yTickBox.width() + 2 * extents.yLabelHeight;
+    return QRect(left, top, TruncateToPixel(width - left - xh),
+        TruncateToPixel(height - top - xh - bottomBand));
+}
+
+void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
+{
+    PlotExtents extents;
+    const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
+    extents.titleHeight = surface.GetTextExtent(axes.m_title).height();
+    extents.xLabelHeight = surface.GetTextExtent(axes.m_xLabel).height();
+    surface.SelectFont(*axes.m_pVerticalFont);
+    extents.yLabelHeight = surface.GetTextExtent(axes.m_yLabel).height();
+    surface.SelectFont(previous);
+    extents.xTickBox = MeasureXTickBox(axes, surface);
+    extents.yTickBox = MeasureYTickBox(axes, surface);
+    extents.editMode = axes.m_bEditMode != 0;
+    extents.editCharWidth = axes.m_nEditCharWidth;
+    extents.editCharHeight = axes.m_nEditCharHeight;
+
+    // QRect's width and height are kept as given, also when negative.
+    const QRect area = PlotAreaFromExtents(client, axes.m_printScale, extents);
+    axes.m_plotLeft = area.left();
+    axes.m_plotTop = area.top();
+    axes.m_plotWidth = area.width();
+    axes.m_plotHeight = area.height();
+}
+
+QPoint ValueToPixel(const CGraphAxes &axes, double x, double y)
+{
+    const double px = (axes.m_plotWidth / axes.m_xRange) * (x - axes.m_xMin) + axes.m_plotLeft;
+    const double py = (axes.m_plotTop + axes.m_plotHeight)
+        - (axes.m_plotHeight / axes.m_yRange) * (y - axes.m_yMin);
+    return QPoint(TruncateToPixel(px), TruncateToPixel(py));
+}
+
+QPoint ValueToPixel(const CGraphAxes &axes, const CPos &pos)
+{
+    return ValueToPixel(axes, pos.m_x, pos.m_y);
+}
+
+bool IsInPlot(const CGraphAxes &axes, int px, int py)
+{
+    return px >= axes.m_plotLeft && px < axes.m_plotLeft + axes.m_plotWidth && py >= axes.m_plotTop
+        && py < axes.m_plotTop + axes.m_plotHeight;
+}
+
+CPos PixelToValue(const CGraphAxes &axes, int px, int py)
+{
+    return CPos(axes.m_xRange / axes.m_plotWidth * (px - axes.m_plotLeft) + axes.m_xMin,
+        (axes.m_plotTop - py + axes.m_plotHeight) * (axes.m_yRange / axes.m_plotHeight)
+            + axes.m_yMin);
+}

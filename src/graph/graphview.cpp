@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "graph/graphview.h"
+
+#include "graph/graphpainting.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/activeview.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kLastScreen = 45;
+// Inches per metre, for the image's resolution in dots per metre.
+constexpr double kInchesPerMetre = 100.0 / 2.54;
+
+struct Banner
+{
+    int screen;
+    const char16_t *text;
+    int lessonCommand;
+};
+
+constexpr Banner kBanners[] = {
+    { 0, u"Welcome to Plotwise", kNoLessonCommand },
+    { 1, u"Lesson 1: Scaling", ID_LESSON_SCALING },
+    { 15, u"Lesson 2: Best Fit Line", ID_LESSON_BEST_FIT },
+    { 23, u"Lesson 3: Errors", ID_LESSON_ERRORS },
+    { 35, u"Lesson 4: Least Squares Fit", ID_LESSON_LEAST_SQUARES },
+    { 45, u"End", kNoLessonCommand },
+};
+
+// The ends of the lessons, which show an empty black pane.
+constexpr int kLessonEnds[] = { 11, 20, 31, 44 };
+
+} // namespace
+
+CGraphView::CGraphView(CPlotwiseDoc *doc, QWidget *parent)
+    : QWidget(parent)
+    , m_pDoc(doc)
+{
+    // The paint covers the whole pane: no background erase before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    setCursor(Qt::ArrowCursor);
+    platform::SetActiveView(this);
+}
+
+CGraphView::~CGraphView() = default;
+
+void CGraphView::OnDraw(platform::DrawSurface &surface)
+{
+    if (!m_pDoc)
+        return;
+    const QSize client = size();
+    if (surface.IsPrinting() && client.isEmpty())
+        return;
+    const int screen = m_pDoc->m_nScreen;
+    if (screen < 0 || screen > kLastScreen)
+        return;
+    for (const Banner &banner : kBanners) {
+        if (banner.screen == screen) {
+            m_nLessonCommand = banner.lessonCommand;
+            DrawBanner(surface, QString::fromUtf16(banner.text), client);
+            return;
+        }
+    }
+    for (int end : kLessonEnds) {
+        if (end == screen) {
+            surface.FillSolidRect(
+                0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
+            return;
+        }
+    }
+    DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
+}
+
+void CGraphView::EnsurePicture()
+{
+    const QSize client = size();
+    if (m_picture.size() == client && !m_picture.isNull())
+        return;
+    m_picture = QImage(client.isEmpty() ? QSize(1, 1) : client, QImage::Format_RGB32);
+    // The screen's resolution, so that fonts are made and measured as on the
+    // pane itself.
+    m_picture.setDotsPerMeterX(qRound(logicalDpiX() * kInchesPerMetre));
+    m_picture.setDotsPerMeterY(qRound(logicalDpiY() * kInchesPerMetre));
+    m_picture.fill(Qt::black);
+}
+
+platform::DrawSurface CGraphView::BeginOverlay()
+{
+    EnsurePicture();
+    return platform::DrawSurface(&m_picture);
+}
+
+void CGraphView::EndOverlay(const QRect &changed)
+{
+    m_bBlitOnly = true;
+    repaint(changed.isValid() ? changed : rect());
+    m_bBlitOnly = false;
+}
+
+void CGraphView::paintEvent(QPaintEvent *)
+{
+    if (!m_bBlitOnly) {
+        EnsurePicture();
+        m_picture.fill(Qt::black);
+        platform::DrawSurface surface(&m_picture);
+        OnDraw(surface);
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}

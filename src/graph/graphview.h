@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/drawsurface.h"
+#include "resource.h"
+
+#include <QImage>
+#include <QWidget>
+
+class CPlotwiseDoc;
+
+// The graph pane: the left pane of the main window. It paints the picture of
+// the document's current screen: a banner on the welcome, lesson and end
+// screens, a black pane at the end of each lesson, and the graph on every
+// other screen (see graphpainting.h for the layers).
+//
+// Painting. Every paint event draws the whole picture afresh into an
+// off-screen RGB32 image of the pane's size, which the view keeps, and copies
+// it to the pane in one transfer; the background is never erased separately.
+// Printing calls OnDraw with the page's surface.
+//
+// Overlays. A drag step changes only a few items drawn by XOR. It opens a
+// surface on the kept picture with BeginOverlay, draws the items there (once
+// to erase the old position, once at the new one), closes the surface and
+// calls EndOverlay, which shows the kept picture on the pane at once without
+// drawing the graph again. A later full paint draws the same picture from the
+// document, so the two never disagree.
+class CGraphView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CGraphView(CPlotwiseDoc *doc, QWidget *parent = nullptr);
+    ~CGraphView() override;
+
+    // The document the view shows; null for a view without one.
+    CPlotwiseDoc *GetDocument() const { return m_pDoc; }
+
+    // Draws the current screen's picture on the surface, laid out for the
+    // view's client area: the screen's off-screen image, or a printer page.
+    // Draws nothing without a document, for a screen number outside 0 to 45,
+    // or on paper while the view has no area to scale from.
+    void OnDraw(platform::DrawSurface &surface);
+
+    // A surface on the kept picture (made black at the pane's size if there
+    // is none yet), for drawing by XOR over the last full paint. Close it (let
+    // it go out of scope) before calling EndOverlay.
+    platform::DrawSurface BeginOverlay();
+    // Shows the kept picture on the pane now, without drawing it again: the
+    // part in `changed` (client pixels), or all of it when no rectangle is
+    // given.
+    void EndOverlay(const QRect &changed = QRect());
+
+    // The picture the last paint or overlay left.
+    const QImage &Picture() const { return m_picture; }
+
+    // The Lessons menu command that carries the check mark, or
+    // kNoLessonCommand. The banner screens set it when painted.
+    int m_nLessonCommand = kNoLessonCommand;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void EnsurePicture();
+
+    CPlotwiseDoc *m_pDoc = nullptr;
+    QImage m_picture;
+    bool m_bBlitOnly = false; // set while EndOverlay repaints
+};

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: MIT
+#include "platform/drawsurface.h"
+
+#include "platform/graphfont.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+bool PointLess(const QPoint &a, const QPoint &b)
+{
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+}
+
+} // namespace
+
+int MulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    const long long n = static_cast<long long>(a) * b;
+    long long q = n / c;
+    const long long r = n % c;
+    if (2 * std::llabs(r) >= std::llabs(c))
+        q += ((n < 0) != (c < 0)) ? -1 : 1;
+    return static_cast<int>(q);
+}
+
+void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out)
+{
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int sx = x < to.x() ? 1 : -1;
+    const int sy = y < to.y() ? 1 : -1;
+    int err = dx + dy;
+    while (x != to.x() || y != to.y()) {
+        out->emplace_back(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
+    : m_painter(std::make_unique<QPainter>(device))
+    , m_device(device)
+    , m_image(device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr)
+    , m_bPrinting(printing)
+    , m_font(MakeGraphFont(device->logicalDpiY(), 0))
+{
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Opaque only while text is drawn: in opaque mode the painter's aliased
+    // ellipse outline loses its last column and row.
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+DrawSurface::~DrawSurface() = default;
+DrawSurface::DrawSurface(DrawSurface &&other) noexcept = default;
+DrawSurface &DrawSurface::operator=(DrawSurface &&other) noexcept = default;
+
+int DrawSurface::GetDeviceCaps(int index) const
+{
+    switch (index) {
+    case HORZRES:
+        return m_device->width();
+    case VERTRES:
+        return m_device->height();
+    case HORZSIZE:
+        return m_device->widthMM();
+    case VERTSIZE:
+        return m_device->heightMM();
+    case LOGPIXELSX:
+        return m_device->logicalDpiX();
+    case LOGPIXELSY:
+        return m_device->logicalDpiY();
+    default:
+        return 0;
+    }
+}
+
+Pen DrawSurface::SelectPen(const Pen &pen)
+{
+    return std::exchange(m_pen, pen);
+}
+
+Brush DrawSurface::SelectBrush(const Brush &brush)
+{
+    return std::exchange(m_brush, brush);
+}
+
+Font DrawSurface::SelectFont(const Font &font)
+{
+    return std::exchange(m_font, font);
+}
+
+int DrawSurface::SetROP2(int rop)
+{
+    const int previous = m_nRop;
+    if (rop == R2_XORPEN || rop == R2_COPYPEN)
+        m_nRop = rop;
+    return previous;
+}
+
+COLORREF DrawSurface::SetTextColor(COLORREF color)
+{
+    return std::exchange(m_textColor, color);
+}
+
+COLORREF DrawSurface::SetBkColor(COLORREF color)
+{
+    return std::exchange(m_bkColor, color);
+}
+
+int DrawSurface::SetTextAlign(int align)
+{
+    return std::exchange(m_nTextAlign, align);
+}
+
+void DrawSurface::ApplyRop()
+{
+    m_painter->setCompositionMode(m_nRop == R2_XORPEN ? QPainter::RasterOp_SourceXorDestination
+                                                      : QPainter::CompositionMode_SourceOver);
+}
+
+void DrawSurface::DrawOnePixelLine(QPoint from, QPoint to)
+{
+    // Lines this long reach far outside any device; the painter clips them
+    // instead of our walking every pixel.
+    constexpr int kLongestWalkedLine = 1 << 16;
+    const QPoint span = to - from;
+    if (std::max(std::abs(span.x()), std::abs(span.y())) > kLongestWalkedLine) {
+        m_painter->setPen(QPen(ToQColor(m_pen.color), 0));
+        m_painter->drawLine(from, to);
+        return;
+    }
+    std::vector<QPoint> pixels;
+    LinePixels(from, to, &pixels);
+    if (pixels.empty())
+        return;
+    if (!WritePixels(pixels)) {
+        m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
+        m_painter->drawPoints(pixels.data(), int(pixels.size()));
+    }
+}
+
+bool DrawSurface::WritePixels(const std::vector<QPoint> &pixels)
+{
+    // The painter's point drawing takes about a microsecond a pixel under
+    // XOR; a drag step draws thousands. On a plain RGB32 image, which the
+    // raster painter writes straight into, the pixels are set directly with
+    // the same result. A shared image (copied while the surface is open) is
+    // left to the painter.
+    if (!m_image || m_image->format() != QImage::Format_RGB32 || !m_image->isDetached()
+        || !m_painter->transform().isIdentity() || m_painter->hasClipping())
+        return false;
+    uchar *bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    const int w = m_image->width();
+    const int h = m_image->height();
+    const QRgb color = ToQColor(m_pen.color).rgb() & 0xFFFFFF;
+    const bool exclusiveOr = m_nRop == R2_XORPEN;
+    for (const QPoint &p : pixels) {
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
+            continue;
+        QRgb &pixel = reinterpret_cast<QRgb *>(bits + p.y() * stride)[p.x()];
+        pixel = exclusiveOr ? (pixel ^ color) | 0xFF000000 : color | 0xFF000000;
+    }
+    return true;
+}
+
+void DrawSurface::MoveTo(int x, int y)
+{
+    m_current = QPoint(x, y);
+}
+
+void DrawSurface::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    ApplyRop();
+    if (m_pen.width <= 1) {
+        DrawOnePixelLine(m_current, to);
+    } else if (m_current != to) {
+        m_painter->setPen(
+            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        m_painter->drawLine(m_current, to);
+    }
+    m_current = to;
+}
+
+void DrawSurface::Rectangle(int left, int top, int right, int bottom)
+{
+    const int w = right - left;
+    const int h = bottom - top;
+    if (w < 1 || h < 1)
+        return;
+    ApplyRop();
+    const QColor pen = ToQColor(m_pen.color);
+    if (m_pen.width <= 1) {
+        // The fill and the four sides cover disjoint pixels, so that each
+        // pixel is XORed once.
+        if (!m_brush.null && w > 2 && h > 2)
+            m_painter->fillRect(QRect(left + 1, top + 1, w - 2, h - 2), ToQColor(m_brush.color));
+        m_painter->fillRect(QRect(left, top, w, 1), pen);
+        if (h > 1)
+            m_painter->fillRect(QRect(left, bottom - 1, w, 1), pen);
+        if (h > 2) {
+            m_painter->fillRect(QRect(left, top + 1, 1, h - 2), pen);
+            if (w > 1)
+                m_painter->fillRect(QRect(right - 1, top + 1, 1, h - 2), pen);
+        }
+        return;
+    }
+    if (!m_brush.null)
+        m_painter->fillRect(QRect(left, top, w, h), ToQColor(m_brush.color));
+    m_painter->setPen(QPen(pen, m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawRect(QRectF(left + 0.5, top + 0.5, w - 1, h - 1));
+}
+
+void DrawSurface::Ellipse(int left, int top, int right, int bottom)
+{
+    const int w = right - left;
+    const int h = bottom - top;
+    if (w < 1 || h < 1)
+        return;
+    ApplyRop();
+    m_painter->setPen(QPen(ToQColor(m_pen.color), m_pen.width <= 1 ? 1 : m_pen.width));
+    m_painter->setBrush(m_brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.color)));
+    m_painter->drawEllipse(QRect(left, top, w - 1, h - 1));
+}
+
+void DrawSurface::Polygon(const QPoint *points, int count)
+{
+    if (count < 2)
+        return;
+    ApplyRop();
+    const QPolygon polygon(QList<QPoint>(points, points + count));
+    if (!m_brush.null) {
+        m_painter->setPen(Qt::NoPen);
+        m_painter->setBrush(ToQColor(m_brush.color));
+        m_painter->drawPolygon(polygon);
+    }
+    if (m_pen.width <= 1) {
+        std::vector<QPoint> pixels;
+        for (int i = 0; i < count; ++i)
+            LinePixels(points[i], points[(i + 1) % count], &pixels);
+        std::sort(pixels.begin(), pixels.end(), PointLess);
+        pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+        if (pixels.empty())
+            pixels.push_back(points[0]);
+        if (!WritePixels(pixels)) {
+            m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
+            m_painter->drawPoints(pixels.data(), int(pixels.size()));
+        }
+    } else {
+        m_painter->setPen(
+            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_painter->setBrush(Qt::NoBrush);
+        m_painter->drawPolygon(polygon);
+    }
+}
+
+void DrawSurface::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+{
+    if (cx < 1 || cy < 1)
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->fillRect(QRect(x, y, cx, cy), ToQColor(color));
+}
+
+void DrawSurface::TextOut(int x, int y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetrics metrics(m_font.qfont, m_device);
+    const int width = metrics.horizontalAdvance(text);
+    int dx = 0;
+    if ((m_nTextAlign & TA_CENTER) == TA_CENTER)
+        dx = -width / 2;
+    else if (m_nTextAlign & TA_RIGHT)
+        dx = -width;
+    int dy = metrics.ascent();
+    if ((m_nTextAlign & TA_BASELINE) == TA_BASELINE)
+        dy = 0;
+    else if (m_nTextAlign & TA_BOTTOM)
+        dy = -metrics.descent();
+
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->setFont(m_font.qfont);
+    m_painter->setPen(ToQColor(m_textColor));
+    m_painter->setBackground(ToQColor(m_bkColor));
+    m_painter->setBackgroundMode(Qt::OpaqueMode);
+    if (m_font.escapement == 0) {
+        m_painter->drawText(QPoint(x + dx, y + dy), text);
+    } else {
+        m_painter->save();
+        m_painter->translate(x, y);
+        m_painter->rotate(-m_font.escapement / 10.0);
+        m_painter->drawText(QPoint(dx, dy), text);
+        m_painter->restore();
+    }
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+QSize DrawSurface::GetTextExtent(const QString &text) const
+{
+    const QFontMetrics metrics(m_font.qfont, m_device);
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+} // namespace platform

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/colorref.h"
+#include "platform/font.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+
+namespace platform {
+
+// Raster operations of pens and brushes.
+constexpr int R2_XORPEN = 7; // pixel = pen colour XOR pixel
+constexpr int R2_COPYPEN = 13; // pixel = pen colour
+
+// Text alignment flags: where the reference point of TextOut lies on the text.
+constexpr int TA_LEFT = 0;
+constexpr int TA_TOP = 0;
+constexpr int TA_RIGHT = 2;
+constexpr int TA_CENTER = 6;
+constexpr int TA_BOTTOM = 8;
+constexpr int TA_BASELINE = 24;
+
+// Device capabilities.
+constexpr int HORZSIZE = 4; // width in millimetres
+constexpr int VERTSIZE = 6; // height in millimetres
+constexpr int HORZRES = 8; // width in pixels
+constexpr int VERTRES = 10; // height in pixels
+constexpr int LOGPIXELSX = 88; // pixels per inch across
+constexpr int LOGPIXELSY = 90; // pixels per inch down
+
+// A solid pen: width in whole device pixels; 0 and 1 both draw one pixel wide.
+struct Pen
+{
+    COLORREF color = 0x000000;
+    int width = 0;
+    bool operator==(const Pen &) const = default;
+};
+
+// A solid brush, or none (a frame or ellipse drawn without filling).
+struct Brush
+{
+    COLORREF color = 0xFFFFFF;
+    bool null = false;
+    bool operator==(const Brush &) const = default;
+};
+
+// The device context the drawing code draws through, over a QPainter on any
+// paint device: the screen's off-screen image, a printer or PDF page, a test
+// image. All coordinates are device pixels, antialiasing is off, and the
+// pixel rules are those the graph code is written for:
+//  - LineTo(B) from the current position A colours A and every pixel of the
+//    line up to B, but not B itself (one-pixel pens take exact Bresenham
+//    points); wider pens draw a solid line with round ends.
+//  - Rectangle(l, t, r, b) fills and frames columns l..r-1 and rows t..b-1.
+//  - Ellipse(l, t, r, b) keeps to the same box.
+//  - Under R2_XORPEN the pen and brush colours are XORed into the picture,
+//    each outline pixel of a rectangle or polygon once, so the same drawing
+//    made twice restores it exactly (on an RGB32 image). Text and
+//    FillSolidRect always copy, whatever the raster operation.
+//  - Text is drawn at a reference point given by the text alignment, on an
+//    opaque background box of the background colour; a font with escapement
+//    900 draws text turned to read upwards.
+// Selecting a pen, brush or font returns the one selected before, which the
+// caller puts back. A new surface has a black one-pixel pen, a white brush,
+// the graph font, black text on white, TA_LEFT | TA_TOP and R2_COPYPEN.
+class DrawSurface
+{
+public:
+    // Opens a painter on the device. `printing` is the printing flag: set for
+    // a printer page or a print preview, and for test pages drawn as paper.
+    explicit DrawSurface(QPaintDevice *device, bool printing = false);
+    ~DrawSurface();
+    DrawSurface(DrawSurface &&other) noexcept;
+    DrawSurface &operator=(DrawSurface &&other) noexcept;
+    DrawSurface(const DrawSurface &) = delete;
+    DrawSurface &operator=(const DrawSurface &) = delete;
+
+    // Whether the surface is a printer page (or its preview).
+    bool IsPrinting() const { return m_bPrinting; }
+    // HORZRES, VERTRES, HORZSIZE, VERTSIZE, LOGPIXELSX or LOGPIXELSY of the
+    // device; 0 for any other index.
+    int GetDeviceCaps(int index) const;
+    // The nearest colour the device can show: every colour on 24-bit devices.
+    COLORREF GetNearestColor(COLORREF color) const { return color & 0xFFFFFF; }
+
+    Pen SelectPen(const Pen &pen);
+    Brush SelectBrush(const Brush &brush);
+    Font SelectFont(const Font &font);
+    const Font &CurrentFont() const { return m_font; }
+    // Each returns the previous setting.
+    int SetROP2(int rop);
+    int GetROP2() const { return m_nRop; }
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF SetBkColor(COLORREF color);
+    int SetTextAlign(int align);
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    QPoint GetCurrentPosition() const { return m_current; }
+    void Rectangle(int left, int top, int right, int bottom);
+    void Ellipse(int left, int top, int right, int bottom);
+    // A closed polygon through the points (the last joins the first), filled
+    // with the brush and outlined with the pen; every outline pixel once.
+    void Polygon(const QPoint *points, int count);
+    // Fills x..x+cx-1 × y..y+cy-1 with a colour, pen and brush untouched.
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+
+    // Draws text with the selected font at the reference point (x, y).
+    void TextOut(int x, int y, const QString &text);
+    // Width (advance) and height (ascent + descent) of the text in the
+    // selected font, in this surface's pixels. Empty text is 0 wide and a
+    // line high.
+    QSize GetTextExtent(const QString &text) const;
+
+private:
+    void ApplyRop();
+    void DrawOnePixelLine(QPoint from, QPoint to);
+    bool WritePixels(const std::vector<QPoint> &pixels);
+
+    std::unique_ptr<QPainter> m_painter;
+    QPaintDevice *m_device = nullptr;
+    QImage *m_image = nullptr; // the device, when it is an image
+    bool m_bPrinting = false;
+    Pen m_pen;
+    Brush m_brush;
+    Font m_font;
+    int m_nRop = R2_COPYPEN;
+    COLORREF m_textColor = 0x000000;
+    COLORREF m_bkColor = 0xFFFFFF;
+    int m_nTextAlign = TA_LEFT | TA_TOP;
+    QPoint m_current;
+};
+
+// The points of a one-pixel line from `from` towards `to`, without `to`
+// itself (Bresenham's rule). Empty when the two are the same.
+void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out);
+
+// MulDiv: a × b / c rounded to the nearest integer (halves away from zero),
+// or -1 when c is 0.
+int MulDiv(int a, int b, int c);
+
+} // namespace platform

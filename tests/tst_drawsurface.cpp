@@ -1,0 +1,480 @@
+// SPDX-License-Identifier: MIT
+// The drawing surface: pens, brushes and fonts with select/restore, the pixel
+// rules of lines, rectangles, ellipses and polygons, exclusive-or drawing,
+// aligned and turned text on an opaque background, and the device metrics.
+#include "platform/drawsurface.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kBlue = 0xFF0000;
+
+QImage BlackImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(w, h, format);
+    image.fill(Qt::black);
+    return image;
+}
+
+// A picture with a different colour in nearly every pixel, so that an XOR
+// that is not undone shows.
+QImage PatternImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(w, h, format);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 5) & 0xFF, (x * y) & 0xFF));
+    return image;
+}
+
+QSet<QPair<int, int>> PixelsNot(const QImage &image, QRgb background)
+{
+    QSet<QPair<int, int>> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF))
+                pixels.insert({ x, y });
+    return pixels;
+}
+
+QRect BoundsNot(const QImage &image, QRgb background)
+{
+    QRect bounds;
+    for (const auto &p : PixelsNot(image, background))
+        bounds |= QRect(p.first, p.second, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class TestDrawSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectingReturnsThePreviousObject();
+    void lineLeavesOutItsEndPixel_data();
+    void lineLeavesOutItsEndPixel();
+    void polylineColoursSharedVerticesOnce();
+    void xorDrawingTwiceRestoresThePicture_data();
+    void xorDrawingTwiceRestoresThePicture();
+    void rectangleCoversAllButRightColumnAndBottomRow();
+    void wideRectangleFramesOnTheRectangle();
+    void ellipseKeepsToItsBox();
+    void polygonOutlineIsXoredOnceAndRestored();
+    void textStandsAtItsReferencePoint_data();
+    void textStandsAtItsReferencePoint();
+    void upwardTextReadsFromTheBottom();
+    void emptyTextDrawsNothing();
+    void textAndSolidFillsIgnoreTheRasterOperation();
+    void textIsMeasuredWithTheSurfacesFonts();
+    void deviceMetricsComeFromTheDevice();
+    void mulDivRoundsToNearest_data();
+    void mulDivRoundsToNearest();
+};
+
+void TestDrawSurface::selectingReturnsThePreviousObject()
+{
+    QImage image = BlackImage();
+    DrawSurface surface(&image);
+    const Pen first { kRed, 3 };
+    const Pen initial = surface.SelectPen(first);
+    QCOMPARE(initial, (Pen { 0x000000, 0 }));
+    QCOMPARE(surface.SelectPen(Pen { kBlue, 1 }), first);
+    QCOMPARE(surface.SelectPen(initial), (Pen { kBlue, 1 }));
+
+    const Brush brush { kRed, false };
+    QCOMPARE(surface.SelectBrush(brush), (Brush { kWhite, false }));
+    QCOMPARE(surface.SelectBrush(Brush {}), brush);
+
+    Font big;
+    big.qfont.setPixelSize(40);
+    big.escapement = 900;
+    const Font initialFont = surface.SelectFont(big);
+    QCOMPARE(surface.SelectFont(initialFont).escapement, 900);
+    QCOMPARE(surface.CurrentFont().qfont, initialFont.qfont);
+
+    QCOMPARE(surface.SetROP2(R2_XORPEN), R2_COPYPEN);
+    QCOMPARE(surface.SetROP2(R2_COPYPEN), R2_XORPEN);
+    QCOMPARE(surface.SetTextColor(kRed), COLORREF(0x000000));
+    QCOMPARE(surface.SetTextColor(kBlue), kRed);
+    QCOMPARE(surface.SetBkColor(kBlue), kWhite);
+    QCOMPARE(surface.SetTextAlign(TA_BOTTOM | TA_RIGHT), TA_LEFT | TA_TOP);
+    QCOMPARE(surface.SetTextAlign(TA_LEFT), TA_BOTTOM | TA_RIGHT);
+}
+
+void TestDrawSurface::lineLeavesOutItsEndPixel_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QImage::Format>("format");
+    // RGB32 images are written directly; other devices go through the
+    // painter's points. Both give the same pixels.
+    for (const QImage::Format format :
+        { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+        const char *f = format == QImage::Format_RGB32 ? "RGB32" : "painter";
+        QTest::addRow("%s rightwards", f) << QPoint(10, 10) << QPoint(50, 10) << 0 << format;
+        QTest::addRow("%s leftwards", f) << QPoint(50, 12) << QPoint(10, 12) << 0 << format;
+        QTest::addRow("%s downwards", f) << QPoint(20, 5) << QPoint(20, 60) << 1 << format;
+        QTest::addRow("%s upwards", f) << QPoint(22, 60) << QPoint(22, 5) << 1 << format;
+        QTest::addRow("%s diagonal", f) << QPoint(5, 5) << QPoint(45, 45) << 0 << format;
+        QTest::addRow("%s shallow leftwards", f)
+            << QPoint(150, 100) << QPoint(3, 71) << 0 << format;
+        QTest::addRow("%s steep upwards", f) << QPoint(60, 140) << QPoint(77, 2) << 1 << format;
+        QTest::addRow("%s one pixel", f) << QPoint(9, 9) << QPoint(10, 9) << 0 << format;
+        QTest::addRow("%s partly outside", f) << QPoint(-30, -10) << QPoint(30, 20) << 0 << format;
+    }
+}
+
+void TestDrawSurface::lineLeavesOutItsEndPixel()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, width);
+    QFETCH(QImage::Format, format);
+    QImage image = BlackImage(200, 150, format);
+    {
+        DrawSurface surface(&image);
+        surface.SelectPen({ kWhite, width });
+        surface.MoveTo(from.x(), from.y());
+        surface.LineTo(to.x(), to.y());
+        QCOMPARE(surface.GetCurrentPosition(), to);
+    }
+    const auto pixels = PixelsNot(image, qRgb(0, 0, 0));
+    // A connected run of pixels from the start, each a neighbour of the one
+    // before, up to but not including the end; those inside the image drawn.
+    std::vector<QPoint> run;
+    LinePixels(from, to, &run);
+    QCOMPARE(int(run.size()), std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
+    QCOMPARE(run.front(), from);
+    QVERIFY((run.back() - to).manhattanLength() <= 2);
+    int inside = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (image.rect().contains(run[i])) {
+            QVERIFY(pixels.contains({ run[i].x(), run[i].y() }));
+            ++inside;
+        }
+        if (i > 0)
+            QVERIFY((run[i] - run[i - 1]).manhattanLength() <= 2);
+    }
+    QCOMPARE(pixels.size(), inside);
+    QVERIFY(!pixels.contains({ to.x(), to.y() }));
+}
+
+void TestDrawSurface::polylineColoursSharedVerticesOnce()
+{
+    QImage image = BlackImage();
+    {
+        DrawSurface surface(&image);
+        surface.SetROP2(R2_XORPEN);
+        surface.SelectPen({ kWhite, 0 });
+        surface.MoveTo(10, 10);
+        surface.LineTo(60, 10);
+        surface.LineTo(60, 50);
+        surface.LineTo(10, 10);
+    }
+    // The corners joined by two lines are coloured, not XORed back to black.
+    QCOMPARE(image.pixel(60, 10), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(60, 50), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(10, 10), qRgb(255, 255, 255));
+}
+
+void TestDrawSurface::xorDrawingTwiceRestoresThePicture_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("RGB32 written directly") << QImage::Format_RGB32;
+    QTest::newRow("through the painter") << QImage::Format_ARGB32_Premultiplied;
+}
+
+void TestDrawSurface::xorDrawingTwiceRestoresThePicture()
+{
+    QFETCH(QImage::Format, format);
+    const QImage original = PatternImage(200, 150, format);
+    QImage image = original;
+    QRandomGenerator random(4711);
+    std::vector<std::pair<QPoint, QPoint>> lines;
+    for (int i = 0; i < 300; ++i)
+        lines.push_back({ QPoint(random.bounded(-20, 220), random.bounded(-20, 170)),
+            QPoint(random.bounded(-20, 220), random.bounded(-20, 170)) });
+    const auto drawAll = [&] {
+        DrawSurface surface(&image);
+        surface.SetROP2(R2_XORPEN);
+        surface.SelectPen({ 0x00FFFF, 1 });
+        for (const auto &line : lines) {
+            surface.MoveTo(line.first.x(), line.first.y());
+            surface.LineTo(line.second.x(), line.second.y());
+        }
+        surface.SelectBrush({ 0x000000, false });
+        surface.Rectangle(30, 30, 90, 70);
+        surface.SelectBrush({ 0x808080, false });
+        surface.Rectangle(100, 20, 140, 60);
+    };
+    drawAll();
+    QVERIFY(image != original);
+    drawAll();
+    QCOMPARE(image, original);
+}
+
+void TestDrawSurface::rectangleCoversAllButRightColumnAndBottomRow()
+{
+    QImage image = BlackImage();
+    {
+        DrawSurface surface(&image);
+        surface.SelectPen({ kWhite, 0 });
+        surface.SelectBrush({ kRed, false });
+        surface.Rectangle(10, 20, 30, 25);
+    }
+    QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(10, 20), QPoint(29, 24)));
+    for (int x = 10; x <= 29; ++x) {
+        QCOMPARE(image.pixel(x, 20), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(x, 24), qRgb(255, 255, 255));
+    }
+    for (int y = 20; y <= 24; ++y) {
+        QCOMPARE(image.pixel(10, y), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(29, y), qRgb(255, 255, 255));
+    }
+    for (int y = 21; y <= 23; ++y)
+        for (int x = 11; x <= 28; ++x)
+            QCOMPARE(image.pixel(x, y), qRgb(255, 0, 0));
+}
+
+void TestDrawSurface::wideRectangleFramesOnTheRectangle()
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        DrawSurface surface(&image, true);
+        surface.SelectPen({ 0x000000, 4 });
+        surface.SelectBrush({ kWhite, false });
+        surface.Rectangle(50, 40, 151, 101);
+    }
+    // A 4-pixel frame centred on the outer ring: 2 pixels either side.
+    int thickness = 0;
+    for (int x = 40; x < 70; ++x)
+        thickness += image.pixel(x, 70) == qRgb(0, 0, 0) ? 1 : 0;
+    QCOMPARE(thickness, 4);
+    QCOMPARE(image.pixel(100, 70), qRgb(255, 255, 255));
+}
+
+void TestDrawSurface::ellipseKeepsToItsBox()
+{
+    QImage image = BlackImage();
+    {
+        DrawSurface surface(&image);
+        surface.SelectPen({ 0x00FF00, 1 });
+        surface.SelectBrush({ 0x00FF00, false });
+        surface.Ellipse(16, 26, 24, 34);
+    }
+    QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(16, 26), QPoint(23, 33)));
+    QCOMPARE(image.pixel(20, 30), qRgb(0, 255, 0));
+}
+
+void TestDrawSurface::polygonOutlineIsXoredOnceAndRestored()
+{
+    const QImage original = PatternImage();
+    QImage image = original;
+    const QPoint square[5]
+        = { QPoint(40, 40), QPoint(48, 40), QPoint(48, 48), QPoint(40, 48), QPoint(40, 40) };
+    const auto draw = [&] {
+        DrawSurface surface(&image);
+        surface.SetROP2(R2_XORPEN);
+        surface.SelectPen({ kWhite, 1 });
+        surface.SelectBrush({ 0x000000, false });
+        surface.Polygon(square, 5);
+    };
+    draw();
+    for (int y = 38; y <= 50; ++y) {
+        for (int x = 38; x <= 50; ++x) {
+            const bool ring = (x >= 40 && x <= 48 && y >= 40 && y <= 48)
+                && (x == 40 || x == 48 || y == 40 || y == 48);
+            const QRgb expected
+                = ring ? ((original.pixel(x, y) ^ 0xFFFFFF) | 0xFF000000) : original.pixel(x, y);
+            QCOMPARE(image.pixel(x, y), expected);
+        }
+    }
+    draw();
+    QCOMPARE(image, original);
+}
+
+void TestDrawSurface::textStandsAtItsReferencePoint_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("dx"); // the box's left edge from x, in advances: 0, -1/2, -1
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("top left") << (TA_LEFT | TA_TOP) << 0 << false;
+    QTest::newRow("bottom centre") << (TA_BOTTOM | TA_CENTER) << 1 << true;
+    QTest::newRow("bottom right") << (TA_BOTTOM | TA_RIGHT) << 2 << true;
+}
+
+void TestDrawSurface::textStandsAtItsReferencePoint()
+{
+    QFETCH(int, align);
+    QFETCH(int, dx);
+    QFETCH(bool, bottom);
+    const QString text = QStringLiteral("Volume (mL) 4.5");
+    QImage image = BlackImage(300, 100);
+    QSize extent;
+    {
+        DrawSurface surface(&image);
+        surface.SetTextColor(kWhite);
+        surface.SetBkColor(kBlue);
+        surface.SetTextAlign(align);
+        extent = surface.GetTextExtent(text);
+        surface.TextOut(150, 50, text);
+    }
+    const int left = dx == 0 ? 150 : dx == 1 ? 150 - extent.width() / 2 : 150 - extent.width();
+    const int top = bottom ? 50 - extent.height() : 50;
+    const QRect box(left, top, extent.width(), extent.height());
+    // The opaque background fills exactly the text's box, in blue or white.
+    QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), box);
+    int white = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QVERIFY2(pixel == qRgb(0, 0, 255) || pixel == qRgb(255, 255, 255), "two-coloured text");
+            white += pixel == qRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    QVERIFY(white > 50);
+}
+
+void TestDrawSurface::upwardTextReadsFromTheBottom()
+{
+    const QString text = QStringLiteral("MMMM..........");
+    QImage image = BlackImage(100, 300);
+    QSize extent;
+    {
+        DrawSurface surface(&image);
+        Font upwards = surface.CurrentFont();
+        upwards.escapement = 900;
+        surface.SelectFont(upwards);
+        surface.SetTextColor(kWhite);
+        surface.SetBkColor(kBlue);
+        surface.SetTextAlign(TA_BOTTOM | TA_CENTER);
+        extent = surface.GetTextExtent(text);
+        surface.TextOut(60, 150, text);
+    }
+    // The text stands left of the point, its bottom edge facing right,
+    // centred on the point's height.
+    const QRect bounds = BoundsNot(image, qRgb(0, 0, 0));
+    QVERIFY2(std::abs(bounds.right() - 59) <= 1, qPrintable(QString::number(bounds.right())));
+    QVERIFY(std::abs(bounds.width() - extent.height()) <= 1);
+    QVERIFY(std::abs(bounds.height() - extent.width()) <= 1);
+    QVERIFY(std::abs(bounds.center().y() - 150) <= 1);
+    // The heavy letters come first, so they stand at the bottom.
+    long long sumY = 0;
+    int count = 0;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 255)) {
+                sumY += y;
+                ++count;
+            }
+    QVERIFY(count > 0);
+    QVERIFY(sumY / count > 150 + extent.width() / 8);
+}
+
+void TestDrawSurface::emptyTextDrawsNothing()
+{
+    QImage image = BlackImage();
+    {
+        DrawSurface surface(&image);
+        const QSize extent = surface.GetTextExtent(QString());
+        QCOMPARE(extent.width(), 0);
+        QCOMPARE(extent.height(), surface.GetTextExtent(QStringLiteral("E")).height());
+        surface.SetBkColor(kBlue);
+        surface.TextOut(20, 20, QString());
+    }
+    QVERIFY(PixelsNot(image, qRgb(0, 0, 0)).isEmpty());
+}
+
+void TestDrawSurface::textAndSolidFillsIgnoreTheRasterOperation()
+{
+    QImage image = PatternImage();
+    {
+        DrawSurface surface(&image);
+        surface.SetROP2(R2_XORPEN);
+        surface.FillSolidRect(10, 10, 30, 20, kRed);
+        surface.SetBkColor(0x000000);
+        surface.SetTextColor(kWhite);
+        surface.TextOut(60, 60, QStringLiteral("E"));
+        QCOMPARE(surface.GetROP2(), R2_XORPEN);
+    }
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 40; ++x)
+            QCOMPARE(image.pixel(x, y), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(40, 29), PatternImage().pixel(40, 29));
+    QCOMPARE(image.pixel(39, 30), PatternImage().pixel(39, 30));
+    // Copied, not XORed: only black and white inside the text's box.
+    QCOMPARE(image.pixel(60, 60), qRgb(0, 0, 0));
+}
+
+void TestDrawSurface::textIsMeasuredWithTheSurfacesFonts()
+{
+    QImage screen = BlackImage();
+    QImage page(60, 60, QImage::Format_RGB32);
+    page.setDotsPerMeterX(47244); // 1200 dpi
+    page.setDotsPerMeterY(47244);
+    DrawSurface onScreen(&screen);
+    DrawSurface onPage(&page, true);
+    QCOMPARE(onScreen.CurrentFont().qfont.pixelSize(), MulDiv(10, 96, 72));
+    QCOMPARE(onPage.CurrentFont().qfont.pixelSize(), MulDiv(10, 1200, 72));
+    const QString text = QStringLiteral("Temperature (°C)");
+    const QFontMetrics metrics(onPage.CurrentFont().qfont, &page);
+    QCOMPARE(onPage.GetTextExtent(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    QVERIFY(onPage.GetTextExtent(text).width() > 10 * onScreen.GetTextExtent(text).width());
+    QCOMPARE(onScreen.GetNearestColor(0x123456), COLORREF(0x123456));
+}
+
+void TestDrawSurface::deviceMetricsComeFromTheDevice()
+{
+    QImage page(920, 1150, QImage::Format_RGB32);
+    page.setDotsPerMeterX(23000);
+    page.setDotsPerMeterY(23000);
+    DrawSurface surface(&page, true);
+    QVERIFY(surface.IsPrinting());
+    QCOMPARE(surface.GetDeviceCaps(HORZRES), 920);
+    QCOMPARE(surface.GetDeviceCaps(VERTRES), 1150);
+    QCOMPARE(surface.GetDeviceCaps(VERTSIZE), 50);
+    QCOMPARE(surface.GetDeviceCaps(HORZSIZE), 40);
+    QCOMPARE(surface.GetDeviceCaps(LOGPIXELSY), 584);
+    QCOMPARE(surface.GetDeviceCaps(12345), 0);
+    QImage screen = BlackImage();
+    QVERIFY(!DrawSurface(&screen).IsPrinting());
+}
+
+void TestDrawSurface::mulDivRoundsToNearest_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("result");
+    QTest::newRow("10 pt at 96 dpi") << 10 << 96 << 72 << 13;
+    QTest::newRow("10 pt at 120 dpi") << 10 << 120 << 72 << 17;
+    QTest::newRow("half rounds away from zero") << 5 << 3 << 2 << 8;
+    QTest::newRow("negative half") << -5 << 3 << 2 << -8;
+    QTest::newRow("large product") << 2000000 << 3000 << 1000 << 6000000;
+    QTest::newRow("divisor zero") << 7 << 3 << 0 << -1;
+}
+
+void TestDrawSurface::mulDivRoundsToNearest()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, c);
+    QFETCH(int, result);
+    QCOMPARE(MulDiv(a, b, c), result);
+}
+
+QTEST_MAIN(TestDrawSurface)
+#include "tst_drawsurface.moc"

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+// The graph's layout and its mapping between values and pixels: the plot area
+// in text and edit mode, the print scale, the graph font, and the mapping in
+// both directions with truncation toward zero.
+#include "exercise/graphaxes.h"
+#include "graph/graphgeometry.h"
+#include "platform/drawsurface.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+QImage ScreenImage(int w = 640, int h = 480)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    return image;
+}
+
+void SetPlot(CGraphAxes &axes, int left, int top, int width, int height)
+{
+    axes.m_plotLeft = left;
+    axes.m_plotTop = top;
+    axes.m_plotWidth = width;
+    axes.m_plotHeight = height;
+}
+
+} // namespace
+
+class TestGraphGeometry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plotAreaFromExtents_data();
+    void plotAreaFromExtents();
+    void layoutMeasuresOnTheSurface();
+    void layoutInEditModeTakesTheBoxes();
+    void printScale_data();
+    void printScale();
+    void graphFontFollowsTheResolution();
+    void pixelsPerMillimetre();
+    void valueToPixel_data();
+    void valueToPixel();
+    void isInPlot_data();
+    void isInPlot();
+    void pixelToValueInvertsTheMapping_data();
+    void pixelToValueInvertsTheMapping();
+    void farValuesStayDrawable();
+};
+
+void TestGraphGeometry::plotAreaFromExtents_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<QSize>("xBox");
+    QTest::addColumn<QSize>("yBox");
+    QTest::addColumn<QRect>("expected");
+    // Extents of 16 pixels for the title, the horizontal label and the
+    // vertical label's line; an "E" of 8 × 16 in edit mode.
+    QTest::newRow("labels on the screen") << QSize(640, 480) << 1.0 << false << QSize(20, 24)
+                                          << QSize(38, 16) << QRect(70, 32, 546, 400);
+    QTest::newRow("edit boxes on the screen") << QSize(640, 480) << 1.0 << true << QSize(40, 16)
+                                              << QSize(40, 16) << QRect(88, 32, 528, 376);
+    QTest::newRow("labels on a page six times larger")
+        << QSize(700, 500) << 6.0 << false << QSize(20, 24) << QSize(38, 16)
+        << QRect(70, 32, 4200 - 70 - 24, 3000 - 32 - 24 - 24);
+    QTest::newRow("a view too small for its margins")
+        << QSize(50, 40) << 1.0 << false << QSize(20, 24) << QSize(38, 16)
+        << QRect(70, 32, -44, -40);
+}
+
+void TestGraphGeometry::plotAreaFromExtents()
+{
+    QFETCH(QSize, client);
+    QFETCH(double, scale);
+    QFETCH(bool, editMode);
+    QFETCH(QSize, xBox);
+    QFETCH(QSize, yBox);
+    QFETCH(QRect, expected);
+    PlotExtents extents;
+    extents.titleHeight = 16;
+    extents.xLabelHeight = 16;
+    extents.yLabelHeight = 16;
+    extents.xTickBox = xBox;
+    extents.yTickBox = yBox;
+    extents.editMode = editMode;
+    extents.editCharWidth = 8;
+    extents.editCharHeight = 16;
+    const QRect area = PlotAreaFromExtents(client, scale, extents);
+    QCOMPARE(area.left(), expected.left());
+    QCOMPARE(area.top(), expected.top());
+    QCOMPARE(area.width(), expected.width());
+    QCOMPARE(area.height(), expected.height());
+}
+
+void TestGraphGeometry::layoutMeasuresOnTheSurface()
+{
+    QImage image = ScreenImage();
+    DrawSurface surface(&image);
+    CGraphAxes axes;
+    axes.SetTitle(QStringLiteral("Heating curve of water"));
+    axes.SetXLabel(QStringLiteral("Time (min)"));
+    axes.SetYLabel(QStringLiteral("Temperature (°C)"));
+    axes.SetXMask(QStringLiteral("EE"));
+    axes.SetYMask(QStringLiteral("EEE"));
+    axes.m_pLabelFont = CreateGraphFont(surface, 0);
+    axes.m_pVerticalFont = CreateGraphFont(surface, 900);
+    ComputePrintScale(axes, surface, image.size());
+    QCOMPARE(axes.m_printScale, 1.0);
+    LayoutPlot(axes, surface, image.size());
+
+    // Measured independently with the same font on the same device.
+    const QFontMetrics metrics(axes.m_pLabelFont->qfont, &image);
+    const int h = metrics.height();
+    const QSize xBox(metrics.horizontalAdvance(QStringLiteral("EE")), h + h / 2);
+    const QSize yBox(metrics.horizontalAdvance(QStringLiteral("EEE")) + h / 2, h);
+    QCOMPARE(MeasureXTickBox(axes, surface), xBox);
+    QCOMPARE(MeasureYTickBox(axes, surface), yBox);
+    QCOMPARE(axes.m_plotLeft, yBox.width() + 2 * h);
+    QCOMPARE(axes.m_plotTop, 2 * h);
+    QCOMPARE(axes.m_plotWidth, 640 - axes.m_plotLeft - xBox.height());
+    QCOMPARE(axes.m_plotHeight, 480 - 2 * h - xBox.height() - (h + h / 2));
+}
+
+void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
+{
+    QWidget view;
+    QImage image = ScreenImage();
+    DrawSurface surface(&image);
+    CGraphAxes axes;
+    axes.SetXLabel(QString());
+    axes.SetYLabel(QString());
+    axes.m_bEditMode = 1;
+    axes.m_nEditCharWidth = 8;
+    axes.m_nEditCharHeight = 16;
+    auto *xBox = new QLineEdit(&view);
+    xBox->resize(40, 16);
+    auto *yBox = new QLineEdit(&view);
+    yBox->resize(44, 18);
+    axes.m_xEdits.emplace_back(xBox);
+    axes.m_yEdits.emplace_back(yBox);
+    axes.m_pLabelFont = CreateGraphFont(surface, 0);
+    axes.m_pVerticalFont = CreateGraphFont(surface, 900);
+    QCOMPARE(MeasureXTickBox(axes, surface), QSize(40, 16));
+    QCOMPARE(MeasureYTickBox(axes, surface), QSize(44, 18));
+    LayoutPlot(axes, surface, image.size());
+    // Empty labels measure a line high.
+    const int line = QFontMetrics(axes.m_pLabelFont->qfont, &image).height();
+    QCOMPARE(axes.m_plotLeft, 44 + 2 * 8 + 2 * line);
+    QCOMPARE(axes.m_plotWidth, 640 - axes.m_plotLeft - 16 - 8);
+    QCOMPARE(axes.m_plotHeight, 480 - 2 * line - 16 - (line + line / 2) - 2 * 16);
+}
+
+void TestGraphGeometry::printScale_data()
+{
+    QTest::addColumn<QSizeF>("pageInches");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("upright page: width rule") << QSizeF(8, 11) << 600 << QSize(700, 500) << 6.0;
+    QTest::newRow("lying page: height rule") << QSizeF(11, 8) << 600 << QSize(700, 500) << 9.0;
+    QTest::newRow("square page: height rule") << QSizeF(10, 10) << 500 << QSize(400, 600) << 8.0;
+    QTest::newRow("no width to scale from") << QSizeF(8, 11) << 600 << QSize(0, 500) << 1.0;
+    QTest::newRow("no height to scale from") << QSizeF(11, 8) << 600 << QSize(700, 0) << 1.0;
+}
+
+void TestGraphGeometry::printScale()
+{
+    QFETCH(QSizeF, pageInches);
+    QFETCH(int, resolution);
+    QFETCH(QSize, client);
+    QFETCH(double, scale);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(resolution);
+    writer.setPageSize(QPageSize(pageInches, QPageSize::Inch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    DrawSurface page(&writer, true);
+    QCOMPARE(page.GetDeviceCaps(HORZRES), qRound(pageInches.width() * resolution));
+    CGraphAxes axes;
+    axes.m_printScale = 42.0;
+    ComputePrintScale(axes, page, client);
+    QCOMPARE(axes.m_printScale, scale);
+
+    QImage screen = ScreenImage();
+    DrawSurface onScreen(&screen);
+    ComputePrintScale(axes, onScreen, client);
+    QCOMPARE(axes.m_printScale, 1.0);
+}
+
+void TestGraphGeometry::graphFontFollowsTheResolution()
+{
+    QImage screen = ScreenImage(10, 10);
+    QImage page(10, 10, QImage::Format_RGB32);
+    page.setDotsPerMeterY(23622); // 600 dpi
+    DrawSurface onScreen(&screen);
+    DrawSurface onPage(&page, true);
+    const auto screenFont = CreateGraphFont(onScreen, 0);
+    const auto pageFont = CreateGraphFont(onPage, 900);
+    QCOMPARE(screenFont->qfont.pixelSize(), 13);
+    QCOMPARE(pageFont->qfont.pixelSize(), 83);
+    QCOMPARE(screenFont->escapement, 0);
+    QCOMPARE(pageFont->escapement, 900);
+    QCOMPARE(screenFont->qfont.family(), QStringLiteral("Verdana"));
+    QVERIFY(screenFont->qfont.styleStrategy() & QFont::NoAntialias);
+    QCOMPARE(screenFont->qfont.weight(), QFont::Normal);
+    QVERIFY(!screenFont->qfont.italic());
+}
+
+void TestGraphGeometry::pixelsPerMillimetre()
+{
+    QImage page(920, 1150, QImage::Format_RGB32);
+    page.setDotsPerMeterY(23000);
+    QCOMPARE(PixelsPerMillimetre(DrawSurface(&page, true)), 23);
+    QImage tiny(4, 4, QImage::Format_RGB32);
+    tiny.setDotsPerMeterY(23000);
+    QCOMPARE(PixelsPerMillimetre(DrawSurface(&tiny, true)), 0);
+}
+
+void TestGraphGeometry::valueToPixel_data()
+{
+    QTest::addColumn<QRect>("plot");
+    QTest::addColumn<QRectF>("ranges"); // xMin, yMin, xRange, yRange
+    QTest::addColumn<QPointF>("value");
+    QTest::addColumn<QPoint>("pixel");
+    const QRect plot(70, 32, 500, 400);
+    const QRectF ranges(0, 0, 10, 100);
+    QTest::newRow("minimum is the bottom left corner")
+        << plot << ranges << QPointF(0, 0) << QPoint(70, 432);
+    QTest::newRow("maximum is the top right corner")
+        << plot << ranges << QPointF(10, 100) << QPoint(570, 32);
+    QTest::newRow("3.33 maps to 70 + 166.5")
+        << plot << ranges << QPointF(3.33, 50) << QPoint(236, 232);
+    QTest::newRow("exact 10.9 truncates to 10")
+        << QRect(0, 0, 100, 100) << QRectF(0, 0, 10, 10) << QPointF(1.09, 10) << QPoint(10, 0);
+    QTest::newRow("exact -0.7 truncates toward zero")
+        << QRect(0, 0, 100, 100) << QRectF(0, 0, 10, 10) << QPointF(-0.07, 10) << QPoint(0, 0);
+    QTest::newRow("vertical 431.5 truncates to 431")
+        << plot << ranges << QPointF(0, 0.125) << QPoint(70, 431);
+    QTest::newRow("outside the ranges is not clamped")
+        << plot << QRectF(-5, 20, 10, 100) << QPointF(10, 0) << QPoint(820, 512);
+}
+
+void TestGraphGeometry::valueToPixel()
+{
+    QFETCH(QRect, plot);
+    QFETCH(QRectF, ranges);
+    QFETCH(QPointF, value);
+    QFETCH(QPoint, pixel);
+    CGraphAxes axes;
+    SetPlot(axes, plot.left(), plot.top(), plot.width(), plot.height());
+    axes.m_xMin = ranges.x();
+    axes.m_yMin = ranges.y();
+    axes.m_xRange = ranges.width();
+    axes.m_yRange = ranges.height();
+    QCOMPARE(ValueToPixel(axes, value.x(), value.y()), pixel);
+    QCOMPARE(ValueToPixel(axes, CPos(value.x(), value.y())), pixel);
+}
+
+void TestGraphGeometry::isInPlot_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("top left corner") << QPoint(70, 32) << true;
+    QTest::newRow("last column and row inside") << QPoint(569, 431) << true;
+    QTest::newRow("right edge") << QPoint(570, 100) << false;
+    QTest::newRow("bottom edge") << QPoint(100, 432) << false;
+    QTest::newRow("left of the plot") << QPoint(69, 100) << false;
+    QTest::newRow("above the plot") << QPoint(100, 31) << false;
+}
+
+void TestGraphGeometry::isInPlot()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, inside);
+    CGraphAxes axes;
+    SetPlot(axes, 70, 32, 500, 400);
+    QCOMPARE(IsInPlot(axes, pixel.x(), pixel.y()), inside);
+}
+
+void TestGraphGeometry::pixelToValueInvertsTheMapping_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QPointF>("value");
+    QTest::addColumn<bool>("roundTrips");
+    QTest::newRow("bottom left") << QPoint(70, 432) << QPointF(-5, 20) << true;
+    QTest::newRow("top right") << QPoint(570, 32) << QPointF(5, 120) << true;
+    QTest::newRow("middle") << QPoint(320, 232) << QPointF(0, 70) << true;
+    // -4.98 maps back to 70.99999999999999, truncated to 70.
+    QTest::newRow("between values") << QPoint(71, 431) << QPointF(-4.98, 20.25) << false;
+}
+
+void TestGraphGeometry::pixelToValueInvertsTheMapping()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QPointF, value);
+    QFETCH(bool, roundTrips);
+    CGraphAxes axes;
+    SetPlot(axes, 70, 32, 500, 400);
+    axes.m_xMin = -5;
+    axes.m_yMin = 20;
+    axes.m_xRange = 10;
+    axes.m_yRange = 100;
+    const CPos pos = PixelToValue(axes, pixel.x(), pixel.y());
+    QCOMPARE(pos.m_x, value.x());
+    QCOMPARE(pos.m_y, value.y());
+    QCOMPARE(ValueToPixel(axes, pos) == pixel, roundTrips);
+}
+
+void TestGraphGeometry::farValuesStayDrawable()
+{
+    CGraphAxes axes;
+    SetPlot(axes, 70, 32, 500, 400);
+    axes.m_xRange = 1e-300;
+    axes.m_yRange = 0.0; // a record without ranges: nothing to divide by
+    const QPoint far = ValueToPixel(axes, 1.0, 1.0);
+    QCOMPARE(far, QPoint(1 << 24, -(1 << 24)));
+    QCOMPARE(ValueToPixel(axes, 1.0, 0.0).y(), 0); // infinity times zero
+    QCOMPARE(TruncateToPixel(-1e300), -(1 << 24));
+    QCOMPARE(TruncateToPixel(-3.9), -3);
+}
+
+QTEST_MAIN(TestGraphGeometry)
+#include "tst_graphgeometry.moc"

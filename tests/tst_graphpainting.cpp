@@ -1,0 +1,625 @@
+// SPDX-License-Identifier: MIT
+// The graph pane's pictures rendered into images and checked pixel by pixel:
+// the banner, the frame, ticks, values and captions of the axes on the screen
+// and on paper, the edit boxes at their ticks, and the points, lines, handles
+// and differentials drawn over the axes.
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "graph/datadrawing.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphpainting.h"
+#include "platform/drawsurface.h"
+#include "platform/format.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kCyan = 0xFF00FFFF;
+constexpr COLORREF kPlotBack = 0x400000; // a dark blue plot area, to tell it from the pane
+
+QImage Image(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMetre = 3780)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(fill);
+    return image;
+}
+
+void SetUpAxes(
+    CGraphAxes &axes, int xDivisions, int xSubdivisions, int yDivisions, int ySubdivisions)
+{
+    axes.ResetForScreen();
+    axes.SetTitle(QStringLiteral("Beer's law"));
+    axes.SetXLabel(QStringLiteral("Concentration (mol/L)"));
+    axes.SetYLabel(QStringLiteral("Absorbance"));
+    axes.m_backColor = kPlotBack;
+    axes.m_xMin = 0;
+    axes.m_xRange = 10;
+    axes.m_yMin = 0;
+    axes.m_yRange = 100;
+    axes.m_xDivisions = xDivisions;
+    axes.m_xSubdivisions = xSubdivisions;
+    axes.m_yDivisions = yDivisions;
+    axes.m_ySubdivisions = ySubdivisions;
+}
+
+// The client size that gives the record's axes a plot area of the wanted size
+// on a screen image (the margins do not depend on the client size).
+QSize ClientForPlot(CGraphAxes &axes, QSize plot)
+{
+    QImage scratch = Image(QSize(800, 600));
+    DrawSurface surface(&scratch);
+    DrawAxes(surface, axes, scratch.size());
+    return QSize(800 + plot.width() - axes.m_plotWidth, 600 + plot.height() - axes.m_plotHeight);
+}
+
+QImage PaintAxes(CGraphAxes &axes, QSize client)
+{
+    QImage image = Image(client);
+    DrawSurface surface(&image);
+    DrawAxes(surface, axes, client);
+    return image;
+}
+
+// Lengths of the runs of `color` that start at the row (or column) next to a
+// frame edge and run inwards, along that edge.
+QList<int> TickLengths(
+    const QImage &image, QRgb color, QPoint start, QPoint along, QPoint inwards, int count)
+{
+    QList<int> lengths;
+    for (int i = 0; i < count; ++i) {
+        QPoint p = start + along * i;
+        if (image.pixel(p) != color)
+            continue;
+        int length = 0;
+        while (image.pixel(p) == color) {
+            ++length;
+            p += inwards;
+        }
+        lengths.append(length);
+    }
+    return lengths;
+}
+
+int Count(const QList<int> &lengths, int length)
+{
+    return int(std::count(lengths.begin(), lengths.end(), length));
+}
+
+QRect Bounds(const QImage &image, QRgb color, QRect within)
+{
+    QRect bounds;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (image.pixel(x, y) == color)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+bool OnlyColours(const QImage &image, std::initializer_list<QRgb> colours)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::find(colours.begin(), colours.end(), image.pixel(x, y)) == colours.end())
+                return false;
+    return true;
+}
+
+// A data set with a horizontal student's line at y = 40 and points at chosen
+// places, everything shown.
+void SetUpData(CDataSet &data, std::initializer_list<CPos> points)
+{
+    data.Reset();
+    data.ClearPoints();
+    data.m_points.Allocate(int(points.size()));
+    int i = 0;
+    for (const CPos &p : points)
+        data.m_points[i++] = p;
+    data.m_studentLine = CLine(1, 40, 9, 40);
+    data.m_bShowStudentLine = 1;
+    data.m_bShowDifferentials = 1;
+}
+
+} // namespace
+
+class TestGraphPainting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bannerIsCentredInGreenOnBlack();
+    void frameFillsAndFramesThePlotArea();
+    void ticksAtBothEdges_data();
+    void ticksAtBothEdges();
+    void valuesAndCaptionsStandAtTheirPoints();
+    void editModePlacesTheBoxesInsteadOfValues();
+    void paperIsBlackOnWhiteWithPensFromTheMillimetre();
+    void thinPaperPensDrawOnePixel();
+    void pdfPageDrawsWithoutComplaint();
+    void markersHandlesAndLinesWhereThePointsAre();
+    void differentialsRunFromTheMarkerRimToTheLine();
+    void differentialsEndOnTheFrameWhereTheLineLeaves();
+    void drawingTheMovingPartsTwiceRestoresThePicture();
+};
+
+void TestGraphPainting::bannerIsCentredInGreenOnBlack()
+{
+    const QSize client(640, 480);
+    QImage image = Image(client, Qt::white);
+    {
+        DrawSurface surface(&image);
+        DrawBanner(surface, QStringLiteral("Lesson 3: Errors"), client);
+    }
+    QVERIFY(OnlyColours(image, { kBlack, kGreen }));
+    const QRect ink = Bounds(image, kGreen, image.rect());
+    QVERIFY(ink.isValid());
+    QVERIFY2(std::abs(ink.center().x() - 320) <= 3, qPrintable(QString::number(ink.center().x())));
+    QVERIFY2(std::abs(ink.center().y() - 240) <= 6, qPrintable(QString::number(ink.center().y())));
+    // 30 points at 96 dpi: capitals about 29 pixels tall.
+    QVERIFY(ink.height() >= 25 && ink.height() <= 45);
+    QVERIFY(ink.width() > 200);
+}
+
+void TestGraphPainting::frameFillsAndFramesThePlotArea()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 1, 1, 1, 1); // no tick marks to get in the way
+    const QImage image = PaintAxes(axes, QSize(640, 480));
+    const int l = axes.m_plotLeft, t = axes.m_plotTop, r = l + axes.m_plotWidth,
+              b = t + axes.m_plotHeight;
+    QVERIFY(axes.m_plotWidth > 400 && axes.m_plotHeight > 300);
+    for (int x = l; x <= r; ++x) {
+        QCOMPARE(image.pixel(x, t), kWhite);
+        QCOMPARE(image.pixel(x, b), kWhite);
+        QCOMPARE(image.pixel(x, t - 1), kBlack);
+        QCOMPARE(image.pixel(x, b + 1), kBlack);
+    }
+    for (int y = t; y <= b; ++y) {
+        QCOMPARE(image.pixel(l, y), kWhite);
+        QCOMPARE(image.pixel(r, y), kWhite);
+        QCOMPARE(image.pixel(r + 1, y), kBlack);
+    }
+    const QRect plot(QPoint(l, t), QPoint(r, b));
+    QCOMPARE(Bounds(image, qRgb(0, 0, 0x40), plot), plot.adjusted(1, 1, -1, -1));
+    QVERIFY(Bounds(image, kWhite, plot.adjusted(1, 1, -1, -1)).isNull());
+    QVERIFY(!axes.m_pLabelFont && !axes.m_pVerticalFont);
+}
+
+void TestGraphPainting::ticksAtBothEdges_data()
+{
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<int>("subdivisions");
+    QTest::addColumn<int>("majorTicks");
+    QTest::addColumn<int>("minorTicks");
+    QTest::newRow("4 divisions of 10") << 4 << 10 << 3 << 36;
+    QTest::newRow("10 divisions of 4") << 10 << 4 << 9 << 30;
+    QTest::newRow("1 division of 1") << 1 << 1 << 0 << 0;
+    QTest::newRow("2 divisions of 1") << 2 << 1 << 1 << 0;
+}
+
+void TestGraphPainting::ticksAtBothEdges()
+{
+    QFETCH(int, divisions);
+    QFETCH(int, subdivisions);
+    QFETCH(int, majorTicks);
+    QFETCH(int, minorTicks);
+    CGraphAxes axes;
+    SetUpAxes(axes, divisions, subdivisions, divisions, subdivisions);
+    const QSize client = ClientForPlot(axes, QSize(600, 400));
+    const QImage image = PaintAxes(axes, client);
+    QCOMPARE(axes.m_plotWidth, 600);
+    QCOMPARE(axes.m_plotHeight, 400);
+    const int l = axes.m_plotLeft, t = axes.m_plotTop, r = l + 600, b = t + 400;
+    // Both axes' ticks follow the plot height: 0.02 × 400 and 0.01 × 400,
+    // each line k + 1 pixels long including the frame pixel.
+    const int major = 8, minor = 4;
+    const struct
+    {
+        const char *edge;
+        QPoint start, along, inwards;
+        int count;
+    } edges[] = {
+        { "bottom", QPoint(l + 1, b - 1), QPoint(1, 0), QPoint(0, -1), 599 },
+        { "top", QPoint(l + 1, t + 1), QPoint(1, 0), QPoint(0, 1), 599 },
+        { "left", QPoint(l + 1, t + 1), QPoint(0, 1), QPoint(1, 0), 399 },
+        { "right", QPoint(r - 1, t + 1), QPoint(0, 1), QPoint(-1, 0), 399 },
+    };
+    for (const auto &edge : edges) {
+        const QList<int> lengths
+            = TickLengths(image, kWhite, edge.start, edge.along, edge.inwards, edge.count);
+        QVERIFY2(lengths.size() == majorTicks + minorTicks, edge.edge);
+        QVERIFY2(Count(lengths, major) == majorTicks, edge.edge);
+        QVERIFY2(Count(lengths, minor) == minorTicks, edge.edge);
+    }
+    // The first major tick of the horizontal axis stands at its pixel.
+    if (majorTicks > 0)
+        QCOMPARE(image.pixel(ValueToPixel(axes, 10.0 / divisions, 0).x(), b - major), kWhite);
+}
+
+void TestGraphPainting::valuesAndCaptionsStandAtTheirPoints()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 10, 1, 4, 1);
+    axes.SetXFormat(QStringLiteral("%2.0f"));
+    axes.SetYFormat(QStringLiteral("%3.0f"));
+    const QImage image = PaintAxes(axes, QSize(640, 480));
+    QImage scratch = Image(QSize(10, 10));
+    DrawSurface measure(&scratch);
+    const QFontMetrics metrics(CreateGraphFont(measure, 0)->qfont, &scratch);
+    const int h = metrics.height();
+    const int l = axes.m_plotLeft, t = axes.m_plotTop, b = t + axes.m_plotHeight;
+    const int xh = h + h / 2;
+    const int yw = metrics.horizontalAdvance(QStringLiteral("EEE")) + h / 2;
+    const QRgb back = qRgb(0, 0, 0x40);
+
+    // Each box drawn on its opaque background (the plot's colour) holds its
+    // text in the frame colour; between the boxes the pane stays black.
+    const auto checkBox = [&](const QRect &box, QRgb ink, const char *what) {
+        QVERIFY2(Bounds(image, kBlack, box).isNull(), what);
+        QVERIFY2(Bounds(image, ink, box).isValid(), what);
+        QVERIFY2(image.pixel(box.left() - 1, box.center().y()) == kBlack, what);
+        QVERIFY2(image.pixel(box.right() + 1, box.center().y()) == kBlack, what);
+        QVERIFY2(Bounds(image, back, box).isValid(), what);
+    };
+    for (int i = 0; i <= 10; ++i) {
+        const QString text = Format(QStringLiteral("%2.0f"), double(i));
+        const int px = ValueToPixel(axes, i, 0).x();
+        const int w = metrics.horizontalAdvance(text);
+        checkBox(QRect(px - w / 2, b + xh - h, w, h), kWhite, "horizontal value");
+    }
+    for (int i = 0; i <= 4; ++i) {
+        const QString text = Format(QStringLiteral("%3.0f"), i * 25.0);
+        const int py = ValueToPixel(axes, 0, i * 25.0).y();
+        const int w = metrics.horizontalAdvance(text);
+        checkBox(QRect(l - h / 2 - w, py + h / 2 - h, w, h), kWhite, "vertical value");
+    }
+    // The title's bottom half a line above the frame, centred over the plot.
+    const int tw = metrics.horizontalAdvance(axes.m_title);
+    checkBox(QRect(l + axes.m_plotWidth / 2 - tw / 2, t - (2 * h) / 4 - h, tw, h), kGreen, "title");
+    const int xw = metrics.horizontalAdvance(axes.m_xLabel);
+    const int band = h + h / 2;
+    checkBox(QRect(l + axes.m_plotWidth / 2 - xw / 2, b + xh + band - band / 4 - h, xw, h), kGreen,
+        "x label");
+    // The upward label: left of its point, centred on the plot's middle.
+    const int yLabelWidth = metrics.horizontalAdvance(axes.m_yLabel);
+    const QRect yLabel = Bounds(image, kGreen, QRect(0, t, l - yw, axes.m_plotHeight));
+    QVERIFY(yLabel.isValid());
+    QVERIFY(yLabel.height() > yLabel.width());
+    QVERIFY(yLabel.right() < l - (2 * h) / 4 - yw);
+    QVERIFY(std::abs(yLabel.center().y() - (t + axes.m_plotHeight / 2)) <= yLabelWidth / 8);
+}
+
+void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
+{
+    QWidget view;
+    CGraphAxes axes;
+    SetUpAxes(axes, 4, 2, 4, 2);
+    axes.SetXLabel(QString());
+    axes.SetYLabel(QString());
+    axes.m_bEditMode = 1;
+    axes.m_nEditCharWidth = 8;
+    axes.m_nEditCharHeight = 16;
+    for (int i = 0; i <= 4; ++i) {
+        for (auto *edits : { &axes.m_xEdits, &axes.m_yEdits }) {
+            auto *box = new QLineEdit(&view);
+            box->setGeometry(-1000, -1000, 40, 16);
+            edits->emplace_back(box);
+        }
+    }
+    delete axes.m_xEdits[2].data(); // a box already gone is skipped
+    const QImage image = PaintAxes(axes, QSize(640, 480));
+    for (int i = 0; i <= 4; ++i) {
+        const QPoint x = ValueToPixel(axes, i * 2.5, 0);
+        if (i != 2)
+            QCOMPARE(
+                axes.m_xEdits[std::size_t(i)]->geometry(), QRect(x.x() - 20, x.y() + 16, 40, 16));
+        const QPoint y = ValueToPixel(axes, 0, i * 25.0);
+        QCOMPARE(
+            axes.m_yEdits[std::size_t(i)]->geometry(), QRect(y.x() - 8 - 40, y.y() - 8, 40, 16));
+    }
+    // No value text: below the frame and left of it, only black pane.
+    const int b = axes.m_plotTop + axes.m_plotHeight;
+    QVERIFY(Bounds(image, kWhite, QRect(0, b + 1, 640, 479 - b)).isNull());
+    QVERIFY(Bounds(image, kWhite, QRect(0, 0, axes.m_plotLeft, b)).isNull());
+
+    // A printed page leaves the boxes where the screen put them.
+    const QRect placed = axes.m_yEdits[4]->geometry();
+    QImage page = Image(QSize(920, 1150), Qt::white, 23000);
+    {
+        DrawSurface surface(&page, true);
+        DrawAxes(surface, axes, QSize(460, 575));
+    }
+    QCOMPARE(axes.m_yEdits[4]->geometry(), placed);
+}
+
+void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
+{
+    // 23 pixels per millimetre; a 460 × 575 view on a 920 × 1150 upright page
+    // is scaled by 2.
+    CGraphAxes axes;
+    SetUpAxes(axes, 4, 1, 4, 1);
+    CDataSet data;
+    SetUpData(data, { CPos(3, 80), CPos(6, 10) });
+    data.m_bShowCorrectLine = 1;
+    data.m_correctLine = CLine(0, 90, 10, 90);
+    QImage page = Image(QSize(920, 1150), Qt::white, 23000);
+    {
+        DrawSurface surface(&page, true);
+        QCOMPARE(PixelsPerMillimetre(surface), 23);
+        DrawGraphScreen(surface, axes, data, QSize(460, 575));
+    }
+    QCOMPARE(axes.m_printScale, 2.0);
+    QVERIFY(OnlyColours(page, { kBlack, kWhite }));
+    const int l = axes.m_plotLeft, t = axes.m_plotTop;
+    QVERIFY(axes.m_plotWidth > 150 && axes.m_plotHeight > 300);
+    // Frame pen 0.2 × 23 = 4.6: 4 pixels, centred on the frame's column.
+    const int midRow = ValueToPixel(axes, 0, 12.5).y();
+    int frame = 0;
+    for (int x = l - 10; x <= l + 10; ++x)
+        frame += page.pixel(x, midRow) == kBlack ? 1 : 0;
+    QCOMPARE(frame, 4);
+    QCOMPARE(page.pixel(l + 20, midRow), kWhite); // the plot area is white
+    // Lines 0.3 × 23 = 6.9: 6 pixels thick.
+    const auto thickness = [&](int x, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            n += page.pixel(x, y) == kBlack ? 1 : 0;
+        return n;
+    };
+    const QPoint correct = ValueToPixel(axes, 2, 90);
+    QCOMPARE(thickness(correct.x(), correct.y() - 15, correct.y() + 15), 6);
+    const QPoint student = ValueToPixel(axes, 3.5, 40);
+    QCOMPARE(thickness(student.x(), student.y() - 15, student.y() + 15), 6);
+    // Markers 1.5 × 23 = 34.5: 34 across.
+    const QPoint marker = ValueToPixel(axes, 6, 10);
+    const QRect markerInk = Bounds(page, kBlack, QRect(marker - QPoint(30, 0), QSize(61, 31)));
+    QCOMPARE(markerInk.left(), marker.x() - 17);
+    QCOMPARE(markerInk.width(), 34);
+    QCOMPARE(markerInk.bottom(), marker.y() + 16);
+    // Handles 2 × 23 = 46 square, white inside, outlined 6 pixels wide.
+    const QPoint handle = ValueToPixel(axes, 1, 40);
+    QCOMPARE(page.pixel(handle.x() - 23 + 4, handle.y() - 10), kWhite);
+    QCOMPARE(page.pixel(handle.x() - 23, handle.y() - 10), kBlack);
+    int outline = 0;
+    for (int x = handle.x() - 35; x < handle.x() - 15; ++x)
+        outline += page.pixel(x, handle.y() - 10) == kBlack ? 1 : 0;
+    QCOMPARE(outline, 6);
+    // Differentials 0.2 × 23 = 4.6: 4 pixels wide.
+    const QPoint above = ValueToPixel(axes, 3, 60);
+    int differential = 0;
+    for (int x = above.x() - 10; x <= above.x() + 10; ++x)
+        differential += page.pixel(x, above.y()) == kBlack ? 1 : 0;
+    QCOMPARE(differential, 4);
+    QCOMPARE(page.pixel(ValueToPixel(axes, 4.5, 60)), kWhite);
+    // The title and values are black text on white.
+    QVERIFY(Bounds(page, kBlack, QRect(0, 0, 920, t - 1)).isValid());
+}
+
+void TestGraphPainting::thinPaperPensDrawOnePixel()
+{
+    // 4 pixels per millimetre: the frame pen is 0.8, truncated to 0.
+    CGraphAxes axes;
+    SetUpAxes(axes, 1, 1, 1, 1);
+    QImage page = Image(QSize(400, 600), Qt::white, 4000);
+    {
+        DrawSurface surface(&page, true);
+        QCOMPARE(PixelsPerMillimetre(surface), 4);
+        DrawAxes(surface, axes, QSize(400, 600));
+    }
+    const int row = axes.m_plotTop + axes.m_plotHeight / 2;
+    QCOMPARE(page.pixel(axes.m_plotLeft, row), kBlack);
+    QCOMPARE(page.pixel(axes.m_plotLeft - 1, row), kWhite);
+    QCOMPARE(page.pixel(axes.m_plotLeft + 1, row), kWhite);
+}
+
+void TestGraphPainting::pdfPageDrawsWithoutComplaint()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 4, 5, 4, 5);
+    CDataSet data;
+    SetUpData(data, { CPos(2, 30), CPos(5, 50), CPos(8, 20) });
+    data.m_bShowSumOfDifferentials = 1;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        DrawSurface page(&writer, true);
+        QVERIFY(PixelsPerMillimetre(page) >= 46);
+        DrawGraphScreen(page, axes, data, QSize(700, 500));
+    }
+    // An upright A4 page at 1200 dpi: about 9500 pixels across, 13 view widths.
+    QCOMPARE(axes.m_printScale, 13.0);
+    QVERIFY(axes.m_plotWidth > 8000);
+    QVERIFY(pdf.data().startsWith("%PDF"));
+    QVERIFY(pdf.data().size() > 2000);
+}
+
+void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 1, 1, 1, 1);
+    axes.m_backColor = 0x000000;
+    CDataSet data;
+    SetUpData(data, { CPos(5, 70), CPos(8, 20) });
+    data.m_bShowDifferentials = 0;
+    data.m_bShowCorrectLine = 1;
+    data.m_correctLine = CLine(2, 90, 8, 90);
+    const QSize client(640, 480);
+    QImage image = Image(client);
+    {
+        DrawSurface surface(&image);
+        DrawGraphScreen(surface, axes, data, client);
+    }
+    for (const CPos &p : { CPos(5, 70), CPos(8, 20) }) {
+        const QPoint c = ValueToPixel(axes, p);
+        QCOMPARE(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))),
+            QRect(c - QPoint(4, 4), QSize(8, 8)));
+    }
+    // The correct line in yellow from its start, without its end pixel.
+    const QPoint from = ValueToPixel(axes, 2, 90), to = ValueToPixel(axes, 8, 90);
+    QCOMPARE(Bounds(image, kYellow, image.rect()), QRect(from, QPoint(to.x() - 1, to.y())));
+    // Hollow white handles of 8 at the start, middle and end of the student's
+    // line, drawn by XOR over the black plot; the cyan line joins them.
+    // Where the line crosses a handle's side: white XOR cyan.
+    const QRgb red = qRgb(255, 0, 0);
+    const struct
+    {
+        double x;
+        QRgb left, right;
+    } handles[] = { { 1.0, kWhite, red }, { 5.0, red, red }, { 9.0, red, kWhite } };
+    for (const auto &handle : handles) {
+        const QPoint h = ValueToPixel(axes, handle.x, 40);
+        QCOMPARE(image.pixel(h.x() - 4, h.y()), handle.left);
+        QCOMPARE(image.pixel(h.x() + 4, h.y()), handle.right);
+        for (int d = -4; d <= 4; ++d) {
+            QCOMPARE(image.pixel(h.x() + d, h.y() - 4), kWhite);
+            QCOMPARE(image.pixel(h.x() + d, h.y() + 4), kWhite);
+            if (d != 0) {
+                QCOMPARE(image.pixel(h.x() - 4, h.y() + d), kWhite);
+                QCOMPARE(image.pixel(h.x() + 4, h.y() + d), kWhite);
+            }
+            if (d != 0 && std::abs(d) < 4)
+                QCOMPARE(image.pixel(h.x() + 2, h.y() + d), kBlack);
+        }
+    }
+    const QPoint start = ValueToPixel(axes, 1, 40), end = ValueToPixel(axes, 9, 40);
+    QCOMPARE(image.pixel(start.x() + 20, start.y()), kCyan);
+    QCOMPARE(image.pixel(end.x() + 5, end.y()), kBlack);
+}
+
+void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 1, 1, 1, 1);
+    axes.m_backColor = 0x000000;
+    const QSize client = ClientForPlot(axes, QSize(600, 400));
+    // 4 pixels a unit vertically: the line at 40 is row b - 160; a point at
+    // 45 lies 20 pixels above it, one at 41.25 only 5 pixels above, one at
+    // 30 40 pixels below.
+    CDataSet data;
+    SetUpData(data, { CPos(3, 45), CPos(5, 41.25), CPos(7, 30) });
+    QImage image = Image(client);
+    {
+        DrawSurface surface(&image);
+        DrawGraphScreen(surface, axes, data, client);
+    }
+    const int lineRow = ValueToPixel(axes, 0, 40).y();
+    const QPoint above = ValueToPixel(axes, 3, 45);
+    QCOMPARE(above.y(), lineRow - 20);
+    QCOMPARE(image.pixel(above.x(), above.y() + 3), kGreen); // the marker's rim
+    for (int y = above.y() + 4; y < lineRow; ++y)
+        QCOMPARE(image.pixel(above.x(), y), kYellow);
+    QCOMPARE(image.pixel(above.x(), lineRow), kCyan); // the line, not XORed by its end
+    const QPoint close = ValueToPixel(axes, 5, 41.25);
+    for (int y = close.y() + 4; y < lineRow; ++y)
+        QVERIFY(image.pixel(close.x(), y) != kYellow);
+    const QPoint below = ValueToPixel(axes, 7, 30);
+    QCOMPARE(below.y(), lineRow + 40);
+    // Its first pixel, on the marker's upper rim, lies under the marker.
+    for (int y = lineRow + 1; y < below.y() - 4; ++y)
+        QCOMPARE(image.pixel(below.x(), y), kYellow);
+    QCOMPARE(image.pixel(below.x(), below.y() - 4), kGreen);
+
+    // A vertical student's line has no differentials.
+    data.m_studentLine = CLine(5, 10, 5, 90);
+    data.m_bShowStudentLine = 0;
+    QImage vertical = Image(client);
+    {
+        DrawSurface surface(&vertical);
+        DrawGraphScreen(surface, axes, data, client);
+    }
+    QVERIFY(Bounds(vertical, kYellow, vertical.rect()).isNull());
+}
+
+void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 1, 1, 1, 1);
+    axes.m_backColor = 0x000000;
+    const QSize client = ClientForPlot(axes, QSize(600, 400));
+    CDataSet data;
+    SetUpData(data, { CPos(9, 50) });
+    data.m_studentLine = CLine(0, 50, 10, 150); // leaves the plot's top at x = 5
+    QImage image = Image(client);
+    {
+        DrawSurface surface(&image);
+        DrawGraphScreen(surface, axes, data, client);
+    }
+    const QPoint p = ValueToPixel(axes, 9, 50);
+    const int top = axes.m_plotTop;
+    for (int y = top + 1; y < p.y() - 4; ++y)
+        QCOMPARE(image.pixel(p.x(), y), kYellow);
+    QCOMPARE(image.pixel(p.x(), top), kWhite); // the frame, untouched
+    QCOMPARE(image.pixel(p.x(), top - 1), kBlack);
+}
+
+void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes, 4, 5, 4, 5);
+    axes.m_backColor = 0x000000;
+    CDataSet data;
+    SetUpData(data,
+        { CPos(1, 20), CPos(2, 35), CPos(3, 38), CPos(4, 55), CPos(5, 41), CPos(6, 70), CPos(7, 66),
+            CPos(8, 80), CPos(9, 95) });
+    data.m_studentLine = CLine(0.5, 10, 9.5, 88);
+    data.m_bShowSavedLine = 1;
+    data.m_savedLine = CLine(0, 5, 10, 90);
+    const QSize client(800, 600);
+    QImage image = Image(client);
+    {
+        DrawSurface surface(&image);
+        DrawGraphScreen(surface, axes, data, client);
+    }
+    const QImage painted = image;
+    const auto xorParts = [&] {
+        DrawSurface surface(&image);
+        DrawStudentLine(surface, axes, data);
+        DrawDifferentials(surface, axes, data);
+        QCOMPARE(surface.GetROP2(), R2_COPYPEN);
+    };
+    xorParts();
+    QVERIFY(image != painted);
+    xorParts();
+    QCOMPARE(image, painted);
+
+    // A drag step that ends where it began: erase, then draw again, in the
+    // order the drag uses; the saved line is drawn over in copy mode.
+    {
+        DrawSurface surface(&image);
+        DrawStudentLine(surface, axes, data);
+        DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+        DrawDifferentials(surface, axes, data);
+    }
+    QVERIFY(image != painted);
+    {
+        DrawSurface surface(&image);
+        DrawDifferentials(surface, axes, data);
+        DrawLine(
+            surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
+        DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+        DrawStudentLine(surface, axes, data);
+    }
+    QCOMPARE(image, painted);
+}
+
+QTEST_MAIN(TestGraphPainting)
+#include "tst_graphpainting.moc"

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+// Every screen of the real document painted by a real graph view: banners,
+// black panes, graphs with their frame and points, edit boxes at their ticks
+// on the scaling exercises, the sum of differentials on lesson 4, and each
+// graph printed black on white.
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "grading/sumofdifferentials.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/random.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+bool IsBanner(int screen)
+{
+    return screen == 0 || screen == 1 || screen == 15 || screen == 23 || screen == 35
+        || screen == 45;
+}
+
+bool IsLessonEnd(int screen)
+{
+    return screen == 11 || screen == 20 || screen == 31 || screen == 44;
+}
+
+QRgb Rgb(COLORREF c)
+{
+    return ToQColor(c).rgb();
+}
+
+int CountColour(const QImage &image, QRgb colour, const QRect &within)
+{
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            n += image.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestGraphScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyScreen_data();
+    void everyScreen();
+    void everyGraphPrintsBlackOnWhite_data();
+    void everyGraphPrintsBlackOnWhite();
+    void cleanupTestCase();
+
+private:
+    CPlotwiseDoc *m_doc = nullptr;
+    CGraphView *m_view = nullptr;
+};
+
+void TestGraphScreens::initTestCase()
+{
+    SeedRand(20261215);
+    m_doc = new CPlotwiseDoc;
+    m_view = new CGraphView(m_doc);
+    QVERIFY(m_doc->OnNewDocument());
+    m_view->resize(700, 520);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+}
+
+void TestGraphScreens::cleanupTestCase()
+{
+    delete m_view;
+    delete m_doc;
+}
+
+void TestGraphScreens::everyScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int n = 0; n < kScreenCount; ++n)
+        QTest::addRow("screen %d", n) << n;
+}
+
+void TestGraphScreens::everyScreen()
+{
+    QFETCH(int, screen);
+    m_doc->EnterScreen(screen);
+    QCOMPARE(m_doc->m_nScreen, screen);
+    const QImage grabbed = m_view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &picture = m_view->Picture();
+    QCOMPARE(picture.size(), QSize(700, 520));
+    if (IsBanner(screen)) {
+        QCOMPARE(grabbed, picture);
+        QVERIFY(CountColour(picture, 0xFF00FF00, picture.rect()) > 100);
+        return;
+    }
+    if (IsLessonEnd(screen)) {
+        QCOMPARE(CountColour(grabbed, kBlack, grabbed.rect()), 700 * 520);
+        return;
+    }
+
+    const CGraphAxes &axes = m_doc->m_graph;
+    const CDataSet &data = m_doc->m_dataSet;
+    const int l = axes.m_plotLeft, t = axes.m_plotTop;
+    const int r = l + axes.m_plotWidth, b = t + axes.m_plotHeight;
+    QVERIFY(axes.m_plotWidth > 300 && axes.m_plotHeight > 250);
+    QVERIFY(!axes.m_pLabelFont && !axes.m_pVerticalFont);
+    // The frame's corners and sides in the frame colour (ticks and lines
+    // may cross the sides, so half of each side is enough).
+    const QRgb frame = Rgb(axes.m_frameColor);
+    QCOMPARE(picture.pixel(l, t), frame);
+    QCOMPARE(picture.pixel(r, b), frame);
+    QVERIFY(
+        CountColour(picture, frame, QRect(l, t, axes.m_plotWidth + 1, 1)) > axes.m_plotWidth / 2);
+    QVERIFY(
+        CountColour(picture, frame, QRect(l, t, 1, axes.m_plotHeight + 1)) > axes.m_plotHeight / 2);
+    // Every point inside the plot carries its marker, drawn over everything.
+    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+        const QPoint p = ValueToPixel(axes, data.m_points[i]);
+        if (IsInPlot(axes, p.x(), p.y()) && data.m_points.m_nMarkerSize > 1)
+            QCOMPARE(picture.pixel(p), Rgb(data.m_points.m_markerColor));
+    }
+    if (axes.m_bEditMode) {
+        // The boxes stand at their ticks, and no value text is drawn.
+        QCOMPARE(int(axes.m_xEdits.size()), axes.m_xDivisions + 1);
+        for (int i = 0; i <= axes.m_xDivisions; ++i) {
+            const QLineEdit *box = axes.m_xEdits[std::size_t(i)];
+            const double v = i * (axes.m_xRange / axes.m_xDivisions) + axes.m_xMin;
+            const QPoint tick = ValueToPixel(axes, v, axes.m_yMin);
+            QCOMPARE(box->pos(), QPoint(tick.x() - box->width() / 2, tick.y() + box->height()));
+        }
+        QCOMPARE(int(axes.m_yEdits.size()), axes.m_yDivisions + 1);
+        for (int i = 0; i <= axes.m_yDivisions; ++i) {
+            const QLineEdit *box = axes.m_yEdits[std::size_t(i)];
+            const double v = i * (axes.m_yRange / axes.m_yDivisions) + axes.m_yMin;
+            const QPoint tick = ValueToPixel(axes, axes.m_xMin, v);
+            QCOMPARE(box->pos(),
+                QPoint(tick.x() - box->height() / 2 - box->width(), tick.y() - box->height() / 2));
+        }
+        QCOMPARE(
+            CountColour(picture, frame, QRect(0, b + 1, 700, axes.m_xEdits[0]->height() * 2)), 0);
+        QCOMPARE(CountColour(picture, frame, QRect(0, t, l - 1, axes.m_plotHeight)), 0);
+    } else {
+        // Tick values in the frame colour below the frame and left of it.
+        QVERIFY(CountColour(picture, frame, QRect(l - 20, b + 1, axes.m_plotWidth + 40, 30)) > 20);
+        QVERIFY(CountColour(picture, frame, QRect(0, t, l - 1, axes.m_plotHeight)) > 20);
+    }
+    if (data.m_bShowSumOfDifferentials) {
+        QVERIFY(LastSumOfDifferentialsText().startsWith(QStringLiteral("Sum of Differentials = ")));
+        const QPoint anchor = ValueToPixel(
+            axes, axes.m_xMin + 0.08 * axes.m_xRange, axes.m_yMin + 0.94 * axes.m_yRange);
+        QVERIFY(CountColour(picture, kWhite, QRect(anchor, QSize(200, 20))) > 100);
+    }
+}
+
+void TestGraphScreens::everyGraphPrintsBlackOnWhite_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int n = 0; n < kScreenCount; ++n)
+        if (!IsBanner(n) && !IsLessonEnd(n))
+            QTest::addRow("screen %d", n) << n;
+}
+
+void TestGraphScreens::everyGraphPrintsBlackOnWhite()
+{
+    QFETCH(int, screen);
+    m_doc->EnterScreen(screen);
+    QImage page(1400, 1900, QImage::Format_RGB32);
+    page.setDotsPerMeterX(7874); // 200 dpi, 7 pixels per millimetre
+    page.setDotsPerMeterY(7874);
+    page.fill(Qt::white);
+    QList<QRect> boxes;
+    for (const auto &box : m_doc->m_graph.m_xEdits)
+        boxes.append(box->geometry());
+    {
+        DrawSurface surface(&page, true);
+        m_view->OnDraw(surface);
+    }
+    QCOMPARE(m_doc->m_graph.m_printScale, 2.0);
+    const int black = CountColour(page, kBlack, page.rect());
+    QCOMPARE(black + CountColour(page, kWhite, page.rect()), 1400 * 1900);
+    QVERIFY(black > 2000);
+    for (std::size_t i = 0; i < m_doc->m_graph.m_xEdits.size(); ++i)
+        QCOMPARE(m_doc->m_graph.m_xEdits[i]->geometry(), boxes[qsizetype(i)]);
+}
+
+QTEST_MAIN(TestGraphScreens)
+#include "tst_graphscreens.moc"

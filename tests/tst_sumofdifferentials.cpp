@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// The sum-of-differentials figure: the mean of the squared differences, its
+// text, and its drawing over the previous text without a repaint.
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "grading/sumofdifferentials.h"
+#include "graph/graphgeometry.h"
+#include "platform/drawsurface.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+void SetPoints(CDataSet &data, const QList<QPointF> &points)
+{
+    data.m_points.Allocate(int(points.size()));
+    for (int i = 0; i < points.size(); ++i)
+        data.m_points[i] = CPos(points[i].x(), points[i].y());
+}
+
+void SetUpAxes(CGraphAxes &axes)
+{
+    axes.m_plotLeft = 70;
+    axes.m_plotTop = 32;
+    axes.m_plotWidth = 500;
+    axes.m_plotHeight = 400;
+    axes.m_xMin = 0;
+    axes.m_xRange = 10;
+    axes.m_yMin = 0;
+    axes.m_yRange = 10;
+}
+
+QImage Image(Qt::GlobalColor fill = Qt::black)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+QRect Bounds(const QImage &image, QRgb color)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == color)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class TestSumOfDifferentials : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void figureAndText_data();
+    void figureAndText();
+    void shorterTextLeavesNoRemains();
+    void clearFlagDrawsNothing();
+    void paperIsBlackOnWhite();
+};
+
+void TestSumOfDifferentials::figureAndText_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<QString>("text");
+    const QList<QPointF> three = { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) };
+    QTest::newRow("two of three points one off") << QLineF(
+        0, 0, 10, 10) << three << 2.0 / 3.0 << QStringLiteral("Sum of Differentials = 0.6666667");
+    QTest::newRow("a huge figure is held")
+        << QLineF(0, 0, 10, 10) << QList<QPointF> { QPointF(0, 5000) } << 25e6
+        << QStringLiteral("Sum of Differentials = 999999.9");
+    QTest::newRow("a vertical line")
+        << QLineF(5, 0, 5, 10) << three << -1.0 << QStringLiteral("Sum of Differentials =      -1");
+    QTest::newRow("points on the line")
+        << QLineF(0, 2, 10, 7) << QList<QPointF> { QPointF(2, 3), QPointF(8, 6) } << 0.0
+        << QStringLiteral("Sum of Differentials =       0");
+}
+
+void TestSumOfDifferentials::figureAndText()
+{
+    QFETCH(QLineF, line);
+    QFETCH(QList<QPointF>, points);
+    QFETCH(double, mean);
+    QFETCH(QString, text);
+    CDataSet data;
+    data.m_studentLine = CLine(line.x1(), line.y1(), line.x2(), line.y2());
+    SetPoints(data, points);
+    data.m_bShowSumOfDifferentials = 1;
+    QCOMPARE(MeanSquaredDifference(data), mean);
+
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    QImage image = Image();
+    {
+        DrawSurface surface(&image);
+        DrawSumOfDifferentials(data, surface, axes);
+    }
+    QCOMPARE(LastSumOfDifferentialsText(), text);
+    // White text, its top left at 8 % across and 6 % down the plot.
+    const QRect ink = Bounds(image, qRgb(255, 255, 255));
+    const QPoint anchor = ValueToPixel(axes, 0.8, 9.4);
+    QCOMPARE(anchor, QPoint(110, 56));
+    QVERIFY(ink.isValid());
+    QVERIFY(ink.left() >= anchor.x() && ink.left() <= anchor.x() + 3);
+    QVERIFY(ink.top() >= anchor.y() && ink.top() <= anchor.y() + 5);
+    QVERIFY(ink.width() > 150);
+}
+
+void TestSumOfDifferentials::shorterTextLeavesNoRemains()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    CDataSet data;
+    data.m_bShowSumOfDifferentials = 1;
+    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
+    const auto draw = [&](QImage &image, const CLine &line) {
+        data.m_studentLine = line;
+        DrawSurface surface(&image);
+        DrawSumOfDifferentials(data, surface, axes);
+    };
+    // The long text, then the short one, on the same picture...
+    QImage dragged = Image();
+    draw(dragged, CLine(0, 0, 10, 10));
+    QCOMPARE(LastSumOfDifferentialsText(), QStringLiteral("Sum of Differentials = 0.6666667"));
+    draw(dragged, CLine(5, 0, 5, 10));
+    // ...look like the short one alone.
+    QImage fresh = Image();
+    draw(fresh, CLine(5, 0, 5, 10));
+    QCOMPARE(dragged, fresh);
+}
+
+void TestSumOfDifferentials::clearFlagDrawsNothing()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    CDataSet data;
+    data.m_bShowSumOfDifferentials = 1;
+    data.m_studentLine = CLine(0, 0, 10, 10);
+    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
+    QImage image = Image();
+    {
+        DrawSurface surface(&image);
+        DrawSumOfDifferentials(data, surface, axes);
+    }
+    const QString last = LastSumOfDifferentialsText();
+    data.m_bShowSumOfDifferentials = 0;
+    data.m_studentLine = CLine(5, 0, 5, 10);
+    QImage untouched = Image();
+    {
+        DrawSurface surface(&untouched);
+        DrawSumOfDifferentials(data, surface, axes);
+    }
+    QCOMPARE(untouched, Image());
+    QCOMPARE(LastSumOfDifferentialsText(), last);
+}
+
+void TestSumOfDifferentials::paperIsBlackOnWhite()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    CDataSet data;
+    data.m_bShowSumOfDifferentials = 1;
+    data.m_studentLine = CLine(0, 0, 10, 10);
+    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
+    QImage page = Image(Qt::white);
+    {
+        DrawSurface surface(&page, true);
+        DrawSumOfDifferentials(data, surface, axes);
+    }
+    const QRect ink = Bounds(page, qRgb(0, 0, 0));
+    QVERIFY(ink.isValid());
+    QVERIFY(ink.left() >= 110 && ink.top() >= 56);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY(page.pixel(x, y) == qRgb(0, 0, 0) || page.pixel(x, y) == qRgb(255, 255, 255));
+}
+
+QTEST_MAIN(TestSumOfDifferentials)
+#include "tst_sumofdifferentials.moc"
