@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/cmdui.h"
 #include "platform/drawsurface.h"
 #include "resource.h"
 
@@ -41,6 +42,16 @@ public:
     // Draws nothing without a document, for a screen number outside 0 to 45,
     // or on paper while the view has no area to scale from.
     void OnDraw(platform::DrawSurface &surface);
+
+    // Printing (graphprinting.cpp). Each prints or previews one page: the
+    // current screen's graph drawn by OnDraw on the page, black on white. They
+    // do nothing on a screen without a graph or without a printer, and leave
+    // the document and the screen's layout as they found them.
+    void OnFilePrint(); // 57607: print dialog, then one page
+    void OnFilePrintDirect(); // 57608: one page to the current printer, no dialog
+    void OnFilePrintPreview(); // 57609: Qt's print preview of the view
+    void OnUpdateFilePrint(platform::CmdUI &cmdUI) const; // enabling of 57607 and 57609
+    void OnUpdateFilePrintSetup(platform::CmdUI &cmdUI) const; // enabling of 57606
 
     // A surface on the kept picture (made black at the pane's size if there
     // is none yet), for drawing by XOR over the last full paint. Close it (let

@@ -74,6 +74,11 @@ DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
     m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
+bool DrawSurface::IsActive() const
+{
+    return m_painter && m_painter->isActive();
+}
+
 DrawSurface::~DrawSurface() = default;
 DrawSurface::DrawSurface(DrawSurface &&other) noexcept = default;
 DrawSurface &DrawSurface::operator=(DrawSurface &&other) noexcept = default;
