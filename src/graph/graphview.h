@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+class CControlView;
 class CPlotwiseDoc;
 
 // The graph pane: the left pane of the main window. It paints the picture of
@@ -68,6 +69,19 @@ public:
     // The Lessons menu command that carries the check mark, or
     // kNoLessonCommand. The banner screens set it when painted.
     int m_nLessonCommand = kNoLessonCommand;
+
+    // Lesson and navigation commands (graphcommands.cpp). A lesson command
+    // (32768 to 32771) puts the check mark on its menu item and enters the
+    // lesson's first screen; Back and Forward go to the control view. The
+    // lesson commands are always enabled; Back follows the control view.
+    void OnLessonCommand(int nID);
+    void OnUpdateLessonCommand(platform::CmdUI &cmdUI) const;
+    void OnGoBack();
+    void OnGoForward();
+    void OnUpdateGoBack(platform::CmdUI &cmdUI) const;
+    // The control view beside this view (pane (0, 1) of the main frame's
+    // splitter), or null for a view on its own.
+    CControlView *GetControlView() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
