@@ -5,12 +5,16 @@
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screenloader.h"
+#include "platform/modulefolder.h"
 #include "platform/printers.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
-#include <QTextStream>
+#include <QMessageBox>
 
 #include <cstdio>
 
@@ -25,6 +29,22 @@ void WriteTo(FILE *stream, const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fflush(stream);
+}
+
+// A program without its screen files still runs (every text is empty), but
+// says where it looked, on the terminal and in a message.
+void WarnIfScreensMissing(QWidget *owner)
+{
+    if (QFileInfo::exists(ScreenFilePath(0)))
+        return;
+    const QString folder = QDir::toNativeSeparators(ScreenFolder(platform::GetModuleFolder()));
+    const QString text = QStringLiteral("Plotwise cannot find its screen files in %1. The lessons "
+                                        "will show no text; reinstalling Plotwise may help.")
+                             .arg(folder);
+    WriteTo(stderr, QStringLiteral("Plotwise: ") + text + u'\n');
+    auto *box = new QMessageBox(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 } // namespace
@@ -115,6 +135,7 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     }
     m_pMainWnd->LoadFrameSettings();
     m_pMainWnd->show();
+    WarnIfScreensMissing(m_pMainWnd.get());
     m_nExitCode = 0;
     return true;
 }
