@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace pdfpage {
 
@@ -59,23 +60,40 @@ inline Info ReadInfo(const QString &path, QString *error)
     return info;
 }
 
-// The first page at `dpi`, as Format_Grayscale8; a null image and the reason
-// when it cannot be had.
-inline QImage Rasterise(const QString &path, int dpi, QString *error)
+// The first page at `dpi`, as Format_Grayscale8, or in colour as
+// Format_RGB32; a null image and the reason when it cannot be had.
+inline QImage Rasterise(const QString &path, int dpi, QString *error, bool colour = false)
 {
     const QString prefix = path + QStringLiteral(".raster");
-    Run(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-            QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-            QStringLiteral("no"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-            QStringLiteral("1"), QStringLiteral("-singlefile"), path, prefix },
-        error);
-    const QString file = prefix + QStringLiteral(".pgm");
+    QStringList arguments = { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
+        QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+        QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+        QStringLiteral("-singlefile"), path, prefix };
+    if (!colour)
+        arguments.prepend(QStringLiteral("-gray"));
+    Run(QStringLiteral("pdftoppm"), arguments, error);
+    const QString file = prefix + (colour ? QStringLiteral(".ppm") : QStringLiteral(".pgm"));
     QImage image(file);
     QFile::remove(file);
     if (image.isNull() && error->isEmpty())
         *error = QStringLiteral("pdftoppm wrote no readable page for ") + path;
-    return image.convertToFormat(QImage::Format_Grayscale8);
+    return image.convertToFormat(colour ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
+}
+
+// The pixels of a colour image that are not a neutral grey (black, white or
+// between): those whose channels differ by more than `slack`.
+inline qint64 CountColoured(const QImage &rgb, int slack = 8)
+{
+    qint64 n = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            const int lo = std::min({ qRed(p), qGreen(p), qBlue(p) });
+            const int hi = std::max({ qRed(p), qGreen(p), qBlue(p) });
+            n += hi - lo > slack ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 // How many pixels are pure black, pure white and anything else, and the box
