@@ -191,6 +191,8 @@ private slots:
 
     void previewShowsThePrintedPage();
     void previewPrintButtonRunsThePrintCommand();
+    void printSetup_data();
+    void printSetup();
 
 private:
     QString UsePdfPrinter(
@@ -647,6 +649,44 @@ void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
     QVERIFY(dialogAnswered);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!QFile::exists(path));
+    m_doc->EnterScreen(0);
+}
+
+void TestGraphPrinting::printSetup_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK keeps the choice") << true;
+    QTest::newRow("Cancel keeps the printer as it was") << false;
+}
+
+void TestGraphPrinting::printSetup()
+{
+    QFETCH(bool, accept);
+    Enter(26);
+    const QString path = UsePdfPrinter(QStringLiteral("setup.pdf"));
+    QCOMPARE(AppPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    bool answered = false;
+    WhenModal([&answered, accept](QWidget *modal) {
+        auto *lying = modal->findChild<QAbstractButton *>(QStringLiteral("landscape"));
+        QVERIFY(lying);
+        lying->click();
+        QAbstractButton *button
+            = ButtonWithText(modal, accept ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+        QVERIFY(button);
+        answered = true;
+        button->click();
+    });
+    PrintSetup(m_view);
+    QVERIFY(answered);
+    QCOMPARE(AppPrinter().pageLayout().orientation(),
+        accept ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The next page is printed as set up.
+    m_view->OnFilePrintDirect();
+    QString error;
+    const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(info.pointSize.width() > info.pointSize.height(), accept);
+    AppPrinter().setPageOrientation(QPageLayout::Portrait);
     m_doc->EnterScreen(0);
 }
 
