@@ -7,6 +7,10 @@
 #include "lesson/plotwisedoc.h"
 #include "platform/printers.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -43,6 +47,36 @@ void RestoreLayout(CGraphAxes &axes, const Layout &layout)
     axes.m_plotHeight = layout.height;
 }
 
+// Hides and disables the page range box of Qt's widget-based print dialog
+// whenever the dialog is shown, leaving "all pages" chosen.
+class PageRangeRemover : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            for (const char *name : kPageRangeWidgets) {
+                if (auto *widget = watched->findChild<QWidget *>(QString::fromLatin1(name))) {
+                    widget->setEnabled(false);
+                    widget->hide();
+                }
+            }
+            if (auto *all = watched->findChild<QAbstractButton *>(QStringLiteral("printAll")))
+                all->setChecked(true);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The group and, should a later dialog lay them out elsewhere, each of
+    // its choices of pages.
+    static constexpr const char *kPageRangeWidgets[]
+        = { "gbPrintRange", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+              "printCurrentPage", "printSelection", "pageSetCombo", "pageSetLabel" };
+};
+
 bool PrintCommandsApply(const CPlotwiseDoc *doc)
 {
     return doc && doc->m_bPrinterAvailable && IsPrintableScreen(doc->m_nScreen);
@@ -67,6 +101,10 @@ void PreparePrintDialog(QPrintDialog &dialog)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    // Qt's own dialog (the one used on Linux) keeps its page range box, with
+    // page numbers and odd or even pages, whatever the options say, and shows
+    // it again each time it is shown: take it away once the dialog is up.
+    dialog.installEventFilter(new PageRangeRemover(&dialog));
 }
 
 bool PrintGraphPage(CGraphView &view, QPrinter &printer)
@@ -122,7 +160,23 @@ void CGraphView::OnFilePrintPreview()
     QPrintPreviewDialog preview(&platform::AppPrinter(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
         [this](QPrinter *printer) { PrintGraphPage(*this, *printer); });
+    // The preview's Print button closes the preview and runs the Print
+    // command, with its dialog, instead of Qt's own print dialog, which would
+    // offer page ranges and printing to a file.
+    bool printAfterwards = false;
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : preview.findChildren<QAction *>()) {
+        if (action->text() == printText) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
+                printAfterwards = true;
+                preview.accept();
+            });
+        }
+    }
     preview.exec();
+    if (printAfterwards)
+        OnFilePrint();
 }
 
 void CGraphView::OnUpdateFilePrint(platform::CmdUI &cmdUI) const
