@@ -50,7 +50,8 @@ CMainFrame::CMainFrame(CPlotwiseDoc *pDoc, QWidget *parent)
 
 CMainFrame::~CMainFrame()
 {
-    qApp->removeEventFilter(this);
+    if (qApp)
+        qApp->removeEventFilter(this);
     if (m_pHelpWindow)
         delete m_pHelpWindow.data();
 }
@@ -312,7 +313,6 @@ void CMainFrame::OnCommand(int id)
         // ID_HELP (F1) and any other command without a handler.
         break;
     }
-    ScheduleUpdateCmdUI();
     UpdateCmdUI();
 }
 
