@@ -6,6 +6,8 @@
 #include "resource.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 class CControlView;
@@ -83,11 +85,32 @@ public:
     // splitter), or null for a view on its own.
     CControlView *GetControlView() const;
 
+    // Handle dragging (grading/handledrag.cpp): whether a handle is held,
+    // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
+    // ended and the pixel of the step under way.
+    bool m_bDragging = false;
+    int m_nDragHandle = -1;
+    QPoint m_ptLast;
+    QPoint m_ptCurrent;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The left button grabs a handle of the student's line, moves drag it and
+    // the release lets it go (grading/handledrag.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void EnsurePicture();
+    // Ends a drag: no handle held.
+    void EndDrag();
+    // Paints the pane afresh if the graph record holds another layout than
+    // the last paint of the pane (printing lays it out for the page) or the
+    // picture is not the pane's size, so that drag steps map and draw as the
+    // pane shows.
+    void EnsureScreenLayout();
+    QRect m_rcScreenPlot; // the plot area of the last paint of the pane
 
     CPlotwiseDoc *m_pDoc = nullptr;
     QImage m_picture;
