@@ -148,7 +148,8 @@ int CDialog::DoModal()
     setResult(IDCANCEL);
     if (!OnInitDialog())
         return IDCANCEL;
-    if (const ModalHook &hook = Hook()) {
+    // A copy, so that a hook may set another hook while it runs.
+    if (const ModalHook hook = Hook()) {
         const int nResult = hook(*this);
         if (isVisible())
             hide();
