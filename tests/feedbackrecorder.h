@@ -5,7 +5,6 @@
 #include "platform/ids.h"
 #include "resource.h"
 
-#include <QLabel>
 #include <QStringList>
 
 // While it lives, every modal dialog is answered with OK at once and the text
@@ -16,8 +15,9 @@ public:
     FeedbackRecorder()
     {
         platform::CDialog::SetModalHook([this](platform::CDialog &dlg) {
-            auto *pText = qobject_cast<QLabel *>(dlg.GetDlgItem(IDC_MESSAGE_TEXT));
-            m_messages.append(pText ? pText->text() : QStringLiteral("<not a message dialog>"));
+            m_messages.append(dlg.GetDlgItem(IDC_MESSAGE_TEXT)
+                    ? dlg.GetDlgItemText(IDC_MESSAGE_TEXT)
+                    : QStringLiteral("<not a message dialog>"));
             return IDOK;
         });
     }

@@ -11,10 +11,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLabel>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -117,7 +119,7 @@ private slots:
             const QSize client(e.X(190), e.Y(107));
             if (d.size() != client)
                 return -1;
-            auto *pText = qobject_cast<QLabel *>(d.GetDlgItem(IDC_MESSAGE_TEXT));
+            QWidget *pText = d.GetDlgItem(IDC_MESSAGE_TEXT);
             auto *pOk = qobject_cast<QPushButton *>(d.GetDlgItem(IDOK));
             if (!pText || !pOk || d.GetDlgItem(IDCANCEL))
                 return -2;
@@ -127,7 +129,7 @@ private slots:
             if (!pOk->isDefault() || pOk->text() != QStringLiteral("OK"))
                 return -4;
             if (d.windowTitle() != QStringLiteral("Message")
-                || pText->text() != QStringLiteral("Hello"))
+                || d.GetDlgItemText(IDC_MESSAGE_TEXT) != QStringLiteral("Hello"))
                 return -5;
             if (!(d.windowFlags() & Qt::WindowCloseButtonHint)
                 || (d.windowFlags() & Qt::WindowContextHelpButtonHint))
@@ -156,8 +158,8 @@ private slots:
         dlg.m_strMessage = QStringLiteral("Repeat this exercise?");
         QString shown;
         AnswerNextModal([how, &shown](QWidget *pModal) {
-            if (auto *pText = pModal->findChild<QLabel *>(QString::number(IDC_MESSAGE_TEXT)))
-                shown = pText->text();
+            if (auto *pDlg = qobject_cast<platform::CDialog *>(pModal))
+                shown = pDlg->GetDlgItemText(IDC_MESSAGE_TEXT);
             switch (how) {
             case 0:
                 PressKey(pModal, Qt::Key_Return);
@@ -194,6 +196,8 @@ private slots:
         QImage shortPicture;
         QImage longPicture;
         QSize shownSize;
+        bool bShortScrolls = true;
+        bool bLongScrolls = false;
         for (const QString &text : { QStringLiteral("Short."), longText }) {
             CMessageDlg dlg;
             dlg.m_strMessage = text;
@@ -202,6 +206,10 @@ private slots:
                 QImage picture(pModal->size(), QImage::Format_RGB32);
                 pModal->render(&picture);
                 (text == longText ? longPicture : shortPicture) = picture;
+                auto *pBlock
+                    = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
+                const bool bScrolls = pBlock && pBlock->verticalScrollBar()->isVisible();
+                (text == longText ? bLongScrolls : bShortScrolls) = bScrolls;
                 PressKey(pModal, Qt::Key_Return);
             });
             QCOMPARE(dlg.DoModal(), IDOK);
@@ -217,6 +225,37 @@ private slots:
             e.Y(78) - textArea.bottom() - 2);
         QCOMPARE(InkRows(longPicture, belowText), 0);
         QCOMPARE(InkRows(shortPicture, belowText), 0);
+        // What does not fit can be scrolled to; a short text shows no scroll bar.
+        QVERIFY(bLongScrolls);
+        QVERIFY(!bShortScrolls);
+    }
+
+    // The longest feedback texts (a range line, the list of intervals) fit
+    // the block or scroll within it; their last paragraph is never lost.
+    void feedbackTextReachable()
+    {
+        const QString text = QStringLiteral("The scaling of the vertical axis is not uniform. The "
+                                            "intervals are\n\n\t25.0 - 0.0 = 25.0\n"
+                                            "\t50.0 - 25.0 = 25.0\n\t75.0 - 50.0 = 25.0\n\t100.0 - "
+                                            "75.0 = 25.0\n\nDelete the vertical axis "
+                                            "scaling values and type in a valid set.");
+        CMessageDlg dlg;
+        dlg.m_strMessage = text;
+        bool bEndVisible = false;
+        AnswerNextModal([&](QWidget *pModal) {
+            auto *pBlock = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
+            if (pBlock) {
+                pBlock->verticalScrollBar()->setValue(pBlock->verticalScrollBar()->maximum());
+                QTextCursor end(pBlock->document());
+                end.movePosition(QTextCursor::End);
+                const QRect endRect = pBlock->cursorRect(end);
+                bEndVisible = pBlock->viewport()->rect().contains(endRect);
+            }
+            PressKey(pModal, Qt::Key_Return);
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+        QVERIFY(bEndVisible);
+        QCOMPARE(dlg.m_strMessage, text);
     }
 
     void errorTypeLayout()
@@ -230,7 +269,7 @@ private slots:
             auto *pBoth = qobject_cast<QRadioButton *>(d.GetDlgItem(IDC_RANDOM_SYSTEMATIC_ERROR));
             auto *pOk = qobject_cast<QPushButton *>(d.GetDlgItem(IDOK));
             auto *pCancel = qobject_cast<QPushButton *>(d.GetDlgItem(IDCANCEL));
-            auto *pQuestion = qobject_cast<QLabel *>(d.GetDlgItem(IDC_ERROR_QUESTION));
+            QWidget *pQuestion = d.GetDlgItem(IDC_ERROR_QUESTION);
             if (!pRandom || !pBoth || !pOk || !pCancel || !pQuestion)
                 return -1;
             if (d.size() != QSize(e.X(190), e.Y(143))
@@ -248,7 +287,7 @@ private slots:
                 || pCancel->text() != QStringLiteral("Cancel"))
                 return -4;
             if (!pRandom->isChecked() || pBoth->isChecked()
-                || pQuestion->text() != QStringLiteral("Which kind of error?"))
+                || d.GetDlgItemText(IDC_ERROR_QUESTION) != QStringLiteral("Which kind of error?"))
                 return -5;
             return IDCANCEL;
         });

@@ -14,7 +14,7 @@ const platform::DialogTemplate &CErrorTypeDlg::Template()
         143,
         {
             { -1, DialogControl::Static, QStringLiteral("Question:"), 7, 7, 36, 8 },
-            { IDC_ERROR_QUESTION, DialogControl::Static, QString(), 7, 18, 176, 48 },
+            { IDC_ERROR_QUESTION, DialogControl::TextBlock, QString(), 7, 18, 176, 48 },
             { -1, DialogControl::Static, QStringLiteral("Error type:"), 7, 73, 40, 8 },
             { IDC_RANDOM_ERROR, DialogControl::GroupRadioButton, QStringLiteral("&Random error"),
                 37, 85, 64, 10 },

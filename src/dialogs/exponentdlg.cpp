@@ -15,7 +15,7 @@ platform::DialogTemplate MakeTemplate()
         179,
         {
             { -1, DialogControl::Static, QStringLiteral("Instructions:"), 7, 7, 39, 8 },
-            { IDC_EXPONENT_INSTRUCTIONS, DialogControl::Static, QString(), 7, 18, 176, 48 },
+            { IDC_EXPONENT_INSTRUCTIONS, DialogControl::TextBlock, QString(), 7, 18, 176, 48 },
             { -1, DialogControl::Static, QStringLiteral("Exponent:"), 7, 73, 33, 8 },
         },
     };

@@ -13,7 +13,8 @@ const platform::DialogTemplate &CMessageDlg::Template()
         190,
         107,
         {
-            { IDC_MESSAGE_TEXT, DialogControl::Static, QStringLiteral("Message"), 7, 7, 176, 64 },
+            { IDC_MESSAGE_TEXT, DialogControl::TextBlock, QStringLiteral("Message"), 7, 7, 176,
+                64 },
             { -1, DialogControl::Separator, QString(), 7, 78, 176, 1 },
             { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 133, 86, 50, 14 },
         },

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -70,6 +71,29 @@ void CDialog::CreateControls()
             pWidget = pLabel;
             break;
         }
+        case DialogControl::TextBlock: {
+            // A text longer than the block scrolls inside it: the dialog keeps
+            // its size and the end of the text stays readable.
+            auto *pBlock = new QTextEdit(this);
+            pBlock->setReadOnly(true);
+            pBlock->setTextInteractionFlags(Qt::NoTextInteraction);
+            pBlock->setFocusPolicy(Qt::NoFocus);
+            pBlock->setFrameShape(QFrame::NoFrame);
+            pBlock->setLineWrapMode(QTextEdit::WidgetWidth);
+            pBlock->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            pBlock->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            pBlock->document()->setDocumentMargin(0);
+            // Tabs stop every eight average characters, as in the platform's
+            // static text.
+            pBlock->setTabStopDistance(8.0 * m_units.BaseX());
+            pBlock->viewport()->setCursor(Qt::ArrowCursor);
+            QPalette palette = pBlock->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            pBlock->setPalette(palette);
+            pBlock->setPlainText(control.strText);
+            pWidget = pBlock;
+            break;
+        }
         case DialogControl::Separator: {
             auto *pLine = new QFrame(this);
             pLine->setFrameShape(QFrame::HLine);
@@ -124,7 +148,8 @@ int CDialog::DoModal()
     setResult(IDCANCEL);
     if (!OnInitDialog())
         return IDCANCEL;
-    if (const ModalHook &hook = Hook()) {
+    // A copy, so that a hook may set another hook while it runs.
+    if (const ModalHook hook = Hook()) {
         const int nResult = hook(*this);
         if (isVisible())
             hide();
@@ -212,15 +237,27 @@ QButtonGroup *CDialog::GroupOf(int nFirstId) const
     return m_groups.value(nFirstId, nullptr);
 }
 
+QString CDialog::GetDlgItemText(int nId) const
+{
+    QWidget *pControl = GetDlgItem(nId);
+    if (auto *pLabel = qobject_cast<QLabel *>(pControl))
+        return pLabel->text();
+    if (auto *pBlock = qobject_cast<QTextEdit *>(pControl))
+        return pBlock->toPlainText();
+    return QString();
+}
+
 void CDialog::DDX_Text(bool bSaveAndValidate, int nId, QString &strValue)
 {
-    auto *pLabel = qobject_cast<QLabel *>(GetDlgItem(nId));
-    if (!pLabel)
-        return;
-    if (bSaveAndValidate)
-        strValue = pLabel->text();
-    else
+    QWidget *pControl = GetDlgItem(nId);
+    if (bSaveAndValidate) {
+        if (qobject_cast<QLabel *>(pControl) || qobject_cast<QTextEdit *>(pControl))
+            strValue = GetDlgItemText(nId);
+    } else if (auto *pLabel = qobject_cast<QLabel *>(pControl)) {
         pLabel->setText(strValue);
+    } else if (auto *pBlock = qobject_cast<QTextEdit *>(pControl)) {
+        pBlock->setPlainText(strValue);
+    }
 }
 
 void CDialog::DDX_Radio(bool bSaveAndValidate, int nFirstId, int &nIndex)

@@ -18,7 +18,10 @@ namespace platform {
 struct DialogControl
 {
     enum Kind {
-        Static, // text, top left aligned, wrapped within its rectangle
+        Static, // one line of text, top left aligned
+        // Static text of several lines: wrapped within its rectangle, with a
+        // scroll bar when the text is longer than the rectangle holds.
+        TextBlock,
         Separator, // sunken horizontal line
         PushButton,
         DefaultButton, // the button Enter presses
@@ -74,6 +77,8 @@ public:
 
     // The control with the template number nId, or null.
     QWidget *GetDlgItem(int nId) const;
+    // The text of a static control; empty for any other control.
+    QString GetDlgItemText(int nId) const;
     QAbstractButton *GetButton(int nId) const;
 
     // The dialog units the template is laid out in.
