@@ -180,6 +180,7 @@ private slots:
     void commandsDoNothingWhereDisabled_data();
     void commandsDoNothingWhereDisabled();
     void noPrinterSurfaceNothingHappens();
+    void paneWithoutAreaPrintsNothing();
 
     void printsOnePageBlackOnWhite_data();
     void printsOnePageBlackOnWhite();
@@ -367,6 +368,21 @@ void TestGraphPrinting::noPrinterSurfaceNothingHappens()
     m_view->OnFilePrintDirect();
     QVERIFY(!QFile::exists(path));
     QCOMPARE(Snapshot(*m_doc), before);
+    m_doc->EnterScreen(0);
+}
+
+void TestGraphPrinting::paneWithoutAreaPrintsNothing()
+{
+    // The page scales the pane up: from a pane squeezed to nothing there is
+    // no page to make, and no blank sheet is sent either.
+    Enter(2);
+    const QString path = UsePdfPrinter(QStringLiteral("nopane.pdf"));
+    m_view->resize(0, kClient.height());
+    m_view->OnFilePrintDirect();
+    m_view->resize(kClient);
+    QVERIFY(!QFile::exists(path));
+    m_view->OnFilePrintDirect();
+    QVERIFY(QFile::exists(path));
     m_doc->EnterScreen(0);
 }
 
