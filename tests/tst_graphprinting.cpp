@@ -180,10 +180,12 @@ private slots:
     void commandsDoNothingWhereDisabled_data();
     void commandsDoNothingWhereDisabled();
     void noPrinterSurfaceNothingHappens();
+    void paneWithoutAreaPrintsNothing();
 
     void printsOnePageBlackOnWhite_data();
     void printsOnePageBlackOnWhite();
     void editModePageHasNoValues();
+    void pensAndHandlesInMillimetres();
     void printingLeavesTheLessonUnchanged();
 
     void printDialogOffersOnePage();
@@ -369,6 +371,21 @@ void TestGraphPrinting::noPrinterSurfaceNothingHappens()
     m_doc->EnterScreen(0);
 }
 
+void TestGraphPrinting::paneWithoutAreaPrintsNothing()
+{
+    // The page scales the pane up: from a pane squeezed to nothing there is
+    // no page to make, and no blank sheet is sent either.
+    Enter(2);
+    const QString path = UsePdfPrinter(QStringLiteral("nopane.pdf"));
+    m_view->resize(0, kClient.height());
+    m_view->OnFilePrintDirect();
+    m_view->resize(kClient);
+    QVERIFY(!QFile::exists(path));
+    m_view->OnFilePrintDirect();
+    QVERIFY(QFile::exists(path));
+    m_doc->EnterScreen(0);
+}
+
 void TestGraphPrinting::printsOnePageBlackOnWhite_data()
 {
     QTest::addColumn<int>("screen");
@@ -467,6 +484,81 @@ void TestGraphPrinting::editModePageHasNoValues()
     QCOMPARE(below.black, 0);
     QCOMPARE(left.black, 0);
     QCOMPARE(Snapshot(*m_doc), before);
+    m_doc->EnterScreen(0);
+}
+
+void TestGraphPrinting::pensAndHandlesInMillimetres()
+{
+    // Screen 40 starts with the student's line lying flat with its three
+    // handles. On paper the frame pen is 0.2 mm, and a handle is a white
+    // square 2 mm across framed by a 0.3 mm pen (whole page pixels, truncated).
+    Enter(40);
+    const CDataSet &data = m_doc->m_dataSet;
+    QVERIFY(data.m_bShowStudentLine);
+    QCOMPARE(data.m_studentLine.m_start.m_y, data.m_studentLine.m_end.m_y);
+    const QString path = UsePdfPrinter(QStringLiteral("millimetres.pdf"));
+    QPrinter &printer = AppPrinter();
+    int scale = 0;
+    const QRect plot = ExpectedPlot(m_doc->m_graph, printer, &scale);
+    const int p = printer.height() / printer.heightMM(); // page pixels per millimetre
+    QVERIFY(p > 40);
+    m_view->OnFilePrintDirect();
+
+    constexpr int dpi = 400;
+    QString error;
+    const QImage page = pdfpage::Rasterise(path, dpi, &error);
+    QVERIFY2(!page.isNull(), qPrintable(error));
+    const double toRaster = double(dpi) / printer.resolution();
+    const QPointF offset = printer.pageRect(QPrinter::DevicePixel).topLeft();
+    const auto dark = [&page](int x, int y) { return page.pixelColor(x, y).value() < 128; };
+
+    // The frame's top edge: the thinnest dark run down a few columns (a
+    // tick mark only lengthens a run).
+    const int frameTop = qRound((plot.top() + offset.y()) * toRaster);
+    int thinnest = INT_MAX;
+    for (double at : { 0.31, 0.47, 0.66, 0.83 }) {
+        const int x = qRound((plot.left() + plot.width() * at + offset.x()) * toRaster);
+        int y = frameTop - 8;
+        while (!dark(x, y) && y < frameTop + 8)
+            ++y;
+        int run = 0;
+        while (dark(x, y + run))
+            ++run;
+        thinnest = std::min(thinnest, run);
+    }
+    const double framePen = int(0.2 * p) * toRaster;
+    QVERIFY2(qAbs(thinnest - framePen) <= 1.5,
+        qPrintable(QStringLiteral("frame %1 raster pixels, pen %2").arg(thinnest).arg(framePen)));
+
+    // The start handle: up from its centre, past the line, white inside, then
+    // the top of its frame 1 mm above the centre.
+    const CGraphAxes &axes = m_doc->m_graph;
+    const CPos start = data.m_studentLine.GetStart();
+    const double cx = plot.left() + plot.width() / axes.m_xRange * (start.m_x - axes.m_xMin);
+    const double cy
+        = plot.top() + plot.height() - plot.height() / axes.m_yRange * (start.m_y - axes.m_yMin);
+    const int x = qRound((cx + offset.x()) * toRaster);
+    int y = qRound((cy + offset.y()) * toRaster);
+    const int centre = y;
+    while (dark(x, y))
+        --y; // through the line
+    int below = 1;
+    while (dark(x, centre + below))
+        ++below;
+    const int line = centre - y + below - 1; // the line's thickness through the centre
+    int white = 0;
+    while (!dark(x, y)) {
+        --y;
+        ++white;
+    }
+    QVERIFY2(white > 5, "no white inside the handle");
+    const double expectedEdge = (2 * p / 2) * toRaster; // the frame's centre line
+    QVERIFY2(qAbs((centre - y) - expectedEdge) <= int(0.3 * p) * toRaster / 2 + 2,
+        qPrintable(QStringLiteral("handle edge %1 above the centre, expected %2 (line %3 thick)")
+                       .arg(centre - y)
+                       .arg(expectedEdge)
+                       .arg(line)));
+    QVERIFY2(qAbs(line - int(0.3 * p) * toRaster) <= 1.5, qPrintable(QString::number(line)));
     m_doc->EnterScreen(0);
 }
 

@@ -110,7 +110,9 @@ void PreparePrintDialog(QPrintDialog &dialog)
 bool PrintGraphPage(CGraphView &view, QPrinter &printer)
 {
     CPlotwiseDoc *doc = view.GetDocument();
-    if (!doc)
+    // The page is laid out by scaling the pane: a pane without area would
+    // give a blank sheet, so no job is started at all.
+    if (!doc || view.size().isEmpty())
         return false;
     const Layout screenLayout = SaveLayout(doc->m_graph);
     bool printed = false;

@@ -21,6 +21,7 @@ void PreparePrintDialog(QPrintDialog &dialog);
 // Draws the view's current picture as one page on the printer, through the
 // view's own OnDraw on the printer's surface, and ends the job. The layout the
 // screen was painted with is put back afterwards, and the view is asked to
-// paint again, so the lesson goes on exactly as before. False when no page
-// could be begun on the printer (nothing is drawn then).
+// paint again, so the lesson goes on exactly as before. False, and no job
+// started, for a view without document or without area; false, with nothing
+// drawn, when no page could be begun on the printer.
 bool PrintGraphPage(CGraphView &view, QPrinter &printer);
