@@ -119,6 +119,7 @@ private slots:
     void endDraggedOutByTheMiddleCanBeGrabbedAgain();
     void releaseEndsTheDragAtAnyTime();
     void lostReleaseEndsTheDrag();
+    void screenEnteredDuringADrag();
     void shorterSumTextLeavesNothingBehind();
     void dragAfterAPageWasLaidOut();
     void redrawEqualsAFullPaint_data();
@@ -589,6 +590,38 @@ void TestHandleDrag::lostReleaseEndsTheDrag()
     QVERIFY(SameLine(pane.Line(), before));
     QCOMPARE(pane.view.Picture(), picture);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, elsewhere + QPoint(20, 20));
+}
+
+// Keypad plus while the button is held enters another screen and paints it
+// afresh. On a screen with a line to fit the drag goes on with that line,
+// drawn correctly; on one without, the drag ends.
+void TestHandleDrag::screenEnteredDuringADrag()
+{
+    Pane pane(18);
+    QVERIFY(Ready(pane));
+    const QPoint end = pane.Handle(kEnd);
+    QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
+    QTest::mouseMove(&pane.view, end + QPoint(-10, -20));
+
+    pane.doc.EnterScreen(38);
+    pane.view.repaint();
+    const QPoint to = pane.Handle(kEnd) + QPoint(-30, -50);
+    QTest::mouseMove(&pane.view, to);
+    QVERIFY(pane.view.m_bDragging);
+    QCOMPARE(pane.Handle(kEnd), to);
+    CheckPictureIsFullPaint(pane);
+
+    pane.doc.EnterScreen(17);
+    pane.view.repaint();
+    QVERIFY(!pane.Data().m_bFitLine);
+    const CLine line = pane.Line();
+    const QImage picture = pane.view.Picture().copy();
+    QTest::mouseMove(&pane.view, to + QPoint(5, 5));
+    QVERIFY(!pane.view.m_bDragging);
+    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(SameLine(pane.Line(), line));
+    QCOMPARE(pane.view.Picture(), picture);
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to + QPoint(5, 5));
 }
 
 // The sum text changes length as the line moves; a shorter text must leave
