@@ -15,7 +15,10 @@
 #include "platform/activeview.h"
 #include "platform/drawsurface.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -119,6 +122,8 @@ private slots:
     void endDraggedOutByTheMiddleCanBeGrabbedAgain();
     void releaseEndsTheDragAtAnyTime();
     void lostReleaseEndsTheDrag();
+    void mouseStaysWithTheViewWhileHeld();
+    void screenEnteredDuringADrag();
     void shorterSumTextLeavesNothingBehind();
     void dragAfterAPageWasLaidOut();
     void redrawEqualsAFullPaint_data();
@@ -589,6 +594,78 @@ void TestHandleDrag::lostReleaseEndsTheDrag()
     QVERIFY(SameLine(pane.Line(), before));
     QCOMPARE(pane.view.Picture(), picture);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, elsewhere + QPoint(20, 20));
+}
+
+// While the button is held the view has the mouse: moves and the release
+// over another widget of the window come to the view, not to that widget.
+// (Sent to the window, as the window system delivers them.)
+void TestHandleDrag::mouseStaysWithTheViewWhileHeld()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(27);
+    QWidget frame;
+    auto *layout = new QHBoxLayout(&frame);
+    auto *view = new CGraphView(&doc, &frame);
+    layout->addWidget(view, 1);
+    auto *button = new QPushButton(QStringLiteral("Forward"), &frame);
+    layout->addWidget(button);
+    frame.resize(800, 500);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    view->repaint();
+    QWindow *window = frame.windowHandle();
+    QVERIFY(window);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    const QPoint end = HandlePixel(doc.m_graph, doc.m_dataSet, kEnd);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, view->mapTo(&frame, end));
+    QVERIFY(view->m_bDragging);
+    const QPoint inside = end + QPoint(-20, -30);
+    QTest::mouseMove(window, view->mapTo(&frame, inside));
+    QCOMPARE(HandlePixel(doc.m_graph, doc.m_dataSet, kEnd), inside);
+    const CLine placed = doc.m_dataSet.m_studentLine;
+    const QPoint overButton = button->mapTo(&frame, button->rect().center());
+    QTest::mouseMove(window, overButton);
+    QVERIFY(view->m_bDragging);
+    QVERIFY(SameLine(doc.m_dataSet.m_studentLine, placed));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, overButton);
+    QVERIFY(!view->m_bDragging);
+    QCOMPARE(view->m_nDragHandle, -1);
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(SameLine(doc.m_dataSet.m_studentLine, placed));
+    platform::SetActiveView(nullptr);
+}
+
+// Keypad plus while the button is held enters another screen and paints it
+// afresh. On a screen with a line to fit the drag goes on with that line,
+// drawn correctly; on one without, the drag ends.
+void TestHandleDrag::screenEnteredDuringADrag()
+{
+    Pane pane(18);
+    QVERIFY(Ready(pane));
+    const QPoint end = pane.Handle(kEnd);
+    QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
+    QTest::mouseMove(&pane.view, end + QPoint(-10, -20));
+
+    pane.doc.EnterScreen(38);
+    pane.view.repaint();
+    const QPoint to = pane.Handle(kEnd) + QPoint(-30, -50);
+    QTest::mouseMove(&pane.view, to);
+    QVERIFY(pane.view.m_bDragging);
+    QCOMPARE(pane.Handle(kEnd), to);
+    CheckPictureIsFullPaint(pane);
+
+    pane.doc.EnterScreen(17);
+    pane.view.repaint();
+    QVERIFY(!pane.Data().m_bFitLine);
+    const CLine line = pane.Line();
+    const QImage picture = pane.view.Picture().copy();
+    QTest::mouseMove(&pane.view, to + QPoint(5, 5));
+    QVERIFY(!pane.view.m_bDragging);
+    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(SameLine(pane.Line(), line));
+    QCOMPARE(pane.view.Picture(), picture);
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to + QPoint(5, 5));
 }
 
 // The sum text changes length as the line moves; a shorter text must leave

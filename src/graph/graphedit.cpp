@@ -23,16 +23,20 @@ struct AcceleratorKey
 };
 
 // The main window's accelerator table, as keys arrive in Qt.
+// clang-format off
 const AcceleratorKey kAcceleratorKeys[] = {
-    { Qt::ControlModifier, Qt::Key_P }, // Print
-    { Qt::KeypadModifier, Qt::Key_Minus }, // Back
-    { Qt::KeypadModifier, Qt::Key_Plus }, // Forward
-    { Qt::NoModifier, Qt::Key_F1 }, // Help
-    { Qt::ControlModifier, Qt::Key_1 }, // the four lessons
-    { Qt::ControlModifier, Qt::Key_2 }, { Qt::ControlModifier, Qt::Key_3 },
-    { Qt::ControlModifier, Qt::Key_4 }, { Qt::ControlModifier, Qt::Key_S }, // status bar
-    { Qt::ControlModifier, Qt::Key_T }, // toolbar
+    { Qt::ControlModifier, Qt::Key_P },     // Print
+    { Qt::KeypadModifier,  Qt::Key_Minus }, // Back
+    { Qt::KeypadModifier,  Qt::Key_Plus },  // Forward
+    { Qt::NoModifier,      Qt::Key_F1 },    // Help
+    { Qt::ControlModifier, Qt::Key_2 },     // Lesson 2
+    { Qt::ControlModifier, Qt::Key_3 },     // Lesson 3
+    { Qt::ControlModifier, Qt::Key_4 },     // Lesson 4
+    { Qt::ControlModifier, Qt::Key_1 },     // Lesson 1
+    { Qt::ControlModifier, Qt::Key_S },     // status bar
+    { Qt::ControlModifier, Qt::Key_T },     // toolbar
 };
+// clang-format on
 
 // Keeps the box's text within its width. An insertion (typing, pasting,
 // dropping) that makes the text too wide loses its characters from the cursor
