@@ -8,6 +8,7 @@
 #include "dialogs/messagedlg.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "graph/graphedit.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
@@ -150,8 +151,10 @@ inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
 // Five evenly spaced scale values that a student would choose for data from
 // lo to hi: the smallest step of 1, 2, 2.5, 3 or 5 times a power of ten whose
 // four steps from a multiple of it at or below lo reach hi without leaving
-// more than half the data's span over at either end.
-inline QList<double> ScaleValues(double lo, double hi)
+// more than half the data's span over at either end, and whose values fit in
+// the boxes.
+inline QList<double> ScaleValues(
+    double lo, double hi, const std::function<bool(const QString &)> &fits)
 {
     const double span = hi - lo;
     const int decade = static_cast<int>(std::floor(std::log10(span / 4))) - 1;
@@ -160,34 +163,52 @@ inline QList<double> ScaleValues(double lo, double hi)
             const double step = m * std::pow(10.0, k);
             const double start = std::floor(lo / step) * step;
             const double end = start + 4 * step;
-            if (end >= hi && lo - start <= 0.5 * span && end - hi <= 0.5 * span)
-                return { start, start + step, start + 2 * step, start + 3 * step, end };
+            if (end < hi || lo - start > 0.5 * span || end - hi > 0.5 * span)
+                continue;
+            const QList<double> values { start, start + step, start + 2 * step, start + 3 * step,
+                end };
+            bool allFit = true;
+            for (double value : values)
+                allFit = allFit && fits(QString::number(value));
+            if (allFit)
+                return values;
         }
     }
     return {};
 }
 
 // Types the right scaling for the current scaling exercise into its boxes,
-// the horizontal values in the units of the data's own exponent. Returns that
-// exponent (for the exponents exercise's dialog).
-inline int TypeCorrectScaling(CPlotwiseDoc &doc)
+// the horizontal values in the units of the data's own exponent, which it
+// returns in `exponent` (for the exponents exercise's dialog). Returns whether
+// every box holds the text typed.
+inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
 {
     const CDataSet &data = doc.m_dataSet;
     const CPointData &points = data.m_nScreen == 9 ? data.m_savedPoints : data.m_points;
     const CPos first = points[0];
     const CPos last = points[points.m_nCount - 1];
-    const QList<double> x = ScaleValues(qMin(first.m_x, last.m_x), qMax(first.m_x, last.m_x));
-    const QList<double> y = ScaleValues(qMin(first.m_y, last.m_y), qMax(first.m_y, last.m_y));
     CGraphAxes &axes = doc.m_graph;
-    for (int i = 0; i < axes.m_nXEdits && i < x.size(); ++i) {
-        axes.m_xEdits[i]->clear();
-        QTest::keyClicks(axes.m_xEdits[i].data(), QString::number(x[i]));
-    }
-    for (int i = 0; i < axes.m_nYEdits && i < y.size(); ++i) {
-        axes.m_yEdits[i]->clear();
-        QTest::keyClicks(axes.m_yEdits[i].data(), QString::number(y[i]));
-    }
-    return data.m_nExponent;
+    if (axes.m_xEdits.empty() || axes.m_yEdits.empty())
+        return false;
+    auto *sample = qobject_cast<CGraphEdit *>(axes.m_xEdits.front().data());
+    const auto fits = [sample](const QString &text) { return !sample || sample->Fits(text); };
+    const QList<double> x = ScaleValues(qMin(first.m_x, last.m_x), qMax(first.m_x, last.m_x), fits);
+    const QList<double> y = ScaleValues(qMin(first.m_y, last.m_y), qMax(first.m_y, last.m_y), fits);
+    if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
+        return false;
+    bool complete = true;
+    const auto type = [&complete](QLineEdit *box, double value) {
+        box->clear();
+        QTest::keyClicks(box, QString::number(value));
+        complete = complete && box->text() == QString::number(value);
+    };
+    for (int i = 0; i < axes.m_nXEdits; ++i)
+        type(axes.m_xEdits[i].data(), x[i]);
+    for (int i = 0; i < axes.m_nYEdits; ++i)
+        type(axes.m_yEdits[i].data(), y[i]);
+    if (exponent)
+        *exponent = data.m_nExponent;
+    return complete;
 }
 
 // Lays the student's line onto the line the check compares it with.

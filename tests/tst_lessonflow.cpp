@@ -46,12 +46,15 @@ void Enter(RunningApp &run, int n)
 
 // Passes the exercise on the current screen (a scaling one) by typing the
 // right values and clicking Forward.
-void PassScaling(RunningApp &run, ModalAnswers &answers)
+bool PassScaling(RunningApp &run, ModalAnswers &answers)
 {
-    const int exponent = TypeCorrectScaling(run.Doc());
+    int exponent = 0;
+    if (!TypeCorrectScaling(run.Doc(), &exponent))
+        return false;
     if (run.Screen() == 9)
         answers.Then(ChooseExponent(exponent));
     ClickForward(run);
+    return true;
 }
 
 } // namespace
@@ -102,7 +105,7 @@ void TestLessonFlow::correctStudentWalksToTheEnd()
     while (run.Screen() != 45 && visited.size() < 60) {
         const int n = run.Screen();
         if (IsScalingExercise(n)) {
-            PassScaling(run, answers);
+            QVERIFY2(PassScaling(run, answers), "the scaling did not fit in the boxes");
         } else if (IsLineExercise(n)) {
             FitLineExactly(run.Doc(), false);
             answers.Then(PressOk); // "Correct!"
@@ -166,7 +169,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(g_nScalingResult, 7);
     // Right values: on to 5, marked passed, no message.
-    PassScaling(run, answers);
+    QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     QCOMPARE(g_nScalingResult, 0);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
@@ -180,7 +183,7 @@ void TestLessonFlow::followUpSendsBackToFailedExercise()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 4);
-    PassScaling(run, answers);
+    QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     ClickForward(run);
     QCOMPARE(run.Screen(), 6);
@@ -208,7 +211,7 @@ void TestLessonFlow::decliningRepeatSkipsFollowUp()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 4);
-    PassScaling(run, answers);
+    QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     // Back to 4 offers the repeat; Esc declines it and skips 5.
     answers.Then(PressEsc);
@@ -226,14 +229,14 @@ void TestLessonFlow::acceptingRepeatStaysWithFreshData()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 4);
-    PassScaling(run, answers);
+    QVERIFY(PassScaling(run, answers));
     answers.Then(PressOk);
     QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
     // New, empty boxes; the exercise can be passed again.
     QVERIFY(run.Doc().m_graph.m_yEdits.back()->text().isEmpty());
-    PassScaling(run, answers);
+    QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -244,7 +247,7 @@ void TestLessonFlow::cancelledExponentDialogKeepsScreen()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 9);
-    TypeCorrectScaling(run.Doc());
+    QVERIFY(TypeCorrectScaling(run.Doc()));
     answers.Then(PressEsc);
     ClickForward(run);
     QCOMPARE(run.Screen(), 9);
@@ -260,13 +263,14 @@ void TestLessonFlow::wrongExponentSendsBackFromFollowUp()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 9);
-    const int exponent = TypeCorrectScaling(run.Doc());
+    int exponent = 0;
+    QVERIFY(TypeCorrectScaling(run.Doc(), &exponent));
     // The dialog offers the exponents -7 to 7 with 0 chosen.
     bool zeroChosen = false;
     QString instructions;
     answers.Then([&](platform::CDialog &dialog) {
         zeroChosen = dialog.GetButton(IDC_EXPONENT_FIRST + 7)->isChecked();
-        instructions = qobject_cast<QLabel *>(dialog.GetDlgItem(IDC_EXPONENT_INSTRUCTIONS))->text();
+        instructions = dialog.GetDlgItemText(IDC_EXPONENT_INSTRUCTIONS);
         ChooseExponent(exponent + 2)(dialog);
     });
     answers.Then(PressOk); // the range message
@@ -294,7 +298,7 @@ void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
         FitLineExactly(run.Doc(), !randomOnly);
         QString question;
         answers.Then([&](platform::CDialog &dialog) {
-            question = qobject_cast<QLabel *>(dialog.GetDlgItem(IDC_ERROR_QUESTION))->text();
+            question = dialog.GetDlgItemText(IDC_ERROR_QUESTION);
             QVERIFY(dialog.GetButton(IDC_RANDOM_ERROR)->isChecked());
             ChooseErrorType(!randomOnly)(dialog);
         });
