@@ -2,10 +2,12 @@
 // What a drag step costs against a full paint of the graph pane: the whole
 // graph of a lesson-4 screen (axes, points, lines, differentials and the sum
 // text) drawn into a 1920 × 1080 off-screen picture, and one drag step's
-// redraw over it (the student's line, its handles, the differentials and the
-// sum text erased by XOR and drawn at the new place).
+// redraw over it (RedrawDraggedLine: the student's line, its handles and the
+// differentials erased by XOR, the sum text wiped, and the moving parts drawn
+// at the new place with the lines, text and points layered over them).
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "grading/handledrag.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/datadrawing.h"
 #include "graph/graphpainting.h"
@@ -90,18 +92,10 @@ void BenchGraphPaint::dragStep()
     QBENCHMARK
     {
         platform::DrawSurface surface(&picture);
-        surface.SetROP2(platform::R2_XORPEN);
-        DrawStudentLine(surface, axes, data);
-        DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-        DrawDifferentials(surface, axes, data);
         rise = rise > 30.0 ? 0.0 : rise + 0.25;
-        data.m_studentLine.m_end.m_y = 60.0 + rise;
-        DrawDifferentials(surface, axes, data);
-        DrawLine(
-            surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
-        DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-        DrawStudentLine(surface, axes, data);
-        DrawSumOfDifferentials(data, surface, axes);
+        CLine line = data.m_studentLine;
+        line.m_end.m_y = 60.0 + rise;
+        RedrawDraggedLine(surface, axes, data, line);
     }
 }
 

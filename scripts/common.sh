@@ -9,10 +9,13 @@ PLOTWISE_PACKAGES=(
     cmake make g++
     fonts-dejavu-core
 )
-# Tests only: a real X server and input for the keyboard tests.
+# Tests only: a real X server and input for the keyboard tests; a real
+# printer (CUPS with a cups-pdf queue, see start-cups.sh) and poppler's tools
+# to read the printed pages back.
 PLOTWISE_TEST_PACKAGES=(
     xvfb xauth xdotool x11-utils
     poppler-utils
+    cups printer-driver-cups-pdf
 )
 
 plotwise_install_packages() {

@@ -146,6 +146,15 @@ void TestGraphEditBoxes::removeDeletesTheBoxes()
     QSignalSpy destroyed(boxes.front().data(), &QObject::destroyed);
 
     axes.RemoveEditBoxes();
+    // Gone from the screen at once; deleted when control is back in the
+    // event loop (a box may still be handling the key that removed it).
+    for (const QPointer<QLineEdit> &box : boxes) {
+        QVERIFY(!box.isNull());
+        QVERIFY(!box->isVisible());
+        QVERIFY(!box->hasFocus());
+    }
+    QCOMPARE(destroyed.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(destroyed.count(), 1);
     for (const QPointer<QLineEdit> &box : boxes)
         QVERIFY(box.isNull());

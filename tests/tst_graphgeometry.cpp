@@ -297,8 +297,9 @@ void TestGraphGeometry::pixelToValueInvertsTheMapping_data()
     QTest::newRow("bottom left") << QPoint(70, 432) << QPointF(-5, 20) << true;
     QTest::newRow("top right") << QPoint(570, 32) << QPointF(5, 120) << true;
     QTest::newRow("middle") << QPoint(320, 232) << QPointF(0, 70) << true;
-    // -4.98 maps back to 70.99999999999999, truncated to 70.
-    QTest::newRow("between values") << QPoint(71, 431) << QPointF(-4.98, 20.25) << false;
+    // -4.98 by the formula maps back to 70.99999999999999, truncated to 70;
+    // the value is moved by its last bits to the pixel's own side.
+    QTest::newRow("between values") << QPoint(71, 431) << QPointF(-4.98, 20.25) << true;
 }
 
 void TestGraphGeometry::pixelToValueInvertsTheMapping()

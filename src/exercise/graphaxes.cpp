@@ -39,9 +39,23 @@ void CGraphAxes::RemoveEditBoxes()
 {
     m_bEditMode = 0;
     m_pEditFont.reset();
-    for (auto *edits : {&m_xEdits, &m_yEdits}) {
-        for (QPointer<QLineEdit> &box : *edits)
-            delete box.data();
+    for (auto *edits : { &m_xEdits, &m_yEdits }) {
+        for (QPointer<QLineEdit> &box : *edits) {
+            if (!box)
+                continue;
+            // A key typed in a box may run the command that removes the boxes
+            // while the box is still handling that key: a box on the view
+            // goes from the screen now and is deleted once its event is done
+            // (at the latest with the view). A box without a view never gets
+            // input and goes at once.
+            if (box->parentWidget()) {
+                box->clearFocus();
+                box->hide();
+                box->deleteLater();
+            } else {
+                delete box.data();
+            }
+        }
         edits->clear();
     }
 }

@@ -31,8 +31,10 @@ public:
     // on both axes, formats "%2.0f"/"%3.0f", masks "EE"/"EEE", default colours,
     // no edit boxes. Title, ranges, tick lengths and print scale are kept.
     void ResetForScreen();
-    // Turns edit mode off and deletes the edit font and every edit box.
-    // The box counts keep their values.
+    // Turns edit mode off, deletes the edit font and empties both box lists.
+    // Boxes on a view are hidden at once and deleted when control returns to
+    // the event loop (a box may be handling the key that removes it); boxes
+    // without a view are deleted at once. The box counts keep their values.
     void RemoveEditBoxes();
 
     void SetTitle(const QString &text) { m_title = text; }

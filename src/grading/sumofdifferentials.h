@@ -20,6 +20,17 @@ double MeanSquaredDifference(const CDataSet &data);
 void DrawSumOfDifferentials(
     const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes);
 
+// Wipes the text drawn last (when the data set shows the figure) by drawing it
+// again in the graph's background colour, and forgets it, so that the next
+// DrawSumOfDifferentials has nothing left to wipe. A drag step calls it before
+// it draws anything new.
+void EraseSumOfDifferentials(
+    const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes);
+
+// Forgets the text drawn last without drawing: a full paint starts from a
+// blank picture, where there is nothing to wipe.
+void ForgetSumOfDifferentials();
+
 // The text most recently drawn by DrawSumOfDifferentials, for the whole
 // program; empty until the first drawing.
 QString LastSumOfDifferentialsText();

@@ -1,9 +1,144 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphedit.h"
 
+#include "graph/grapheditboxes.h"
+#include "lesson/plotwisedoc.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QValidator>
+#include <cmath>
+
+namespace {
+
+// The gap QLineEdit keeps between its contents rectangle and the text, on
+// each side, and the width of the text cursor drawn after the last character.
+constexpr int kLineEditTextMargin = 2;
+constexpr int kCursorWidth = 1;
+
+struct AcceleratorKey
+{
+    Qt::KeyboardModifiers modifiers;
+    int key;
+};
+
+// The main window's accelerator table, as keys arrive in Qt.
+// clang-format off
+const AcceleratorKey kAcceleratorKeys[] = {
+    { Qt::ControlModifier, Qt::Key_P },     // Print
+    { Qt::KeypadModifier,  Qt::Key_Minus }, // Back
+    { Qt::KeypadModifier,  Qt::Key_Plus },  // Forward
+    { Qt::NoModifier,      Qt::Key_F1 },    // Help
+    { Qt::ControlModifier, Qt::Key_2 },     // Lesson 2
+    { Qt::ControlModifier, Qt::Key_3 },     // Lesson 3
+    { Qt::ControlModifier, Qt::Key_4 },     // Lesson 4
+    { Qt::ControlModifier, Qt::Key_1 },     // Lesson 1
+    { Qt::ControlModifier, Qt::Key_S },     // status bar
+    { Qt::ControlModifier, Qt::Key_T },     // toolbar
+};
+// clang-format on
+
+// Keeps the box's text within its width. An insertion (typing, pasting,
+// dropping) that makes the text too wide loses its characters from the cursor
+// backwards, the last inserted first, until the rest fits; a single character
+// that does not fit is thus refused and a pasted text is cut where the box is
+// full.
+class FitValidator : public QValidator
+{
+public:
+    explicit FitValidator(CGraphEdit *box)
+        : QValidator(box)
+        , m_pBox(box)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        while (!m_pBox->Fits(input) && pos > 0) {
+            input.remove(pos - 1, 1);
+            --pos;
+        }
+        return m_pBox->Fits(input) ? Acceptable : Invalid;
+    }
+
+private:
+    CGraphEdit *m_pBox;
+};
+
+} // namespace
+
 CGraphEdit::CGraphEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setValidator(new FitValidator(this));
+}
+
+bool CGraphEdit::IsAcceleratorKey(const QKeyEvent &event)
+{
+    for (const AcceleratorKey &accelerator : kAcceleratorKeys)
+        if (event.key() == accelerator.key && event.modifiers() == accelerator.modifiers)
+            return true;
+    return false;
+}
+
+int CGraphEdit::TextRoom() const
+{
+    const QMargins margins = textMargins();
+    return contentsRect().width() - margins.left() - margins.right() - 2 * kLineEditTextMargin
+        - kCursorWidth;
+}
+
+bool CGraphEdit::Fits(const QString &text) const
+{
+    const double width = QFontMetricsF(font()).horizontalAdvance(text);
+    return std::ceil(width) <= TextRoom();
+}
+
+bool CGraphEdit::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Left unaccepted, the key goes to the window's shortcuts instead of
+        // the box (QLineEdit would claim keypad plus and minus as text).
+        if (IsAcceleratorKey(*static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        // Tab and Shift+Tab (Backtab) move around the axis boxes, never to
+        // the other widgets of the window.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            CPlotwiseDoc *doc = CPlotwiseDoc::Active();
+            const bool backwards
+                = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            if (doc) {
+                if (backwards)
+                    FocusPreviousEdit(doc->m_graph);
+                else
+                    FocusNextEdit(doc->m_graph);
+            }
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void CGraphEdit::keyPressEvent(QKeyEvent *event)
+{
+    // An accelerator that no shortcut took (a window without the command, or
+    // a window system that loses the keypad modifier on the way to the
+    // shortcuts) still types nothing: it goes on to the parent widgets.
+    if (IsAcceleratorKey(*event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

@@ -3,12 +3,35 @@
 
 #include <QLineEdit>
 
+class QKeyEvent;
+
 // An axis edit box of the scaling exercises: a frameless, left-aligned,
 // single-line box in which the student types one tick value.
+//
+// The box never scrolls its text: a character (typed, pasted or dropped) that
+// would not fit in the box's width is refused. Tab and Shift+Tab insert
+// nothing; they move the focus around the axis boxes of the active document's
+// graph record (FocusNextEdit, FocusPreviousEdit). The keys of the main
+// window's accelerator table are left to the window: they act as commands
+// while a box has the focus and type nothing into it.
 class CGraphEdit : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit CGraphEdit(QWidget *parent = nullptr);
+
+    // Whether the key is one of the main window's accelerators: Ctrl+P,
+    // Ctrl+S, Ctrl+T, Ctrl+1 to Ctrl+4 (the digits above the letters), F1,
+    // and the numeric keypad's minus and plus, each without other modifiers.
+    static bool IsAcceleratorKey(const QKeyEvent &event);
+
+    // The width in pixels that the text may take without the box scrolling.
+    int TextRoom() const;
+    // Whether `text` fits in the box's width in the box's font.
+    bool Fits(const QString &text) const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

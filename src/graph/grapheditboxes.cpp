@@ -7,6 +7,7 @@
 #include "platform/graphfont.h"
 #include "resource.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 
 namespace {
@@ -33,6 +34,25 @@ void MakeBoxes(CGraphAxes &axes, std::vector<QPointer<QLineEdit>> &list, int cou
     }
 }
 
+// Index of the box in the list that has the keyboard focus, or -1.
+int FocusedIndex(const std::vector<QPointer<QLineEdit>> &list)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return -1;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == focus)
+            return int(i);
+    return -1;
+}
+
+void FocusBox(const std::vector<QPointer<QLineEdit>> &list, int i)
+{
+    if (i < 0 || i >= int(list.size()) || !list[std::size_t(i)])
+        return;
+    list[std::size_t(i)]->setFocus(Qt::TabFocusReason);
+}
+
 } // namespace
 
 void CreateEditBoxes(CGraphAxes &axes)
@@ -51,4 +71,44 @@ void CreateEditBoxes(CGraphAxes &axes)
 
     if (!axes.m_yEdits.empty() && axes.m_yEdits.back())
         axes.m_yEdits.back()->setFocus(Qt::OtherFocusReason);
+}
+
+// The counts m_nXEdits and m_nYEdits outlive the boxes, so the cycle follows
+// the lists themselves.
+void FocusNextEdit(CGraphAxes &axes)
+{
+    const int xCount = int(axes.m_xEdits.size());
+    const int yCount = int(axes.m_yEdits.size());
+    if (const int k = FocusedIndex(axes.m_yEdits); k >= 0) {
+        if (k >= 1)
+            FocusBox(axes.m_yEdits, k - 1);
+        else
+            FocusBox(axes.m_xEdits, 0);
+        return;
+    }
+    if (const int i = FocusedIndex(axes.m_xEdits); i >= 0) {
+        if (i + 1 < xCount)
+            FocusBox(axes.m_xEdits, i + 1);
+        else
+            FocusBox(axes.m_yEdits, yCount - 1);
+    }
+}
+
+void FocusPreviousEdit(CGraphAxes &axes)
+{
+    const int xCount = int(axes.m_xEdits.size());
+    const int yCount = int(axes.m_yEdits.size());
+    if (const int k = FocusedIndex(axes.m_yEdits); k >= 0) {
+        if (k + 1 < yCount)
+            FocusBox(axes.m_yEdits, k + 1);
+        else
+            FocusBox(axes.m_xEdits, xCount - 1);
+        return;
+    }
+    if (const int i = FocusedIndex(axes.m_xEdits); i >= 0) {
+        if (i >= 1)
+            FocusBox(axes.m_xEdits, i - 1);
+        else
+            FocusBox(axes.m_yEdits, 0);
+    }
 }

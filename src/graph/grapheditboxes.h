@@ -10,3 +10,11 @@ class CGraphAxes;
 // Their parent is the active view (without one they are never shown). The top
 // vertical box gets the keyboard focus.
 void CreateEditBoxes(CGraphAxes &axes);
+
+// Tab in an axis box: the focus moves down the vertical boxes from the top
+// value to the bottom one, then along the horizontal boxes from left to
+// right, and from the rightmost back to the top vertical box. Nothing happens
+// when no axis box has the focus.
+void FocusNextEdit(CGraphAxes &axes);
+// Shift+Tab: the same cycle backwards.
+void FocusPreviousEdit(CGraphAxes &axes);

@@ -150,9 +150,40 @@ bool IsInPlot(const CGraphAxes &axes, int px, int py)
         && py < axes.m_plotTop + axes.m_plotHeight;
 }
 
+namespace {
+
+// Up to how many representable doubles PixelToValue steps a value to make it
+// map back to its pixel; rounding is off by one or two at most.
+constexpr int kMaxNudges = 16;
+
+// `value` moved by the fewest representable steps that make `toPixel` give
+// `pixel`, or `value` itself when none within kMaxNudges does.
+template <typename ToPixel> double NudgeOntoPixel(double value, int pixel, ToPixel toPixel)
+{
+    if (toPixel(value) == pixel || !std::isfinite(value))
+        return value;
+    for (const double towards : { HUGE_VAL, -HUGE_VAL }) {
+        double nudged = value;
+        for (int i = 0; i < kMaxNudges; ++i) {
+            nudged = std::nextafter(nudged, towards);
+            if (toPixel(nudged) == pixel)
+                return nudged;
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+// The formulas, evaluated in double precision, can land a hair short of the
+// pixel's value, which ValueToPixel would then truncate to the neighbouring
+// pixel; the value is moved by the last few bits to the pixel's own side, so
+// that a dragged end lands exactly under the mouse.
 CPos PixelToValue(const CGraphAxes &axes, int px, int py)
 {
-    return CPos(axes.m_xRange / axes.m_plotWidth * (px - axes.m_plotLeft) + axes.m_xMin,
-        (axes.m_plotTop - py + axes.m_plotHeight) * (axes.m_yRange / axes.m_plotHeight)
-            + axes.m_yMin);
+    const double x = axes.m_xRange / axes.m_plotWidth * (px - axes.m_plotLeft) + axes.m_xMin;
+    const double y = (axes.m_plotTop - py + axes.m_plotHeight) * (axes.m_yRange / axes.m_plotHeight)
+        + axes.m_yMin;
+    return CPos(NudgeOntoPixel(x, px, [&](double v) { return ValueToPixel(axes, v, y).x(); }),
+        NudgeOntoPixel(y, py, [&](double v) { return ValueToPixel(axes, x, v).y(); }));
 }

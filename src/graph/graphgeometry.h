@@ -73,7 +73,9 @@ QPoint ValueToPixel(const CGraphAxes &axes, const CPos &pos);
 // edges are inside, the right and bottom edges outside.
 bool IsInPlot(const CGraphAxes &axes, int px, int py);
 
-// The data value a pixel stands for in the last layout, without rounding.
+// The data value a pixel stands for in the last layout: the inverse of
+// ValueToPixel, mapping back to the same pixel (the formula's value, moved
+// by its last bits where double rounding would put it on the neighbour).
 CPos PixelToValue(const CGraphAxes &axes, int px, int py);
 
 // A double converted to a pixel coordinate by truncation toward zero; values

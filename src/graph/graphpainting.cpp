@@ -227,6 +227,8 @@ void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client)
 void DrawGraphScreen(
     platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client)
 {
+    // The picture starts blank: no earlier sum text to wipe over the lines.
+    ForgetSumOfDifferentials();
     DrawAxes(surface, axes, client);
     DrawDifferentials(surface, axes, data);
     DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);

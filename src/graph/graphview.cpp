@@ -108,6 +108,11 @@ void CGraphView::paintEvent(QPaintEvent *)
         m_picture.fill(Qt::black);
         platform::DrawSurface surface(&m_picture);
         OnDraw(surface);
+        if (m_pDoc) {
+            const CGraphAxes &axes = m_pDoc->m_graph;
+            m_rcScreenPlot
+                = QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
+        }
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/cmdui.h"
 #include "platform/drawsurface.h"
 #include "resource.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
+class CControlView;
 class CPlotwiseDoc;
 
 // The graph pane: the left pane of the main window. It paints the picture of
@@ -42,6 +46,16 @@ public:
     // or on paper while the view has no area to scale from.
     void OnDraw(platform::DrawSurface &surface);
 
+    // Printing (graphprinting.cpp). Each prints or previews one page: the
+    // current screen's graph drawn by OnDraw on the page, black on white. They
+    // do nothing on a screen without a graph or without a printer, and leave
+    // the document and the screen's layout as they found them.
+    void OnFilePrint(); // 57607: print dialog, then one page
+    void OnFilePrintDirect(); // 57608: one page to the current printer, no dialog
+    void OnFilePrintPreview(); // 57609: Qt's print preview of the view
+    void OnUpdateFilePrint(platform::CmdUI &cmdUI) const; // enabling of 57607 and 57609
+    void OnUpdateFilePrintSetup(platform::CmdUI &cmdUI) const; // enabling of 57606
+
     // A surface on the kept picture (made black at the pane's size if there
     // is none yet), for drawing by XOR over the last full paint. Close it (let
     // it go out of scope) before calling EndOverlay.
@@ -58,11 +72,45 @@ public:
     // kNoLessonCommand. The banner screens set it when painted.
     int m_nLessonCommand = kNoLessonCommand;
 
+    // Lesson and navigation commands (graphcommands.cpp). A lesson command
+    // (32768 to 32771) puts the check mark on its menu item and enters the
+    // lesson's first screen; Back and Forward go to the control view. The
+    // lesson commands are always enabled; Back follows the control view.
+    void OnLessonCommand(int nID);
+    void OnUpdateLessonCommand(platform::CmdUI &cmdUI) const;
+    void OnGoBack();
+    void OnGoForward();
+    void OnUpdateGoBack(platform::CmdUI &cmdUI) const;
+    // The control view beside this view (pane (0, 1) of the main frame's
+    // splitter), or null for a view on its own.
+    CControlView *GetControlView() const;
+
+    // Handle dragging (grading/handledrag.cpp): whether a handle is held,
+    // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
+    // ended and the pixel of the step under way.
+    bool m_bDragging = false;
+    int m_nDragHandle = -1;
+    QPoint m_ptLast;
+    QPoint m_ptCurrent;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The left button grabs a handle of the student's line, moves drag it and
+    // the release lets it go (grading/handledrag.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void EnsurePicture();
+    // Ends a drag: no handle held.
+    void EndDrag();
+    // Paints the pane afresh if the graph record holds another layout than
+    // the last paint of the pane (printing lays it out for the page) or the
+    // picture is not the pane's size, so that drag steps map and draw as the
+    // pane shows.
+    void EnsureScreenLayout();
+    QRect m_rcScreenPlot; // the plot area of the last paint of the pane
 
     CPlotwiseDoc *m_pDoc = nullptr;
     QImage m_picture;

@@ -66,12 +66,21 @@ DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
     , m_bPrinting(printing)
     , m_font(MakeGraphFont(device->logicalDpiY(), 0))
 {
+    // A device that takes no painting (a printer without a page) leaves the
+    // painter inactive: IsActive tells the caller, who draws nothing.
+    if (!m_painter->isActive())
+        return;
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Opaque only while text is drawn: in opaque mode the painter's aliased
     // ellipse outline loses its last column and row.
     m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+bool DrawSurface::IsActive() const
+{
+    return m_painter && m_painter->isActive();
 }
 
 DrawSurface::~DrawSurface() = default;

@@ -85,6 +85,9 @@ public:
 
     // Whether the surface is a printer page (or its preview).
     bool IsPrinting() const { return m_bPrinting; }
+    // Whether the painter could begin on the device (a printer without a
+    // queue or a PDF printer without a file cannot): draw nothing otherwise.
+    bool IsActive() const;
     // HORZRES, VERTRES, HORZSIZE, VERTSIZE, LOGPIXELSX or LOGPIXELSY of the
     // device; 0 for any other index.
     int GetDeviceCaps(int index) const;

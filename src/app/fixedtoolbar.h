@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QToolBar>
+
+// The main window's toolbar. Each button's tooltip is its command's tooltip
+// prompt, followed, when the command has an accelerator key, by a space and
+// the key's name in parentheses: "Print (Ctrl+P)", "Back (Num -)".
+class CFixedToolBar : public QToolBar
+{
+    Q_OBJECT
+
+public:
+    explicit CFixedToolBar(QWidget *parent = nullptr);
+
+    // The tooltip of the button for a command.
+    static QString ToolTipText(int id);
+    // Image `position` (0 to 8) of the toolbar bitmap, in the toolbar's order.
+    static QIcon ButtonImage(int position);
+
+protected:
+    void actionEvent(QActionEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The program's help: a window of its own that shows the help document built
+// into the program (res/help/plotwise-help.html), readable without a network
+// or a help engine. "Help topics" opens it at its contents.
+class CHelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CHelpWindow(QWidget *parent = nullptr);
+
+    // Shows the window at the top of the document's contents and raises it.
+    void ShowContents();
+
+    QTextBrowser *Browser() const { return m_pBrowser; }
+
+    // Where the help document lives in the program's resources.
+    static QUrl ContentsUrl();
+
+private:
+    QTextBrowser *m_pBrowser = nullptr;
+};

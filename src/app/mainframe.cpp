@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: MIT
+#include "app/mainframe.h"
+
+#include "app/commands.h"
+#include "app/fixedsplitterwnd.h"
+#include "app/fixedtoolbar.h"
+#include "app/helpwindow.h"
+#include "app/plotwiseapp.h"
+#include "graph/graphview.h"
+#include "lesson/controlview.h"
+#include "lesson/plotwisedoc.h"
+#include "resource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// The size of a new window, before any placement has been kept.
+constexpr QSize kDefaultSize(960, 660);
+
+const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
+const QString kToolBarKey = QStringLiteral("MainFrame/ToolBar");
+const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
+
+bool IsLessonCommand(int id)
+{
+    return id >= ID_LESSON_SCALING && id <= ID_LESSON_LEAST_SQUARES;
+}
+
+bool IsCheckable(int id)
+{
+    return IsLessonCommand(id) || id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CPlotwiseDoc *pDoc, QWidget *parent)
+    : QMainWindow(parent)
+    , m_pDoc(pDoc)
+{
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (m_pHelpWindow)
+        delete m_pHelpWindow.data();
+}
+
+bool CMainFrame::Create()
+{
+    if (!PreCreateWindow())
+        return false;
+    if (OnCreate() != 0)
+        return false;
+    if (!OnCreateClient())
+        return false;
+    GetControlView()->OnInitialUpdate(m_pDoc);
+    UpdateCmdUI();
+    return true;
+}
+
+bool CMainFrame::PreCreateWindow()
+{
+    // The title is the application's alone: no document name is added.
+    setWindowTitle(AppTitle());
+    setWindowIcon(CPlotwiseApp::ProgramIcon());
+    resize(kDefaultSize);
+    return true;
+}
+
+QAction *CMainFrame::MakeAction(int id, const QString &text)
+{
+    auto *action = new QAction(text, this);
+    action->setData(id);
+    action->setStatusTip(StatusPrompt(id));
+    action->setToolTip(ToolTipPrompt(id));
+    action->setIconText(ToolTipPrompt(id));
+    action->setCheckable(IsCheckable(id));
+    // Keypad keys are matched by the frame's key filter (eventFilter), since
+    // shortcuts with the keypad modifier never fire under X11.
+    const QKeyCombination key = AcceleratorKey(id);
+    if (key.toCombined() != 0 && !(key.keyboardModifiers() & Qt::KeypadModifier)) {
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    addAction(action); // so that its shortcut works while the menu is closed
+    m_actions[id] = action;
+    return action;
+}
+
+int CMainFrame::OnCreate()
+{
+    // Menu bar, from the menu table.
+    m_wndMenuBar = menuBar();
+    QMenu *menu = nullptr;
+    for (const MenuEntry &entry : MenuEntries()) {
+        const QString text = QString::fromUtf16(entry.text);
+        if (entry.id == kMenuPopup) {
+            menu = m_wndMenuBar->addMenu(text);
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCmdUI);
+        } else if (!menu) {
+            return -1;
+        } else if (entry.id == kMenuSeparator) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(MakeAction(entry.id, text));
+        }
+    }
+    // Accelerators of commands that have no menu item (F1 issues the general
+    // help command, which nothing handles: the key has no effect).
+    for (const Accelerator &accelerator : Accelerators()) {
+        if (!GetAction(accelerator.id))
+            MakeAction(accelerator.id, QString());
+    }
+
+    // Toolbar, with its images in the toolbar's order.
+    m_wndToolBar = new CFixedToolBar(this);
+    m_wndToolBar->setObjectName(QStringLiteral("Toolbar"));
+    m_wndToolBar->setWindowTitle(QStringLiteral("Toolbar"));
+    m_wndToolBar->setMovable(false);
+    m_wndToolBar->toggleViewAction()->setVisible(false);
+    int image = 0;
+    for (int id : ToolBarCommands()) {
+        if (id == kMenuSeparator) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        QAction *action = GetAction(id);
+        if (!action)
+            return -1;
+        action->setIcon(CFixedToolBar::ButtonImage(image++));
+        m_wndToolBar->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // Status bar: one message pane, which shows the prompts and, when idle,
+    // the help hint.
+    m_wndStatusBar = statusBar();
+    m_wndStatusBar->setSizeGripEnabled(true);
+    connect(m_wndStatusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (message.isEmpty())
+            m_wndStatusBar->showMessage(IdleStatusText());
+    });
+    m_wndStatusBar->showMessage(IdleStatusText());
+
+    qApp->installEventFilter(this);
+    return 0;
+}
+
+bool CMainFrame::OnCreateClient()
+{
+    m_wndSplitter = new CFixedSplitterWnd(this);
+    auto *graph = new CGraphView(m_pDoc, m_wndSplitter);
+    auto *control = new CControlView(m_wndSplitter);
+    m_wndSplitter->addWidget(graph);
+    m_wndSplitter->addWidget(control);
+    m_wndSplitter->setStretchFactor(0, 1);
+    m_wndSplitter->setStretchFactor(1, 0);
+    m_wndSplitter->FixBars();
+    setCentralWidget(m_wndSplitter);
+    graph->installEventFilter(this);
+    graph->setFocus(Qt::OtherFocusReason);
+    connect(control, &CControlView::screenShown, this, &CMainFrame::ScheduleUpdateCmdUI);
+    m_bSplitterReady = 1;
+    return true;
+}
+
+CGraphView *CMainFrame::GetGraphView() const
+{
+    return m_wndSplitter ? qobject_cast<CGraphView *>(m_wndSplitter->widget(0)) : nullptr;
+}
+
+CControlView *CMainFrame::GetControlView() const
+{
+    return m_wndSplitter ? qobject_cast<CControlView *>(m_wndSplitter->widget(1)) : nullptr;
+}
+
+QAction *CMainFrame::GetAction(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::OnSize(int nType, int cx, int)
+{
+    if (!m_bSplitterReady || nType == kSizeMinimized)
+        return;
+    CControlView *control = GetControlView();
+    if (!control)
+        return;
+    // The control pane keeps the width of its form; the graph pane takes the
+    // rest, less the bar between them, and is never narrower than the form.
+    const int w = control->FormSize().width();
+    control->setFixedWidth(w);
+    m_wndSplitter->SetColumnInfo(0, cx - w - m_wndSplitter->handleWidth(), w);
+    m_wndSplitter->SetColumnInfo(1, w, w);
+    m_wndSplitter->RecalcLayout();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    OnSize(isMinimized() ? kSizeMinimized : kSizeRestored,
+        m_wndSplitter ? m_wndSplitter->width() : 0, m_wndSplitter ? m_wndSplitter->height() : 0);
+}
+
+void CMainFrame::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_wndSplitter)
+        OnSize(isMinimized() ? kSizeMinimized : kSizeRestored, m_wndSplitter->width(),
+            m_wndSplitter->height());
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    SaveFrameSettings();
+    if (m_pHelpWindow)
+        m_pHelpWindow->close();
+    QMainWindow::closeEvent(event);
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int id = KeypadAcceleratorCommand(key->key(), key->modifiers());
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (id != 0 && widget && widget->window() == this && !QApplication::activeModalWidget()
+            && !QApplication::activePopupWidget()) {
+            // Taking the override keeps an axis edit box from typing the key;
+            // the key press that follows issues the command once.
+            key->accept();
+            if (type == QEvent::KeyPress)
+                OnCommand(id);
+            return true;
+        }
+    } else if (type == QEvent::Paint && watched == GetGraphView()) {
+        // Painting the banner screens moves the Lessons menu's check mark.
+        ScheduleUpdateCmdUI();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    platform::CmdUI state(id);
+    if (OnUpdateCommand(state) && state.m_bEnableChanged && !state.m_bEnabled) {
+        UpdateCmdUI();
+        return;
+    }
+    CGraphView *graph = GetGraphView();
+    switch (id) {
+    case ID_LESSON_SCALING:
+    case ID_LESSON_BEST_FIT:
+    case ID_LESSON_ERRORS:
+    case ID_LESSON_LEAST_SQUARES:
+        if (graph)
+            graph->OnLessonCommand(id);
+        break;
+    case ID_GO_BACK:
+        if (graph)
+            graph->OnGoBack();
+        break;
+    case ID_GO_FORWARD:
+        if (graph)
+            graph->OnGoForward();
+        break;
+    case ID_FILE_PRINT:
+        if (graph)
+            graph->OnFilePrint();
+        break;
+    case ID_FILE_PRINT_DIRECT:
+        if (graph)
+            graph->OnFilePrintDirect();
+        break;
+    case ID_FILE_PRINT_PREVIEW:
+        if (graph)
+            graph->OnFilePrintPreview();
+        break;
+    case ID_FILE_PRINT_SETUP:
+        CPlotwiseApp::OnFilePrintSetup(this);
+        break;
+    case ID_APP_ABOUT:
+        CPlotwiseApp::OnAppAbout(this);
+        break;
+    case ID_APP_EXIT:
+        close();
+        break;
+    case ID_HELP_FINDER:
+        OnHelpFinder();
+        break;
+    case ID_VIEW_TOOLBAR:
+        m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+        break;
+    case ID_VIEW_STATUS_BAR:
+        m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
+        break;
+    default:
+        // ID_HELP (F1) and any other command without a handler.
+        break;
+    }
+    UpdateCmdUI();
+}
+
+bool CMainFrame::OnUpdateCommand(platform::CmdUI &cmdUI) const
+{
+    const CGraphView *graph = GetGraphView();
+    switch (cmdUI.m_nID) {
+    case ID_LESSON_SCALING:
+    case ID_LESSON_BEST_FIT:
+    case ID_LESSON_ERRORS:
+    case ID_LESSON_LEAST_SQUARES:
+        if (!graph)
+            return false;
+        graph->OnUpdateLessonCommand(cmdUI);
+        return true;
+    case ID_GO_BACK:
+        if (!graph)
+            return false;
+        graph->OnUpdateGoBack(cmdUI);
+        return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+        if (!graph)
+            return false;
+        graph->OnUpdateFilePrint(cmdUI);
+        return true;
+    case ID_FILE_PRINT_SETUP:
+        if (!graph)
+            return false;
+        graph->OnUpdateFilePrintSetup(cmdUI);
+        return true;
+    case ID_VIEW_TOOLBAR:
+        cmdUI.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        cmdUI.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::UpdateCmdUI()
+{
+    m_bUpdatePending = false;
+    for (const auto &[id, action] : m_actions) {
+        platform::CmdUI state(id, action->isEnabled(), action->isChecked());
+        if (!OnUpdateCommand(state))
+            continue;
+        if (state.m_bEnableChanged)
+            action->setEnabled(state.m_bEnabled);
+        if (state.m_bCheckChanged)
+            action->setChecked(state.m_bChecked);
+    }
+}
+
+void CMainFrame::ScheduleUpdateCmdUI()
+{
+    if (m_bUpdatePending)
+        return;
+    m_bUpdatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_bUpdatePending)
+            UpdateCmdUI();
+    });
+}
+
+void CMainFrame::OnHelpFinder()
+{
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(nullptr);
+    m_pHelpWindow->ShowContents();
+}
+
+void CMainFrame::LoadFrameSettings()
+{
+    QSettings settings;
+    const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (m_wndToolBar)
+        m_wndToolBar->setVisible(settings.value(kToolBarKey, true).toBool());
+    if (m_wndStatusBar)
+        m_wndStatusBar->setVisible(settings.value(kStatusBarKey, true).toBool());
+    UpdateCmdUI();
+}
+
+void CMainFrame::SaveFrameSettings() const
+{
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    if (m_wndToolBar)
+        settings.setValue(kToolBarKey, !m_wndToolBar->isHidden());
+    if (m_wndStatusBar)
+        settings.setValue(kStatusBarKey, !m_wndStatusBar->isHidden());
+}

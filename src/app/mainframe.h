@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/helpwindow.h"
+#include "platform/cmdui.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+
+class CControlView;
+class CFixedSplitterWnd;
+class CFixedToolBar;
+class CGraphView;
+class CPlotwiseDoc;
+class QMenuBar;
+class QStatusBar;
+
+// The main window: menu bar, toolbar, status bar, and a client area split
+// side by side into the graph pane (left) and the control pane (right). The
+// split is fixed: the bar cannot be dragged, and on every resize the control
+// pane keeps the width of its form while the graph pane takes the rest.
+//
+// Commands. Every command number of the menu, the toolbar and the
+// accelerator table has one action here. Triggering it runs OnCommand, which
+// routes the command to its handler: the graph view (the active view) for the
+// lesson, navigation and print commands, the application for the about box
+// and the print setup, the frame itself for the rest. Before a command runs,
+// and whenever the lesson moves or a menu opens, the update handlers set each
+// action's enabled and checked state (UpdateCmdUI); a command whose handler
+// disabled it does not run.
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CPlotwiseDoc *pDoc, QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    // Makes the window, its bars and its panes, and shows the first screen in
+    // the control pane. Returns false if any part cannot be made.
+    bool Create();
+
+    // The panes: the graph view is column 0 of the splitter, the control view
+    // column 1. Null before Create.
+    CGraphView *GetGraphView() const;
+    CControlView *GetControlView() const;
+    CPlotwiseDoc *GetActiveDocument() const { return m_pDoc; }
+
+    // The action of a command number, or null.
+    QAction *GetAction(int id) const;
+    // Runs a command, unless its update handler disables it.
+    void OnCommand(int id);
+    // Asks the update handler of a command; returns false if none has one.
+    bool OnUpdateCommand(platform::CmdUI &cmdUI) const;
+    // Brings every action's enabled and checked state up to date.
+    void UpdateCmdUI();
+
+    // Window placement and the visibility of the bars, kept under the
+    // organisation "Halverton".
+    void LoadFrameSettings();
+    void SaveFrameSettings() const;
+
+    // The help window, once "Help topics" has opened it.
+    CHelpWindow *GetHelpWindow() const { return m_pHelpWindow; }
+
+    CFixedSplitterWnd *m_wndSplitter = nullptr;
+    int m_bSplitterReady = 0;
+    QMenuBar *m_wndMenuBar = nullptr;
+    CFixedToolBar *m_wndToolBar = nullptr;
+    QStatusBar *m_wndStatusBar = nullptr;
+
+protected:
+    bool PreCreateWindow();
+    int OnCreate();
+    bool OnCreateClient();
+    // nType is kSizeRestored or kSizeMinimized; cx, cy the client size.
+    void OnSize(int nType, int cx, int cy);
+    void OnHelpFinder();
+
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    static constexpr int kSizeRestored = 0;
+    static constexpr int kSizeMinimized = 1;
+
+private:
+    QAction *MakeAction(int id, const QString &text);
+    void ScheduleUpdateCmdUI();
+
+    CPlotwiseDoc *m_pDoc = nullptr;
+    std::map<int, QAction *> m_actions;
+    QPointer<CHelpWindow> m_pHelpWindow;
+    bool m_bUpdatePending = false;
+};

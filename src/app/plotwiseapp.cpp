@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "app/plotwiseapp.h"
+
+#include "app/aboutdlg.h"
+#include "app/commands.h"
+#include "app/mainframe.h"
+#include "lesson/plotwisedoc.h"
+#include "lesson/screenloader.h"
+#include "platform/modulefolder.h"
+#include "platform/printers.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+CPlotwiseApp *g_pApp = nullptr;
+
+constexpr int kIconSizes[] = { 16, 24, 32, 48, 64, 128, 256 };
+
+void WriteTo(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// A program without its screen files still runs (every text is empty), but
+// says where it looked, on the terminal and in a message.
+void WarnIfScreensMissing(QWidget *owner)
+{
+    if (QFileInfo::exists(ScreenFilePath(0)))
+        return;
+    const QString folder = QDir::toNativeSeparators(ScreenFolder(platform::GetModuleFolder()));
+    const QString text = QStringLiteral("Plotwise cannot find its screen files in %1. The lessons "
+                                        "will show no text; reinstalling Plotwise may help.")
+                             .arg(folder);
+    WriteTo(stderr, QStringLiteral("Plotwise: ") + text + u'\n');
+    auto *box = new QMessageBox(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+CPlotwiseApp::CPlotwiseApp()
+{
+    g_pApp = this;
+}
+
+CPlotwiseApp::~CPlotwiseApp()
+{
+    // The window and its views go before the document they show.
+    m_pMainWnd.reset();
+    m_pDoc.reset();
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+CPlotwiseApp *CPlotwiseApp::Instance()
+{
+    return g_pApp;
+}
+
+QIcon CPlotwiseApp::ProgramIcon()
+{
+    QIcon icon;
+    for (int size : kIconSizes)
+        icon.addFile(
+            QStringLiteral(":/plotwise/icons/plotwise-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+bool CPlotwiseApp::InitInstance(const QStringList &arguments)
+{
+    m_nExitCode = 1;
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app) {
+        WriteTo(stderr, QStringLiteral("Plotwise: the program needs a running QApplication.\n"));
+        return false;
+    }
+    // The settings (window placement, the bars) live under this organisation.
+    QCoreApplication::setOrganizationName(QStringLiteral("Halverton"));
+    QCoreApplication::setApplicationName(AppTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("plotwise"));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    // The command line: Qt's own options are taken by QApplication; the
+    // program adds none beyond --help and --version and opens no files.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!arguments.isEmpty()) {
+        if (!parser.parse(arguments)) {
+            WriteTo(stderr, QStringLiteral("Plotwise: ") + parser.errorText() + u'\n');
+            m_nExitCode = 2;
+            return false;
+        }
+        if (parser.isSet(help)) {
+            WriteTo(stdout, parser.helpText());
+            m_nExitCode = 0;
+            return false;
+        }
+        if (parser.isSet(version)) {
+            WriteTo(stdout, AppTitle() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+            m_nExitCode = 0;
+            return false;
+        }
+        if (!parser.positionalArguments().isEmpty()) {
+            WriteTo(stderr,
+                QStringLiteral("Plotwise: the tutorial opens no files; ignoring: ")
+                    + parser.positionalArguments().join(u' ') + u'\n');
+        }
+    }
+
+    m_pDoc = std::make_unique<CPlotwiseDoc>();
+    if (!m_pDoc->OnNewDocument()) {
+        m_pDoc.reset();
+        return false;
+    }
+    m_pMainWnd = std::make_unique<CMainFrame>(m_pDoc.get());
+    if (!m_pMainWnd->Create()) {
+        m_pMainWnd.reset();
+        m_pDoc.reset();
+        return false;
+    }
+    m_pMainWnd->LoadFrameSettings();
+    m_pMainWnd->show();
+    WarnIfScreensMissing(m_pMainWnd.get());
+    m_nExitCode = 0;
+    return true;
+}
+
+void CPlotwiseApp::OnAppAbout(QWidget *owner)
+{
+    CAboutDlg dlg(owner);
+    dlg.DoModal();
+}
+
+void CPlotwiseApp::OnFilePrintSetup(QWidget *owner)
+{
+    platform::PrintSetup(owner);
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+class CPlotwiseDoc;
+class QIcon;
+class QWidget;
+
+// The application: starts the program on a running QApplication, owns the
+// lesson document and the main window, and handles the application's own
+// commands (the about box and the print setup). Exactly one exists while the
+// program runs.
+class CPlotwiseApp
+{
+public:
+    CPlotwiseApp();
+    ~CPlotwiseApp();
+    CPlotwiseApp(const CPlotwiseApp &) = delete;
+    CPlotwiseApp &operator=(const CPlotwiseApp &) = delete;
+
+    // The one application object, or null.
+    static CPlotwiseApp *Instance();
+
+    // Start-up: names the application for its settings ("Halverton"),
+    // processes the command line, creates the document (which enters screen
+    // 0) and the main window with its panes, and shows the window. Returns
+    // false when the program is to end at once; ExitCode() then says with
+    // which status (0 after --help or --version).
+    bool InitInstance(const QStringList &arguments);
+    int ExitCode() const { return m_nExitCode; }
+
+    CMainFrame *MainFrame() const { return m_pMainWnd.get(); }
+    CPlotwiseDoc *Document() const { return m_pDoc.get(); }
+
+    // Command 57664: the about box, modal over `owner`.
+    static void OnAppAbout(QWidget *owner);
+    // Command 57606: the print setup.
+    static void OnFilePrintSetup(QWidget *owner);
+
+    // The program's icon, from its resources.
+    static QIcon ProgramIcon();
+
+private:
+    std::unique_ptr<CPlotwiseDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    int m_nExitCode = 1;
+};

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "grading/axisscalingcheck.h"
+
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "grading/feedback.h"
+#include "platform/strtod.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+// A box is read as the platform reads a control's text into a buffer of ten
+// characters: the first nine characters and the terminating zero.
+constexpr qsizetype kBoxReadLength = 9;
+// Neighbouring intervals may differ by this much, in the units typed.
+constexpr double kSpacingTolerance = 0.0001;
+// A bound of the typed range may lie this far (as a fraction of the data's
+// span) beyond the data.
+constexpr double kExtentFraction = 0.5;
+
+struct AxisRead
+{
+    QList<double> values;
+    int nBadIndex = -1; // the first box that does not hold a number
+    QString strBadText;
+};
+
+AxisRead ReadBoxes(const std::vector<QPointer<QLineEdit>> &boxes, int nCount)
+{
+    AxisRead read;
+    for (int i = 0; i < nCount; ++i) {
+        const QLineEdit *pBox = static_cast<size_t>(i) < boxes.size()
+            ? boxes[static_cast<size_t>(i)].data()
+            : nullptr;
+        const QString text = pBox ? pBox->text().left(kBoxReadLength) : QString();
+        qsizetype end = 0;
+        bool bOverflow = false;
+        const double value = platform::StrToD(text, &end, &bOverflow);
+        // An empty box converts to 0; a number too large for a double would
+        // make every later test and message meaningless and counts as no
+        // number.
+        if (end != text.size() || bOverflow) {
+            read.nBadIndex = i;
+            read.strBadText = text;
+            return read;
+        }
+        read.values.append(value);
+    }
+    return read;
+}
+
+bool EvenlySpaced(const QList<double> &values)
+{
+    for (qsizetype i = 0; i + 2 < values.size(); ++i) {
+        const double d0 = values[i + 1] - values[i];
+        const double d1 = values[i + 2] - values[i + 1];
+        if (std::fabs(d0 - d1) > kSpacingTolerance)
+            return false;
+    }
+    return true;
+}
+
+bool BeyondExtent(const QList<double> &values, double lo, double hi)
+{
+    const double span = std::fabs(hi - lo);
+    return std::fabs(values.front() - lo) > kExtentFraction * span
+        || std::fabs(values.back() - hi) > kExtentFraction * span;
+}
+
+} // namespace
+
+double PowerOfTen(int nExponent)
+{
+    // Repeated squaring of 10 with the magnitude of the exponent.
+    unsigned int nRemaining = nExponent < 0 ? 0U - static_cast<unsigned int>(nExponent)
+                                            : static_cast<unsigned int>(nExponent);
+    double result = 1.0;
+    double square = 10.0;
+    while (nRemaining != 0) {
+        if (nRemaining & 1U)
+            result *= square;
+        square *= square;
+        nRemaining >>= 1U;
+    }
+    return nExponent < 0 ? 1.0 / result : result;
+}
+
+double RangeFigureScale(const CDataSet &data, bool bHorizontal)
+{
+    if (data.m_nScreen != kExponentsScreen || !bHorizontal)
+        return 1.0;
+    return PowerOfTen(data.m_nChosenExponent);
+}
+
+int CheckAxisScaling(CDataSet &data, CGraphAxes &axes)
+{
+    const bool bExponents = data.m_nScreen == kExponentsScreen;
+    if (bExponents) {
+        // Bring the data's x values to the exponent the student chose.
+        data.m_points = data.m_savedPoints;
+        const double factor = PowerOfTen(data.m_nExponent - data.m_nChosenExponent);
+        for (int i = 0; i < data.m_points.m_nCount; ++i)
+            data.m_points[i].m_x *= factor;
+    }
+
+    const int nV = qMin(axes.m_nYEdits, static_cast<int>(axes.m_yEdits.size()));
+    const int nH = qMin(axes.m_nXEdits, static_cast<int>(axes.m_xEdits.size()));
+    const CPointData &points = data.m_points;
+    // Without boxes or points there is nothing to grade.
+    if (nV < 1 || nH < 1 || points.m_nCount < 1)
+        return kScalingCancelled;
+
+    const AxisRead vertical = ReadBoxes(axes.m_yEdits, nV);
+    if (vertical.nBadIndex >= 0) {
+        ShowFeedback(
+            data.m_nScreen, {}, kScalingYNotNumber, vertical.nBadIndex, vertical.strBadText);
+        return kScalingYNotNumber;
+    }
+    const AxisRead horizontal = ReadBoxes(axes.m_xEdits, nH);
+    if (horizontal.nBadIndex >= 0) {
+        ShowFeedback(
+            data.m_nScreen, {}, kScalingXNotNumber, horizontal.nBadIndex, horizontal.strBadText);
+        return kScalingXNotNumber;
+    }
+    const QList<double> &V = vertical.values;
+    const QList<double> &H = horizontal.values;
+
+    // The data's extent comes from the first and the last point only.
+    const CPos &first = points[0];
+    const CPos &last = points[points.m_nCount - 1];
+    const double xLo = qMin(first.m_x, last.m_x);
+    const double xHi = qMax(first.m_x, last.m_x);
+    const double yLo = qMin(first.m_y, last.m_y);
+    const double yHi = qMax(first.m_y, last.m_y);
+
+    const double yScale = RangeFigureScale(data, false);
+    const double xScale = RangeFigureScale(data, true);
+    const QList<double> yRange { V.back() * yScale, V.front() * yScale };
+    const QList<double> xRange { H.back() * xScale, H.front() * xScale };
+
+    if (yLo < V.front() || yHi > V.back()) {
+        if (V.back() < V.front()) {
+            ShowFeedback(data.m_nScreen, {}, kScalingYReversed, 0);
+            return kScalingYReversed;
+        }
+        ShowFeedback(data.m_nScreen, yRange, kScalingYRangeMissesData, 0);
+        return kScalingYRangeMissesData;
+    }
+    if (xLo < H.front() || xHi > H.back()) {
+        if (H.back() < H.front()) {
+            ShowFeedback(data.m_nScreen, {}, kScalingXReversed, 0);
+            return kScalingXReversed;
+        }
+        ShowFeedback(data.m_nScreen, xRange, kScalingXRangeMissesData, 0);
+        return kScalingXRangeMissesData;
+    }
+    if (!EvenlySpaced(V)) {
+        ShowFeedback(data.m_nScreen, V, kScalingYUneven, nV);
+        return kScalingYUneven;
+    }
+    if (!EvenlySpaced(H)) {
+        ShowFeedback(data.m_nScreen, H, kScalingXUneven, nH);
+        return kScalingXUneven;
+    }
+    if (BeyondExtent(V, yLo, yHi)) {
+        ShowFeedback(data.m_nScreen, yRange, kScalingYRangeTooLarge, 0);
+        return kScalingYRangeTooLarge;
+    }
+    if (BeyondExtent(H, xLo, xHi)) {
+        ShowFeedback(data.m_nScreen, xRange, kScalingXRangeTooLarge, 0);
+        return kScalingXRangeTooLarge;
+    }
+
+    axes.m_xMin = H.front();
+    axes.m_yMin = V.front();
+    axes.m_xRange = H.back() - H.front();
+    axes.m_yRange = V.back() - V.front();
+    if (bExponents)
+        data.m_savedPoints = data.m_points;
+    return kScalingAccepted;
+}

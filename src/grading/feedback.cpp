@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "grading/feedback.h"
+
+#include "dialogs/messagedlg.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/format.h"
+
+namespace {
+
+QString NotANumberText(const QString &strAxis, const QString &strBoxText, int nIndex)
+{
+    return QStringLiteral("The text \"") + strBoxText + QStringLiteral("\" you entered in the ")
+        + strAxis + QStringLiteral(" axis edit control ")
+        + platform::Format(QStringLiteral("%d "), nIndex)
+        + QStringLiteral("places from the lower left corner of the graph does not represent a "
+                         "number.\n\nDelete this text and type in a valid number.");
+}
+
+QString RangeText(
+    int nScreen, const QString &strAxis, const QString &strTail, const QList<double> &values)
+{
+    const double last = values.value(0);
+    const double first = values.value(1);
+    const QString strFormat = nScreen == kExponentsScreen
+        ? QStringLiteral("%.e - %.e = %.e\n\n")
+        : QStringLiteral("%.1f - %.1f = %.1f\n\n");
+    return QStringLiteral("The ") + strAxis + QStringLiteral(" axis range\n\n")
+        + platform::Format(strFormat, last, first, last - first) + strTail;
+}
+
+QString MissesDataTail(const QString &strAxis)
+{
+    return QStringLiteral("does not include all of the data points.\n\nTake a another look at the "
+                          "data points and find a range that includes all of the data values. "
+                          "Delete the ")
+        + strAxis + QStringLiteral(" axis scaling values and type in a valid set.");
+}
+
+QString TooLargeTail(const QString &strAxis)
+{
+    return QStringLiteral("is too large for the given data points.\n\nTake another look at the "
+                          "data points and find a range that more closely matches these values. "
+                          "Delete the ")
+        + strAxis + QStringLiteral(" axis scaling values and type in a valid set.");
+}
+
+QString UnevenText(const QString &strAxis, const QList<double> &values, int nCount)
+{
+    QString text = QStringLiteral("The scaling of the ") + strAxis
+        + QStringLiteral(" axis is not uniform. The intervals are\n\n");
+    const int n = qMin(nCount, static_cast<int>(values.size()));
+    for (int i = 0; i + 1 < n; ++i) {
+        text += platform::Format(QStringLiteral("\t%.1f - %.1f = %.1f\n"), values[i + 1], values[i],
+            values[i + 1] - values[i]);
+    }
+    return text + QStringLiteral("\nDelete the ") + strAxis
+        + QStringLiteral(" axis scaling values and type in a valid set.");
+}
+
+} // namespace
+
+QString FeedbackText(
+    int nScreen, const QList<double> &values, int nCode, int nExtra, const QString &strBoxText)
+{
+    const QString kVertical = QStringLiteral("vertical");
+    const QString kHorizontal = QStringLiteral("horizontal");
+    switch (nCode) {
+    case 2:
+        return NotANumberText(kVertical, strBoxText, nExtra);
+    case 7:
+        return NotANumberText(kHorizontal, strBoxText, nExtra);
+    case 3:
+        return QStringLiteral(
+            "The vertical axis scaling values are reversed. The smallest value should be at the "
+            "lower left corner of the graph, and the largest value should be at the upper left "
+            "corner of the graph.\n\nDelete the vertical axis scaling values and type in a valid "
+            "set.");
+    case 8:
+        return QStringLiteral(
+            "The horizontal axis scaling values are reversed. The smallest value should be at the "
+            "lower left corner of the graph, and the largest value should be at the lower right "
+            "corner of the graph.\n\nDelete the horizontal axis scaling values and type in a valid "
+            "set.");
+    case 4:
+        return RangeText(nScreen, kVertical, MissesDataTail(kVertical), values);
+    case 9:
+        return RangeText(nScreen, kHorizontal, MissesDataTail(kHorizontal), values);
+    case 5:
+        return RangeText(nScreen, kVertical, TooLargeTail(kVertical), values);
+    case 10:
+        return RangeText(nScreen, kHorizontal, TooLargeTail(kHorizontal), values);
+    case 6:
+        return UnevenText(kVertical, values, nExtra);
+    case 11:
+        return UnevenText(kHorizontal, values, nExtra);
+    case 12:
+        return QStringLiteral(
+            "The slope of the line you fit through the data is not correct for the criteria "
+            "given.\n\nChange the slope of the line using the handles at either end of the line.");
+    case 13:
+        return QStringLiteral(
+            "The length of the line you fit through the data is too short. The slope is correct "
+            "for the criteria given.\n\nChange the length of the line using the handles at either "
+            "end of the line.");
+    case 14:
+        return QStringLiteral(
+            "The position of the line you fit through the data is not correct. The slope and the "
+            "length are correct for the criteria given.\n\nChange the position of the line using "
+            "the handle in the middle of the line to move the line without changing the slope or "
+            "length.");
+    case 15:
+        return QStringLiteral(
+            "You have correctly fit a line through the data. However, the error in this data is "
+            "random only.\n\nLook at the graph again. When you have finished studying the graph, "
+            "click the OK button to continue. When the Error Type dialog box appears again, click "
+            "the Random Error Only option.");
+    case 16:
+        return QStringLiteral(
+            "You have correctly fit a line through the data. However, the error in this data is "
+            "both random and systematic.\n\nLook at the graph again. When you have finished "
+            "studying the graph, click the OK button to continue. When the Error Type dialog box "
+            "appears again, click the Random and Systematic Error option.");
+    case 18:
+        return QStringLiteral(
+            "You have exceeded the maximum number of failed attempts to complete this exercise. "
+            "We have drawn the correct line for you. View this graph. It may necessary to move "
+            "this dialog box.\n\nClick the OK button to retry this exercise with slightly "
+            "different data points.");
+    case kFeedbackCorrectNextExercise:
+        return QStringLiteral("Correct! You have successfully completed this exercise.\n\nGet "
+                              "ready for the next exercise in this lesson.");
+    case kFeedbackCorrectLessonDone:
+        return QStringLiteral("Correct! You have sucessfully completed this exercise.\n\nYou have "
+                              "finished this lesson. Get ready for the next lesson.");
+    default:
+        return QString();
+    }
+}
+
+void ShowFeedback(
+    int nScreen, const QList<double> &values, int nCode, int nExtra, const QString &strBoxText)
+{
+    const QString text = FeedbackText(nScreen, values, nCode, nExtra, strBoxText);
+    if (text.isEmpty())
+        return;
+    if (nCode == kFeedbackCorrectNextExercise || nCode == kFeedbackCorrectLessonDone) {
+        if (CPlotwiseDoc *pDoc = CPlotwiseDoc::Active()) {
+            if (pDoc->m_nScreen >= 0 && pDoc->m_nScreen < kScreenCount)
+                pDoc->m_screens[static_cast<size_t>(pDoc->m_nScreen)].m_bCompleted = 1;
+        }
+    }
+    CMessageDlg dlg;
+    dlg.m_strMessage = text;
+    dlg.DoModal();
+}

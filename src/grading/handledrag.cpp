@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#include "grading/handledrag.h"
+
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "grading/sumofdifferentials.h"
+#include "graph/datadrawing.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/drawsurface.h"
+
+#include <QMouseEvent>
+
+QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle)
+{
+    const CLine &line = data.m_studentLine;
+    switch (handle) {
+    case kStartHandle:
+        return ValueToPixel(axes, line.GetStart());
+    case kEndHandle:
+        return ValueToPixel(axes, line.GetEnd());
+    default:
+        return ValueToPixel(axes, line.GetMidpoint());
+    }
+}
+
+int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point)
+{
+    if (!data.m_bFitLine)
+        return kNoHandle;
+    for (int handle = 0; handle < kHandleCount; ++handle) {
+        const QPoint centre = HandlePixel(axes, data, handle);
+        // In 64 bits: a handle far outside the pane lies near the limits of int.
+        const qint64 dx = qint64(point.x()) - centre.x();
+        const qint64 dy = qint64(point.y()) - centre.y();
+        if (dx >= -HandleHitRadius && dx <= HandleHitRadius && dy >= -HandleHitRadius
+            && dy <= HandleHitRadius)
+            return handle;
+    }
+    return kNoHandle;
+}
+
+CLine DraggedLine(
+    const CGraphAxes &axes, const CLine &line, int handle, QPoint &current, QPoint last)
+{
+    CLine moved = line;
+    switch (handle) {
+    case kStartHandle: {
+        const int ex = ValueToPixel(axes, line.GetEnd()).x();
+        if (current.x() > ex - 1)
+            current.setX(ex - 1);
+        moved.m_start = PixelToValue(axes, current.x(), current.y());
+        break;
+    }
+    case kEndHandle: {
+        const int sx = ValueToPixel(axes, line.GetStart()).x();
+        if (current.x() < sx + 1)
+            current.setX(sx + 1);
+        moved.m_end = PixelToValue(axes, current.x(), current.y());
+        break;
+    }
+    case kMiddleHandle: {
+        const int dx = current.x() - last.x();
+        const int dy = current.y() - last.y();
+        const double shiftX = axes.m_xRange / axes.m_plotWidth * dx;
+        const double shiftY = -(axes.m_yRange / axes.m_plotHeight * dy);
+        moved.m_start.m_x += shiftX;
+        moved.m_start.m_y += shiftY;
+        moved.m_end.m_x += shiftX;
+        moved.m_end.m_y += shiftY;
+        break;
+    }
+    default:
+        break;
+    }
+    return moved;
+}
+
+// A full paint layers the picture as: axes, differentials, correct line,
+// saved line, student's line, sum text, points. Of these only the
+// differentials, the student's line and the sum text move. Drawing the XOR
+// layers once more takes them out wherever no later layer covers them; the
+// pixels that a later layer covers (lines, text, points) are put right by
+// drawing those layers again, in their order, after the new XOR layers. The
+// old sum text is wiped before anything new is drawn, so that a shorter new
+// text leaves nothing of the longer old one and wipes none of the new lines.
+void RedrawDraggedLine(
+    platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data, const CLine &line)
+{
+    DrawStudentLine(surface, axes, data);
+    DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+    DrawDifferentials(surface, axes, data);
+    EraseSumOfDifferentials(data, surface, axes);
+
+    data.m_studentLine = line;
+
+    DrawDifferentials(surface, axes, data);
+    DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
+    DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+    DrawStudentLine(surface, axes, data);
+    DrawSumOfDifferentials(data, surface, axes);
+    DrawPoints(surface, axes, data);
+}
+
+void CGraphView::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    event->accept();
+    if (event->button() != Qt::LeftButton || !m_pDoc)
+        return;
+    // A new press means the last drag is over, also when its release went
+    // elsewhere (a dialog took the mouse, say): a press beside the handles
+    // must not go on dragging the old one.
+    EndDrag();
+    EnsureScreenLayout();
+    const QPoint point = event->position().toPoint();
+    const int handle = HitHandle(m_pDoc->m_graph, m_pDoc->m_dataSet, point);
+    if (handle == kNoHandle)
+        return;
+    m_nDragHandle = handle;
+    m_bDragging = true;
+    m_ptLast = HandlePixel(m_pDoc->m_graph, m_pDoc->m_dataSet, handle);
+    // The mouse stays with the view until the release: Qt sends every move
+    // and the release to the widget that took the press, also outside it.
+}
+
+void CGraphView::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    event->accept();
+    if (!m_bDragging || m_nDragHandle < 0 || !m_pDoc)
+        return;
+    // A screen without a line to fit (entered while the button was held) has
+    // nothing to drag.
+    if (!m_pDoc->m_dataSet.m_bFitLine) {
+        EndDrag();
+        return;
+    }
+    EnsureScreenLayout();
+    CGraphAxes &axes = m_pDoc->m_graph;
+    CDataSet &data = m_pDoc->m_dataSet;
+    const QPoint point = event->position().toPoint();
+    if (!IsInPlot(axes, point.x(), point.y()))
+        return;
+    m_ptCurrent = point;
+    const CLine line = DraggedLine(axes, data.m_studentLine, m_nDragHandle, m_ptCurrent, m_ptLast);
+    {
+        platform::DrawSurface overlay = BeginOverlay();
+        RedrawDraggedLine(overlay, axes, data, line);
+    }
+    EndOverlay();
+    m_ptLast = m_ptCurrent;
+}
+
+void CGraphView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        EndDrag();
+}
+
+void CGraphView::EndDrag()
+{
+    m_bDragging = false;
+    m_nDragHandle = kNoHandle;
+}
+
+void CGraphView::EnsureScreenLayout()
+{
+    const CGraphAxes &axes = m_pDoc->m_graph;
+    const QRect plot(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
+    if (plot != m_rcScreenPlot || axes.m_printScale != 1.0 || m_picture.size() != size())
+        repaint();
+}

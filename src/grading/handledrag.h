@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "exercise/line.h"
+
+#include <QPoint>
+
+class CDataSet;
+class CGraphAxes;
+namespace platform {
+class DrawSurface;
+}
+
+// Dragging the student's line by its handles. The graph view's mouse
+// handlers (defined in handledrag.cpp) use these with the layout of the last
+// screen paint; they keep the start of the line at least one pixel left of
+// its end, so the line never becomes vertical and never turns round.
+
+// The three handles, in the order the hit test tries them.
+constexpr int kNoHandle = -1;
+constexpr int kStartHandle = 0;
+constexpr int kEndHandle = 1;
+constexpr int kMiddleHandle = 2;
+constexpr int kHandleCount = 3;
+
+// A press hits a handle when it lies at most this many pixels from the
+// handle's centre, horizontally and vertically.
+constexpr int HandleHitRadius = 7;
+
+// The pixel of a handle of the student's line in the last layout.
+QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle);
+
+// The handle that a press at `point` grabs: the first of start, end and
+// middle whose hit square holds it, or kNoHandle. Always kNoHandle when the
+// screen asks for no fitted line (whether the line is shown does not matter).
+int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point);
+
+// The line after one drag step of `handle` to `current` (a pixel inside the
+// plot area), with `last` the pixel where the previous step ended. An end
+// handle moves only its own end, to the value of `current`, whose column is
+// first held at least one pixel from the other end (the held pixel is written
+// back to `current`). The middle handle shifts both ends by the distance from
+// `last` to `current`, keeping slope and length; the ends may leave the plot.
+CLine DraggedLine(
+    const CGraphAxes &axes, const CLine &line, int handle, QPoint &current, QPoint last);
+
+// One drag step's redraw on the picture of the last paint: erases what moves
+// (the student's line with its handles and the differentials, by drawing them
+// again by XOR, and the sum of differentials text), stores `line` as the
+// student's line, and draws what moves at the new place, then the correct and
+// saved lines, the sum text and the points over it as a full paint layers
+// them. Afterwards the picture equals a full paint of the new state.
+void RedrawDraggedLine(
+    platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data, const CLine &line);

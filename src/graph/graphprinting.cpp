@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+// CGraphView's print commands.
+#include "graph/graphprinting.h"
+
+#include "exercise/graphaxes.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/printers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr int kLastScreen = 45;
+
+// The screens without a graph: welcome, lesson intros, lesson ends, end.
+constexpr int kScreensWithoutGraph[] = { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45 };
+
+// What a paint leaves in the graph record about the surface it laid out.
+struct Layout
+{
+    double printScale;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+Layout SaveLayout(const CGraphAxes &axes)
+{
+    return { axes.m_printScale, axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth,
+        axes.m_plotHeight };
+}
+
+void RestoreLayout(CGraphAxes &axes, const Layout &layout)
+{
+    axes.m_printScale = layout.printScale;
+    axes.m_plotLeft = layout.left;
+    axes.m_plotTop = layout.top;
+    axes.m_plotWidth = layout.width;
+    axes.m_plotHeight = layout.height;
+}
+
+// Hides and disables the page range box of Qt's widget-based print dialog
+// whenever the dialog is shown, leaving "all pages" chosen.
+class PageRangeRemover : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            for (const char *name : kPageRangeWidgets) {
+                if (auto *widget = watched->findChild<QWidget *>(QString::fromLatin1(name))) {
+                    widget->setEnabled(false);
+                    widget->hide();
+                }
+            }
+            if (auto *all = watched->findChild<QAbstractButton *>(QStringLiteral("printAll")))
+                all->setChecked(true);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The group and, should a later dialog lay them out elsewhere, each of
+    // its choices of pages.
+    static constexpr const char *kPageRangeWidgets[]
+        = { "gbPrintRange", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+              "printCurrentPage", "printSelection", "pageSetCombo", "pageSetLabel" };
+};
+
+bool PrintCommandsApply(const CPlotwiseDoc *doc)
+{
+    return doc && doc->m_bPrinterAvailable && IsPrintableScreen(doc->m_nScreen);
+}
+
+} // namespace
+
+bool IsPrintableScreen(int screen)
+{
+    if (screen < 0 || screen > kLastScreen)
+        return false;
+    for (int other : kScreensWithoutGraph)
+        if (other == screen)
+            return false;
+    return true;
+}
+
+void PreparePrintDialog(QPrintDialog &dialog)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    // Qt's own dialog (the one used on Linux) keeps its page range box, with
+    // page numbers and odd or even pages, whatever the options say, and shows
+    // it again each time it is shown: take it away once the dialog is up.
+    dialog.installEventFilter(new PageRangeRemover(&dialog));
+}
+
+bool PrintGraphPage(CGraphView &view, QPrinter &printer)
+{
+    CPlotwiseDoc *doc = view.GetDocument();
+    // The page is laid out by scaling the pane: a pane without area would
+    // give a blank sheet, so no job is started at all.
+    if (!doc || view.size().isEmpty())
+        return false;
+    const Layout screenLayout = SaveLayout(doc->m_graph);
+    bool printed = false;
+    {
+        platform::DrawSurface surface(&printer, true);
+        if (surface.IsActive()) {
+            view.OnDraw(surface);
+            printed = true;
+        }
+    } // ending the painter ends the page and the job
+    // The mouse and the drag steps map values with the record's layout: give
+    // them the screen's again at once, not only at the next paint.
+    RestoreLayout(doc->m_graph, screenLayout);
+    view.update();
+    return printed;
+}
+
+void CGraphView::OnFilePrint()
+{
+    if (!PrintCommandsApply(m_pDoc))
+        return;
+    QPrinter &printer = platform::AppPrinter();
+    if (!platform::CanPrintOn(printer))
+        return;
+    QPrintDialog dialog(&printer, this);
+    PreparePrintDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintGraphPage(*this, printer);
+}
+
+void CGraphView::OnFilePrintDirect()
+{
+    if (!PrintCommandsApply(m_pDoc))
+        return;
+    QPrinter &printer = platform::AppPrinter();
+    if (!platform::CanPrintOn(printer))
+        return;
+    printer.setPrintRange(QPrinter::AllPages);
+    PrintGraphPage(*this, printer);
+}
+
+void CGraphView::OnFilePrintPreview()
+{
+    if (!PrintCommandsApply(m_pDoc))
+        return;
+    QPrintPreviewDialog preview(&platform::AppPrinter(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+        [this](QPrinter *printer) { PrintGraphPage(*this, *printer); });
+    // The preview's Print button closes the preview and runs the Print
+    // command, with its dialog, instead of Qt's own print dialog, which would
+    // offer page ranges and printing to a file.
+    bool printAfterwards = false;
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : preview.findChildren<QAction *>()) {
+        if (action->text() == printText) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
+                printAfterwards = true;
+                preview.accept();
+            });
+        }
+    }
+    preview.exec();
+    if (printAfterwards)
+        OnFilePrint();
+}
+
+void CGraphView::OnUpdateFilePrint(platform::CmdUI &cmdUI) const
+{
+    if (!m_pDoc || m_pDoc->m_nScreen > kLastScreen)
+        return;
+    cmdUI.Enable(IsPrintableScreen(m_pDoc->m_nScreen) && m_pDoc->m_bPrinterAvailable != 0);
+}
+
+void CGraphView::OnUpdateFilePrintSetup(platform::CmdUI &cmdUI) const
+{
+    if (!m_pDoc)
+        return;
+    cmdUI.Enable(m_pDoc->m_bPrinterAvailable != 0);
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class CGraphView;
+class QPrintDialog;
+class QPrinter;
+
+// The graph pane's printing, shared by its print commands (see
+// CGraphView::OnFilePrint and the others) and the print preview.
+
+// Whether the print and print preview commands apply to the screen: the
+// screens that show a graph (every screen from 0 to 45 but the welcome,
+// lesson, end-of-lesson and end screens).
+bool IsPrintableScreen(int screen);
+
+// Sets the print dialog up for one page of the graph: no page range, no
+// current page, no selection and no printing to a file; all pages (the one
+// page) chosen.
+void PreparePrintDialog(QPrintDialog &dialog);
+
+// Draws the view's current picture as one page on the printer, through the
+// view's own OnDraw on the printer's surface, and ends the job. The layout the
+// screen was painted with is put back afterwards, and the view is asked to
+// paint again, so the lesson goes on exactly as before. False, and no job
+// started, for a view without document or without area; false, with nothing
+// drawn, when no page could be begun on the printer.
+bool PrintGraphPage(CGraphView &view, QPrinter &printer);

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+#include "lesson/controlview.h"
+
+#include "lesson/navigation.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/dialogunits.h"
+#include "resource.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kFirstScreen = 0;
+constexpr int kLastScreen = 45;
+
+// The form template 8193, in dialog units.
+constexpr QSize kFormSize(178, 163);
+constexpr QRect kBackRect(67, 142, 50, 14);
+constexpr QRect kForwardRect(121, 142, 50, 14);
+constexpr QSize kMargin(7, 7); // around the controls
+constexpr int kButtonGap = 4; // between the two buttons
+// A multi-line edit box's tab stops: every 32 horizontal dialog units.
+constexpr int kTabStop = 32;
+
+bool IsEnterKey(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+CControlView::CControlView(QWidget *parent)
+    : QWidget(parent)
+{
+    setFont(platform::DialogFont());
+    setAutoFillBackground(true);
+
+    m_editText = new QPlainTextEdit(this);
+    m_editText->setObjectName(QString::number(IDC_SCREEN_TEXT));
+    m_editText->setReadOnly(true);
+    m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_editText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editText->setTabChangesFocus(true);
+    m_editText->setFocusPolicy(Qt::StrongFocus);
+
+    m_btnBack = new QPushButton(QStringLiteral("< &Back"), this);
+    m_btnBack->setObjectName(QString::number(IDC_BACK));
+    m_btnBack->setAutoDefault(false);
+    m_btnForward = new QPushButton(QStringLiteral("&Forward >"), this);
+    m_btnForward->setObjectName(QString::number(IDC_FORWARD));
+    m_btnForward->setAutoDefault(false);
+    m_btnForward->setDefault(true);
+
+    for (QWidget *child : { static_cast<QWidget *>(m_editText), m_editText->viewport(),
+             static_cast<QWidget *>(m_btnBack), static_cast<QWidget *>(m_btnForward) })
+        child->installEventFilter(this);
+    connect(m_btnBack, &QPushButton::clicked, this, &CControlView::OnBack);
+    connect(m_btnForward, &QPushButton::clicked, this, &CControlView::OnForward);
+
+    // The buttons start disabled, as their flags say, until a screen is shown.
+    m_btnBack->setEnabled(false);
+    m_btnForward->setEnabled(false);
+    LayOut();
+}
+
+CControlView::~CControlView() = default;
+
+void CControlView::OnInitialUpdate(CPlotwiseDoc *pDoc)
+{
+    m_editText->setPlainText(m_strText);
+    m_pDoc = pDoc;
+    LayOut();
+    ShowScreen(0);
+}
+
+void CControlView::LayOut()
+{
+    const platform::DialogUnits units(font());
+    m_formSize = units.SizeToPixels(kFormSize.width(), kFormSize.height());
+    setMinimumSize(m_formSize);
+    m_editText->setTabStopDistance(units.ToPixelsX(kTabStop));
+
+    // Margins of 7 units, 4 units between the buttons, the buttons at the
+    // bottom right, the text box above them.
+    const QSize back
+        = units.ToPixels(kBackRect.x(), kBackRect.y(), kBackRect.width(), kBackRect.height())
+              .size();
+    const QSize forward = units
+                              .ToPixels(kForwardRect.x(), kForwardRect.y(), kForwardRect.width(),
+                                  kForwardRect.height())
+                              .size();
+    const QSize margin = units.SizeToPixels(kMargin.width(), kMargin.height());
+    const int gap = units.ToPixelsX(kButtonGap);
+    const QRect c = rect();
+    m_editText->setGeometry(margin.width(), margin.height(), c.width() - 2 * margin.width(),
+        c.height() - 2 * margin.height() - back.height());
+    const int top = c.height() - forward.height() - margin.height();
+    m_btnForward->setGeometry(
+        c.width() - forward.width() - margin.width(), top, forward.width(), forward.height());
+    m_btnBack->setGeometry(c.width() - back.width() - forward.width() - gap - margin.width(), top,
+        back.width(), back.height());
+}
+
+void CControlView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void CControlView::ShowScreen(int n)
+{
+    // Everything repaints, the graph pane included.
+    if (QWidget *frame = window()) {
+        frame->update();
+        for (QWidget *child : frame->findChildren<QWidget *>())
+            child->update();
+    }
+    if (n >= kFirstScreen && n <= kLastScreen) {
+        m_bBackEnabled = IsBackEnabled(n) ? 1 : 0;
+        m_btnBack->setEnabled(m_bBackEnabled != 0);
+        if (n < kLastScreen) {
+            m_bForwardEnabled = 1;
+            m_btnForward->setEnabled(true);
+        } else {
+            m_bForwardEnabled = 0;
+            m_btnForward->setEnabled(false);
+        }
+        if (m_pDoc) {
+            m_strText = m_pDoc->m_screens[n].m_strText;
+            // The screen files break lines with CR LF; the box wants LF.
+            QString shown = m_strText;
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            m_editText->setPlainText(shown);
+        }
+    }
+    emit screenShown(n);
+}
+
+bool CControlView::PressDefaultButton()
+{
+    // Enter presses the button that has the focus, or else the default
+    // button, Forward; a disabled button takes no press.
+    QPushButton *button = m_btnBack->hasFocus() ? m_btnBack : m_btnForward;
+    if (button->isEnabled())
+        button->click();
+    return true;
+}
+
+bool CControlView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event)))
+        return PressDefaultButton();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CControlView::keyPressEvent(QKeyEvent *event)
+{
+    if (IsEnterKey(event)) {
+        PressDefaultButton();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class CPlotwiseDoc;
+class QPlainTextEdit;
+class QPushButton;
+
+// The control pane: the narrow right-hand pane of the main window. It shows
+// the current screen's text in a read-only box and carries "< &Back" and
+// "&Forward >" beneath it; the lesson's navigation lives here (navigation.h).
+// The graph view passes its Back and Forward commands on to it.
+//
+// The pane is laid out from its form template (178 x 163 dialog units)
+// converted with the dialog font: 7-unit margins, the buttons at the bottom
+// right 4 units apart, the text box filling the rest. The main frame keeps the
+// pane at the form's width; when its height changes the buttons stay at the
+// bottom and the box follows.
+// Clicking into it never takes the commands away from the graph view: the
+// main frame routes them to the graph view whatever has the focus. Enter,
+// while the focus is in the pane, presses Forward, the form's default button
+// (or Back, while Back itself has the focus).
+class CControlView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CControlView(QWidget *parent = nullptr);
+    ~CControlView() override;
+
+    // Called once after the pane and the document exist: binds the document,
+    // lays out the controls and shows screen 0.
+    void OnInitialUpdate(CPlotwiseDoc *pDoc);
+    // Puts screen n on display: repaints the whole main window, enables the
+    // buttons for the screen and shows its text. Numbers outside 0 to 45 leave
+    // the buttons alone.
+    void ShowScreen(int n);
+
+    // Back and Forward (navigation.cpp): the button clicks call them, and so
+    // does the graph view for the Go menu's commands.
+    void OnBack();
+    void OnForward();
+    // After a move: offers to repeat an exercise passed before.
+    void OfferRepeat();
+
+    // The form's size in pixels, as its template converts with the dialog font.
+    QSize FormSize() const { return m_formSize; }
+
+    QPlainTextEdit *m_editText = nullptr;
+    QString m_strText;
+    QPushButton *m_btnBack = nullptr;
+    QPushButton *m_btnForward = nullptr;
+    CPlotwiseDoc *m_pDoc = nullptr;
+    int m_bBackEnabled = 0;
+    int m_bForwardEnabled = 0;
+
+signals:
+    // Emitted at the end of every ShowScreen, so that the main frame can bring
+    // its commands' states up to date.
+    void screenShown(int n);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void LayOut();
+    bool PressDefaultButton();
+
+    QSize m_formSize;
+};

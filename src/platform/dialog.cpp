@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+#include "platform/dialog.h"
+
+#include "platform/activeview.h"
+#include "platform/ids.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace platform {
+
+namespace {
+CDialog::ModalHook &Hook()
+{
+    static CDialog::ModalHook hook;
+    return hook;
+}
+
+QWidget *OwnerFor(QWidget *pParent)
+{
+    if (pParent)
+        return pParent;
+    QWidget *pView = ActiveView();
+    return pView ? pView->window() : nullptr;
+}
+} // namespace
+
+CDialog::CDialog(const DialogTemplate &dlgTemplate, QWidget *pParent)
+    : QDialog(OwnerFor(pParent),
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+    , m_template(dlgTemplate)
+{
+    setFont(DialogFont());
+    setModal(true);
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::SetModalHook(ModalHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+void CDialog::CreateControls()
+{
+    if (m_bCreated)
+        return;
+    m_bCreated = true;
+    setWindowTitle(m_template.strCaption);
+    // The client area has the template's size and never grows with its text.
+    setFixedSize(m_units.SizeToPixels(m_template.cx, m_template.cy));
+
+    QButtonGroup *pGroup = nullptr;
+    int nGroupFirst = -1;
+    for (const DialogControl &control : m_template.controls) {
+        QWidget *pWidget = nullptr;
+        switch (control.kind) {
+        case DialogControl::Static: {
+            auto *pLabel = new QLabel(control.strText, this);
+            pLabel->setTextFormat(Qt::PlainText);
+            pLabel->setWordWrap(true);
+            pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            pWidget = pLabel;
+            break;
+        }
+        case DialogControl::TextBlock: {
+            // A text longer than the block scrolls inside it: the dialog keeps
+            // its size and the end of the text stays readable.
+            auto *pBlock = new QTextEdit(this);
+            pBlock->setReadOnly(true);
+            pBlock->setTextInteractionFlags(Qt::NoTextInteraction);
+            pBlock->setFocusPolicy(Qt::NoFocus);
+            pBlock->setFrameShape(QFrame::NoFrame);
+            pBlock->setLineWrapMode(QTextEdit::WidgetWidth);
+            pBlock->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            pBlock->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            pBlock->document()->setDocumentMargin(0);
+            // Tabs stop every eight average characters, as in the platform's
+            // static text.
+            pBlock->setTabStopDistance(8.0 * m_units.BaseX());
+            pBlock->viewport()->setCursor(Qt::ArrowCursor);
+            QPalette palette = pBlock->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            pBlock->setPalette(palette);
+            pBlock->setPlainText(control.strText);
+            pWidget = pBlock;
+            break;
+        }
+        case DialogControl::Separator: {
+            auto *pLine = new QFrame(this);
+            pLine->setFrameShape(QFrame::HLine);
+            pLine->setFrameShadow(QFrame::Sunken);
+            pWidget = pLine;
+            break;
+        }
+        case DialogControl::PushButton:
+        case DialogControl::DefaultButton: {
+            auto *pButton = new QPushButton(control.strText, this);
+            pButton->setAutoDefault(false);
+            pButton->setDefault(control.kind == DialogControl::DefaultButton);
+            const int nId = control.nId;
+            connect(pButton, &QPushButton::clicked, this, [this, nId] {
+                if (nId == IDOK)
+                    OnOK();
+                else if (nId == IDCANCEL)
+                    OnCancel();
+            });
+            pWidget = pButton;
+            break;
+        }
+        case DialogControl::GroupRadioButton:
+        case DialogControl::RadioButton: {
+            auto *pRadio = new QRadioButton(control.strText, this);
+            pRadio->setAutoExclusive(false);
+            if (control.kind == DialogControl::GroupRadioButton || !pGroup) {
+                pGroup = new QButtonGroup(this);
+                pGroup->setExclusive(true);
+                nGroupFirst = control.nId;
+                m_groups.insert(nGroupFirst, pGroup);
+            }
+            pGroup->addButton(pRadio);
+            pWidget = pRadio;
+            break;
+        }
+        }
+        if (control.kind != DialogControl::RadioButton
+            && control.kind != DialogControl::GroupRadioButton)
+            pGroup = nullptr;
+        pWidget->setGeometry(m_units.ToPixels(control.x, control.y, control.cx, control.cy));
+        if (control.nId >= 0) {
+            pWidget->setObjectName(QString::number(control.nId));
+            m_controls.insert(control.nId, pWidget);
+        }
+    }
+}
+
+int CDialog::DoModal()
+{
+    CreateControls();
+    setResult(IDCANCEL);
+    if (!OnInitDialog())
+        return IDCANCEL;
+    // A copy, so that a hook may set another hook while it runs.
+    if (const ModalHook hook = Hook()) {
+        const int nResult = hook(*this);
+        if (isVisible())
+            hide();
+        if (nResult == IDOK)
+            UpdateData(true);
+        return nResult;
+    }
+    const int nResult = exec();
+    return nResult == IDOK ? IDOK : IDCANCEL;
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(bool /*bSaveAndValidate*/) { }
+
+bool CDialog::UpdateData(bool bSaveAndValidate)
+{
+    CreateControls();
+    DoDataExchange(bSaveAndValidate);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    done(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    done(IDCANCEL);
+}
+
+void CDialog::accept()
+{
+    OnOK();
+}
+
+void CDialog::reject()
+{
+    OnCancel();
+}
+
+void CDialog::CenterWindow()
+{
+    const QSize frameSize = frameGeometry().size();
+    QRect area;
+    QWidget *pOwner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (pOwner && pOwner->isVisible()) {
+        area = pOwner->frameGeometry();
+    } else {
+        QScreen *pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!pScreen)
+            return;
+        area = pScreen->availableGeometry();
+    }
+    QPoint topLeft(
+        area.center().x() - frameSize.width() / 2, area.center().y() - frameSize.height() / 2);
+    // Keep the caption reachable: never above or left of the screen's work area.
+    if (QScreen *pScreen = QGuiApplication::screenAt(area.center())) {
+        const QRect work = pScreen->availableGeometry();
+        topLeft.setX(qMax(work.left(), qMin(topLeft.x(), work.right() - frameSize.width())));
+        topLeft.setY(qMax(work.top(), qMin(topLeft.y(), work.bottom() - frameSize.height())));
+    }
+    move(topLeft);
+}
+
+QWidget *CDialog::GetDlgItem(int nId) const
+{
+    return m_controls.value(nId, nullptr);
+}
+
+QAbstractButton *CDialog::GetButton(int nId) const
+{
+    return qobject_cast<QAbstractButton *>(GetDlgItem(nId));
+}
+
+QButtonGroup *CDialog::GroupOf(int nFirstId) const
+{
+    return m_groups.value(nFirstId, nullptr);
+}
+
+QString CDialog::GetDlgItemText(int nId) const
+{
+    QWidget *pControl = GetDlgItem(nId);
+    if (auto *pLabel = qobject_cast<QLabel *>(pControl))
+        return pLabel->text();
+    if (auto *pBlock = qobject_cast<QTextEdit *>(pControl))
+        return pBlock->toPlainText();
+    return QString();
+}
+
+void CDialog::DDX_Text(bool bSaveAndValidate, int nId, QString &strValue)
+{
+    QWidget *pControl = GetDlgItem(nId);
+    if (bSaveAndValidate) {
+        if (qobject_cast<QLabel *>(pControl) || qobject_cast<QTextEdit *>(pControl))
+            strValue = GetDlgItemText(nId);
+    } else if (auto *pLabel = qobject_cast<QLabel *>(pControl)) {
+        pLabel->setText(strValue);
+    } else if (auto *pBlock = qobject_cast<QTextEdit *>(pControl)) {
+        pBlock->setPlainText(strValue);
+    }
+}
+
+void CDialog::DDX_Radio(bool bSaveAndValidate, int nFirstId, int &nIndex)
+{
+    QButtonGroup *pGroup = GroupOf(nFirstId);
+    if (!pGroup)
+        return;
+    const QList<QAbstractButton *> buttons = pGroup->buttons();
+    if (bSaveAndValidate) {
+        nIndex = -1;
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            if (buttons[i]->isChecked()) {
+                nIndex = static_cast<int>(i);
+                break;
+            }
+        }
+        return;
+    }
+    // An exclusive group cannot uncheck its last checked button; lift the
+    // rule while setting the state so that -1 clears the group.
+    pGroup->setExclusive(false);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons[i]->setChecked(i == nIndex);
+    pGroup->setExclusive(true);
+}
+
+} // namespace platform

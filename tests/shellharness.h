@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Helpers of the tests that run the whole program: the application started as
+// main() starts it, and the answering of the modal dialogs it shows.
+
+#include "app/mainframe.h"
+#include "app/plotwiseapp.h"
+#include "dialogs/messagedlg.h"
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "graph/graphedit.h"
+#include "graph/graphview.h"
+#include "lesson/controlview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/dialog.h"
+#include "platform/ids.h"
+#include "resource.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace shelltest {
+
+// Keeps the settings of a test run away from the user's own.
+inline void IsolateSettings(const QString &folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+// The running program: its application object started with no arguments,
+// and its shown main window.
+class RunningApp
+{
+public:
+    RunningApp()
+    {
+        m_bStarted = m_app.InitInstance({});
+        if (m_bStarted)
+            m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());
+    }
+    bool Started() const { return m_bStarted; }
+    CPlotwiseApp &App() { return m_app; }
+    CMainFrame &Frame() { return *m_app.MainFrame(); }
+    CPlotwiseDoc &Doc() { return *m_app.Document(); }
+    CGraphView &Graph() { return *Frame().GetGraphView(); }
+    CControlView &Control() { return *Frame().GetControlView(); }
+    int Screen() { return Doc().m_nScreen; }
+
+private:
+    CPlotwiseApp m_app;
+    bool m_bStarted = false;
+};
+
+// Answers the modal dialogs that open next, in order, as a student would:
+// each answer is given the dialog once it is the active modal widget. A
+// dialog that opens when no answer is left is closed with Esc and counted as
+// unexpected. Message texts are kept for the test to read.
+class ModalAnswers : public QObject
+{
+public:
+    using Answer = std::function<void(platform::CDialog &)>;
+
+    ModalAnswers()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+        m_timer.start(5);
+    }
+
+    ModalAnswers &Then(Answer answer)
+    {
+        m_answers.push_back(std::move(answer));
+        return *this;
+    }
+    int Remaining() const { return static_cast<int>(m_answers.size()); }
+    int Unexpected() const { return m_nUnexpected; }
+    // The texts of the message dialogs answered so far, and the captions of
+    // the other dialogs.
+    QStringList m_shown;
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last.data())
+            return;
+        auto *dialog = qobject_cast<platform::CDialog *>(modal);
+        if (!dialog)
+            return;
+        m_last = dialog;
+        if (auto *message = qobject_cast<CMessageDlg *>(dialog))
+            m_shown << message->m_strMessage;
+        else
+            m_shown << dialog->windowTitle();
+        if (m_answers.empty()) {
+            ++m_nUnexpected;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        Answer answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        answer(*dialog);
+    }
+
+    QTimer m_timer;
+    std::deque<Answer> m_answers;
+    QPointer<QWidget> m_last;
+    int m_nUnexpected = 0;
+};
+
+inline void PressOk(platform::CDialog &dialog)
+{
+    QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
+}
+
+inline void PressEsc(platform::CDialog &dialog)
+{
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+inline ModalAnswers::Answer ChooseExponent(int exponent)
+{
+    return [exponent](platform::CDialog &dialog) {
+        QTest::mouseClick(dialog.GetButton(IDC_EXPONENT_FIRST + exponent + 7), Qt::LeftButton);
+        PressOk(dialog);
+    };
+}
+
+inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
+{
+    return [randomOnly](platform::CDialog &dialog) {
+        QTest::mouseClick(
+            dialog.GetButton(randomOnly ? IDC_RANDOM_ERROR : IDC_RANDOM_SYSTEMATIC_ERROR),
+            Qt::LeftButton);
+        PressOk(dialog);
+    };
+}
+
+// Five evenly spaced scale values that a student would choose for data from
+// lo to hi: the smallest step of 1, 2, 2.5, 3 or 5 times a power of ten whose
+// four steps from a multiple of it at or below lo reach hi without leaving
+// more than half the data's span over at either end, and whose values fit in
+// the boxes.
+inline QList<double> ScaleValues(
+    double lo, double hi, const std::function<bool(const QString &)> &fits)
+{
+    const double span = hi - lo;
+    const int decade = static_cast<int>(std::floor(std::log10(span / 4))) - 1;
+    for (int k = decade; k < decade + 4; ++k) {
+        for (double m : { 1.0, 2.0, 2.5, 3.0, 5.0 }) {
+            const double step = m * std::pow(10.0, k);
+            const double start = std::floor(lo / step) * step;
+            const double end = start + 4 * step;
+            if (end < hi || lo - start > 0.5 * span || end - hi > 0.5 * span)
+                continue;
+            const QList<double> values { start, start + step, start + 2 * step, start + 3 * step,
+                end };
+            bool allFit = true;
+            for (double value : values)
+                allFit = allFit && fits(QString::number(value));
+            if (allFit)
+                return values;
+        }
+    }
+    return {};
+}
+
+// Types the right scaling for the current scaling exercise into its boxes,
+// the horizontal values in the units of the data's own exponent, which it
+// returns in `exponent` (for the exponents exercise's dialog). Returns whether
+// every box holds the text typed.
+inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
+{
+    const CDataSet &data = doc.m_dataSet;
+    const CPointData &points = data.m_nScreen == 9 ? data.m_savedPoints : data.m_points;
+    const CPos first = points[0];
+    const CPos last = points[points.m_nCount - 1];
+    CGraphAxes &axes = doc.m_graph;
+    if (axes.m_xEdits.empty() || axes.m_yEdits.empty())
+        return false;
+    auto *sample = qobject_cast<CGraphEdit *>(axes.m_xEdits.front().data());
+    const auto fits = [sample](const QString &text) { return !sample || sample->Fits(text); };
+    const QList<double> x = ScaleValues(qMin(first.m_x, last.m_x), qMax(first.m_x, last.m_x), fits);
+    const QList<double> y = ScaleValues(qMin(first.m_y, last.m_y), qMax(first.m_y, last.m_y), fits);
+    if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
+        return false;
+    bool complete = true;
+    const auto type = [&complete](QLineEdit *box, double value) {
+        box->clear();
+        QTest::keyClicks(box, QString::number(value));
+        complete = complete && box->text() == QString::number(value);
+    };
+    for (int i = 0; i < axes.m_nXEdits; ++i)
+        type(axes.m_xEdits[i].data(), x[i]);
+    for (int i = 0; i < axes.m_nYEdits; ++i)
+        type(axes.m_yEdits[i].data(), y[i]);
+    if (exponent)
+        *exponent = data.m_nExponent;
+    return complete;
+}
+
+// Lays the student's line onto the line the check compares it with.
+inline void FitLineExactly(CPlotwiseDoc &doc, bool withSystematicError)
+{
+    CDataSet &data = doc.m_dataSet;
+    CLine line = data.m_correctLine;
+    if (withSystematicError) {
+        line.m_start.m_y += data.m_systematicError;
+        line.m_end.m_y += data.m_systematicError;
+    }
+    data.SetStudentLine(line);
+}
+
+} // namespace shelltest

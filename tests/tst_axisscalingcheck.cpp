@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: MIT
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "feedbackrecorder.h"
+#include "grading/axisscalingcheck.h"
+#include "grading/feedback.h"
+
+#include <QLineEdit>
+#include <QPointF>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// A graph record with five boxes on each axis holding the given texts, and a
+// data set with the given points.
+struct ScalingFixture
+{
+    QWidget parent;
+    CDataSet data;
+    CGraphAxes axes;
+
+    ScalingFixture(
+        const QStringList &ys, const QStringList &xs, const QList<QPointF> &points, int nScreen = 4)
+    {
+        data.m_nScreen = nScreen;
+        for (const QString &text : ys)
+            axes.m_yEdits.emplace_back(MakeBox(text));
+        for (const QString &text : xs)
+            axes.m_xEdits.emplace_back(MakeBox(text));
+        axes.m_nYEdits = static_cast<int>(ys.size());
+        axes.m_nXEdits = static_cast<int>(xs.size());
+        data.m_points.Allocate(static_cast<int>(points.size()));
+        for (int i = 0; i < points.size(); ++i)
+            data.m_points[i] = CPos(points[i].x(), points[i].y());
+        axes.m_xMin = axes.m_yMin = -1;
+        axes.m_xRange = axes.m_yRange = -1;
+    }
+
+    QLineEdit *MakeBox(const QString &text)
+    {
+        auto *pBox = new QLineEdit(&parent);
+        pBox->setMaxLength(32767);
+        pBox->setText(text);
+        return pBox;
+    }
+};
+
+QStringList Split(const char *values)
+{
+    return QString::fromLatin1(values).split(u'|');
+}
+
+const QList<QPointF> kData10To90 { { 1, 10 }, { 4, 50 }, { 7, 90 } };
+
+QString NotANumber(const QString &axis, const QString &text, int index)
+{
+    return QStringLiteral("The text \"") + text + QStringLiteral("\" you entered in the ") + axis
+        + QStringLiteral(" axis edit control ") + QString::number(index)
+        + QStringLiteral(
+            " places from the lower left corner of the graph does not represent a number.\n\n"
+            "Delete this text and type in a valid number.");
+}
+
+} // namespace
+
+class TestAxisScalingCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codes_data()
+    {
+        QTest::addColumn<QString>("ys");
+        QTest::addColumn<QString>("xs");
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<int>("expected");
+
+        const QString y = QStringLiteral("0|25|50|75|100");
+        const QString x = QStringLiteral("0|2|4|6|8");
+        auto row = [](const char *name, const QString &ys, const QString &xs, QList<QPointF> pts,
+                       int code) { QTest::newRow(name) << ys << xs << pts << code; };
+        row("accepted", y, x, kData10To90, 0);
+        row("12 and a blank is not a number", QStringLiteral("0|25|50|75|12 "), x, kData10To90, 2);
+        row("a blank and 0 is 0", QStringLiteral(" 0|25|50|75|100"), x, kData10To90, 0);
+        row("1e2 is 100", QStringLiteral("0|25|50|75|1e2"), x, kData10To90, 0);
+        row("1,5 is not a number", QStringLiteral("0|25|50|75|100"), QStringLiteral("0|2|1,5|6|8"),
+            kData10To90, 7);
+        row("an empty box is 0", QStringLiteral("|25|50|75|100"), x, kData10To90, 0);
+        row("blanks only are not a number", QStringLiteral("   |25|50|75|100"), x, kData10To90, 2);
+        row("a number too large is not a number", QStringLiteral("0|25|50|75|1e999"), x,
+            kData10To90, 2);
+        row("hexadecimal is not a number", QStringLiteral("0|25|50|75|0x64"), x, kData10To90, 2);
+        row("ten digits read as nine", QStringLiteral("0|25|50|75|1000000000"), x, kData10To90, 6);
+        row("nine characters end a bad tail", QStringLiteral("0|25|50|75|100000000x"), x,
+            kData10To90, 6);
+        row("nine characters of a ten-digit top",
+            QStringLiteral("0|250000000|500000000|750000000|1000000000"), x, kData10To90, 6);
+        row("vertical reversed, not out of range", QStringLiteral("100|75|50|25|0"), x, kData10To90,
+            3);
+        row("vertical range misses the top", QStringLiteral("0|20|40|60|80"), x, kData10To90, 4);
+        row("vertical range misses the bottom", QStringLiteral("20|40|60|80|100"), x, kData10To90,
+            4);
+        row("vertical range too large", y, x, { { 1, 40 }, { 7, 60 } }, 5);
+        row("vertical extent at its bound passes", y, x, { { 1, 25 }, { 7, 75 } }, 0);
+        row("vertical range equal to the data passes", y, x, { { 1, 0 }, { 7, 100 } }, 0);
+        row("vertical interval off by 5e-5 is even", QStringLiteral("0|25|50|75|100.00005"), x,
+            kData10To90, 0);
+        row("vertical interval off by 1e-3 is uneven", QStringLiteral("0|25|50|75|100.001"), x,
+            kData10To90, 6);
+        row("horizontal reversed", y, QStringLiteral("8|6|4|2|0"), kData10To90, 8);
+        row("horizontal range misses data", y, QStringLiteral("2|3|4|5|6"), kData10To90, 9);
+        row("horizontal range too large", y, QStringLiteral("0|10|20|30|40"), kData10To90, 10);
+        row("horizontal uneven", y, QStringLiteral("0|2|4|5|8"), kData10To90, 11);
+        row("vertical not a number before horizontal", QStringLiteral("a|25|50|75|100"),
+            QStringLiteral("b|2|4|6|8"), kData10To90, 2);
+        row("horizontal not a number before vertical range", QStringLiteral("20|40|60|80|100"),
+            QStringLiteral("0|2|x|6|8"), kData10To90, 7);
+        row("vertical reversed before horizontal reversed", QStringLiteral("100|75|50|25|0"),
+            QStringLiteral("8|6|4|2|0"), kData10To90, 3);
+        row("horizontal range before vertical spacing", QStringLiteral("0|25|50|80|100"),
+            QStringLiteral("2|3|4|5|6"), kData10To90, 9);
+        row("vertical spacing before horizontal spacing", QStringLiteral("0|25|50|80|100"),
+            QStringLiteral("0|2|4|5|8"), kData10To90, 6);
+        row("horizontal spacing before vertical extent", y, QStringLiteral("0|2|4|5|8"),
+            { { 1, 40 }, { 7, 60 } }, 11);
+        row("vertical extent before horizontal extent", y, QStringLiteral("0|10|20|30|40"),
+            { { 1, 40 }, { 7, 60 } }, 5);
+        // Only the first and the last point give the data's extent.
+        row("a middle point outside the range passes", y, x, { { 1, 10 }, { 4, 150 }, { 7, 90 } },
+            0);
+        row("first and last point in either order", y, x, { { 7, 90 }, { 4, 50 }, { 1, 10 } }, 0);
+        row("negative values", QStringLiteral("-100|-75|-50|-25|0"),
+            QStringLiteral("-8|-6|-4|-2|0"), { { -7, -90 }, { -1, -10 } }, 0);
+    }
+
+    void codes()
+    {
+        QFETCH(QString, ys);
+        QFETCH(QString, xs);
+        QFETCH(QList<QPointF>, points);
+        QFETCH(int, expected);
+        FeedbackRecorder recorder;
+        ScalingFixture f(ys.split(u'|'), xs.split(u'|'), points);
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), expected);
+        // A fault shows exactly one message; acceptance shows none.
+        QCOMPARE(recorder.Messages().size(), expected == 0 ? 0 : 1);
+        if (expected == 0) {
+            QVERIFY(f.axes.m_xRange >= 0);
+        } else {
+            // The message is the one of this code: its opening, its axis and
+            // its closing paragraph.
+            const QString text
+                = FeedbackText(4, { 0, 0, 0, 0, 0 }, expected, 5, QStringLiteral("x"));
+            QCOMPARE(recorder.Last().left(10), text.left(10));
+            QCOMPARE(recorder.Last().section(QStringLiteral("\n\n"), -1),
+                text.section(QStringLiteral("\n\n"), -1));
+            QCOMPARE(recorder.Last().contains(QStringLiteral(" vertical axis")), expected <= 6);
+            QCOMPARE(recorder.Last().contains(QStringLiteral(" horizontal axis")), expected >= 7);
+            QCOMPARE(f.axes.m_xMin, -1.0);
+            QCOMPARE(f.axes.m_yRange, -1.0);
+        }
+        // The boxes are left as typed.
+        QCOMPARE(f.axes.m_yEdits[4]->text(), ys.split(u'|')[4]);
+    }
+
+    void acceptanceBecomesTheScaling()
+    {
+        FeedbackRecorder recorder;
+        ScalingFixture f(
+            Split("10|35|60|85|110"), Split("1|2.5|4|5.5|7"), { { 1, 20 }, { 7, 100 } });
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), 0);
+        QCOMPARE(f.axes.m_yMin, 10.0);
+        QCOMPARE(f.axes.m_yRange, 100.0);
+        QCOMPARE(f.axes.m_xMin, 1.0);
+        QCOMPARE(f.axes.m_xRange, 6.0);
+        QVERIFY(recorder.Messages().isEmpty());
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QString>("ys");
+        QTest::addColumn<QString>("xs");
+        QTest::addColumn<QString>("message");
+        const QString y = QStringLiteral("0|25|50|75|100");
+        const QString x = QStringLiteral("0|2|4|6|8");
+        QTest::newRow("2") << QStringLiteral("0|25|50|75 |100") << x
+                           << NotANumber(QStringLiteral("vertical"), QStringLiteral("75 "), 3);
+        QTest::newRow("2 shows nine characters")
+            << QStringLiteral("0|25|50|75|1000000x00") << x
+            << NotANumber(QStringLiteral("vertical"), QStringLiteral("1000000x0"), 4);
+        QTest::newRow("6 with a ten-digit top read as nine")
+            << QStringLiteral("0|25|50|75|1000000000") << QStringLiteral("0|2|4|6|8")
+            << QStringLiteral(
+                   "The scaling of the vertical axis is not uniform. The intervals are\n\n"
+                   "\t25.0 - 0.0 = 25.0\n\t50.0 - 25.0 = 25.0\n\t75.0 - 50.0 = 25.0\n"
+                   "\t100000000.0 - 75.0 = 99999925.0\n\nDelete the vertical axis scaling values "
+                   "and type "
+                   "in a valid set.");
+        QTest::newRow("7 at the lower left corner")
+            << y << QStringLiteral("1,5|2|4|6|8")
+            << NotANumber(QStringLiteral("horizontal"), QStringLiteral("1,5"), 0);
+        QTest::newRow("3")
+            << QStringLiteral("100|75|50|25|0") << x
+            << QStringLiteral(
+                   "The vertical axis scaling values are reversed. The smallest value should be at "
+                   "the lower left corner of the graph, and the largest value should be at the "
+                   "upper "
+                   "left corner of the graph.\n\nDelete the vertical axis scaling values and type "
+                   "in "
+                   "a valid set.");
+        QTest::newRow("8")
+            << y << QStringLiteral("8|6|4|2|0")
+            << QStringLiteral(
+                   "The horizontal axis scaling values are reversed. The smallest value should be "
+                   "at the lower left corner of the graph, and the largest value should be at the "
+                   "lower right corner of the graph.\n\nDelete the horizontal axis scaling values "
+                   "and type in a valid set.");
+        QTest::newRow("4")
+            << QStringLiteral("20|35|50|65|80") << x
+            << QStringLiteral(
+                   "The vertical axis range\n\n80.0 - 20.0 = 60.0\n\ndoes not include all of the "
+                   "data points.\n\nTake a another look at the data points and find a range that "
+                   "includes all of the data values. Delete the vertical axis scaling values and "
+                   "type in a valid set.");
+        QTest::newRow("9")
+            << y << QStringLiteral("2.5|3|3.5|4|4.5")
+            << QStringLiteral(
+                   "The horizontal axis range\n\n4.5 - 2.5 = 2.0\n\ndoes not include all of the "
+                   "data points.\n\nTake a another look at the data points and find a range that "
+                   "includes all of the data values. Delete the horizontal axis scaling values and "
+                   "type in a valid set.");
+        QTest::newRow("5")
+            << QStringLiteral("-100|-25|50|125|200") << x
+            << QStringLiteral(
+                   "The vertical axis range\n\n200.0 - -100.0 = 300.0\n\nis too large for the "
+                   "given "
+                   "data points.\n\nTake another look at the data points and find a range that "
+                   "more "
+                   "closely matches these values. Delete the vertical axis scaling values and type "
+                   "in a valid set.");
+        QTest::newRow("10")
+            << y << QStringLiteral("0|10|20|30|40")
+            << QStringLiteral(
+                   "The horizontal axis range\n\n40.0 - 0.0 = 40.0\n\nis too large for the given "
+                   "data points.\n\nTake another look at the data points and find a range that "
+                   "more closely matches these values. Delete the horizontal axis scaling values "
+                   "and type in a valid set.");
+        QTest::newRow("6 lists every interval")
+            << QStringLiteral("0|25|50|75|100.001") << x
+            << QStringLiteral(
+                   "The scaling of the vertical axis is not uniform. The intervals are\n\n"
+                   "\t25.0 - 0.0 = 25.0\n\t50.0 - 25.0 = 25.0\n\t75.0 - 50.0 = 25.0\n"
+                   "\t100.0 - 75.0 = 25.0\n\nDelete the vertical axis scaling values and type in a "
+                   "valid set.");
+        QTest::newRow("11")
+            << y << QStringLiteral("0|2|4|5|8")
+            << QStringLiteral("The scaling of the horizontal axis is not uniform. The intervals "
+                              "are\n\n\t2.0 - 0.0 = 2.0\n\t4.0 - 2.0 = 2.0\n\t5.0 - 4.0 = 1.0\n"
+                              "\t8.0 - 5.0 = 3.0\n\nDelete the horizontal axis scaling values and "
+                              "type in a valid set.");
+    }
+
+    void messages()
+    {
+        QFETCH(QString, ys);
+        QFETCH(QString, xs);
+        QFETCH(QString, message);
+        FeedbackRecorder recorder;
+        ScalingFixture f(ys.split(u'|'), xs.split(u'|'), kData10To90);
+        CheckAxisScaling(f.data, f.axes);
+        QCOMPARE(recorder.Messages().size(), 1);
+        QCOMPARE(recorder.Last(), message);
+    }
+
+    void powerOfTen_data()
+    {
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<double>("value");
+        QTest::newRow("0") << 0 << 1.0;
+        QTest::newRow("1") << 1 << 10.0;
+        QTest::newRow("7") << 7 << 1e7;
+        QTest::newRow("14") << 14 << 1e14;
+        QTest::newRow("-1") << -1 << 0.1;
+        QTest::newRow("-4") << -4 << 1e-4;
+        QTest::newRow("-11") << -11 << 1e-11;
+    }
+
+    void powerOfTen()
+    {
+        QFETCH(int, exponent);
+        QFETCH(double, value);
+        QCOMPARE(PowerOfTen(exponent), value);
+    }
+
+    // The exponents exercise: the data's x values are stored in units of
+    // 1e-4 (5 to 115); the student types values for the exponent chosen.
+    void exponentsExerciseRescales_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("xs");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<double>("firstX");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("e-3 with 0 to 12")
+            << -3 << QStringLiteral("0|3|6|9|12") << 0 << 0.5 << QString();
+        QTest::newRow("e-4 with 0 to 120")
+            << -4 << QStringLiteral("0|30|60|90|120") << 0 << 5.0 << QString();
+        QTest::newRow("e-2 with 0 to 1.2")
+            << -2 << QStringLiteral("0|.3|.6|.9|1.2") << 0 << 0.05 << QString();
+        // Range figures in real units: the typed values times 10 to the
+        // chosen exponent, as the data table writes x.
+        QTest::newRow("e-3 with values for e-4")
+            << -3 << QStringLiteral("0|30|60|90|120") << 10 << 0.5
+            << QStringLiteral("The horizontal axis range\n\n1e-001 - 0e+000 = "
+                              "1e-001\n\nis too large");
+        QTest::newRow("e-3 with a range too small")
+            << -3 << QStringLiteral("0|2|4|6|8") << 9 << 0.5
+            << QStringLiteral("The horizontal axis range\n\n8e-003 - "
+                              "0e+000 = 8e-003\n\ndoes not include");
+        QTest::newRow("e0 with values for e-3")
+            << 0 << QStringLiteral("0|3|6|9|12") << 10 << 0.0005
+            << QStringLiteral("The horizontal axis range\n\n1e+001 - 0e+000 "
+                              "= 1e+001\n\nis too large");
+    }
+
+    void exponentsExerciseRescales()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, xs);
+        QFETCH(int, expected);
+        QFETCH(double, firstX);
+        QFETCH(QString, message);
+        FeedbackRecorder recorder;
+        ScalingFixture f(Split("2|4|6|8|10"), xs.split(u'|'), {}, kExponentsScreen);
+        f.data.m_nExponent = -4;
+        f.data.m_nChosenExponent = chosen;
+        f.data.m_savedPoints.Allocate(3);
+        f.data.m_savedPoints[0] = CPos(5, 2.5);
+        f.data.m_savedPoints[1] = CPos(60, 7);
+        f.data.m_savedPoints[2] = CPos(115, 10);
+        f.data.m_savedPoints.m_markerColor = 0x123456;
+        // What the screen showed before: replaced by the saved points.
+        f.data.m_points.Allocate(1);
+
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), expected);
+        QCOMPARE(f.data.m_points.m_nCount, 3);
+        QCOMPARE(f.data.m_points.m_markerColor, COLORREF(0x123456));
+        QCOMPARE(f.data.m_points[0].m_x, firstX);
+        QCOMPARE(f.data.m_points[2].m_y, 10.0);
+        if (expected == 0) {
+            QVERIFY(recorder.Messages().isEmpty());
+            // The rescaled points become the saved ones for the answer screen.
+            QCOMPARE(f.data.m_savedPoints[0].m_x, firstX);
+        } else {
+            QCOMPARE(recorder.Messages().size(), 1);
+            QVERIFY2(recorder.Last().startsWith(message), qPrintable(recorder.Last()));
+            QCOMPARE(f.data.m_savedPoints[0].m_x, 5.0);
+        }
+    }
+
+    void exponentsExerciseVerticalFiguresAsTyped()
+    {
+        FeedbackRecorder recorder;
+        ScalingFixture f(Split("0|50|100|150|200"), Split("0|3|6|9|12"), {}, kExponentsScreen);
+        f.data.m_nExponent = -4;
+        f.data.m_nChosenExponent = -3;
+        f.data.m_savedPoints.Allocate(2);
+        f.data.m_savedPoints[0] = CPos(5, 2.5);
+        f.data.m_savedPoints[1] = CPos(115, 10);
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), 5);
+        QVERIFY2(recorder.Last().startsWith(QStringLiteral(
+                     "The vertical axis range\n\n2e+002 - 0e+000 = 2e+002\n\nis too large")),
+            qPrintable(recorder.Last()));
+    }
+
+    // Every call starts again from the saved points, so a second choice does
+    // not multiply the first one's factor.
+    void exponentsExerciseRepeatedChoices()
+    {
+        FeedbackRecorder recorder;
+        ScalingFixture f(Split("2|4|6|8|10"), Split("0|3|6|9|12"), {}, kExponentsScreen);
+        f.data.m_nExponent = -4;
+        f.data.m_savedPoints.Allocate(2);
+        f.data.m_savedPoints[0] = CPos(5, 2.5);
+        f.data.m_savedPoints[1] = CPos(115, 10);
+        f.data.m_nChosenExponent = 0;
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), 10);
+        f.data.m_nChosenExponent = -5;
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), 9);
+        QCOMPARE(f.data.m_points[1].m_x, 1150.0);
+        f.data.m_nChosenExponent = -3;
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), 0);
+        QCOMPARE(f.data.m_points[1].m_x, 11.5);
+        QCOMPARE(recorder.Messages().size(), 2);
+    }
+
+    void nothingToGrade()
+    {
+        FeedbackRecorder recorder;
+        ScalingFixture noBoxes({}, {}, kData10To90);
+        QCOMPARE(CheckAxisScaling(noBoxes.data, noBoxes.axes), kScalingCancelled);
+        ScalingFixture noPoints(Split("0|25|50|75|100"), Split("0|2|4|6|8"), {});
+        QCOMPARE(CheckAxisScaling(noPoints.data, noPoints.axes), kScalingCancelled);
+        QVERIFY(recorder.Messages().isEmpty());
+        QCOMPARE(noPoints.axes.m_xRange, -1.0);
+    }
+
+    // A box that its view destroyed reads as empty instead of crashing.
+    void destroyedBoxReadsEmpty()
+    {
+        FeedbackRecorder recorder;
+        ScalingFixture f(Split("0|25|50|75|100"), Split("0|2|4|6|8"), kData10To90);
+        delete f.axes.m_yEdits[0].data();
+        QCOMPARE(CheckAxisScaling(f.data, f.axes), 0);
+        QCOMPARE(f.axes.m_yMin, 0.0);
+    }
+};
+
+QTEST_MAIN(TestAxisScalingCheck)
+#include "tst_axisscalingcheck.moc"

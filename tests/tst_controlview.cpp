@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The control pane in the running program: its layout from the form template
+// in dialog units, Enter pressing the default button, the read-only box, and
+// a pane without its screen file.
+#include "lesson/navigation.h"
+#include "platform/dialogunits.h"
+#include "shellharness.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+class TestControlView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void laidOutFromTemplate();
+    void enterPressesDefaultButton_data();
+    void enterPressesDefaultButton();
+    void enterOnFinalScreenDoesNothing();
+    void longTextScrollsWithoutScrollBar();
+    void viewWithoutDocumentIgnoresButtons();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestControlView::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    IsolateSettings(m_settings.path());
+}
+
+void TestControlView::init()
+{
+    g_nScalingResult = 0;
+    g_nExponentResult = 0;
+}
+
+void TestControlView::laidOutFromTemplate()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    CControlView &control = run.Control();
+    const platform::DialogUnits units(control.font());
+    // The form is 178 x 163 units; the pane has the form's width.
+    QCOMPARE(control.FormSize(), units.SizeToPixels(178, 163));
+    QCOMPARE(control.width(), units.ToPixelsX(178));
+    const int mx = units.ToPixelsX(7);
+    const int my = units.ToPixelsY(7);
+    const QSize back = units.ToPixels(67, 142, 50, 14).size();
+    const QSize forward = units.ToPixels(121, 142, 50, 14).size();
+    const QRect c = control.rect();
+    QCOMPARE(control.m_editText->geometry(),
+        QRect(mx, my, c.width() - 2 * mx, c.height() - 2 * my - back.height()));
+    const int top = c.height() - forward.height() - my;
+    QCOMPARE(control.m_btnForward->geometry(),
+        QRect(QPoint(c.width() - forward.width() - mx, top), forward));
+    QCOMPARE(control.m_btnBack->geometry(),
+        QRect(QPoint(c.width() - back.width() - forward.width() - units.ToPixelsX(4) - mx, top),
+            back));
+    QVERIFY(control.m_btnForward->isDefault());
+    QVERIFY(control.m_editText->isReadOnly());
+    QCOMPARE(control.m_editText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void TestControlView::enterPressesDefaultButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    QTest::newRow("text box, Return") << u"text"_s << int(Qt::Key_Return) << 3;
+    QTest::newRow("text box, keypad Enter") << u"text"_s << int(Qt::Key_Enter) << 3;
+    QTest::newRow("Forward button") << u"forward"_s << int(Qt::Key_Return) << 3;
+    QTest::newRow("Back button presses Back") << u"back"_s << int(Qt::Key_Return) << 1;
+    QTest::newRow("pane itself") << u"pane"_s << int(Qt::Key_Return) << 3;
+}
+
+void TestControlView::enterPressesDefaultButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, after);
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Doc().EnterScreen(2);
+    run.Control().ShowScreen(2);
+    CControlView &control = run.Control();
+    QWidget *target = focus == u"text"_s ? static_cast<QWidget *>(control.m_editText)
+        : focus == u"forward"_s          ? static_cast<QWidget *>(control.m_btnForward)
+        : focus == u"back"_s             ? static_cast<QWidget *>(control.m_btnBack)
+                                         : static_cast<QWidget *>(&control);
+    target->setFocus();
+    QTest::keyClick(
+        target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(run.Screen(), after);
+    // Enter outside the pane is no command.
+    QTest::keyClick(&run.Graph(), Qt::Key_Return);
+    QCOMPARE(run.Screen(), after);
+}
+
+void TestControlView::enterOnFinalScreenDoesNothing()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Doc().EnterScreen(45);
+    run.Control().ShowScreen(45);
+    run.Control().m_editText->setFocus();
+    QTest::keyClick(run.Control().m_editText, Qt::Key_Return);
+    QCOMPARE(run.Screen(), 45);
+}
+
+void TestControlView::longTextScrollsWithoutScrollBar()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Frame().resize(900, 500);
+    QCoreApplication::processEvents();
+    // Screen 4 carries its data table below the text.
+    run.Doc().EnterScreen(4);
+    run.Control().ShowScreen(4);
+    QCoreApplication::processEvents();
+    QPlainTextEdit *box = run.Control().m_editText;
+    QVERIFY(box->toPlainText().contains(u"x\ty"_s));
+    QScrollBar *bar = box->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QVERIFY(!bar->isVisible());
+    // The wheel scrolls the text.
+    QWheelEvent wheel(QPointF(20, 20), box->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+        QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &wheel);
+    QVERIFY(bar->value() > 0);
+    // A new screen starts at the top of its text.
+    run.Control().ShowScreen(4);
+    QCOMPARE(bar->value(), 0);
+}
+
+void TestControlView::viewWithoutDocumentIgnoresButtons()
+{
+    // A pane on its own, before its initial update: nothing to move, no crash.
+    CControlView control;
+    control.resize(control.FormSize());
+    control.m_btnForward->setEnabled(true);
+    QTest::mouseClick(control.m_btnForward, Qt::LeftButton);
+    control.ShowScreen(3);
+    QCOMPARE(control.m_bBackEnabled, 1);
+    QCOMPARE(control.m_strText, QString());
+    control.ShowScreen(46);
+    control.ShowScreen(-1);
+    QCOMPARE(control.m_bForwardEnabled, 1);
+}
+
+QTEST_MAIN(TestControlView)
+#include "tst_controlview.moc"

@@ -1,0 +1,482 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/errortypedlg.h"
+#include "dialogs/exponentdlg.h"
+#include "dialogs/messagedlg.h"
+#include "modalanswer.h"
+#include "platform/dialog.h"
+#include "platform/dialogunits.h"
+#include "platform/ids.h"
+#include "resource.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+
+namespace {
+
+// Template units to pixels, worked out here from the font's own metrics.
+struct Expected
+{
+    double bx;
+    double by;
+    int X(int units) const { return qRound(units * bx / 4.0); }
+    int Y(int units) const { return qRound(units * by / 8.0); }
+    QRect Rect(int x, int y, int cx, int cy) const
+    {
+        return QRect(QPoint(X(x), Y(y)), QPoint(X(x + cx) - 1, Y(y + cy) - 1));
+    }
+};
+
+Expected ExpectedUnits()
+{
+    const QFontMetrics metrics(platform::DialogFont());
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // The average letter width, rounded to whole pixels.
+    const double bx = std::floor(metrics.horizontalAdvance(letters) / 52.0 + 0.5);
+    return { bx, double(metrics.height()) };
+}
+
+void PressKey(QWidget *pDialog, Qt::Key key)
+{
+    QWidget *pTarget = QApplication::focusWidget();
+    if (!pTarget || pTarget->window() != pDialog)
+        pTarget = pDialog;
+    QTest::keyClick(pTarget, key);
+}
+
+void ClickControl(QWidget *pDialog, int nId)
+{
+    QWidget *pControl = pDialog->findChild<QWidget *>(QString::number(nId));
+    QVERIFY2(pControl, qPrintable(QString::number(nId)));
+    QTest::mouseClick(pControl, Qt::LeftButton, {}, QPoint(4, pControl->height() / 2));
+}
+
+int InkRows(const QImage &image, const QRect &area)
+{
+    const QRgb background = image.pixel(area.right(), area.bottom());
+    int rows = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { platform::CDialog::SetModalHook({}); }
+
+    void dialogFontIsEightPointSans()
+    {
+        const QFont font = platform::DialogFont();
+        QCOMPARE(font.pointSize(), 8);
+        QCOMPARE(font.styleHint(), QFont::SansSerif);
+        const platform::DialogUnits units;
+        const Expected expected = ExpectedUnits();
+        QCOMPARE(units.BaseX(), int(expected.bx));
+        QCOMPARE(units.BaseY(), int(expected.by));
+        QVERIFY(units.BaseX() > 2);
+        QVERIFY(units.BaseY() > 6);
+    }
+
+    void unitsFollowTheFont()
+    {
+        QFont big = platform::DialogFont();
+        big.setPointSize(16);
+        const platform::DialogUnits small;
+        const platform::DialogUnits large(big);
+        QVERIFY(large.BaseX() > small.BaseX());
+        QVERIFY(large.BaseY() > small.BaseY());
+        QCOMPARE(large.ToPixelsX(4), large.BaseX());
+        QCOMPARE(large.ToPixelsY(8), large.BaseY());
+        // Neighbouring rectangles meet without a gap or an overlap.
+        const QRect left = small.ToPixels(7, 7, 33, 9);
+        const QRect right = small.ToPixels(40, 7, 27, 9);
+        QCOMPARE(left.right() + 1, right.left());
+    }
+
+    void messageLayout()
+    {
+        CMessageDlg dlg;
+        dlg.m_strMessage = QStringLiteral("Hello");
+        dlg.SetModalHook([](platform::CDialog &d) {
+            const Expected e = ExpectedUnits();
+            const QSize client(e.X(190), e.Y(107));
+            if (d.size() != client)
+                return -1;
+            QWidget *pText = d.GetDlgItem(IDC_MESSAGE_TEXT);
+            auto *pOk = qobject_cast<QPushButton *>(d.GetDlgItem(IDOK));
+            if (!pText || !pOk || d.GetDlgItem(IDCANCEL))
+                return -2;
+            if (pText->geometry() != e.Rect(7, 7, 176, 64)
+                || pOk->geometry() != e.Rect(133, 86, 50, 14))
+                return -3;
+            if (!pOk->isDefault() || pOk->text() != QStringLiteral("OK"))
+                return -4;
+            if (d.windowTitle() != QStringLiteral("Message")
+                || d.GetDlgItemText(IDC_MESSAGE_TEXT) != QStringLiteral("Hello"))
+                return -5;
+            if (!(d.windowFlags() & Qt::WindowCloseButtonHint)
+                || (d.windowFlags() & Qt::WindowContextHelpButtonHint))
+                return -6;
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+    }
+
+    void messageAnswers_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Enter") << 0 << IDOK;
+        QTest::newRow("keypad Enter") << 1 << IDOK;
+        QTest::newRow("OK clicked") << 2 << IDOK;
+        QTest::newRow("Esc without a Cancel button") << 3 << IDCANCEL;
+        QTest::newRow("close box") << 4 << IDCANCEL;
+    }
+
+    void messageAnswers()
+    {
+        QFETCH(int, how);
+        QFETCH(int, expected);
+        CMessageDlg dlg;
+        dlg.m_strMessage = QStringLiteral("Repeat this exercise?");
+        QString shown;
+        AnswerNextModal([how, &shown](QWidget *pModal) {
+            if (auto *pDlg = qobject_cast<platform::CDialog *>(pModal))
+                shown = pDlg->GetDlgItemText(IDC_MESSAGE_TEXT);
+            switch (how) {
+            case 0:
+                PressKey(pModal, Qt::Key_Return);
+                break;
+            case 1:
+                PressKey(pModal, Qt::Key_Enter);
+                break;
+            case 2:
+                ClickControl(pModal, IDOK);
+                break;
+            case 3:
+                PressKey(pModal, Qt::Key_Escape);
+                break;
+            default:
+                pModal->close();
+                break;
+            }
+        });
+        QCOMPARE(dlg.DoModal(), expected);
+        QCOMPARE(shown, QStringLiteral("Repeat this exercise?"));
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void longMessageWrapsInsideTheTextArea()
+    {
+        const QString longText = QStringLiteral(
+            "The position of the line you fit through the data is not correct. The slope and the "
+            "length are correct for the criteria given.\n\nChange the position of the line using "
+            "the handle in the middle of the line to move the line without changing the slope or "
+            "length. ")
+                                     .repeated(3);
+        const Expected e = ExpectedUnits();
+        const QRect textArea = e.Rect(7, 7, 176, 64);
+        QImage shortPicture;
+        QImage longPicture;
+        QSize shownSize;
+        bool bShortScrolls = true;
+        bool bLongScrolls = false;
+        for (const QString &text : { QStringLiteral("Short."), longText }) {
+            CMessageDlg dlg;
+            dlg.m_strMessage = text;
+            AnswerNextModal([&](QWidget *pModal) {
+                shownSize = pModal->size();
+                QImage picture(pModal->size(), QImage::Format_RGB32);
+                pModal->render(&picture);
+                (text == longText ? longPicture : shortPicture) = picture;
+                auto *pBlock
+                    = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
+                const bool bScrolls = pBlock && pBlock->verticalScrollBar()->isVisible();
+                (text == longText ? bLongScrolls : bShortScrolls) = bScrolls;
+                PressKey(pModal, Qt::Key_Return);
+            });
+            QCOMPARE(dlg.DoModal(), IDOK);
+            QCOMPARE(shownSize, QSize(e.X(190), e.Y(107)));
+            QCOMPARE(dlg.GetDlgItem(IDC_MESSAGE_TEXT)->geometry(), textArea);
+        }
+        const int lineHeight = QFontMetrics(platform::DialogFont()).height();
+        QVERIFY(InkRows(shortPicture, textArea) <= lineHeight);
+        // The long text fills several lines of the area, and nothing of it
+        // spills between the area and the separator.
+        QVERIFY(InkRows(longPicture, textArea) > 2 * lineHeight);
+        const QRect belowText(textArea.left(), textArea.bottom() + 1, textArea.width(),
+            e.Y(78) - textArea.bottom() - 2);
+        QCOMPARE(InkRows(longPicture, belowText), 0);
+        QCOMPARE(InkRows(shortPicture, belowText), 0);
+        // What does not fit can be scrolled to; a short text shows no scroll bar.
+        QVERIFY(bLongScrolls);
+        QVERIFY(!bShortScrolls);
+    }
+
+    // The longest feedback texts (a range line, the list of intervals) fit
+    // the block or scroll within it; their last paragraph is never lost.
+    void feedbackTextReachable()
+    {
+        const QString text = QStringLiteral("The scaling of the vertical axis is not uniform. The "
+                                            "intervals are\n\n\t25.0 - 0.0 = 25.0\n"
+                                            "\t50.0 - 25.0 = 25.0\n\t75.0 - 50.0 = 25.0\n\t100.0 - "
+                                            "75.0 = 25.0\n\nDelete the vertical axis "
+                                            "scaling values and type in a valid set.");
+        CMessageDlg dlg;
+        dlg.m_strMessage = text;
+        bool bEndVisible = false;
+        AnswerNextModal([&](QWidget *pModal) {
+            auto *pBlock = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
+            if (pBlock) {
+                pBlock->verticalScrollBar()->setValue(pBlock->verticalScrollBar()->maximum());
+                QTextCursor end(pBlock->document());
+                end.movePosition(QTextCursor::End);
+                const QRect endRect = pBlock->cursorRect(end);
+                bEndVisible = pBlock->viewport()->rect().contains(endRect);
+            }
+            PressKey(pModal, Qt::Key_Return);
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+        QVERIFY(bEndVisible);
+        QCOMPARE(dlg.m_strMessage, text);
+    }
+
+    void errorTypeLayout()
+    {
+        CErrorTypeDlg dlg;
+        dlg.m_nErrorType = 0;
+        dlg.m_strQuestion = QStringLiteral("Which kind of error?");
+        platform::CDialog::SetModalHook([](platform::CDialog &d) {
+            const Expected e = ExpectedUnits();
+            auto *pRandom = qobject_cast<QRadioButton *>(d.GetDlgItem(IDC_RANDOM_ERROR));
+            auto *pBoth = qobject_cast<QRadioButton *>(d.GetDlgItem(IDC_RANDOM_SYSTEMATIC_ERROR));
+            auto *pOk = qobject_cast<QPushButton *>(d.GetDlgItem(IDOK));
+            auto *pCancel = qobject_cast<QPushButton *>(d.GetDlgItem(IDCANCEL));
+            QWidget *pQuestion = d.GetDlgItem(IDC_ERROR_QUESTION);
+            if (!pRandom || !pBoth || !pOk || !pCancel || !pQuestion)
+                return -1;
+            if (d.size() != QSize(e.X(190), e.Y(143))
+                || d.windowTitle() != QStringLiteral("Error Type"))
+                return -2;
+            if (pRandom->geometry() != e.Rect(37, 85, 64, 10)
+                || pBoth->geometry() != e.Rect(37, 97, 114, 10)
+                || pQuestion->geometry() != e.Rect(7, 18, 176, 48)
+                || pOk->geometry() != e.Rect(79, 122, 50, 14)
+                || pCancel->geometry() != e.Rect(133, 122, 50, 14))
+                return -3;
+            if (pRandom->text() != QStringLiteral("&Random error")
+                || pBoth->text() != QStringLiteral("Random and &systematic error")
+                || !pOk->isDefault() || pCancel->isDefault()
+                || pCancel->text() != QStringLiteral("Cancel"))
+                return -4;
+            if (!pRandom->isChecked() || pBoth->isChecked()
+                || d.GetDlgItemText(IDC_ERROR_QUESTION) != QStringLiteral("Which kind of error?"))
+                return -5;
+            return IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(), IDCANCEL);
+    }
+
+    void errorTypeAnswers_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("expectedResult");
+        QTest::addColumn<int>("expectedType");
+        QTest::newRow("keep random, Enter") << 0 << 0 << 0 << IDOK << 0;
+        QTest::newRow("choose systematic, Enter")
+            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 0 << IDOK << 1;
+        QTest::newRow("choose systematic, OK")
+            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 1 << IDOK << 1;
+        QTest::newRow("choose back random, OK") << 1 << IDC_RANDOM_ERROR << 1 << IDOK << 0;
+        QTest::newRow("choose systematic, Cancel")
+            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 2 << IDCANCEL << 0;
+        QTest::newRow("choose systematic, Esc")
+            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 3 << IDCANCEL << 0;
+        QTest::newRow("choose systematic, close box")
+            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 4 << IDCANCEL << 0;
+        QTest::newRow("nothing preset, OK") << -1 << 0 << 1 << IDOK << -1;
+    }
+
+    void errorTypeAnswers()
+    {
+        QFETCH(int, preset);
+        QFETCH(int, clicked);
+        QFETCH(int, how);
+        QFETCH(int, expectedResult);
+        QFETCH(int, expectedType);
+        CErrorTypeDlg dlg;
+        dlg.m_nErrorType = preset;
+        bool bOtherCleared = true;
+        AnswerNextModal([&](QWidget *pModal) {
+            if (clicked) {
+                ClickControl(pModal, clicked);
+                const int other
+                    = clicked == IDC_RANDOM_ERROR ? IDC_RANDOM_SYSTEMATIC_ERROR : IDC_RANDOM_ERROR;
+                bOtherCleared
+                    = !pModal->findChild<QRadioButton *>(QString::number(other))->isChecked();
+            }
+            switch (how) {
+            case 0:
+                PressKey(pModal, Qt::Key_Return);
+                break;
+            case 1:
+                ClickControl(pModal, IDOK);
+                break;
+            case 2:
+                ClickControl(pModal, IDCANCEL);
+                break;
+            case 3:
+                PressKey(pModal, Qt::Key_Escape);
+                break;
+            default:
+                pModal->close();
+                break;
+            }
+        });
+        QCOMPARE(dlg.DoModal(), expectedResult);
+        QCOMPARE(dlg.m_nErrorType, expectedType);
+        QVERIFY(bOtherCleared);
+    }
+
+    void exponentLayout()
+    {
+        CExponentDlg dlg;
+        dlg.m_nExponentIndex = 7;
+        platform::CDialog::SetModalHook([](platform::CDialog &d) {
+            const Expected e = ExpectedUnits();
+            if (d.size() != QSize(e.X(190), e.Y(179))
+                || d.windowTitle() != QStringLiteral("Exponent"))
+                return -1;
+            const int columns[] = { 40, 88, 136 };
+            const int rows[] = { 85, 97, 109, 121, 133 };
+            for (int i = 0; i < 15; ++i) {
+                auto *pRadio = qobject_cast<QRadioButton *>(d.GetDlgItem(4213 + i));
+                if (!pRadio || pRadio->text() != QString::number(i - 7))
+                    return -2;
+                if (pRadio->geometry() != e.Rect(columns[i / 5], rows[i % 5], 27, 10))
+                    return -3;
+                if (pRadio->isChecked() != (i == 7))
+                    return -4;
+            }
+            if (d.GetDlgItem(IDOK)->geometry() != e.Rect(79, 158, 50, 14)
+                || d.GetDlgItem(IDCANCEL)->geometry() != e.Rect(133, 158, 50, 14)
+                || d.GetDlgItem(IDC_EXPONENT_INSTRUCTIONS)->geometry() != e.Rect(7, 18, 176, 48))
+                return -5;
+            return IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QCOMPARE(dlg.m_nExponentIndex, 7);
+    }
+
+    void exponentAnswers_data()
+    {
+        QTest::addColumn<int>("clickedIndex");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("expectedIndex");
+        QTest::newRow("-4 and OK") << 3 << true << 3;
+        QTest::newRow("-7 and OK") << 0 << true << 0;
+        QTest::newRow("7 and OK") << 14 << true << 14;
+        QTest::newRow("keep 0 and OK") << -1 << true << 7;
+        QTest::newRow("-4 and Esc") << 3 << false << 7;
+    }
+
+    void exponentAnswers()
+    {
+        QFETCH(int, clickedIndex);
+        QFETCH(bool, ok);
+        QFETCH(int, expectedIndex);
+        CExponentDlg dlg;
+        dlg.m_nExponentIndex = 7;
+        dlg.m_strInstructions = QStringLiteral("Choose the exponent.");
+        int nChecked = -1;
+        AnswerNextModal([&](QWidget *pModal) {
+            if (clickedIndex >= 0)
+                ClickControl(pModal, 4213 + clickedIndex);
+            nChecked = 0;
+            for (auto *pRadio : pModal->findChildren<QRadioButton *>())
+                nChecked += pRadio->isChecked() ? 1 : 0;
+            PressKey(pModal, ok ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QCOMPARE(dlg.DoModal(), ok ? IDOK : IDCANCEL);
+        QCOMPARE(nChecked, 1);
+        QCOMPARE(dlg.m_nExponentIndex, expectedIndex);
+        QCOMPARE(CExponentDlg::ExponentOfIndex(3), -4);
+    }
+
+    void hookAnswersWithoutALoop()
+    {
+        CErrorTypeDlg dlg;
+        dlg.m_nErrorType = 0;
+        platform::CDialog::SetModalHook([](platform::CDialog &d) {
+            d.GetButton(IDC_RANDOM_SYSTEMATIC_ERROR)->click();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.m_nErrorType, 1);
+
+        CErrorTypeDlg cancelled;
+        cancelled.m_nErrorType = 0;
+        platform::CDialog::SetModalHook([](platform::CDialog &d) {
+            d.GetButton(IDC_RANDOM_SYSTEMATIC_ERROR)->click();
+            return IDCANCEL;
+        });
+        QCOMPARE(cancelled.DoModal(), IDCANCEL);
+        QCOMPARE(cancelled.m_nErrorType, 0);
+
+        // A hook that presses OK itself gets IDOK and the data read back.
+        CExponentDlg exponent;
+        exponent.m_nExponentIndex = 7;
+        platform::CDialog::SetModalHook([](platform::CDialog &d) {
+            d.GetButton(4213)->click();
+            d.GetButton(IDOK)->click();
+            return IDOK;
+        });
+        QCOMPARE(exponent.DoModal(), IDOK);
+        QCOMPARE(exponent.m_nExponentIndex, 0);
+    }
+
+    void centredOverItsOwner()
+    {
+        QWidget owner;
+        owner.setGeometry(100, 80, 900, 700);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        CMessageDlg dlg(&owner);
+        QPoint ownerCentre;
+        QPoint dialogCentre;
+        AnswerNextModal([&](QWidget *pModal) {
+            ownerCentre = owner.frameGeometry().center();
+            dialogCentre = pModal->frameGeometry().center();
+            PressKey(pModal, Qt::Key_Escape);
+        });
+        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QVERIFY2((ownerCentre - dialogCentre).manhattanLength() <= 3,
+            qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                           .arg(ownerCentre.x())
+                           .arg(ownerCentre.y())
+                           .arg(dialogCentre.x())
+                           .arg(dialogCentre.y())));
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

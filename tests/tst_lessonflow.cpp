@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: MIT
+// A student working through the tutorial in the real main window: every
+// exercise answered correctly from the welcome screen to the end, and the
+// wrong answers with their messages and moves (follow-up screens sending the
+// student back, the repeat offer taken and declined, cancelled dialogs, the
+// attempt limit).
+#include "grading/linefitcheck.h"
+#include "lesson/navigation.h"
+#include "shellharness.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kRepeat = QString::fromUtf16(kRepeatOffer);
+
+bool IsScalingExercise(int n)
+{
+    return n == 4 || n == 6 || n == 9;
+}
+bool IsLineExercise(int n)
+{
+    return n == 18 || n == 19 || (n >= 38 && n <= 42 && n != 40);
+}
+bool IsErrorExercise(int n)
+{
+    return n >= 27 && n <= 30;
+}
+
+void ClickForward(RunningApp &run)
+{
+    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+}
+
+void Enter(RunningApp &run, int n)
+{
+    run.Doc().EnterScreen(n);
+    run.Control().ShowScreen(n);
+    QCoreApplication::processEvents();
+}
+
+// Passes the exercise on the current screen (a scaling one) by typing the
+// right values and clicking Forward.
+bool PassScaling(RunningApp &run, ModalAnswers &answers)
+{
+    int exponent = 0;
+    if (!TypeCorrectScaling(run.Doc(), &exponent))
+        return false;
+    if (run.Screen() == 9)
+        answers.Then(ChooseExponent(exponent));
+    ClickForward(run);
+    return true;
+}
+
+} // namespace
+
+class TestLessonFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void correctStudentWalksToTheEnd();
+    void wrongScalingStaysThenPasses();
+    void followUpSendsBackToFailedExercise();
+    void decliningRepeatSkipsFollowUp();
+    void acceptingRepeatStaysWithFreshData();
+    void cancelledExponentDialogKeepsScreen();
+    void wrongExponentSendsBackFromFollowUp();
+    void wrongErrorTypeStaysWithoutCountingFailure();
+    void cancelledErrorTypeGradesNothing();
+    void attemptLimitReloadsTheExercise();
+    void repeatOfferOnLineExercise_data();
+    void repeatOfferOnLineExercise();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestLessonFlow::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    IsolateSettings(m_settings.path());
+}
+
+void TestLessonFlow::init()
+{
+    g_nScalingResult = 0;
+    g_nExponentResult = 0;
+}
+
+void TestLessonFlow::correctStudentWalksToTheEnd()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    QList<int> visited { run.Screen() };
+    QStringList correct;
+    while (run.Screen() != 45 && visited.size() < 60) {
+        const int n = run.Screen();
+        if (IsScalingExercise(n)) {
+            QVERIFY2(PassScaling(run, answers), "the scaling did not fit in the boxes");
+        } else if (IsLineExercise(n)) {
+            FitLineExactly(run.Doc(), false);
+            answers.Then(PressOk); // "Correct!"
+            ClickForward(run);
+        } else if (IsErrorExercise(n)) {
+            const bool randomOnly = run.Doc().m_dataSet.m_systematicError == 0.0;
+            FitLineExactly(run.Doc(), !randomOnly);
+            answers.Then(ChooseErrorType(randomOnly)).Then(PressOk);
+            ClickForward(run);
+        } else {
+            ClickForward(run);
+        }
+        QVERIFY2(answers.Remaining() == 0, qPrintable(QStringLiteral("screen %1").arg(n)));
+        QVERIFY2(answers.Unexpected() == 0,
+            qPrintable(QStringLiteral("screen %1: %2").arg(n).arg(answers.m_shown.join(u'|'))));
+        visited << run.Screen();
+        // The pane shows the screen reached.
+        QCOMPARE(run.Control().m_strText, run.Doc().m_screens[run.Screen()].m_strText);
+    }
+    QList<int> expected;
+    for (int n = 0; n <= 45; ++n) {
+        if ((n >= 12 && n <= 14) || n == 21 || n == 22 || (n >= 32 && n <= 34))
+            continue;
+        expected << n;
+    }
+    QCOMPARE(visited, expected);
+    // Every exercise is marked passed; the messages were the "Correct!" ones.
+    for (int n : { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 })
+        QVERIFY2(run.Doc().m_screens[n].m_bCompleted == 1, qPrintable(QString::number(n)));
+    for (const QString &message : answers.m_shown) {
+        if (message != QStringLiteral("Exponent") && message != QStringLiteral("Error Type"))
+            QVERIFY2(message.startsWith(QStringLiteral("Correct!")), qPrintable(message));
+    }
+    QVERIFY(!run.Control().m_btnForward->isEnabled());
+}
+
+void TestLessonFlow::wrongScalingStaysThenPasses()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 4);
+    // Reversed vertical values.
+    CGraphAxes &axes = run.Doc().m_graph;
+    for (int i = 0; i < axes.m_nYEdits; ++i)
+        QTest::keyClicks(axes.m_yEdits[i], QString::number(1000 - 250 * i));
+    answers.Then(PressOk);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 4);
+    QCOMPARE(g_nScalingResult, 3);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(answers.m_shown.size(), 1);
+    QVERIFY(answers.m_shown.last().startsWith(
+        QStringLiteral("The vertical axis scaling values are reversed.")));
+    // Not a number in the first horizontal box.
+    for (int i = 0; i < axes.m_nYEdits; ++i)
+        axes.m_yEdits[i]->clear();
+    QTest::keyClicks(axes.m_xEdits[0], QStringLiteral("abc"));
+    answers.Then(PressOk);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 4);
+    QCOMPARE(g_nScalingResult, 7);
+    // Right values: on to 5, marked passed, no message.
+    QVERIFY(PassScaling(run, answers));
+    QCOMPARE(run.Screen(), 5);
+    QCOMPARE(g_nScalingResult, 0);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(answers.m_shown.size(), 2);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::followUpSendsBackToFailedExercise()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 4);
+    QVERIFY(PassScaling(run, answers));
+    QCOMPARE(run.Screen(), 5);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 6);
+    // Fail screen 6 (empty boxes read as 0), go back to 5, then Forward: 5
+    // reads the failed result of 6 and sends the student back to 4, which was
+    // passed before, so the repeat is offered there; OK keeps 4.
+    answers.Then(PressOk);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 6);
+    QVERIFY(g_nScalingResult >= 2 && g_nScalingResult <= 11);
+    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+    QCOMPARE(run.Screen(), 5);
+    answers.Then(PressOk);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 4);
+    QCOMPARE(answers.m_shown.last(), kRepeat);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::decliningRepeatSkipsFollowUp()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 4);
+    QVERIFY(PassScaling(run, answers));
+    QCOMPARE(run.Screen(), 5);
+    // Back to 4 offers the repeat; Esc declines it and skips 5.
+    answers.Then(PressEsc);
+    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(answers.m_shown, QStringList { kRepeat });
+    QCOMPARE(run.Screen(), 6);
+    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[6].m_strText);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::acceptingRepeatStaysWithFreshData()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 4);
+    QVERIFY(PassScaling(run, answers));
+    answers.Then(PressOk);
+    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+    QCOMPARE(run.Screen(), 4);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    // New, empty boxes; the exercise can be passed again.
+    QVERIFY(run.Doc().m_graph.m_yEdits.back()->text().isEmpty());
+    QVERIFY(PassScaling(run, answers));
+    QCOMPARE(run.Screen(), 5);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::cancelledExponentDialogKeepsScreen()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 9);
+    QVERIFY(TypeCorrectScaling(run.Doc()));
+    answers.Then(PressEsc);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 9);
+    QCOMPARE(g_nExponentResult, 1);
+    QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Exponent") });
+    QCOMPARE(run.Doc().m_screens[9].m_bCompleted, 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::wrongExponentSendsBackFromFollowUp()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 9);
+    int exponent = 0;
+    QVERIFY(TypeCorrectScaling(run.Doc(), &exponent));
+    // The dialog offers the exponents -7 to 7 with 0 chosen.
+    bool zeroChosen = false;
+    QString instructions;
+    answers.Then([&](platform::CDialog &dialog) {
+        zeroChosen = dialog.GetButton(IDC_EXPONENT_FIRST + 7)->isChecked();
+        instructions = dialog.GetDlgItemText(IDC_EXPONENT_INSTRUCTIONS);
+        ChooseExponent(exponent + 2)(dialog);
+    });
+    answers.Then(PressOk); // the range message
+    ClickForward(run);
+    QVERIFY(zeroChosen);
+    QCOMPARE(instructions, QString::fromUtf16(kExponentInstructions));
+    QCOMPARE(run.Screen(), 9);
+    QVERIFY(g_nExponentResult >= 2 && g_nExponentResult <= 11);
+    // Screen 10 (reached past the exercise) sends the student back to 9.
+    Enter(run, 10);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 9);
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    for (int n : { 27, 28, 29, 30 }) {
+        Enter(run, n);
+        const bool randomOnly = run.Doc().m_dataSet.m_systematicError == 0.0;
+        FitLineExactly(run.Doc(), !randomOnly);
+        QString question;
+        answers.Then([&](platform::CDialog &dialog) {
+            question = dialog.GetDlgItemText(IDC_ERROR_QUESTION);
+            QVERIFY(dialog.GetButton(IDC_RANDOM_ERROR)->isChecked());
+            ChooseErrorType(!randomOnly)(dialog);
+        });
+        answers.Then(PressOk);
+        ClickForward(run);
+        QCOMPARE(run.Screen(), n);
+        QCOMPARE(question, QString::fromUtf16(n <= 28 ? kForceQuestion : kAltitudeQuestion));
+        QVERIFY(answers.m_shown.last().startsWith(
+            QStringLiteral("You have correctly fit a line through the data. However")));
+        QCOMPARE(FailedAttempts(), 0);
+    }
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::cancelledErrorTypeGradesNothing()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 27);
+    answers.Then(PressEsc);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 27);
+    QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Error Type") });
+    QCOMPARE(FailedAttempts(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::attemptLimitReloadsTheExercise()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 18);
+    // The student's line as it starts is far from the correct one.
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        answers.Then(PressOk);
+        ClickForward(run);
+        QCOMPARE(run.Screen(), 18);
+        QCOMPARE(FailedAttempts(), attempt);
+    }
+    const CPointData before = run.Doc().m_dataSet.m_points;
+    answers.Then(PressOk);
+    ClickForward(run);
+    QVERIFY(answers.m_shown.last().startsWith(
+        QStringLiteral("You have exceeded the maximum number of failed attempts")));
+    // Screen 18 again, with fresh data and a fresh count.
+    QCOMPARE(run.Screen(), 18);
+    QCOMPARE(FailedAttempts(), 0);
+    const CPointData &after = run.Doc().m_dataSet.m_points;
+    bool differs = false;
+    for (int i = 0; i < after.m_nCount && i < before.m_nCount; ++i)
+        differs = differs || after[i].m_y != before[i].m_y;
+    QVERIFY(differs);
+    QCOMPARE(run.Doc().m_dataSet.m_bShowCorrectLine, 0);
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestLessonFlow::repeatOfferOnLineExercise_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("after");
+    QTest::newRow("OK repeats") << true << 18;
+    QTest::newRow("close skips") << false << 19;
+}
+
+void TestLessonFlow::repeatOfferOnLineExercise()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, after);
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 18);
+    FitLineExactly(run.Doc(), false);
+    answers.Then(PressOk);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 19);
+    answers.Then(accept ? ModalAnswers::Answer(PressOk) : ModalAnswers::Answer(PressEsc));
+    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+    QCOMPARE(answers.m_shown.last(), kRepeat);
+    QCOMPARE(run.Screen(), after);
+    QCOMPARE(run.Doc().m_screens[18].m_bCompleted, accept ? 0 : 1);
+    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[after].m_strText);
+    // The offer is not made again for the screen reached by declining.
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+QTEST_MAIN(TestLessonFlow)
+#include "tst_lessonflow.moc"

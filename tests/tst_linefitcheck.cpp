@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: MIT
+#include "exercise/dataset.h"
+#include "feedbackrecorder.h"
+#include "grading/feedback.h"
+#include "grading/linefitcheck.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/activeview.h"
+
+#include <QPaintEvent>
+#include <QTest>
+#include <QWidget>
+
+Q_DECLARE_METATYPE(CLine)
+
+namespace {
+
+const QString kSlopeText
+    = QStringLiteral("The slope of the line you fit through the data is not correct for the "
+                     "criteria given.\n\nChange the "
+                     "slope of the line using the handles at either end of the line.");
+const QString kLengthText = QStringLiteral(
+    "The length of the line you fit through the data is too short. The slope is correct for the "
+    "criteria "
+    "given.\n\nChange the length of the line using the handles at either end of the line.");
+const QString kPositionText
+    = QStringLiteral("The position of the line you fit through the data is not correct. The slope "
+                     "and the length are correct "
+                     "for the criteria given.\n\nChange the position of the line using the handle "
+                     "in the middle of the line to "
+                     "move the line without changing the slope or length.");
+const QString kRandomOnlyText
+    = QStringLiteral("You have correctly fit a line through the data. However, the error in this "
+                     "data is random only.\n\nLook "
+                     "at the graph again. When you have finished studying the graph, click the OK "
+                     "button to continue. When the "
+                     "Error Type dialog box appears again, click the Random Error Only option.");
+const QString kSystematicText
+    = QStringLiteral("You have correctly fit a line through the data. However, the error in this "
+                     "data is both random and "
+                     "systematic.\n\nLook at the graph again. When you have finished studying the "
+                     "graph, click the OK button to "
+                     "continue. When the Error Type dialog box appears again, click the Random and "
+                     "Systematic Error option.");
+const QString kExceededText
+    = QStringLiteral("You have exceeded the maximum number of failed attempts to complete this "
+                     "exercise. We have drawn the "
+                     "correct line for you. View this graph. It may necessary to move this dialog "
+                     "box.\n\nClick the OK button to "
+                     "retry this exercise with slightly different data points.");
+const QString kNextExerciseText
+    = QStringLiteral("Correct! You have successfully completed this exercise.\n\nGet ready for the "
+                     "next exercise in this "
+                     "lesson.");
+const QString kLessonDoneText
+    = QStringLiteral("Correct! You have sucessfully completed this exercise.\n\nYou have finished "
+                     "this lesson. Get ready for the "
+                     "next lesson.");
+
+bool SameLine(const CLine &a, const CLine &b)
+{
+    return a.m_start.m_x == b.m_start.m_x && a.m_start.m_y == b.m_start.m_y
+        && a.m_end.m_x == b.m_end.m_x && a.m_end.m_y == b.m_end.m_y;
+}
+
+// A stand-in for the graph view that counts its repaints.
+class CountingView : public QWidget
+{
+public:
+    int m_nPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++m_nPaints; }
+};
+
+} // namespace
+
+class TestLineFitCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ResetFailedAttempts(); }
+
+    void compareLines_data()
+    {
+        QTest::addColumn<CLine>("student");
+        QTest::addColumn<CLine>("reference");
+        QTest::addColumn<int>("expected");
+        const CLine up(0, 0, 1, 10); // slope 10, midpoint height 5
+        const CLine down(0, 10, 1, 0); // slope -10, midpoint height 5
+        const CLine ref55(0, 50, 10, 60); // slope 1, midpoint height 55
+        QTest::newRow("same line") << up << up << 0;
+        QTest::newRow("slope 9.6 of 10") << CLine(0, 0.2, 1, 9.8) << up << 0;
+        QTest::newRow("slope 10.4 of 10") << CLine(0, -0.2, 1, 10.2) << up << 0;
+        QTest::newRow("slope 9.4 of 10") << CLine(0, 0.3, 1, 9.7) << up << 12;
+        QTest::newRow("slope 10.6 of 10") << CLine(0, -0.3, 1, 10.3) << up << 12;
+        QTest::newRow("slope -9.6 of -10") << CLine(0, 9.8, 1, 0.2) << down << 0;
+        QTest::newRow("slope -10.4 of -10") << CLine(0, 10.2, 1, -0.2) << down << 0;
+        QTest::newRow("slope -9.4 of -10") << CLine(0, 9.7, 1, 0.3) << down << 12;
+        QTest::newRow("slope 10 of -10") << up << down << 12;
+        QTest::newRow("reference slope 0 never fits")
+            << CLine(0, 5, 10, 5) << CLine(0, 5, 10, 5) << 12;
+        QTest::newRow("vertical student line") << CLine(0.5, 0, 0.5, 10) << up << 12;
+        QTest::newRow("ends swapped fit") << CLine(1, 10, 0, 0) << up << 0;
+        QTest::newRow("shorter than 0.9") << CLine(1, 51, 9, 59) << ref55 << 13;
+        QTest::newRow("just above 0.9") << CLine(0.45, 50.45, 9.55, 59.55) << ref55 << 0;
+        QTest::newRow("more than 100 times longer") << CLine(-800, -750, 810, 860) << ref55 << 13;
+        QTest::newRow("midpoint 51 of 55") << CLine(0, 46, 10, 56) << ref55 << 0;
+        QTest::newRow("midpoint 59.7 of 55") << CLine(0, 54.7, 10, 64.7) << ref55 << 0;
+        QTest::newRow("midpoint 50.9 of 55") << CLine(0, 45.9, 10, 55.9) << ref55 << 14;
+        QTest::newRow("midpoint 59.8 of 55") << CLine(0, 54.8, 10, 64.8) << ref55 << 14;
+        QTest::newRow("midpoint -51 of -55")
+            << CLine(0, -56, 10, -46) << CLine(0, -60, 10, -50) << 0;
+        QTest::newRow("midpoint -50.9 of -55")
+            << CLine(0, -55.9, 10, -45.9) << CLine(0, -60, 10, -50) << 14;
+        // Only the midpoint's height counts, not how far right the line lies.
+        QTest::newRow("far to the right, same height") << CLine(100, 50, 110, 60) << ref55 << 0;
+        QTest::newRow("wrong in all three: slope") << CLine(0, 0, 1, 1) << up << 12;
+        QTest::newRow("wrong length and position: length") << CLine(0, 100, 1, 101) << ref55 << 13;
+    }
+
+    void compareLines()
+    {
+        QFETCH(CLine, student);
+        QFETCH(CLine, reference);
+        QFETCH(int, expected);
+        QCOMPARE(CompareLines(student, reference), expected);
+    }
+
+    void fittedLineMessages_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<CLine>("student");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("completed");
+        const CLine correct(1, 0.5, 9, 4.5);
+        QTest::newRow("18 correct") << 18 << correct << 0 << kNextExerciseText << true;
+        QTest::newRow("19 correct") << 19 << correct << 0 << kLessonDoneText << true;
+        QTest::newRow("other screen correct") << 17 << correct << 0 << QString() << false;
+        QTest::newRow("slope") << 18 << CLine(1, 0.5, 9, 8) << 12 << kSlopeText << false;
+        QTest::newRow("length") << 18 << CLine(4, 2, 6, 3) << 13 << kLengthText << false;
+        QTest::newRow("position") << 19 << CLine(1, 1.5, 9, 5.5) << 14 << kPositionText << false;
+    }
+
+    void fittedLineMessages()
+    {
+        QFETCH(int, screen);
+        QFETCH(CLine, student);
+        QFETCH(int, expected);
+        QFETCH(QString, message);
+        QFETCH(bool, completed);
+        FeedbackRecorder recorder;
+        CPlotwiseDoc doc;
+        doc.m_nScreen = screen;
+        CDataSet &data = doc.m_dataSet;
+        data.m_nScreen = screen;
+        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.SetStudentLine(student);
+        QCOMPARE(CheckFittedLine(data), expected);
+        QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(doc.m_screens[static_cast<size_t>(screen)].m_bCompleted, completed ? 1 : 0);
+        QCOMPARE(FailedAttempts(), expected == 0 ? 0 : 1);
+    }
+
+    void sixthFailureRevealsTheCorrectLine()
+    {
+        FeedbackRecorder recorder;
+        CountingView view;
+        view.resize(100, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        platform::SetActiveView(&view);
+        CDataSet data;
+        data.m_nScreen = 18;
+        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.m_bShowStudentLine = 1;
+        const CLine wrong(1, 0.5, 9, 8);
+        data.SetStudentLine(wrong);
+        for (int attempt = 1; attempt <= kMaxFailedAttempts; ++attempt) {
+            QCOMPARE(CheckFittedLine(data), kFitWrongSlope);
+            QCOMPARE(FailedAttempts(), attempt);
+            QCOMPARE(recorder.Last(), kSlopeText);
+            QVERIFY(SameLine(data.m_studentLine, wrong));
+            QCOMPARE(data.m_bShowCorrectLine, 0);
+        }
+        QTest::qWait(0);
+        const int nPaintsBefore = view.m_nPaints;
+        QCOMPARE(CheckFittedLine(data), kFitAttemptsExceeded);
+        QCOMPARE(recorder.Last(), kExceededText);
+        QCOMPARE(recorder.Messages().size(), kMaxFailedAttempts + 1);
+        QCOMPARE(FailedAttempts(), 0);
+        QCOMPARE(data.m_bShowStudentLine, 0);
+        QCOMPARE(data.m_bShowCorrectLine, 1);
+        QVERIFY(SameLine(data.m_studentLine, data.m_correctLine));
+        QTRY_VERIFY(view.m_nPaints > nPaintsBefore);
+        // The count starts again: the next failure is the first.
+        data.SetStudentLine(wrong);
+        QCOMPARE(CheckFittedLine(data), kFitWrongSlope);
+        QCOMPARE(FailedAttempts(), 1);
+        platform::SetActiveView(nullptr);
+    }
+
+    void countSharedByTheChecks()
+    {
+        FeedbackRecorder recorder;
+        CDataSet data;
+        data.m_nScreen = 38;
+        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.SetStudentLine(CLine(1, 0.5, 9, 8));
+        CheckFittedLine(data);
+        CheckFittedLineAndErrorType(data, true);
+        CheckLeastSquaresLine(data);
+        CheckLeastSquaresLine(data);
+        CheckFittedLine(data);
+        QCOMPARE(FailedAttempts(), 5);
+        QCOMPARE(CheckLeastSquaresLine(data), kFitAttemptsExceeded);
+        ResetFailedAttempts();
+        QCOMPARE(FailedAttempts(), 0);
+    }
+
+    // Failures of one exercise do not count against the next: every screen
+    // entry starts the count again.
+    void enteringAScreenResetsTheCount()
+    {
+        FeedbackRecorder recorder;
+        CPlotwiseDoc doc;
+        doc.EnterScreen(18);
+        doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(CheckFittedLine(doc.m_dataSet), kFitWrongSlope);
+        QCOMPARE(FailedAttempts(), 4);
+        doc.EnterScreen(19);
+        QCOMPARE(FailedAttempts(), 0);
+        doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
+        QCOMPARE(CheckFittedLine(doc.m_dataSet), kFitWrongSlope);
+        QCOMPARE(FailedAttempts(), 1);
+    }
+
+    void errorType_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<double>("systematic");
+        QTest::addColumn<CLine>("student");
+        QTest::addColumn<bool>("randomOnly");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("failures");
+        const CLine correct(1, 70, 9, -10);
+        const CLine raised(1, 78, 9, -2);
+        QTest::newRow("random, right answer")
+            << 27 << 0.0 << correct << true << 0 << kNextExerciseText << 0;
+        QTest::newRow("random, answered systematic")
+            << 27 << 0.0 << correct << false << 15 << kRandomOnlyText << 0;
+        QTest::newRow("systematic, right answer")
+            << 29 << 8.0 << raised << false << 0 << kNextExerciseText << 0;
+        QTest::newRow("systematic, last exercise")
+            << 30 << 8.0 << raised << false << 0 << kLessonDoneText << 0;
+        QTest::newRow("systematic, answered random")
+            << 28 << 8.0 << raised << true << 16 << kSystematicText << 0;
+        // The reference midpoint is 38; the line without the offset has 30.
+        QTest::newRow("on the line without the offset")
+            << 28 << 8.0 << correct << false << 14 << kPositionText << 1;
+        QTest::newRow("not fitting, answer wrong too")
+            << 28 << 8.0 << CLine(1, 0, 9, 1) << true << 12 << kSlopeText << 1;
+        QTest::newRow("fitting on another screen")
+            << 31 << 0.0 << correct << true << 0 << QString() << 0;
+    }
+
+    void errorType()
+    {
+        QFETCH(int, screen);
+        QFETCH(double, systematic);
+        QFETCH(CLine, student);
+        QFETCH(bool, randomOnly);
+        QFETCH(int, expected);
+        QFETCH(QString, message);
+        QFETCH(int, failures);
+        FeedbackRecorder recorder;
+        CDataSet data;
+        data.m_nScreen = screen;
+        data.m_systematicError = systematic;
+        data.m_correctLine = CLine(1, 70, 9, -10);
+        data.SetStudentLine(student);
+        QCOMPARE(CheckFittedLineAndErrorType(data, randomOnly), expected);
+        QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(FailedAttempts(), failures);
+    }
+
+    void errorTypeRevealsTheLineWithoutTheOffset()
+    {
+        FeedbackRecorder recorder;
+        CDataSet data;
+        data.m_nScreen = 28;
+        data.m_systematicError = 8;
+        data.m_correctLine = CLine(1, 70, 9, -10);
+        data.SetStudentLine(CLine(1, 70, 9, -10));
+        SetFailedAttempts(kMaxFailedAttempts);
+        QCOMPARE(CheckFittedLineAndErrorType(data, false), kFitAttemptsExceeded);
+        QVERIFY(SameLine(data.m_studentLine, CLine(1, 70, 9, -10)));
+        QCOMPARE(recorder.Last(), kExceededText);
+    }
+
+    void leastSquares_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("38") << 38 << kNextExerciseText << false;
+        QTest::newRow("39") << 39 << kNextExerciseText << false;
+        QTest::newRow("41 keeps the line") << 41 << kNextExerciseText << true;
+        QTest::newRow("42") << 42 << kLessonDoneText << false;
+        QTest::newRow("40 says nothing") << 40 << QString() << false;
+    }
+
+    void leastSquares()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, message);
+        QFETCH(bool, saved);
+        FeedbackRecorder recorder;
+        CDataSet data;
+        data.m_nScreen = screen;
+        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.m_savedLine = CLine(7, 7, 8, 8);
+        const CLine student(1.1, 0.56, 9.1, 4.6);
+        data.SetStudentLine(student);
+        QCOMPARE(CheckLeastSquaresLine(data), 0);
+        QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        QVERIFY(SameLine(data.m_savedLine, saved ? student : CLine(7, 7, 8, 8)));
+        // A failure leaves the saved line alone.
+        data.m_savedLine = CLine(7, 7, 8, 8);
+        data.SetStudentLine(CLine(1, 0.5, 9, 9));
+        QCOMPARE(CheckLeastSquaresLine(data), kFitWrongSlope);
+        QVERIFY(SameLine(data.m_savedLine, CLine(7, 7, 8, 8)));
+    }
+
+    // Screen 41's accepted line is the one screen 42 shows for comparison.
+    void screen41LineShownOn42()
+    {
+        FeedbackRecorder recorder;
+        CPlotwiseDoc doc;
+        doc.EnterScreen(41);
+        const CLine fitted = doc.m_dataSet.m_correctLine;
+        doc.m_dataSet.SetStudentLine(fitted);
+        QCOMPARE(CheckLeastSquaresLine(doc.m_dataSet), 0);
+        QCOMPARE(recorder.Last(), kNextExerciseText);
+        QCOMPARE(doc.m_screens[41].m_bCompleted, 1);
+        doc.EnterScreen(42);
+        QCOMPARE(doc.m_dataSet.m_bShowSavedLine, 1);
+        QVERIFY(SameLine(doc.m_dataSet.m_savedLine, fitted));
+    }
+
+    void feedbackCodesWithoutText()
+    {
+        QVERIFY(FeedbackText(18, {}, 0, 0).isEmpty());
+        QVERIFY(FeedbackText(18, {}, 1, 0).isEmpty());
+        QVERIFY(FeedbackText(18, {}, 17, 0).isEmpty());
+        FeedbackRecorder recorder;
+        ShowFeedback(18, {}, 17, 0);
+        QVERIFY(recorder.Messages().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLineFitCheck)
+#include "tst_linefitcheck.moc"

@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: MIT
+// The main window as the program starts it: title, menu texts, accelerators,
+// toolbar with its images and tooltips, status bar, the fixed splitter, the
+// View commands, the kept settings, the about box and the help window.
+#include "app/aboutdlg.h"
+#include "app/commands.h"
+#include "app/fixedsplitterwnd.h"
+#include "app/fixedtoolbar.h"
+#include "app/helpwindow.h"
+#include "shellharness.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitterHandle>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QToolTip>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void titleIsTheProgramsName();
+    void menuHasEveryItemInOrder();
+    void promptsGoToStatusBarAndTooltips_data();
+    void promptsGoToStatusBarAndTooltips();
+    void toolbarHasNineButtonsInOrder();
+    void toolbarTooltipsNameTheirKeys_data();
+    void toolbarTooltipsNameTheirKeys();
+    void toolbarImagesAreDrawn();
+    void statusBarShowsPromptThenIdleText();
+    void viewCommandsToggleBarsWithChecks();
+    void splitterBarCannotBeDragged();
+    void controlPaneKeepsFormWidth_data();
+    void controlPaneKeepsFormWidth();
+    void minimisingChangesNoColumn();
+    void f1AndBackspaceDoNothing();
+    void helpTopicsOpensTheHelpDocument();
+    void aboutBoxFromItsTemplate();
+    void settingsKeepPlacementAndBars();
+    void commandLineFailures_data();
+    void commandLineFailures();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestMainFrame::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    IsolateSettings(m_settings.path());
+}
+
+void TestMainFrame::init()
+{
+    QSettings().clear();
+}
+
+void TestMainFrame::titleIsTheProgramsName()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    QCOMPARE(run.Frame().windowTitle(), QStringLiteral("Plotwise"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Halverton"));
+    QVERIFY(!run.Frame().windowIcon().isNull());
+}
+
+void TestMainFrame::menuHasEveryItemInOrder()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    // Titles, then items (separators as "-") with their exact texts.
+    const QStringList expected = {
+        u"&File"_s,
+        u"&Print...\tCtrl+P"_s,
+        u"Print pre&view"_s,
+        u"Print set&up..."_s,
+        u"-"_s,
+        u"E&xit"_s,
+        u"&View"_s,
+        u"&Toolbar\tCtrl+T"_s,
+        u"&Status bar\tCtrl+S"_s,
+        u"&Lessons"_s,
+        u"&1 Scaling\tCtrl+1"_s,
+        u"&2 Best Fit Line\tCtrl+2"_s,
+        u"&3 Errors\tCtrl+3"_s,
+        u"&4 Least Squares Fit\tCtrl+4"_s,
+        u"&Go"_s,
+        u"&Back\tBackspace"_s,
+        u"&Forward\tEnter"_s,
+        u"&Help"_s,
+        u"Help &topics\tF1"_s,
+        u"-"_s,
+        u"&About Plotwise"_s,
+    };
+    QStringList actual;
+    for (QAction *top : run.Frame().menuBar()->actions()) {
+        actual << top->text();
+        for (QAction *item : top->menu()->actions())
+            actual << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    QCOMPARE(actual, expected);
+}
+
+void TestMainFrame::promptsGoToStatusBarAndTooltips_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("lesson 1") << ID_LESSON_SCALING << u"Starts Lesson 1, a lesson on scaling."_s
+                              << u"Lesson 1: Scaling"_s;
+    QTest::newRow("lesson 4") << ID_LESSON_LEAST_SQUARES
+                              << u"Starts Lesson 4, a lesson on least-squares line fitting."_s
+                              << u"Lesson 4: Least Squares Fit"_s;
+    QTest::newRow("back") << ID_GO_BACK << u"Goes back to the previous screen."_s << u"Back"_s;
+    QTest::newRow("preview") << ID_FILE_PRINT_PREVIEW << u"Display full pages."_s
+                             << u"Print preview"_s;
+    QTest::newRow("about")
+        << ID_APP_ABOUT
+        << QString::fromUtf16(u"Display the program\u2019s version number and copyright notice.")
+        << u"About Plotwise"_s;
+    QTest::newRow("exit") << ID_APP_EXIT
+                          << QString::fromUtf16(
+                                 u"Close the program\u2019s window and quit the program.")
+                          << u"Exit"_s;
+    QTest::newRow("status bar") << ID_VIEW_STATUS_BAR << u"Show the status bar."_s
+                                << u"Show status bar"_s;
+}
+
+void TestMainFrame::promptsGoToStatusBarAndTooltips()
+{
+    QFETCH(int, id);
+    QFETCH(QString, status);
+    QFETCH(QString, tip);
+    RunningApp run;
+    QVERIFY(run.Started());
+    QAction *action = run.Frame().GetAction(id);
+    QVERIFY(action);
+    QCOMPARE(action->statusTip(), status);
+    QCOMPARE(ToolTipPrompt(id), tip);
+}
+
+void TestMainFrame::toolbarHasNineButtonsInOrder()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    QList<int> ids;
+    for (QAction *action : run.Frame().m_wndToolBar->actions())
+        ids << (action->isSeparator() ? 0 : action->data().toInt());
+    const QList<int> expected = { ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0, ID_LESSON_SCALING,
+        ID_LESSON_BEST_FIT, ID_LESSON_ERRORS, ID_LESSON_LEAST_SQUARES, 0, ID_GO_BACK, ID_GO_FORWARD,
+        0, ID_HELP_FINDER };
+    QCOMPARE(ids, expected);
+}
+
+void TestMainFrame::toolbarTooltipsNameTheirKeys_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("print") << ID_FILE_PRINT << u"Print (Ctrl+P)"_s;
+    QTest::newRow("preview has no key") << ID_FILE_PRINT_PREVIEW << u"Print preview"_s;
+    QTest::newRow("lesson 2") << ID_LESSON_BEST_FIT << u"Lesson 2: Best Fit Line (Ctrl+2)"_s;
+    QTest::newRow("back") << ID_GO_BACK << u"Back (Num -)"_s;
+    QTest::newRow("forward") << ID_GO_FORWARD << u"Forward (Num +)"_s;
+    QTest::newRow("help topics has no key") << ID_HELP_FINDER << u"Help topics"_s;
+}
+
+void TestMainFrame::toolbarTooltipsNameTheirKeys()
+{
+    QFETCH(int, id);
+    QFETCH(QString, tip);
+    RunningApp run;
+    QVERIFY(run.Started());
+    QCOMPARE(CFixedToolBar::ToolTipText(id), tip);
+    // The tooltip the button really shows when the mouse rests on it.
+    CFixedToolBar *bar = run.Frame().m_wndToolBar;
+    QWidget *button = bar->widgetForAction(run.Frame().GetAction(id));
+    QVERIFY(button);
+    const QPoint local = button->rect().center();
+    QHelpEvent help(QEvent::ToolTip, local, button->mapToGlobal(local));
+    QApplication::sendEvent(button, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
+}
+
+void TestMainFrame::toolbarImagesAreDrawn()
+{
+    // Nine distinct, non-empty images of 16 x 16.
+    QList<QImage> images;
+    for (int i = 0; i < 9; ++i) {
+        const QIcon icon = CFixedToolBar::ButtonImage(i);
+        QVERIFY2(!icon.isNull(), qPrintable(QString::number(i)));
+        const QImage image = icon.pixmap(QSize(16, 16), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(16, 16));
+        bool anyOpaque = false;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                anyOpaque = anyOpaque || qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY(anyOpaque);
+        QVERIFY(!images.contains(image));
+        images << image;
+    }
+    QVERIFY(CFixedToolBar::ButtonImage(9).isNull());
+    QVERIFY(!CPlotwiseApp::ProgramIcon().pixmap(256).isNull());
+}
+
+void TestMainFrame::statusBarShowsPromptThenIdleText()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    QStatusBar *bar = run.Frame().statusBar();
+    QCOMPARE(bar->currentMessage(), QStringLiteral("For Help, press F1."));
+    // A highlighted menu item sends its status tip; leaving it sends an empty one.
+    run.Frame().GetAction(ID_GO_FORWARD)->showStatusText(&run.Frame());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Goes forward to the next screen."));
+    QStatusTipEvent leave { QString() };
+    QApplication::sendEvent(&run.Frame(), &leave);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("For Help, press F1."));
+}
+
+void TestMainFrame::viewCommandsToggleBarsWithChecks()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    CMainFrame &frame = run.Frame();
+    QAction *toolbar = frame.GetAction(ID_VIEW_TOOLBAR);
+    QAction *status = frame.GetAction(ID_VIEW_STATUS_BAR);
+    QVERIFY(toolbar->isChecked());
+    QVERIFY(status->isChecked());
+
+    QTest::keyClick(frame.GetGraphView(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(frame.m_wndToolBar->isHidden());
+    QVERIFY(!toolbar->isChecked());
+    QTest::keyClick(frame.GetGraphView(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(frame.statusBar()->isHidden());
+    QVERIFY(!status->isChecked());
+
+    // The menu items do the same.
+    toolbar->trigger();
+    QVERIFY(!frame.m_wndToolBar->isHidden());
+    QVERIFY(toolbar->isChecked());
+    status->trigger();
+    QVERIFY(!frame.statusBar()->isHidden());
+    QVERIFY(status->isChecked());
+}
+
+void TestMainFrame::splitterBarCannotBeDragged()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    CFixedSplitterWnd *splitter = run.Frame().m_wndSplitter;
+    const QList<int> before = splitter->sizes();
+    QSplitterHandle *bar = splitter->handle(1);
+    QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor);
+    const QPoint grab = bar->rect().center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(bar, grab - QPoint(150, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grab - QPoint(150, 0));
+    QCOMPARE(splitter->sizes(), before);
+    // The split sits where the layout puts it: the control pane at its form width.
+    QCOMPARE(run.Control().width(), run.Control().FormSize().width());
+}
+
+void TestMainFrame::controlPaneKeepsFormWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("wide") << 1400 << 800;
+    QTest::newRow("narrower") << 900 << 600;
+    QTest::newRow("tall") << 1000 << 1000;
+    QTest::newRow("below the minimum") << 200 << 300;
+}
+
+void TestMainFrame::controlPaneKeepsFormWidth()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    RunningApp run;
+    QVERIFY(run.Started());
+    CMainFrame &frame = run.Frame();
+    const int w = run.Control().FormSize().width();
+    QVERIFY(w > 100);
+    frame.resize(width, height);
+    QTRY_COMPARE(run.Control().width(), w);
+    // The graph takes the rest and is never narrower than the form.
+    CFixedSplitterWnd *splitter = frame.m_wndSplitter;
+    QCOMPARE(run.Graph().width(), splitter->width() - w - splitter->handleWidth());
+    QVERIFY(run.Graph().width() >= w);
+    // The buttons stay at the bottom right of the pane whatever its height.
+    const QRect forward = run.Control().m_btnForward->geometry();
+    QVERIFY(forward.bottom() < run.Control().height());
+    QVERIFY(run.Control().height() - forward.bottom() < 30);
+    QVERIFY(run.Control().m_editText->geometry().bottom() < forward.top());
+    QVERIFY(run.Control().m_btnBack->geometry().right() < forward.left());
+}
+
+void TestMainFrame::minimisingChangesNoColumn()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    CMainFrame &frame = run.Frame();
+    frame.resize(1100, 700);
+    QTRY_COMPARE(frame.width(), 1100);
+    const QList<int> before = frame.m_wndSplitter->sizes();
+    frame.showMinimized();
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.m_wndSplitter->sizes(), before);
+    frame.showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(run.Control().width(), run.Control().FormSize().width());
+}
+
+void TestMainFrame::f1AndBackspaceDoNothing()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.Screen(), 1);
+    QTest::keyClick(&run.Graph(), Qt::Key_F1);
+    QTest::keyClick(&run.Graph(), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    QCOMPARE(run.Screen(), 1);
+    QVERIFY(!run.Frame().GetHelpWindow());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainFrame::helpTopicsOpensTheHelpDocument()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    // From the toolbar button, as the student clicks it.
+    QWidget *button
+        = run.Frame().m_wndToolBar->widgetForAction(run.Frame().GetAction(ID_HELP_FINDER));
+    QTest::mouseClick(button, Qt::LeftButton);
+    CHelpWindow *help = run.Frame().GetHelpWindow();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->Browser()->documentTitle(), QStringLiteral("Plotwise Help"));
+    const QString text = help->Browser()->toPlainText();
+    for (const char *topic : { "Lesson 1: Scaling", "Lesson 2: Best Fit Line", "Lesson 3: Errors",
+             "Lesson 4: Least Squares Fit", "Printing the graph", "Keys" })
+        QVERIFY2(text.contains(QString::fromLatin1(topic)), topic);
+    // An anchor inside the document moves within it.
+    help->Browser()->setSource(QUrl(QStringLiteral("#keys")));
+    QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Ctrl+P")));
+    // Asking again reuses the one window.
+    run.Frame().OnCommand(ID_HELP_FINDER);
+    QCOMPARE(run.Frame().GetHelpWindow(), help);
+}
+
+void TestMainFrame::aboutBoxFromItsTemplate()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    CMainFrame &frame = run.Frame();
+    QString title;
+    QStringList texts;
+    QString linkText;
+    QString linkTip;
+    QPoint offCentre;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        title = about->windowTitle();
+        for (QLabel *label : about->findChildren<QLabel *>())
+            texts << label->text();
+        linkText = about->m_btnUrl->text();
+        linkTip = about->m_btnUrl->toolTip();
+        offCentre = about->frameGeometry().center() - frame.frameGeometry().center();
+        QTest::mouseClick(about->GetButton(IDOK), Qt::LeftButton);
+        answered = true;
+    });
+    frame.OnCommand(ID_APP_ABOUT);
+    QVERIFY(answered);
+    QCOMPARE(title, QStringLiteral("About Plotwise"));
+    for (const char *text : { "Plotwise", "Version 5.0",
+             "Please send questions, comments, and suggestions to:", "The Plotwise developers" })
+        QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+    QVERIFY(texts.filter(QStringLiteral("Copyright")).size() == 1);
+    const QString address = CAboutDlg::AuthorAddress();
+    QVERIFY(linkText.contains(QStringLiteral("href=\"mailto:") + address + u'"'));
+    QVERIFY(linkText.contains(u'>' + address + QStringLiteral("</a>")));
+    QCOMPARE(linkTip, QStringLiteral("Send e-mail to The Plotwise developers"));
+    QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+        qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void TestMainFrame::settingsKeepPlacementAndBars()
+{
+    QRect placed;
+    {
+        RunningApp run;
+        QVERIFY(run.Started());
+        run.Frame().resize(1111, 777);
+        QTRY_COMPARE(run.Frame().width(), 1111);
+        placed = run.Frame().geometry();
+        run.Frame().GetAction(ID_VIEW_TOOLBAR)->trigger();
+        run.Frame().close(); // keeps the settings
+    }
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("MainFrame/ToolBar")).toBool(), false);
+    QCOMPARE(settings.value(QStringLiteral("MainFrame/StatusBar")).toBool(), true);
+    RunningApp again;
+    QVERIFY(again.Started());
+    QVERIFY(again.Frame().m_wndToolBar->isHidden());
+    QVERIFY(!again.Frame().GetAction(ID_VIEW_TOOLBAR)->isChecked());
+    QVERIFY(!again.Frame().statusBar()->isHidden());
+    QCOMPARE(again.Frame().size(), placed.size());
+}
+
+void TestMainFrame::commandLineFailures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("unknown option")
+        << QStringList { u"plotwise"_s, u"--frobnicate"_s } << false << 2;
+    QTest::newRow("version") << QStringList { u"plotwise"_s, u"--version"_s } << false << 0;
+    QTest::newRow("help") << QStringList { u"plotwise"_s, u"--help"_s } << false << 0;
+    QTest::newRow("a file is ignored")
+        << QStringList { u"plotwise"_s, u"notes.txt"_s } << true << 0;
+    QTest::newRow("no arguments") << QStringList { u"plotwise"_s } << true << 0;
+}
+
+void TestMainFrame::commandLineFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, starts);
+    QFETCH(int, exitCode);
+    CPlotwiseApp app;
+    QCOMPARE(app.InitInstance(arguments), starts);
+    QCOMPARE(app.ExitCode(), exitCode);
+    // A failed start leaves no window and no document behind.
+    QCOMPARE(app.MainFrame() != nullptr, starts);
+    QCOMPARE(app.Document() != nullptr, starts);
+    if (starts)
+        QCOMPARE(app.Document()->m_nScreen, 0);
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"

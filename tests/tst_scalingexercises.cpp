@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: MIT
+// The scaling exercises on the real document: the student types into the
+// graph view's own edit boxes and the check passes or fails the screen.
+#include "feedbackrecorder.h"
+#include "grading/axisscalingcheck.h"
+#include "grading/feedback.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/activeview.h"
+#include "platform/format.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// Five evenly spaced values with one decimal that take in lo to hi closely.
+QList<double> NiceValues(double lo, double hi)
+{
+    const double first = std::floor(lo * 10) / 10;
+    const double step = std::ceil((hi - first) / 4 * 10) / 10;
+    QList<double> values;
+    for (int i = 0; i < 5; ++i)
+        values.append(first + i * step);
+    return values;
+}
+
+struct Extent
+{
+    double xLo, xHi, yLo, yHi;
+};
+
+Extent DataExtent(const CPointData &points, double xFactor = 1.0)
+{
+    const CPos &a = points[0];
+    const CPos &b = points[points.m_nCount - 1];
+    return { std::min(a.m_x, b.m_x) * xFactor, std::max(a.m_x, b.m_x) * xFactor,
+        std::min(a.m_y, b.m_y), std::max(a.m_y, b.m_y) };
+}
+
+void Type(QLineEdit *pBox, const QString &text)
+{
+    QVERIFY(pBox);
+    pBox->selectAll();
+    QTest::keyClick(pBox, Qt::Key_Delete);
+    QTest::keyClicks(pBox, text);
+    QCOMPARE(pBox->text(), text);
+}
+
+void TypeValues(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double> &values)
+{
+    QCOMPARE(boxes.size(), size_t(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        Type(boxes[size_t(i)], QString::number(values[i], 'f', 1));
+}
+
+// Whether the first and the last point map into the plot, edges included.
+bool EndPointsInPlot(const CGraphAxes &axes, const CPointData &points)
+{
+    if (points.m_nCount < 1)
+        return false;
+    const QRect plot(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth + 1, axes.m_plotHeight + 1);
+    return plot.contains(ValueToPixel(axes, points[0]))
+        && plot.contains(ValueToPixel(axes, points[points.m_nCount - 1]));
+}
+
+} // namespace
+
+class TestScalingExercises : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CPlotwiseDoc> m_pDoc;
+    std::unique_ptr<CGraphView> m_pView;
+
+    void Enter(int nScreen)
+    {
+        m_pDoc->EnterScreen(nScreen);
+        m_pView->repaint();
+        QVERIFY(m_pDoc->m_graph.m_nYEdits == 5 || nScreen == 5 || nScreen == 7 || nScreen == 10);
+    }
+
+private slots:
+    void init()
+    {
+        m_pDoc = std::make_unique<CPlotwiseDoc>();
+        m_pView = std::make_unique<CGraphView>(m_pDoc.get());
+        m_pView->resize(640, 560);
+        m_pView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pView.get()));
+    }
+
+    void cleanup()
+    {
+        m_pDoc.reset();
+        m_pView.reset();
+        platform::SetActiveView(nullptr);
+    }
+
+    void scalingExercisesPass_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("scaling exercise 1") << 4;
+        QTest::newRow("scaling exercise 2") << 6;
+    }
+
+    void scalingExercisesPass()
+    {
+        QFETCH(int, screen);
+        FeedbackRecorder recorder;
+        Enter(screen);
+        CGraphAxes &axes = m_pDoc->m_graph;
+        // The boxes are the view's own.
+        QCOMPARE(axes.m_yEdits.front()->parentWidget(), m_pView.get());
+        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points);
+        const QList<double> V = NiceValues(e.yLo, e.yHi);
+        const QList<double> H = NiceValues(e.xLo, e.xHi);
+        TypeValues(axes.m_yEdits, V);
+        TypeValues(axes.m_xEdits, H);
+
+        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 0);
+        QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
+        QCOMPARE(axes.m_yMin, V.front());
+        QCOMPARE(axes.m_xMin, H.front());
+        QCOMPARE(axes.m_yRange, V.back() - V.front());
+        QCOMPARE(axes.m_xRange, H.back() - H.front());
+
+        // The answer screen paints on the accepted scaling: its corner is the
+        // typed minimum, and the first and the last point, which the check
+        // compared with the range, lie in the plot.
+        Enter(screen + 1);
+        QCOMPARE(axes.m_xMin, H.front());
+        QCOMPARE(axes.m_yRange, V.back() - V.front());
+        const QPoint corner = ValueToPixel(axes, H.front(), V.front());
+        QCOMPARE(corner.x(), axes.m_plotLeft);
+        QCOMPARE(corner.y(), axes.m_plotTop + axes.m_plotHeight);
+        QVERIFY(EndPointsInPlot(axes, m_pDoc->m_dataSet.m_points));
+    }
+
+    void scalingExerciseFails()
+    {
+        FeedbackRecorder recorder;
+        Enter(4);
+        CGraphAxes &axes = m_pDoc->m_graph;
+        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points);
+        const QList<double> V = NiceValues(e.yLo, e.yHi);
+        QList<double> H = NiceValues(e.xLo, e.xHi);
+        const double yMinBefore = axes.m_yMin;
+
+        // Reversed vertical values.
+        QList<double> reversed = V;
+        std::reverse(reversed.begin(), reversed.end());
+        TypeValues(axes.m_yEdits, reversed);
+        TypeValues(axes.m_xEdits, H);
+        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 3);
+        QCOMPARE(recorder.Last(),
+            QStringLiteral(
+                "The vertical axis scaling values are reversed. The smallest value should be at "
+                "the "
+                "lower left corner of the graph, and the largest value should be at the upper left "
+                "corner of the graph.\n\nDelete the vertical axis scaling values and type in a "
+                "valid "
+                "set."));
+
+        // A word in the third horizontal box.
+        TypeValues(axes.m_yEdits, V);
+        Type(axes.m_xEdits[2], QStringLiteral("abc"));
+        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 7);
+        QVERIFY2(recorder.Last().startsWith(
+                     QStringLiteral("The text \"abc\" you entered in the horizontal axis edit "
+                                    "control 2 places from the lower left "
+                                    "corner of the graph does not represent a number.")),
+            qPrintable(recorder.Last()));
+
+        // A horizontal range that stops short of the last point.
+        for (double &h : H)
+            h -= std::ceil(e.xHi - e.xLo);
+        TypeValues(axes.m_xEdits, H);
+        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 9);
+        QCOMPARE(recorder.Last().section(u'\n', 0, 2),
+            QStringLiteral("The horizontal axis range\n\n")
+                + platform::Format(QStringLiteral("%.1f - %.1f = %.1f"), H.back(), H.front(),
+                    H.back() - H.front()));
+        QCOMPARE(recorder.Messages().size(), 3);
+        // Nothing of the graph changed.
+        QCOMPARE(axes.m_yMin, yMinBefore);
+    }
+
+    void exponentsExercise()
+    {
+        FeedbackRecorder recorder;
+        Enter(9);
+        CDataSet &data = m_pDoc->m_dataSet;
+        CGraphAxes &axes = m_pDoc->m_graph;
+        QCOMPARE(data.m_nExponent, -4);
+        // The student chose 10 to the -3 in the exponent dialog.
+        data.m_nChosenExponent = -3;
+        const Extent e = DataExtent(data.m_savedPoints, 0.1);
+        const QList<double> V = NiceValues(e.yLo, e.yHi);
+        const QList<double> H = NiceValues(e.xLo, e.xHi);
+        TypeValues(axes.m_yEdits, V);
+        TypeValues(axes.m_xEdits, H);
+
+        // With the exponent 0 the typed values are a thousand times too
+        // large and miss the first point; the message gives the range in
+        // real units.
+        data.m_nChosenExponent = 0;
+        QCOMPARE(CheckAxisScaling(data, axes), 9);
+        QCOMPARE(recorder.Last().section(u'\n', 0, 2),
+            QStringLiteral("The horizontal axis range\n\n")
+                + platform::Format(
+                    QStringLiteral("%.e - %.e = %.e"), H.back(), H.front(), H.back() - H.front()));
+        const double savedFirstX = data.m_savedPoints[0].m_x;
+        QCOMPARE(data.m_points[0].m_x, savedFirstX * 1e-4);
+
+        data.m_nChosenExponent = -3;
+        QCOMPARE(CheckAxisScaling(data, axes), 0);
+        QCOMPARE(recorder.Messages().size(), 1);
+        QCOMPARE(axes.m_xMin, H.front());
+        QCOMPARE(data.m_savedPoints[0].m_x, savedFirstX / 10);
+
+        // The answer screen shows the rescaled points on the typed axes.
+        Enter(10);
+        QCOMPARE(axes.m_xLabel, QStringLiteral("X × 1.0e-3"));
+        QVERIFY(EndPointsInPlot(axes, data.m_points));
+    }
+};
+
+QTEST_MAIN(TestScalingExercises)
+#include "tst_scalingexercises.moc"
