@@ -141,6 +141,8 @@ private slots:
     void tabOutsideTheBoxesMovesNothing();
     void typingStopsWhereTheBoxIsFull_data();
     void typingStopsWhereTheBoxIsFull();
+    void fiveCharacterValuesFit_data();
+    void fiveCharacterValuesFit();
     void pasteIsCutWhereTheBoxIsFull_data();
     void pasteIsCutWhereTheBoxIsFull();
     void acceleratorsActWhileABoxHasFocus_data();
@@ -260,6 +262,32 @@ void TestGraphEdit::typingStopsWhereTheBoxIsFull()
     QCOMPARE(box->text(), expected.chopped(1));
     QTest::keyClick(box, typed.at(expected.size() - 1).toLatin1());
     QCOMPARE(box->text(), expected);
+}
+
+// A box is five "E"s wide: the scale values a student types on the
+// scaling screens, up to five characters, go in whole and show whole.
+void TestGraphEdit::fiveCharacterValuesFit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("tenths") << u"171.8"_s;
+    QTest::newRow("thousandths") << u"0.005"_s;
+    QTest::newRow("negative") << u"-0.05"_s;
+}
+
+void TestGraphEdit::fiveCharacterValuesFit()
+{
+    QFETCH(QString, typed);
+    Window window(4);
+    QVERIFY(Ready(window));
+    CGraphEdit *box = window.Top();
+    QVERIFY(box);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed);
+    // Nothing scrolled out of sight: the ink starts within the box's first
+    // pixels and ends inside it.
+    const auto [left, right] = InkColumns(box);
+    QVERIFY(left >= 0 && left <= 2);
+    QVERIFY(right < box->width());
 }
 
 void TestGraphEdit::pasteIsCutWhereTheBoxIsFull_data()

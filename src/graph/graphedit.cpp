@@ -72,6 +72,10 @@ CGraphEdit::CGraphEdit(QWidget *parent)
 {
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A box is five "E"s wide, and that width is for the text: QLineEdit's
+    // own gap at either side is given back, so that a value such as "171.8"
+    // or "0.005" fits as it would in any plain edit box.
+    setTextMargins(-kLineEditTextMargin, 0, -kLineEditTextMargin, 0);
     setValidator(new FitValidator(this));
 }
 
