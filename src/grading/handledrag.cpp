@@ -6,6 +6,7 @@
 #include "grading/sumofdifferentials.h"
 #include "graph/datadrawing.h"
 #include "graph/graphgeometry.h"
+#include "graph/graphpainting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/drawsurface.h"
@@ -95,12 +96,7 @@ void RedrawDraggedLine(
 
     data.m_studentLine = line;
 
-    DrawDifferentials(surface, axes, data);
-    DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
-    DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-    DrawStudentLine(surface, axes, data);
-    DrawSumOfDifferentials(data, surface, axes);
-    DrawPoints(surface, axes, data);
+    DrawDataLayers(surface, axes, data);
 }
 
 void CGraphView::mousePressEvent(QMouseEvent *event)

@@ -230,6 +230,11 @@ void DrawGraphScreen(
     // The picture starts blank: no earlier sum text to wipe over the lines.
     ForgetSumOfDifferentials();
     DrawAxes(surface, axes, client);
+    DrawDataLayers(surface, axes, data);
+}
+
+void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+{
     DrawDifferentials(surface, axes, data);
     DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
     DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);

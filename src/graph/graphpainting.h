@@ -30,3 +30,8 @@ void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client);
 // student's line, the sum of differentials and, over all of them, the points.
 void DrawGraphScreen(
     platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client);
+
+// The layers of a graph screen above its axes, in their order: differentials,
+// correct and saved lines, the student's line, the sum of differentials and
+// the points. A drag step draws them again over its XOR erase.
+void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data);
