@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxWidth = 4096;
 constexpr int kMaxPrecision = 400;
 
-struct Spec
+struct ConversionSpecifier
 {
     bool left = false; // '-'
     bool plus = false; // '+'
@@ -128,10 +128,10 @@ std::string ForcePoint(std::string text)
 }
 
 // The digits of a finite, non-negative value, without sign, for %f, %e or %g.
-std::string FormatMagnitude(double value, const Spec &spec)
+std::string FormatMagnitude(double value, const ConversionSpecifier &conv)
 {
-    const char conversion = char(std::tolower(spec.conversion));
-    const int precision = spec.precision < 0 ? 6 : std::min(spec.precision, kMaxPrecision);
+    const char conversion = char(std::tolower(conv.conversion));
+    const int precision = conv.precision < 0 ? 6 : std::min(conv.precision, kMaxPrecision);
     std::string text;
     if (conversion == 'f') {
         text = ToChars(value, std::chars_format::fixed, precision);
@@ -148,44 +148,44 @@ std::string FormatMagnitude(double value, const Spec &spec)
             text = scientific;
         else
             text = ToChars(value, std::chars_format::fixed, p - 1 - x);
-        if (!spec.alternate)
+        if (!conv.alternate)
             text = StripTrailingZeros(text);
     }
-    if (spec.alternate)
+    if (conv.alternate)
         text = ForcePoint(text);
     return WidenExponent(text);
 }
 
 // Pads the sign/prefix and digits of one conversion to the field width.
-std::string Pad(
-    const std::string &prefix, const std::string &digits, const Spec &spec, bool zeroAllowed)
+std::string Pad(const std::string &prefix, const std::string &digits,
+    const ConversionSpecifier &conv, bool zeroAllowed)
 {
-    const int width = std::min(spec.width, kMaxWidth);
+    const int width = std::min(conv.width, kMaxWidth);
     const int length = int(prefix.size() + digits.size());
     if (length >= width)
         return prefix + digits;
     const std::size_t fill = std::size_t(width - length);
-    if (spec.left)
+    if (conv.left)
         return prefix + digits + std::string(fill, ' ');
-    if (spec.zero && zeroAllowed)
+    if (conv.zero && zeroAllowed)
         return prefix + std::string(fill, '0') + digits;
     return std::string(fill, ' ') + prefix + digits;
 }
 
-std::string SignPrefix(bool negative, const Spec &spec)
+std::string SignPrefix(bool negative, const ConversionSpecifier &conv)
 {
     if (negative)
         return "-";
-    if (spec.plus)
+    if (conv.plus)
         return "+";
-    if (spec.space)
+    if (conv.space)
         return " ";
     return {};
 }
 
-std::string FormatDouble(double value, const Spec &spec)
+std::string FormatDouble(double value, const ConversionSpecifier &conv)
 {
-    const bool upper = std::isupper(static_cast<unsigned char>(spec.conversion)) != 0;
+    const bool upper = std::isupper(static_cast<unsigned char>(conv.conversion)) != 0;
     const bool negative = std::signbit(value);
     std::string digits;
     bool finite = std::isfinite(value);
@@ -194,28 +194,28 @@ std::string FormatDouble(double value, const Spec &spec)
     else if (std::isinf(value))
         digits = "inf";
     else
-        digits = FormatMagnitude(std::fabs(value), spec);
+        digits = FormatMagnitude(std::fabs(value), conv);
     if (upper)
         std::transform(digits.begin(), digits.end(), digits.begin(),
             [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
-    return Pad(SignPrefix(negative, spec), digits, spec, finite);
+    return Pad(SignPrefix(negative, conv), digits, conv, finite);
 }
 
-std::string FormatInteger(int value, const Spec &spec)
+std::string FormatInteger(int value, const ConversionSpecifier &conv)
 {
-    const char conversion = spec.conversion;
+    const char conversion = conv.conversion;
     const bool isSigned = conversion == 'd' || conversion == 'i';
     std::string prefix;
     unsigned int magnitude = 0;
     if (isSigned) {
-        prefix = SignPrefix(value < 0, spec);
+        prefix = SignPrefix(value < 0, conv);
         magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
     } else {
         magnitude = unsigned(value);
     }
     const int base = conversion == 'o' ? 8 : (conversion == 'x' || conversion == 'X') ? 16 : 10;
     std::string digits;
-    if (!(spec.precision == 0 && magnitude == 0)) {
+    if (!(conv.precision == 0 && magnitude == 0)) {
         char buffer[40];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, base);
         digits.assign(buffer, result.ptr);
@@ -223,16 +223,16 @@ std::string FormatInteger(int value, const Spec &spec)
     if (conversion == 'X')
         std::transform(digits.begin(), digits.end(), digits.begin(),
             [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
-    if (spec.precision > 0 && int(digits.size()) < std::min(spec.precision, kMaxPrecision))
-        digits.insert(0, std::size_t(std::min(spec.precision, kMaxPrecision)) - digits.size(), '0');
-    if (spec.alternate && magnitude != 0) {
+    if (conv.precision > 0 && int(digits.size()) < std::min(conv.precision, kMaxPrecision))
+        digits.insert(0, std::size_t(std::min(conv.precision, kMaxPrecision)) - digits.size(), '0');
+    if (conv.alternate && magnitude != 0) {
         if (base == 16)
             prefix = conversion == 'X' ? "0X" : "0x";
         else if (base == 8 && (digits.empty() || digits.front() != '0'))
             digits.insert(0, 1, '0');
     }
     // A precision switches zero padding off for integers.
-    return Pad(prefix, digits, spec, spec.precision < 0);
+    return Pad(prefix, digits, conv, conv.precision < 0);
 }
 
 bool IsDigit(QChar c)
@@ -272,41 +272,41 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
             ++pos;
             continue;
         }
-        Spec spec;
+        ConversionSpecifier conv;
         for (; pos < format.size(); ++pos) {
             const char16_t flag = format[pos].unicode();
             if (flag == u'-')
-                spec.left = true;
+                conv.left = true;
             else if (flag == u'+')
-                spec.plus = true;
+                conv.plus = true;
             else if (flag == u' ')
-                spec.space = true;
+                conv.space = true;
             else if (flag == u'#')
-                spec.alternate = true;
+                conv.alternate = true;
             else if (flag == u'0')
-                spec.zero = true;
+                conv.zero = true;
             else
                 break;
         }
         if (pos < format.size() && format[pos] == u'*') {
             ++pos;
-            spec.width = reader.NextInt();
-            if (spec.width < 0) {
-                spec.left = true;
-                spec.width = spec.width == INT_MIN ? kMaxWidth : -spec.width;
+            conv.width = reader.NextInt();
+            if (conv.width < 0) {
+                conv.left = true;
+                conv.width = conv.width == INT_MIN ? kMaxWidth : -conv.width;
             }
         } else {
-            spec.width = ReadNumber(format, pos);
+            conv.width = ReadNumber(format, pos);
         }
         if (pos < format.size() && format[pos] == u'.') {
             ++pos;
             if (pos < format.size() && format[pos] == u'*') {
                 ++pos;
-                spec.precision = reader.NextInt();
-                if (spec.precision < 0)
-                    spec.precision = -1;
+                conv.precision = reader.NextInt();
+                if (conv.precision < 0)
+                    conv.precision = -1;
             } else {
-                spec.precision = ReadNumber(format, pos);
+                conv.precision = ReadNumber(format, pos);
             }
         }
         while (pos < format.size() && QStringView(u"hlLqjzt").contains(format[pos]))
@@ -322,8 +322,8 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
         case 'o':
         case 'x':
         case 'X':
-            spec.conversion = conversion;
-            text = FormatInteger(reader.NextInt(), spec);
+            conv.conversion = conversion;
+            text = FormatInteger(reader.NextInt(), conv);
             break;
         case 'f':
         case 'F':
@@ -331,8 +331,8 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
         case 'E':
         case 'g':
         case 'G':
-            spec.conversion = conversion;
-            text = FormatDouble(reader.NextDouble(), spec);
+            conv.conversion = conversion;
+            text = FormatDouble(reader.NextDouble(), conv);
             break;
         default:
             // Not a conversion this program writes: the text stays as it is.
