@@ -146,17 +146,17 @@ void TestFormat::matchesCRunTimeApartFromExponent()
     for (const char *flags : flagSets)
         for (const char *precision : precisions)
             for (char conversion : conversions) {
-                const QByteArray spec = QByteArray("%") + flags + precision + conversion;
+                const QByteArray conversionText = QByteArray("%") + flags + precision + conversion;
                 if (value == 99.995 && QByteArray(flags).contains('#')
                     && (conversion == 'g' || conversion == 'G'))
                     continue; // glibc's own slip, see the table above
                 char buffer[512];
-                std::snprintf(buffer, sizeof buffer, spec.constData(), value);
+                std::snprintf(buffer, sizeof buffer, conversionText.constData(), value);
                 QString expected = QString::fromLatin1(buffer);
                 const QRegularExpressionMatch match = exponent.match(expected);
                 if (match.hasMatch())
                     expected.insert(match.capturedStart(2), u'0');
-                QCOMPARE(FormatList(QString::fromLatin1(spec), { value }), expected);
+                QCOMPARE(FormatList(QString::fromLatin1(conversionText), { value }), expected);
             }
 }
 
