@@ -318,37 +318,36 @@ void CMainFrame::OnCommand(int id)
 
 bool CMainFrame::OnUpdateCommand(platform::CmdUI &cmdUI) const
 {
-    const CGraphView *graph = GetGraphView();
     switch (cmdUI.m_nID) {
-    case ID_LESSON_SCALING:
-    case ID_LESSON_BEST_FIT:
-    case ID_LESSON_ERRORS:
-    case ID_LESSON_LEAST_SQUARES:
-        if (!graph)
-            return false;
-        graph->OnUpdateLessonCommand(cmdUI);
-        return true;
-    case ID_GO_BACK:
-        if (!graph)
-            return false;
-        graph->OnUpdateGoBack(cmdUI);
-        return true;
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW:
-        if (!graph)
-            return false;
-        graph->OnUpdateFilePrint(cmdUI);
-        return true;
-    case ID_FILE_PRINT_SETUP:
-        if (!graph)
-            return false;
-        graph->OnUpdateFilePrintSetup(cmdUI);
-        return true;
     case ID_VIEW_TOOLBAR:
         cmdUI.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
         return true;
     case ID_VIEW_STATUS_BAR:
         cmdUI.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
+        return true;
+    default:
+        break;
+    }
+    // The other handlers are the graph view's.
+    const CGraphView *graph = GetGraphView();
+    if (!graph)
+        return false;
+    switch (cmdUI.m_nID) {
+    case ID_LESSON_SCALING:
+    case ID_LESSON_BEST_FIT:
+    case ID_LESSON_ERRORS:
+    case ID_LESSON_LEAST_SQUARES:
+        graph->OnUpdateLessonCommand(cmdUI);
+        return true;
+    case ID_GO_BACK:
+        graph->OnUpdateGoBack(cmdUI);
+        return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+        graph->OnUpdateFilePrint(cmdUI);
+        return true;
+    case ID_FILE_PRINT_SETUP:
+        graph->OnUpdateFilePrintSetup(cmdUI);
         return true;
     default:
         return false;
