@@ -10,6 +10,7 @@
 #include "grading/axisscalingcheck.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
+#include "platform/random.h"
 #include "shellharness.h"
 
 #include <QLineEdit>
@@ -164,9 +165,11 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
     QVERIFY2(FoldedText(screen).contains(phrase), qPrintable(phrase));
 
     // The whole program, since screens 4 and 9 make edit boxes in the graph
-    // view; some statements hold for every data set, so several are tried.
+    // view; some statements hold for every data set, so several are tried,
+    // the same ones on every run.
     RunningApp run;
     QVERIFY(run.Started());
+    platform::SeedRand(1234);
     for (int visit = 0; visit < 20; ++visit) {
         run.Doc().EnterScreen(screen);
         const CDataSet &data = run.Doc().m_dataSet;
@@ -225,9 +228,23 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
                 QVERIFY(Near(points[i].m_x, 12 + 4 * i));
             break;
         case Fact::BalloonLine: {
-            const CLine &line = data.m_correctLine;
-            QVERIFY(Near(line.m_start.m_x, 1) && Near(line.m_start.m_y, 70));
-            QVERIFY(Near(line.m_end.m_x, 9) && Near(line.m_end.m_y, -10));
+            // The points fall by about 10 °F per km; on screen 30, which holds
+            // random error only, they scatter about the expected line itself.
+            double sx = 0, sy = 0, sxx = 0, sxy = 0, off = 0;
+            const int n = points.m_nCount;
+            for (int i = 0; i < n; ++i) {
+                const double x = points[i].m_x;
+                const double y = points[i].m_y;
+                sx += x;
+                sy += y;
+                sxx += x * x;
+                sxy += x * y;
+                off += y - (80 - 10 * x);
+            }
+            const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+            QVERIFY2(slope > -12 && slope < -8, qPrintable(QString::number(slope)));
+            if (screen == 30)
+                QVERIFY2(std::abs(off / n) < 3, qPrintable(QString::number(off / n)));
             break;
         }
         case Fact::SeventhPointIsTheOutlier: {
