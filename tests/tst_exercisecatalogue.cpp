@@ -117,14 +117,14 @@ void TestExerciseCatalogue::everyScreen_data()
     rows[9].editMode = 1;
     texts(10, u"Exponents Exercise 1"_s, u"X × 1.0e0"_s, u"Y"_s);
     for (int n : { 16, 17 }) {
-        texts(n, u"Hubble\u2019s Law"_s, u"Distance (Gpc \u00D7 10)"_s,
+        texts(n, u"Hubble\u2019s Law"_s, u"Distance (Mpc \u00D7 100)"_s,
             u"Radial Velocity (km/s × 10000)"_s);
         axes(n, 10, 4, 5, 10);
         formats(n, u"%2.0f"_s, u"%2.0f"_s, u"EE"_s, u"EE"_s);
         ranges(n, 0, 10, 0, 5);
     }
     for (int n : { 18, 19, 36, 37, 38, 39, 40, 41, 42, 43 }) {
-        texts(n, u"Resistance"_s, u"Current (Amp × 100)"_s, u"Volts (V)"_s);
+        texts(n, u"Resistance"_s, u"Current (mA × 10)"_s, u"Voltage (V)"_s);
         axes(n, 9, 4, 10, 4);
         ranges(n, 1, 9, 10, 100);
     }

@@ -136,7 +136,7 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
         break;
     case 16:
     case 17:
-        SetTexts(axes, QStringLiteral("Hubble’s Law"), QStringLiteral("Distance (Gpc × 10)"),
+        SetTexts(axes, QStringLiteral("Hubble’s Law"), QStringLiteral("Distance (Mpc × 100)"),
             QStringLiteral("Radial Velocity (km/s × 10000)"));
         SetAxes(axes, kHubbleAxes);
         break;
@@ -150,8 +150,8 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
     case 41:
     case 42:
     case 43:
-        SetTexts(axes, QStringLiteral("Resistance"), QStringLiteral("Current (Amp × 100)"),
-            QStringLiteral("Volts (V)"));
+        SetTexts(axes, QStringLiteral("Resistance"), QStringLiteral("Current (mA × 10)"),
+            QStringLiteral("Voltage (V)"));
         SetAxes(axes, kResistanceAxes);
         break;
     case 24:
