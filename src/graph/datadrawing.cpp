@@ -60,8 +60,8 @@ void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, con
     const QPoint middle = ValueToPixel(axes, data.m_studentLine.GetMidpoint());
     const QPoint end = ValueToPixel(axes, data.m_studentLine.GetEnd());
 
-    const int size
-        = printing ? PaperPixels(surface, kPaperHandleSize) : surface.ScalePixels(kScreenHandleSize);
+    const int size = printing ? PaperPixels(surface, kPaperHandleSize)
+                              : surface.ScalePixels(kScreenHandleSize);
     // On the screen the black fill leaves the inside unchanged under XOR.
     const COLORREF outline = printing ? kBlack : data.m_handleColor;
     const COLORREF fill = printing ? kWhite : kBlack;

@@ -45,8 +45,9 @@ int PixelsPerMillimetre(const platform::DrawSurface &surface);
 void ComputePrintScale(CGraphAxes &axes, const platform::DrawSurface &surface, QSize client);
 
 // The box one tick value takes on the horizontal (vertical) axis: the first
-// edit box's size (in the surface's device pixels) in edit mode, else the extent of the axis mask in
-// m_pLabelFont widened by half a line. Needs m_pLabelFont in text mode.
+// edit box's size (scaled by the surface's pixel ratio) in edit mode, else
+// the extent of the axis mask in m_pLabelFont widened by half a line. Needs
+// m_pLabelFont in text mode.
 QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
 QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
 

@@ -29,7 +29,7 @@ class CPlotwiseDoc;
 // sharp as the rest of the window. The graph record's layout, the drag steps
 // and the hit tests are all in these device pixels; mouse positions are
 // mapped to them (DevicePixel), the axis edit boxes back to logical pixels.
-// A printed page is laid out from the pane's logical size as before.
+// A printed page is laid out from the pane's logical size.
 //
 // Overlays. A drag step changes only a few items drawn by XOR. It opens a
 // surface on the kept picture with BeginOverlay, draws the items there (once

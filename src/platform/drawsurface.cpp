@@ -103,8 +103,9 @@ void DrawSurface::SetPixelRatio(double ratio)
 {
     // Far beyond any screen's ratio; keeps scaled pixel values inside int.
     constexpr double kLargestRatio = 16.0;
-    m_dPixelRatio
-        = std::isfinite(ratio) && ratio >= 1.0 / kLargestRatio && ratio <= kLargestRatio ? ratio : 1.0;
+    m_dPixelRatio = std::isfinite(ratio) && ratio >= 1.0 / kLargestRatio && ratio <= kLargestRatio
+        ? ratio
+        : 1.0;
 }
 
 int DrawSurface::ScalePixels(int logical) const
@@ -116,8 +117,8 @@ QPoint DrawSurface::ToLogical(QPoint device) const
 {
     if (m_dPixelRatio == 1.0)
         return device;
-    return QPoint(int(std::lround(device.x() / m_dPixelRatio)),
-        int(std::lround(device.y() / m_dPixelRatio)));
+    return QPoint(
+        int(std::lround(device.x() / m_dPixelRatio)), int(std::lround(device.y() / m_dPixelRatio)));
 }
 
 int DrawSurface::GetDeviceCaps(int index) const

@@ -189,8 +189,8 @@ void TestGraphHiDpi::pictureIsThePanesDevicePixels()
     QVERIFY(Ready(pane));
     const double ratio = pane.Ratio();
     const QSize logical = pane.view.size();
-    const QSize device(int(std::ceil(logical.width() * ratio)),
-        int(std::ceil(logical.height() * ratio)));
+    const QSize device(
+        int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
     QCOMPARE(pane.view.Picture().size(), device);
     const QImage picture = pane.view.Picture().copy();
     // Part of the window, from the screen.
@@ -301,13 +301,13 @@ void TestGraphHiDpi::noBlendedPixels()
     QVERIFY(Ready(pane));
     const CGraphAxes &axes = pane.Axes();
     const CDataSet &data = pane.Data();
-    std::set<QRgb> drawn = { kBlack, 0xFFFFFFFF, Rgb(0x00FF00), Rgb(axes.m_frameColor),
-        Rgb(axes.m_backColor), Rgb(axes.m_titleColor), Rgb(axes.m_labelColor),
-        Rgb(data.m_points.m_markerColor), Rgb(data.m_correctLineColor),
-        Rgb(data.m_savedLineColor) };
+    std::set<QRgb> drawn
+        = { kBlack, 0xFFFFFFFF, Rgb(0x00FF00), Rgb(axes.m_frameColor), Rgb(axes.m_backColor),
+              Rgb(axes.m_titleColor), Rgb(axes.m_labelColor), Rgb(data.m_points.m_markerColor),
+              Rgb(data.m_correctLineColor), Rgb(data.m_savedLineColor) };
     // The XOR layers over any of those, and over each other.
-    const COLORREF xored[] = { data.m_studentLineColor, data.m_handleColor,
-        data.m_differentialColor };
+    const COLORREF xored[]
+        = { data.m_studentLineColor, data.m_handleColor, data.m_differentialColor };
     std::set<QRgb> withXor = drawn;
     for (QRgb base : drawn)
         for (int mask = 1; mask < 8; ++mask) {
@@ -336,8 +336,8 @@ void TestGraphHiDpi::textGrowsWithTheRatio()
     AxesOnly(pane);
     const double ratio = pane.Ratio();
     const QRgb title = Rgb(pane.Axes().m_titleColor);
-    const QRect shown
-        = Bounds(pane.view.Picture(), title, QRect(0, 0, pane.view.Picture().width(), pane.Plot().top()));
+    const QRect shown = Bounds(
+        pane.view.Picture(), title, QRect(0, 0, pane.view.Picture().width(), pane.Plot().top()));
 
     // The same graph at the logical resolution, on an image of 96 dpi.
     QImage logical(pane.view.size(), QImage::Format_RGB32);
@@ -383,8 +383,8 @@ void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
     data.m_bFitLine = 1;
     data.m_bShowStudentLine = 1;
     const double midY = axes.m_yMin + axes.m_yRange / 2;
-    data.m_studentLine = CLine(axes.m_xMin + axes.m_xRange * 0.2, midY,
-        axes.m_xMin + axes.m_xRange * 0.8, midY);
+    data.m_studentLine
+        = CLine(axes.m_xMin + axes.m_xRange * 0.2, midY, axes.m_xMin + axes.m_xRange * 0.8, midY);
     data.m_points.Allocate(1);
     data.m_points[0] = CPos(axes.m_xMin + axes.m_xRange / 2, axes.m_yMin + axes.m_yRange * 0.8);
     pane.view.repaint();
@@ -396,7 +396,8 @@ void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
     const QPoint h = pane.Handle(kStartHandle);
     const QRgb outline = Rgb(data.m_handleColor);
     const QRect handle = Bounds(picture, outline, QRect(h - QPoint(d, d), QSize(2 * d, 2 * d)));
-    QCOMPARE(handle, QRect(QPoint(h.x() - d / 2, h.y() - d / 2), QPoint(h.x() + d / 2, h.y() + d / 2)));
+    QCOMPARE(
+        handle, QRect(QPoint(h.x() - d / 2, h.y() - d / 2), QPoint(h.x() + d / 2, h.y() + d / 2)));
     // Its outline one pixel thin: the row below the top edge is black inside.
     for (int x = handle.left() + 1; x < handle.right(); ++x)
         QCOMPARE(picture.pixel(x, handle.top() + 1), kBlack);
@@ -405,8 +406,8 @@ void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
     const int s = platform::ScaledPixels(data.m_points.m_nMarkerSize, pane.Ratio());
     QCOMPARE(s, int(std::lround(data.m_points.m_nMarkerSize * pane.Ratio())));
     const QPoint p = ValueToPixel(axes, data.m_points[0]);
-    const QRect marker
-        = Bounds(picture, Rgb(data.m_points.m_markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
+    const QRect marker = Bounds(
+        picture, Rgb(data.m_points.m_markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
     QCOMPARE(marker, QRect(p.x() - s / 2, p.y() - s / 2, s, s));
     QCOMPARE(picture.pixel(p), Rgb(data.m_points.m_markerColor));
 }
@@ -489,8 +490,8 @@ void TestGraphHiDpi::dragPutsTheEndUnderTheMouse()
     const QList<QPointF> fractions = { { 0.10 + 0.7 * side, 0.25 }, { 0.15 + 0.7 * side, 0.6 },
         { 0.12 + 0.7 * side, 0.9 }, { 0.2 + 0.6 * side, 0.5 } };
     for (const QPointF &f : fractions) {
-        const QPoint target(plot.left() + int(plot.width() * f.x()),
-            plot.top() + int(plot.height() * f.y()));
+        const QPoint target(
+            plot.left() + int(plot.width() * f.x()), plot.top() + int(plot.height() * f.y()));
         const QPoint at = pane.Logical(target);
         QTest::mouseMove(&pane.view, at);
         const QPoint under = pane.view.DevicePixel(QPointF(at));
@@ -539,7 +540,8 @@ void TestGraphHiDpi::dragStepsEqualAFullRepaint()
         const QImage shown = OnScreen(pane.view);
         const QRect common = pane.view.Picture().rect() & shown.rect();
         QCOMPARE(shown.copy(common), pane.view.Picture().copy(common));
-        QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
+        QTest::mouseRelease(
+            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
     }
 }
 
@@ -562,8 +564,8 @@ void TestGraphHiDpi::editBoxesSitAtTheirTicks()
     const CGraphAxes &axes = pane.Axes();
     QVERIFY(axes.m_bEditMode);
     const double ratio = pane.Ratio();
-    const QRectF plot(axes.m_plotLeft / ratio, axes.m_plotTop / ratio,
-        axes.m_plotWidth / ratio, axes.m_plotHeight / ratio);
+    const QRectF plot(axes.m_plotLeft / ratio, axes.m_plotTop / ratio, axes.m_plotWidth / ratio,
+        axes.m_plotHeight / ratio);
     constexpr double kRounding = 1.5; // logical pixels
     QCOMPARE(int(axes.m_xEdits.size()), axes.m_xDivisions + 1);
     for (int i = 0; i <= axes.m_xDivisions; ++i) {
@@ -600,9 +602,9 @@ void TestGraphHiDpi::pageIsLaidOutFromTheLogicalPane_data()
     QTest::newRow("scaling exercise") << 4;
 }
 
-// A page drawn by the view is the page a pane of the same logical size drew
-// before the picture went to device pixels: no size on it scales with the
-// screen's ratio.
+// A page drawn by the view is the page of a graph laid out for the pane's
+// logical size, with the print scale of that size: nothing on paper scales
+// with the screen's ratio.
 void TestGraphHiDpi::pageIsLaidOutFromTheLogicalPane()
 {
     QFETCH(int, screen);
