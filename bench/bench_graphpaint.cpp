@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What a drag step costs against a full paint of the graph pane: the whole
 // graph of a lesson-4 screen (axes, points, lines, differentials and the sum
-// text) drawn into a 1920 × 1080 off-screen picture, and one drag step's
-// redraw over it (RedrawDraggedLine: the student's line, its handles and the
-// differentials erased by XOR, the sum text wiped, and the moving parts drawn
-// at the new place with the lines, text and points layered over them).
+// text) drawn into an off-screen picture, and one drag step's redraw over it
+// (RedrawDraggedLine: the student's line, its handles and the differentials
+// erased by XOR, the sum text wiped, and the moving parts drawn at the new
+// place with the lines, text and points layered over them). Each is measured
+// for a 1920 × 1080 pane at device pixel ratio 1 and for the same pane on a
+// screen at ratio 2 (a 3840 × 2160 picture), and against a plain fill of the
+// same picture: ratiosToAPlainFill times the three interleaved, in one run,
+// and prints each as a multiple of the fill.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/handledrag.h"
@@ -13,13 +17,55 @@
 #include "graph/graphpainting.h"
 #include "platform/drawsurface.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kPoints = 20;
 const QSize kClient(1920, 1080);
+// Inches per metre, for the picture's resolution in dots per metre.
+constexpr double kInchesPerMetre = 100.0 / 2.54;
+
+// A black picture of the pane in device pixels at `ratio`, at the screen's
+// resolution times the ratio, as the graph pane makes it.
+QImage Picture(double ratio)
+{
+    QImage picture(kClient * ratio, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(qRound(96 * ratio * kInchesPerMetre));
+    picture.setDotsPerMeterY(qRound(96 * ratio * kInchesPerMetre));
+    picture.fill(Qt::black);
+    return picture;
+}
+
+void FullPaint(QImage &picture, double ratio, CGraphAxes &axes, const CDataSet &data)
+{
+    picture.fill(Qt::black);
+    platform::DrawSurface surface(&picture);
+    surface.SetPixelRatio(ratio);
+    DrawGraphScreen(surface, axes, data, picture.size());
+}
+
+// One drag step of the end handle; `rise` walks up and back down.
+void DragStep(QImage &picture, double ratio, const CGraphAxes &axes, CDataSet &data, double &rise)
+{
+    platform::DrawSurface surface(&picture);
+    surface.SetPixelRatio(ratio);
+    rise = rise > 30.0 ? 0.0 : rise + 0.25;
+    CLine line = data.m_studentLine;
+    line.m_end.m_y = 60.0 + rise;
+    RedrawDraggedLine(surface, axes, data, line);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 void SetUp(CGraphAxes &axes, CDataSet &data)
 {
@@ -54,48 +100,99 @@ class BenchGraphPaint : public QObject
     Q_OBJECT
 
 private slots:
+    void fullPaint_data() { Ratios(); }
     void fullPaint();
+    void dragStep_data() { Ratios(); }
     void dragStep();
+    void plainFill_data() { Ratios(); }
+    void plainFill();
+    void ratiosToAPlainFill();
+
+private:
+    static void Ratios()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1920 x 1080, ratio 1") << 1.0;
+        QTest::newRow("1920 x 1080, ratio 2") << 2.0;
+    }
 };
 
 void BenchGraphPaint::fullPaint()
 {
+    QFETCH(double, ratio);
     CGraphAxes axes;
     CDataSet data;
     SetUp(axes, data);
-    QImage picture(kClient, QImage::Format_RGB32);
-    {
-        // The first paint also loads the font; the pane's later paints do not.
-        platform::DrawSurface surface(&picture);
-        DrawGraphScreen(surface, axes, data, kClient);
-    }
+    QImage picture = Picture(ratio);
+    // The first paint also loads the font; the pane's later paints do not.
+    FullPaint(picture, ratio, axes, data);
     QBENCHMARK
     {
-        picture.fill(Qt::black);
-        platform::DrawSurface surface(&picture);
-        DrawGraphScreen(surface, axes, data, kClient);
+        FullPaint(picture, ratio, axes, data);
     }
 }
 
 void BenchGraphPaint::dragStep()
 {
+    QFETCH(double, ratio);
     CGraphAxes axes;
     CDataSet data;
     SetUp(axes, data);
-    QImage picture(kClient, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    {
-        platform::DrawSurface surface(&picture);
-        DrawGraphScreen(surface, axes, data, kClient);
-    }
+    QImage picture = Picture(ratio);
+    FullPaint(picture, ratio, axes, data);
     double rise = 0.0;
     QBENCHMARK
     {
-        platform::DrawSurface surface(&picture);
-        rise = rise > 30.0 ? 0.0 : rise + 0.25;
-        CLine line = data.m_studentLine;
-        line.m_end.m_y = 60.0 + rise;
-        RedrawDraggedLine(surface, axes, data, line);
+        DragStep(picture, ratio, axes, data, rise);
+    }
+}
+
+void BenchGraphPaint::plainFill()
+{
+    QFETCH(double, ratio);
+    QImage picture = Picture(ratio);
+    QBENCHMARK
+    {
+        picture.fill(Qt::black);
+    }
+}
+
+// The three timed in turns (so that the machine's load falls on all alike),
+// each turn a batch of repetitions; the medians of the turns, as multiples of
+// the fill's.
+void BenchGraphPaint::ratiosToAPlainFill()
+{
+    constexpr int kTurns = 31;
+    constexpr int kBatch = 20;
+    for (const double ratio : { 1.0, 2.0 }) {
+        CGraphAxes axes;
+        CDataSet data;
+        SetUp(axes, data);
+        QImage picture = Picture(ratio);
+        QImage filled = Picture(ratio);
+        FullPaint(picture, ratio, axes, data);
+        double rise = 0.0;
+        std::vector<double> fill, paint, drag;
+        QElapsedTimer timer;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            timer.start();
+            for (int i = 0; i < kBatch; ++i)
+                filled.fill(Qt::black);
+            fill.push_back(double(timer.nsecsElapsed()) / kBatch);
+            timer.start();
+            for (int i = 0; i < kBatch; ++i)
+                FullPaint(picture, ratio, axes, data);
+            paint.push_back(double(timer.nsecsElapsed()) / kBatch);
+            timer.start();
+            for (int i = 0; i < kBatch; ++i)
+                DragStep(picture, ratio, axes, data, rise);
+            drag.push_back(double(timer.nsecsElapsed()) / kBatch);
+        }
+        const double f = Median(fill);
+        std::printf("%d x %d pane at ratio %g (%d x %d picture): plain fill %.3f ms, full paint "
+                    "%.3f ms = %.2f fills, drag step %.3f ms = %.2f fills\n",
+            kClient.width(), kClient.height(), ratio, picture.width(), picture.height(), f / 1e6,
+            Median(paint) / 1e6, Median(paint) / f, Median(drag) / 1e6, Median(drag) / f);
     }
 }
 

@@ -26,7 +26,7 @@ QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle)
     }
 }
 
-int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point)
+int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point, int radius)
 {
     if (!data.m_bFitLine)
         return kNoHandle;
@@ -35,8 +35,7 @@ int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point)
         // In 64 bits: a handle far outside the pane lies near the limits of int.
         const qint64 dx = qint64(point.x()) - centre.x();
         const qint64 dy = qint64(point.y()) - centre.y();
-        if (dx >= -HandleHitRadius && dx <= HandleHitRadius && dy >= -HandleHitRadius
-            && dy <= HandleHitRadius)
+        if (dx >= -radius && dx <= radius && dy >= -radius && dy <= radius)
             return handle;
     }
     return kNoHandle;
@@ -110,8 +109,10 @@ void CGraphView::mousePressEvent(QMouseEvent *event)
     // must not go on dragging the old one.
     EndDrag();
     EnsureScreenLayout();
-    const QPoint point = event->position().toPoint();
-    const int handle = HitHandle(m_pDoc->m_graph, m_pDoc->m_dataSet, point);
+    // The hit square grows with the handles on a screen that scales.
+    const QPoint point = DevicePixel(event->position());
+    const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
+    const int handle = HitHandle(m_pDoc->m_graph, m_pDoc->m_dataSet, point, radius);
     if (handle == kNoHandle)
         return;
     m_nDragHandle = handle;
@@ -136,7 +137,7 @@ void CGraphView::mouseMoveEvent(QMouseEvent *event)
     EnsureScreenLayout();
     CGraphAxes &axes = m_pDoc->m_graph;
     CDataSet &data = m_pDoc->m_dataSet;
-    const QPoint point = event->position().toPoint();
+    const QPoint point = DevicePixel(event->position());
     if (!IsInPlot(axes, point.x(), point.y()))
         return;
     m_ptCurrent = point;
@@ -167,6 +168,7 @@ void CGraphView::EnsureScreenLayout()
 {
     const CGraphAxes &axes = m_pDoc->m_graph;
     const QRect plot(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
-    if (plot != m_rcScreenPlot || axes.m_printScale != 1.0 || m_picture.size() != size())
+    if (plot != m_rcScreenPlot || axes.m_printScale != 1.0 || m_picture.size() != PictureSize()
+        || m_dPictureRatio != PixelRatio())
         repaint();
 }

@@ -24,7 +24,8 @@ constexpr int kMiddleHandle = 2;
 constexpr int kHandleCount = 3;
 
 // A press hits a handle when it lies at most this many pixels from the
-// handle's centre, horizontally and vertically.
+// handle's centre, horizontally and vertically: logical pixels of the screen,
+// scaled to device pixels with the handles on a screen that scales windows.
 constexpr int HandleHitRadius = 7;
 
 // The pixel of a handle of the student's line in the last layout.
@@ -33,7 +34,9 @@ QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle);
 // The handle that a press at `point` grabs: the first of start, end and
 // middle whose hit square holds it, or kNoHandle. Always kNoHandle when the
 // screen asks for no fitted line (whether the line is shown does not matter).
-int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point);
+// `radius` is HandleHitRadius in the pixels of the layout.
+int HitHandle(
+    const CGraphAxes &axes, const CDataSet &data, QPoint point, int radius = HandleHitRadius);
 
 // The line after one drag step of `handle` to `current` (a pixel inside the
 // plot area), with `last` the pixel where the previous step ended. An end

@@ -60,7 +60,8 @@ void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, con
     const QPoint middle = ValueToPixel(axes, data.m_studentLine.GetMidpoint());
     const QPoint end = ValueToPixel(axes, data.m_studentLine.GetEnd());
 
-    const int size = printing ? PaperPixels(surface, kPaperHandleSize) : kScreenHandleSize;
+    const int size = printing ? PaperPixels(surface, kPaperHandleSize)
+                              : surface.ScalePixels(kScreenHandleSize);
     // On the screen the black fill leaves the inside unchanged under XOR.
     const COLORREF outline = printing ? kBlack : data.m_handleColor;
     const COLORREF fill = printing ? kWhite : kBlack;
@@ -108,8 +109,8 @@ void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes, c
     const double slope = (end.m_y - start.m_y) / (end.m_x - start.m_x);
     const double intercept = start.m_y - slope * start.m_x;
     const double yTop = axes.m_yMin + axes.m_yRange;
-    // The screen's marker size also on paper.
-    const int markerSize = data.m_points.m_nMarkerSize;
+    // The screen's marker size also on paper (where the pixel ratio is 1).
+    const int markerSize = surface.ScalePixels(data.m_points.m_nMarkerSize);
     for (int i = 0; i < data.m_points.m_nCount; ++i) {
         const CPos &point = data.m_points[i];
         double yLine = point.m_x * slope + intercept;
@@ -138,7 +139,8 @@ void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const CD
     if (points.m_nCount <= 0)
         return;
     const bool printing = surface.IsPrinting();
-    const int size = printing ? PaperPixels(surface, kPaperMarkerSize) : points.m_nMarkerSize;
+    const int size = printing ? PaperPixels(surface, kPaperMarkerSize)
+                              : surface.ScalePixels(points.m_nMarkerSize);
     const COLORREF color = printing ? kBlack : points.m_markerColor;
     for (int i = 0; i < points.m_nCount; ++i) {
         const QPoint p = ValueToPixel(axes, points[i]);

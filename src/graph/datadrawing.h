@@ -16,8 +16,9 @@ class DrawSurface;
 // and one-pixel pens; on paper everything is black (handles white inside) and
 // sized from the page's pixels per millimetre. The student's line, its
 // handles and the differentials are drawn by XOR on the screen, so drawing
-// them a second time erases them. Every routine puts the previous pen and
-// brush back.
+// them a second time erases them. On a screen that scales its windows the
+// handles and markers grow with the surface's pixel ratio while the pens stay
+// one device pixel. Every routine puts the previous pen and brush back.
 
 // The correct or the saved line, when `shown` is set, in the current raster
 // operation.

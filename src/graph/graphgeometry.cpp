@@ -23,6 +23,13 @@ QSize EditBoxSize(const std::vector<QPointer<QLineEdit>> &edits)
 
 } // namespace
 
+QSize DeviceClientSize(QSize client, double ratio)
+{
+    if (ratio == 1.0 || !std::isfinite(ratio) || ratio <= 0.0)
+        return client;
+    return QSize(int(std::ceil(client.width() * ratio)), int(std::ceil(client.height() * ratio)));
+}
+
 int TruncateToPixel(double value)
 {
     if (std::isnan(value))
@@ -66,7 +73,7 @@ QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
     if (axes.m_bEditMode) {
         const QSize box = EditBoxSize(axes.m_xEdits);
         if (box.isValid())
-            return box;
+            return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
     const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
     const QSize extent = surface.GetTextExtent(axes.m_xMask);
@@ -79,7 +86,7 @@ QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
     if (axes.m_bEditMode) {
         const QSize box = EditBoxSize(axes.m_yEdits);
         if (box.isValid())
-            return box;
+            return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
     const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
     const QSize extent = surface.GetTextExtent(axes.m_yMask);
@@ -120,8 +127,8 @@ void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
     extents.xTickBox = MeasureXTickBox(axes, surface);
     extents.yTickBox = MeasureYTickBox(axes, surface);
     extents.editMode = axes.m_bEditMode != 0;
-    extents.editCharWidth = axes.m_nEditCharWidth;
-    extents.editCharHeight = axes.m_nEditCharHeight;
+    extents.editCharWidth = surface.ScalePixels(axes.m_nEditCharWidth);
+    extents.editCharHeight = surface.ScalePixels(axes.m_nEditCharHeight);
 
     // QRect's width and height are kept as given, also when negative.
     const QRect area = PlotAreaFromExtents(client, axes.m_printScale, extents);

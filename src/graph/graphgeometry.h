@@ -19,8 +19,16 @@ class DrawSurface;
 // painted last stays in it, so that the mouse handling and the drag steps map
 // values with the same geometry as the picture on screen.
 //
-// `client` is always the size of the view's client area in screen pixels,
-// also when the surface is a printer page.
+// `client` is the size of the view's client area in pixels of the surface's
+// screen: its device pixels on the screen (DeviceClientSize), the view's own
+// logical pixels when the surface is a printer page. The axis edit boxes and
+// m_nEditCharWidth, m_nEditCharHeight are in the view's logical pixels and
+// are scaled by the surface's pixel ratio wherever they enter the layout.
+
+// The device pixels a client area of `client` logical pixels covers on a
+// screen of `ratio` device pixels to the logical one: each side multiplied
+// and rounded up, so that a picture of this size covers the whole area.
+QSize DeviceClientSize(QSize client, double ratio);
 
 // The graph's font, 10-point "Verdana" at the surface's resolution, turned by
 // `escapement` tenths of a degree (900 reads upwards). The caller owns it.
@@ -37,8 +45,9 @@ int PixelsPerMillimetre(const platform::DrawSurface &surface);
 void ComputePrintScale(CGraphAxes &axes, const platform::DrawSurface &surface, QSize client);
 
 // The box one tick value takes on the horizontal (vertical) axis: the first
-// edit box's size in edit mode, else the extent of the axis mask in
-// m_pLabelFont widened by half a line. Needs m_pLabelFont in text mode.
+// edit box's size (scaled by the surface's pixel ratio) in edit mode, else
+// the extent of the axis mask in m_pLabelFont widened by half a line. Needs
+// m_pLabelFont in text mode.
 QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
 QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
 
@@ -51,7 +60,7 @@ struct PlotExtents
     QSize xTickBox; // MeasureXTickBox
     QSize yTickBox; // MeasureYTickBox
     bool editMode = false; // the tick values are edit boxes
-    int editCharWidth = 0; // extent of "E" in the edit boxes' font, screen pixels
+    int editCharWidth = 0; // extent of "E" in the edit boxes' font, scaled by the pixel ratio
     int editCharHeight = 0;
 };
 

@@ -165,11 +165,14 @@ void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
         if (axes.m_bEditMode) {
             // A page's pixels mean nothing to the boxes in the view: printing
             // leaves them where the last screen paint put them.
+            // The boxes are widgets of the view, placed in its logical
+            // pixels: the tick's device pixel is mapped back to them.
             if (!printing) {
+                const QPoint tick = surface.ToLogical(p);
                 if (horizontal)
-                    PlaceXEdit(axes, i, p.x(), p.y());
+                    PlaceXEdit(axes, i, tick.x(), tick.y());
                 else
-                    PlaceYEdit(axes, i, p.x(), p.y());
+                    PlaceYEdit(axes, i, tick.x(), tick.y());
             }
             return;
         }

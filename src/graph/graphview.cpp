@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphview.h"
 
+#include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/activeview.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -52,9 +54,12 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
 {
     if (!m_pDoc)
         return;
-    const QSize client = size();
-    if (surface.IsPrinting() && client.isEmpty())
+    if (surface.IsPrinting() && size().isEmpty())
         return;
+    // The page is laid out from the pane's logical size, as it looks; the
+    // screen's picture from the device pixels the pane covers.
+    const QSize client
+        = surface.IsPrinting() ? size() : DeviceClientSize(size(), surface.PixelRatio());
     const int screen = m_pDoc->m_nScreen;
     if (screen < 0 || screen > kLastScreen)
         return;
@@ -75,23 +80,52 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
     DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
 }
 
+double CGraphView::PixelRatio() const
+{
+    return devicePixelRatioF();
+}
+
+QSize CGraphView::PictureSize() const
+{
+    return DeviceClientSize(size(), PixelRatio());
+}
+
+QPoint CGraphView::DevicePixel(QPointF position) const
+{
+    const double ratio = PixelRatio();
+    if (ratio == 1.0)
+        return position.toPoint();
+    // The pane's picture lands on the nearest whole device pixel of the
+    // window, which may lie up to half a pixel either way of the pane's own
+    // (fractional) device position. Rounding, with halves down, finds the
+    // picture's pixel under the mouse; the small allowance keeps the
+    // rounding of logical positions from tipping a half over.
+    constexpr double kAllowance = 1e-6;
+    return QPoint(TruncateToPixel(std::ceil(position.x() * ratio - 0.5 - kAllowance)),
+        TruncateToPixel(std::ceil(position.y() * ratio - 0.5 - kAllowance)));
+}
+
 void CGraphView::EnsurePicture()
 {
-    const QSize client = size();
-    if (m_picture.size() == client && !m_picture.isNull())
+    const QSize client = PictureSize();
+    const double ratio = PixelRatio();
+    if (m_picture.size() == client && !m_picture.isNull() && m_dPictureRatio == ratio)
         return;
     m_picture = QImage(client.isEmpty() ? QSize(1, 1) : client, QImage::Format_RGB32);
-    // The screen's resolution, so that fonts are made and measured as on the
-    // pane itself.
-    m_picture.setDotsPerMeterX(qRound(logicalDpiX() * kInchesPerMetre));
-    m_picture.setDotsPerMeterY(qRound(logicalDpiY() * kInchesPerMetre));
+    m_dPictureRatio = ratio;
+    // The screen's resolution in device pixels, so that fonts are made and
+    // measured as they show on the pane itself.
+    m_picture.setDotsPerMeterX(qRound(logicalDpiX() * ratio * kInchesPerMetre));
+    m_picture.setDotsPerMeterY(qRound(logicalDpiY() * ratio * kInchesPerMetre));
     m_picture.fill(Qt::black);
 }
 
 platform::DrawSurface CGraphView::BeginOverlay()
 {
     EnsurePicture();
-    return platform::DrawSurface(&m_picture);
+    platform::DrawSurface surface(&m_picture);
+    surface.SetPixelRatio(m_dPictureRatio);
+    return surface;
 }
 
 void CGraphView::EndOverlay(const QRect &changed)
@@ -107,6 +141,7 @@ void CGraphView::paintEvent(QPaintEvent *)
         EnsurePicture();
         m_picture.fill(Qt::black);
         platform::DrawSurface surface(&m_picture);
+        surface.SetPixelRatio(m_dPictureRatio);
         OnDraw(surface);
         if (m_pDoc) {
             const CGraphAxes &axes = m_pDoc->m_graph;
@@ -114,6 +149,13 @@ void CGraphView::paintEvent(QPaintEvent *)
                 = QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
         }
     }
+    // The picture is in device pixels: shown through a view of the same
+    // pixels that carries the ratio, it lands on the screen one to one. (The
+    // picture itself keeps the ratio 1, so that painters on it draw in
+    // device pixels.)
+    QImage shown(m_picture.constBits(), m_picture.width(), m_picture.height(),
+        m_picture.bytesPerLine(), m_picture.format());
+    shown.setDevicePixelRatio(m_dPictureRatio);
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(0, 0, shown);
 }

@@ -23,6 +23,14 @@ class CPlotwiseDoc;
 // it to the pane in one transfer; the background is never erased separately.
 // Printing calls OnDraw with the page's surface.
 //
+// Resolution. On a screen that scales its windows (device pixel ratio 1.25,
+// 1.5, 2) the picture is drawn in the screen's device pixels, at that many
+// times the logical resolution, and shown one to one, so that the graph is as
+// sharp as the rest of the window. The graph record's layout, the drag steps
+// and the hit tests are all in these device pixels; mouse positions are
+// mapped to them (DevicePixel), the axis edit boxes back to logical pixels.
+// A printed page is laid out from the pane's logical size.
+//
 // Overlays. A drag step changes only a few items drawn by XOR. It opens a
 // surface on the kept picture with BeginOverlay, draws the items there (once
 // to erase the old position, once at the new one), closes the surface and
@@ -65,8 +73,15 @@ public:
     // given.
     void EndOverlay(const QRect &changed = QRect());
 
-    // The picture the last paint or overlay left.
+    // The picture the last paint or overlay left, in device pixels.
     const QImage &Picture() const { return m_picture; }
+    // Device pixels to one logical pixel of the pane's screen.
+    double PixelRatio() const;
+    // The size of the picture: the pane's size in device pixels.
+    QSize PictureSize() const;
+    // The picture's pixel under a mouse position in the pane's logical
+    // coordinates (the position itself, rounded, at ratio 1).
+    QPoint DevicePixel(QPointF position) const;
 
     // The Lessons menu command that carries the check mark, or
     // kNoLessonCommand. The banner screens set it when painted.
@@ -87,7 +102,8 @@ public:
 
     // Handle dragging (grading/handledrag.cpp): whether a handle is held,
     // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
-    // ended and the pixel of the step under way.
+    // ended and the pixel of the step under way (device pixels of the
+    // picture).
     bool m_bDragging = false;
     int m_nDragHandle = -1;
     QPoint m_ptLast;
@@ -114,5 +130,6 @@ private:
 
     CPlotwiseDoc *m_pDoc = nullptr;
     QImage m_picture;
+    double m_dPictureRatio = 1.0; // the pixel ratio the picture was made for
     bool m_bBlitOnly = false; // set while EndOverlay repaints
 };

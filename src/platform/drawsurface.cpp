@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -23,6 +24,17 @@ bool PointLess(const QPoint &a, const QPoint &b)
 }
 
 } // namespace
+
+int ScaledPixels(int logical, double ratio)
+{
+    if (ratio == 1.0 || !std::isfinite(ratio))
+        return logical;
+    const double scaled = std::round(logical * ratio);
+    // Held inside int whatever the ratio.
+    constexpr double kLimit = 1 << 30;
+    const int pixels = int(std::clamp(scaled, -kLimit, kLimit));
+    return logical > 0 ? std::max(1, pixels) : pixels;
+}
 
 int MulDiv(int a, int b, int c)
 {
@@ -86,6 +98,28 @@ bool DrawSurface::IsActive() const
 DrawSurface::~DrawSurface() = default;
 DrawSurface::DrawSurface(DrawSurface &&other) noexcept = default;
 DrawSurface &DrawSurface::operator=(DrawSurface &&other) noexcept = default;
+
+void DrawSurface::SetPixelRatio(double ratio)
+{
+    // Far beyond any screen's ratio; keeps scaled pixel values inside int.
+    constexpr double kLargestRatio = 16.0;
+    m_dPixelRatio = std::isfinite(ratio) && ratio >= 1.0 / kLargestRatio && ratio <= kLargestRatio
+        ? ratio
+        : 1.0;
+}
+
+int DrawSurface::ScalePixels(int logical) const
+{
+    return ScaledPixels(logical, m_dPixelRatio);
+}
+
+QPoint DrawSurface::ToLogical(QPoint device) const
+{
+    if (m_dPixelRatio == 1.0)
+        return device;
+    return QPoint(
+        int(std::lround(device.x() / m_dPixelRatio)), int(std::lround(device.y() / m_dPixelRatio)));
+}
 
 int DrawSurface::GetDeviceCaps(int index) const
 {

@@ -70,7 +70,17 @@ struct Brush
 //    900 draws text turned to read upwards.
 // Selecting a pen, brush or font returns the one selected before, which the
 // caller puts back. A new surface has a black one-pixel pen, a white brush,
-// the graph font, black text on white, TA_LEFT | TA_TOP and R2_COPYPEN.
+// the graph font, black text on white, TA_LEFT | TA_TOP, R2_COPYPEN and a
+// pixel ratio of 1.
+//
+// Pixel ratio. A picture for a screen that scales its windows (a HiDPI screen
+// at 1.25, 1.5 or 2 device pixels to the window's logical pixel) is drawn in
+// the screen's device pixels, with the surface's resolution (LOGPIXELSY) made
+// that many times the logical one, so that fonts and everything laid out from
+// them grow with it. The few sizes that the drawing code gives in screen
+// pixels (handles, point markers, the axis edit boxes) are scaled with
+// ScalePixels. Pens of one pixel stay one device pixel: lines stay sharp
+// hairlines at every ratio. Paper keeps the ratio 1.
 class DrawSurface
 {
 public:
@@ -88,6 +98,19 @@ public:
     // Whether the painter could begin on the device (a printer without a
     // queue or a PDF printer without a file cannot): draw nothing otherwise.
     bool IsActive() const;
+    // Device pixels to one logical pixel of the screen the picture is shown
+    // on: 1 for paper and for plain images. A ratio that is not a number
+    // from 1/16 to 16 is taken as 1.
+    void SetPixelRatio(double ratio);
+    double PixelRatio() const { return m_dPixelRatio; }
+    // A length in the screen's logical pixels as device pixels of this
+    // surface: multiplied by the pixel ratio and rounded to the nearest pixel
+    // (the length itself at ratio 1; never 0 for a positive length).
+    int ScalePixels(int logical) const;
+    // The logical pixel of the screen nearest to a device pixel of this
+    // surface (the point itself at ratio 1).
+    QPoint ToLogical(QPoint device) const;
+
     // HORZRES, VERTRES, HORZSIZE, VERTSIZE, LOGPIXELSX or LOGPIXELSY of the
     // device; 0 for any other index.
     int GetDeviceCaps(int index) const;
@@ -140,11 +163,17 @@ private:
     COLORREF m_bkColor = 0xFFFFFF;
     int m_nTextAlign = TA_LEFT | TA_TOP;
     QPoint m_current;
+    double m_dPixelRatio = 1.0;
 };
 
 // The points of a one-pixel line from `from` towards `to`, without `to`
 // itself (Bresenham's rule). Empty when the two are the same.
 void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out);
+
+// A length of `logical` pixels on a screen of `ratio` device pixels to the
+// logical one, in device pixels: rounded to the nearest (the length itself at
+// ratio 1; never 0 for a positive length).
+int ScaledPixels(int logical, double ratio);
 
 // MulDiv: a × b / c rounded to the nearest integer (halves away from zero),
 // or -1 when c is 0.

@@ -1,0 +1,640 @@
+// SPDX-License-Identifier: MIT
+// The graph pane on a screen that scales its windows. CTest runs this test
+// once at each device pixel ratio (QT_SCALE_FACTOR 1.25, 1.5 and 2 under the
+// offscreen platform) and once without scaling; every case holds at every
+// ratio: the picture is the pane's device pixels shown one to one, frame and
+// ticks are one device pixel thin with no blended pixels, text, handles and
+// markers grow with the ratio, a press at a handle's logical position grabs
+// it and a drag puts the end under the mouse, the kept picture after drag
+// steps equals a full repaint byte for byte, the axis edit boxes sit at their
+// ticks, and a page is laid out from the pane's logical size as before.
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "grading/handledrag.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphpainting.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/activeview.h"
+#include "platform/drawsurface.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+
+// The ratio this run was started for: QT_SCALE_FACTOR, or 1.
+double ExpectedRatio()
+{
+    bool ok = false;
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && ratio > 0 ? ratio : 1.0;
+}
+
+// The offscreen screen is 800 × 600 device pixels; the pane takes most of it
+// at every ratio.
+QSize PaneSize(double ratio)
+{
+    return QSize(int(780 / ratio), int(580 / ratio));
+}
+
+// What the pane shows, from the window system's copy of it, in device pixels.
+// The offscreen platform gives as many device pixels as the window has
+// logical ones, from its top left corner: at a ratio above 1 only part of it.
+QImage OnScreen(QWidget &view)
+{
+    QImage shown
+        = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);
+    return shown;
+}
+
+QRgb Rgb(COLORREF color)
+{
+    return 0xFF000000 | (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
+struct Pane
+{
+    explicit Pane(int screen, QSize logical = QSize())
+    {
+        doc.EnterScreen(screen);
+        view.resize(logical.isValid() ? logical : PaneSize(ExpectedRatio()));
+        view.show();
+    }
+    ~Pane() { platform::SetActiveView(nullptr); }
+
+    CGraphAxes &Axes() { return doc.m_graph; }
+    CDataSet &Data() { return doc.m_dataSet; }
+    double Ratio() { return view.devicePixelRatioF(); }
+    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, doc.m_dataSet, handle); }
+    QRect Plot()
+    {
+        return QRect(Axes().m_plotLeft, Axes().m_plotTop, Axes().m_plotWidth, Axes().m_plotHeight);
+    }
+    // The logical position whose device pixel is nearest to `device`.
+    QPoint Logical(QPoint device)
+    {
+        return QPoint(
+            int(std::lround(device.x() / Ratio())), int(std::lround(device.y() / Ratio())));
+    }
+
+    CPlotwiseDoc doc;
+    CGraphView view { &doc };
+};
+
+bool Ready(Pane &pane)
+{
+    if (!QTest::qWaitForWindowExposed(&pane.view))
+        return false;
+    pane.view.repaint();
+    return pane.view.Picture().size() == pane.view.PictureSize();
+}
+
+// Only the axes: the screen's data set emptied.
+void AxesOnly(Pane &pane)
+{
+    pane.Data().Reset();
+    pane.view.repaint();
+}
+
+// The kept picture must be exactly a full paint of the same state.
+void CheckPictureIsFullPaint(Pane &pane)
+{
+    const QImage kept = pane.view.Picture().copy();
+    pane.view.repaint();
+    const QImage full = pane.view.Picture();
+    QCOMPARE(kept.size(), full.size());
+    if (kept != full) {
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                if (kept.pixel(x, y) != full.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from a full paint, the first at (%2, %3)")
+                             .arg(differing)
+                             .arg(first.x())
+                             .arg(first.y())));
+    }
+}
+
+// The rectangle that holds every pixel of a colour inside `area`.
+QRect Bounds(const QImage &image, QRgb color, QRect area)
+{
+    QRect bounds;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == color)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class TestGraphHiDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pictureIsThePanesDevicePixels_data();
+    void pictureIsThePanesDevicePixels();
+    void frameAndTicksAreOneDevicePixel();
+    void noBlendedPixels_data();
+    void noBlendedPixels();
+    void textGrowsWithTheRatio();
+    void handlesAndMarkersGrowWithTheRatio();
+    void pressAtAHandleGrabsIt_data();
+    void pressAtAHandleGrabsIt();
+    void dragPutsTheEndUnderTheMouse_data();
+    void dragPutsTheEndUnderTheMouse();
+    void dragStepsEqualAFullRepaint_data();
+    void dragStepsEqualAFullRepaint();
+    void editBoxesSitAtTheirTicks_data();
+    void editBoxesSitAtTheirTicks();
+    void pageIsLaidOutFromTheLogicalPane_data();
+    void pageIsLaidOutFromTheLogicalPane();
+};
+
+void TestGraphHiDpi::initTestCase()
+{
+    // The run is at the ratio it was registered for, or it tests nothing new.
+    Pane pane(18);
+    QVERIFY(Ready(pane));
+    QCOMPARE(pane.Ratio(), ExpectedRatio());
+}
+
+void TestGraphHiDpi::pictureIsThePanesDevicePixels_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("banner") << 0;
+    QTest::newRow("line fit, lesson 2") << 18;
+    QTest::newRow("least squares, lesson 4") << 38;
+}
+
+// The picture covers the pane's device pixels and the screen shows it one to
+// one: no picture of the logical size blown up.
+void TestGraphHiDpi::pictureIsThePanesDevicePixels()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    QVERIFY(Ready(pane));
+    const double ratio = pane.Ratio();
+    const QSize logical = pane.view.size();
+    const QSize device(
+        int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+    QCOMPARE(pane.view.Picture().size(), device);
+    const QImage picture = pane.view.Picture().copy();
+    // Part of the window, from the screen.
+    const QImage shown = OnScreen(pane.view);
+    const QRect common = picture.rect() & shown.rect();
+    QVERIFY(common.width() >= logical.width() && common.height() >= logical.height());
+    QCOMPARE(shown.copy(common), picture.copy(common));
+    // All of the pane, as its paint puts it on a device of the screen's
+    // ratio (whole pixels: the last part-covered row and column left out).
+    QImage grabbed = pane.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed.devicePixelRatio(), ratio);
+    grabbed.setDevicePixelRatio(1.0);
+    QVERIFY(grabbed.width() >= device.width() - 1 && grabbed.height() >= device.height() - 1);
+    QCOMPARE(grabbed, picture.copy(grabbed.rect()));
+}
+
+// Every non-tick pixel of each frame edge has background on both sides, and
+// each tick is one column (row) wide with background either side.
+void TestGraphHiDpi::frameAndTicksAreOneDevicePixel()
+{
+    Pane pane(18);
+    QVERIFY(Ready(pane));
+    AxesOnly(pane);
+    const QImage picture = pane.view.Picture();
+    const CGraphAxes &axes = pane.Axes();
+    const QRgb frame = Rgb(axes.m_frameColor);
+    const QRect plot = pane.Plot();
+    const int left = plot.left();
+    const int top = plot.top();
+    const int right = left + axes.m_plotWidth; // the frame's right column
+    const int bottom = top + axes.m_plotHeight; // the frame's bottom row
+    QVERIFY(plot.width() > 100 && plot.height() > 100);
+
+    int edgePixels = 0;
+    for (int x = left; x <= right; ++x) {
+        QCOMPARE(picture.pixel(x, top), frame);
+        QCOMPARE(picture.pixel(x, bottom), frame);
+        QVERIFY(picture.pixel(x, top - 1) != frame);
+        QVERIFY(picture.pixel(x, bottom + 1) != frame);
+        if (x > left + 1 && x < right - 1 && picture.pixel(x, top + 1) != frame) {
+            QVERIFY2(picture.pixel(x, bottom - 1) != frame, "tick on one edge only");
+            ++edgePixels;
+        }
+    }
+    for (int y = top; y <= bottom; ++y) {
+        QCOMPARE(picture.pixel(left, y), frame);
+        QCOMPARE(picture.pixel(right, y), frame);
+        QVERIFY(picture.pixel(left - 1, y) != frame);
+        QVERIFY(picture.pixel(right + 1, y) != frame);
+        if (y > top + 1 && y < bottom - 1 && picture.pixel(left + 1, y) != frame)
+            ++edgePixels;
+    }
+    // Most of each edge lies between ticks.
+    QVERIFY(edgePixels > (plot.width() + plot.height()) / 2);
+
+    // The minor ticks of both axes, at the values the axis drawing steps
+    // through: one device pixel wide over their whole length (from the edge
+    // into the plot), background on both sides.
+    const QRgb back = Rgb(axes.m_backColor);
+    const int minor = int(axes.m_plotHeight * axes.m_xMinorTick);
+    QVERIFY(minor >= 2);
+    int ticks = 0;
+    for (bool horizontal : { true, false }) {
+        const int n = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
+        const int m = horizontal ? axes.m_xSubdivisions : axes.m_ySubdivisions;
+        const double range = horizontal ? axes.m_xRange : axes.m_yRange;
+        const double minimum = horizontal ? axes.m_xMin : axes.m_yMin;
+        for (int i = 0; i < n; ++i) {
+            double u = i * (range / n) + minimum;
+            for (int j = 1; j < m; ++j) {
+                u = u + (range / n) / m;
+                if (horizontal) {
+                    const QPoint p = ValueToPixel(axes, u, axes.m_yMin);
+                    for (int y = p.y() - minor; y < p.y(); ++y) {
+                        QCOMPARE(picture.pixel(p.x(), y), frame);
+                        QCOMPARE(picture.pixel(p.x() - 1, y), back);
+                        QCOMPARE(picture.pixel(p.x() + 1, y), back);
+                    }
+                } else {
+                    const QPoint p = ValueToPixel(axes, axes.m_xMin, u);
+                    for (int x = p.x() + 1; x <= p.x() + minor; ++x) {
+                        QCOMPARE(picture.pixel(x, p.y()), frame);
+                        QCOMPARE(picture.pixel(x, p.y() - 1), back);
+                        QCOMPARE(picture.pixel(x, p.y() + 1), back);
+                    }
+                }
+                ++ticks;
+            }
+        }
+    }
+    QVERIFY(ticks > 0);
+}
+
+void TestGraphHiDpi::noBlendedPixels_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("banner") << 15;
+    QTest::newRow("line fit, lesson 2") << 18;
+    QTest::newRow("least squares, lesson 4") << 38;
+}
+
+// Text, lines, handles and markers are drawn without smoothing: every pixel
+// of the picture is one of the colours drawn, or one that XOR makes of them.
+void TestGraphHiDpi::noBlendedPixels()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    QVERIFY(Ready(pane));
+    const CGraphAxes &axes = pane.Axes();
+    const CDataSet &data = pane.Data();
+    std::set<QRgb> drawn
+        = { kBlack, 0xFFFFFFFF, Rgb(0x00FF00), Rgb(axes.m_frameColor), Rgb(axes.m_backColor),
+              Rgb(axes.m_titleColor), Rgb(axes.m_labelColor), Rgb(data.m_points.m_markerColor),
+              Rgb(data.m_correctLineColor), Rgb(data.m_savedLineColor) };
+    // The XOR layers over any of those, and over each other.
+    const COLORREF xored[]
+        = { data.m_studentLineColor, data.m_handleColor, data.m_differentialColor };
+    std::set<QRgb> withXor = drawn;
+    for (QRgb base : drawn)
+        for (int mask = 1; mask < 8; ++mask) {
+            QRgb value = base;
+            for (int bit = 0; bit < 3; ++bit)
+                if (mask & (1 << bit))
+                    value ^= Rgb(xored[bit]) & 0xFFFFFF;
+            withXor.insert(value);
+        }
+    const QImage picture = pane.view.Picture();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (!withXor.count(picture.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("blended pixel %1 at (%2, %3)")
+                                     .arg(picture.pixel(x, y), 8, 16)
+                                     .arg(x)
+                                     .arg(y)));
+}
+
+// The title is drawn with a font made for the device pixels: as tall as the
+// title of a picture at the logical resolution times the ratio.
+void TestGraphHiDpi::textGrowsWithTheRatio()
+{
+    Pane pane(18);
+    QVERIFY(Ready(pane));
+    AxesOnly(pane);
+    const double ratio = pane.Ratio();
+    const QRgb title = Rgb(pane.Axes().m_titleColor);
+    const QRect shown = Bounds(
+        pane.view.Picture(), title, QRect(0, 0, pane.view.Picture().width(), pane.Plot().top()));
+
+    // The same graph at the logical resolution, on an image of 96 dpi.
+    QImage logical(pane.view.size(), QImage::Format_RGB32);
+    logical.setDotsPerMeterX(3780);
+    logical.setDotsPerMeterY(3780);
+    logical.fill(Qt::black);
+    CGraphAxes axes;
+    axes.SetTitle(pane.Axes().m_title);
+    axes.SetXLabel(pane.Axes().m_xLabel);
+    axes.SetYLabel(pane.Axes().m_yLabel);
+    axes.m_xMin = pane.Axes().m_xMin;
+    axes.m_xRange = pane.Axes().m_xRange;
+    axes.m_yMin = pane.Axes().m_yMin;
+    axes.m_yRange = pane.Axes().m_yRange;
+    {
+        platform::DrawSurface surface(&logical);
+        QCOMPARE(surface.GetDeviceCaps(platform::LOGPIXELSY), 96);
+        DrawGraphScreen(surface, axes, CDataSet(), pane.view.size());
+    }
+    const QRect small = Bounds(logical, title, QRect(0, 0, logical.width(), axes.m_plotTop));
+    QVERIFY(!shown.isEmpty() && !small.isEmpty());
+    // Within 15 percent: the font's pixel size is rounded, and hinting moves
+    // the glyphs a little.
+    const double high = double(shown.height()) / small.height();
+    const double wide = double(shown.width()) / small.width();
+    QVERIFY2(std::abs(high - ratio) <= 0.15 * ratio && std::abs(wide - ratio) <= 0.15 * ratio,
+        qPrintable(QStringLiteral("title %1 × %2 device pixels, %3 × %4 at 96 dpi")
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(small.width())
+                       .arg(small.height())));
+}
+
+// Handles and markers are sized in logical pixels: 8 of them, 8 × ratio
+// device pixels, with one-pixel outlines.
+void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
+{
+    Pane pane(18);
+    QVERIFY(Ready(pane));
+    CDataSet &data = pane.Data();
+    const CGraphAxes &axes = pane.Axes();
+    data.Reset();
+    data.m_bFitLine = 1;
+    data.m_bShowStudentLine = 1;
+    const double midY = axes.m_yMin + axes.m_yRange / 2;
+    data.m_studentLine
+        = CLine(axes.m_xMin + axes.m_xRange * 0.2, midY, axes.m_xMin + axes.m_xRange * 0.8, midY);
+    data.m_points.Allocate(1);
+    data.m_points[0] = CPos(axes.m_xMin + axes.m_xRange / 2, axes.m_yMin + axes.m_yRange * 0.8);
+    pane.view.repaint();
+    const QImage picture = pane.view.Picture();
+    const int d = platform::ScaledPixels(8, pane.Ratio());
+    QCOMPARE(d, int(std::lround(8 * pane.Ratio())));
+
+    // The start handle: a square outline from x - d/2 to x + d/2.
+    const QPoint h = pane.Handle(kStartHandle);
+    const QRgb outline = Rgb(data.m_handleColor);
+    const QRect handle = Bounds(picture, outline, QRect(h - QPoint(d, d), QSize(2 * d, 2 * d)));
+    QCOMPARE(
+        handle, QRect(QPoint(h.x() - d / 2, h.y() - d / 2), QPoint(h.x() + d / 2, h.y() + d / 2)));
+    // Its outline one pixel thin: the row below the top edge is black inside.
+    for (int x = handle.left() + 1; x < handle.right(); ++x)
+        QCOMPARE(picture.pixel(x, handle.top() + 1), kBlack);
+
+    // The marker: a filled circle of s × s pixels, s the marker size scaled.
+    const int s = platform::ScaledPixels(data.m_points.m_nMarkerSize, pane.Ratio());
+    QCOMPARE(s, int(std::lround(data.m_points.m_nMarkerSize * pane.Ratio())));
+    const QPoint p = ValueToPixel(axes, data.m_points[0]);
+    const QRect marker = Bounds(
+        picture, Rgb(data.m_points.m_markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
+    QCOMPARE(marker, QRect(p.x() - s / 2, p.y() - s / 2, s, s));
+    QCOMPARE(picture.pixel(p), Rgb(data.m_points.m_markerColor));
+}
+
+void TestGraphHiDpi::pressAtAHandleGrabsIt_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QPoint>("offset"); // logical pixels from the handle
+    QTest::addColumn<bool>("grabs");
+    for (int screen : { 18, 38 }) {
+        for (int handle : { kStartHandle, kEndHandle, kMiddleHandle }) {
+            QTest::addRow("screen %d, handle %d, on it", screen, handle)
+                << screen << handle << QPoint(0, 0) << true;
+            QTest::addRow("screen %d, handle %d, 6 right, 6 up", screen, handle)
+                << screen << handle << QPoint(6, -6) << true;
+            QTest::addRow("screen %d, handle %d, 6 left, 6 down", screen, handle)
+                << screen << handle << QPoint(-6, 6) << true;
+            QTest::addRow("screen %d, handle %d, 9 below", screen, handle)
+                << screen << handle << QPoint(0, 9) << false;
+            QTest::addRow("screen %d, handle %d, 9 left", screen, handle)
+                << screen << handle << QPoint(-9, 0) << false;
+        }
+    }
+}
+
+// The hit square is 7 logical pixels either way of the handle's centre, so a
+// press 6 logical pixels away grabs at any rounding and one 9 away does not.
+void TestGraphHiDpi::pressAtAHandleGrabsIt()
+{
+    QFETCH(int, screen);
+    QFETCH(int, handle);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, grabs);
+    Pane pane(screen);
+    QVERIFY(Ready(pane));
+    const QPoint at = pane.Logical(pane.Handle(handle)) + offset;
+    QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(pane.view.m_bDragging, grabs);
+    QCOMPARE(pane.view.m_nDragHandle, grabs ? handle : kNoHandle);
+    if (grabs)
+        QCOMPARE(pane.view.m_ptLast, pane.Handle(handle));
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(pane.view.m_bDragging, false);
+}
+
+void TestGraphHiDpi::dragPutsTheEndUnderTheMouse_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<QSize>("logical"); // the pane's size, or the default
+    for (int screen : { 18, 38 }) {
+        QTest::addRow("screen %d, start", screen) << screen << kStartHandle << QSize();
+        QTest::addRow("screen %d, end", screen) << screen << kEndHandle << QSize();
+        // Odd sizes leave the device size fractional at 1.25 and 1.5.
+        QTest::addRow("screen %d, end, pane 501 × 377", screen)
+            << screen << kEndHandle << QSize(501, 377);
+    }
+}
+
+// An end handle dragged to a logical point inside the plot lands on the
+// device pixel under that point, step after step.
+void TestGraphHiDpi::dragPutsTheEndUnderTheMouse()
+{
+    QFETCH(int, screen);
+    QFETCH(int, handle);
+    QFETCH(QSize, logical);
+    if (logical.isValid()) {
+        const double ratio = ExpectedRatio();
+        logical = logical.boundedTo(QSize(int(780 / ratio), int(580 / ratio)));
+    }
+    Pane pane(screen, logical);
+    QVERIFY(Ready(pane));
+    const QRect plot = pane.Plot();
+    QTest::mousePress(
+        &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
+    QVERIFY(pane.view.m_bDragging);
+    // Points on the handle's own side of the plot, so no clamp applies.
+    const int side = handle == kStartHandle ? 0 : 1;
+    const QList<QPointF> fractions = { { 0.10 + 0.7 * side, 0.25 }, { 0.15 + 0.7 * side, 0.6 },
+        { 0.12 + 0.7 * side, 0.9 }, { 0.2 + 0.6 * side, 0.5 } };
+    for (const QPointF &f : fractions) {
+        const QPoint target(
+            plot.left() + int(plot.width() * f.x()), plot.top() + int(plot.height() * f.y()));
+        const QPoint at = pane.Logical(target);
+        QTest::mouseMove(&pane.view, at);
+        const QPoint under = pane.view.DevicePixel(QPointF(at));
+        QVERIFY(std::abs(under.x() - target.x()) <= 1 && std::abs(under.y() - target.y()) <= 1);
+        QCOMPARE(pane.Handle(handle), under);
+        QCOMPARE(pane.view.m_ptLast, under);
+    }
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
+}
+
+void TestGraphHiDpi::dragStepsEqualAFullRepaint_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QSize>("logical");
+    QTest::newRow("line fit, lesson 2") << 18 << QSize();
+    QTest::newRow("least squares, lesson 4") << 38 << QSize();
+    QTest::newRow("least squares, pane 501 × 377") << 38 << QSize(501, 377);
+    QTest::newRow("least squares, pane 333 × 251") << 38 << QSize(333, 251);
+}
+
+// Each handle dragged in a few steps; after every step the kept picture is a
+// full paint of the new state, byte for byte, and the pane shows it.
+void TestGraphHiDpi::dragStepsEqualAFullRepaint()
+{
+    QFETCH(int, screen);
+    QFETCH(QSize, logical);
+    if (logical.isValid()) {
+        const double ratio = ExpectedRatio();
+        logical = logical.boundedTo(QSize(int(780 / ratio), int(580 / ratio)));
+    }
+    Pane pane(screen, logical);
+    QVERIFY(Ready(pane));
+    const QRect plot = pane.Plot();
+    for (int handle : { kMiddleHandle, kStartHandle, kEndHandle }) {
+        const QPoint from = pane.Logical(pane.Handle(handle));
+        QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
+        QVERIFY(pane.view.m_bDragging);
+        for (const QPoint &step : { QPoint(3, -5), QPoint(7, -9), QPoint(-4, 11), QPoint(1, 1) }) {
+            const QPoint at = pane.Logical(pane.Handle(handle)) + step;
+            QTest::mouseMove(&pane.view, at);
+            CheckPictureIsFullPaint(pane);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // What the pane shows is the kept picture.
+        const QImage shown = OnScreen(pane.view);
+        const QRect common = pane.view.Picture().rect() & shown.rect();
+        QCOMPARE(shown.copy(common), pane.view.Picture().copy(common));
+        QTest::mouseRelease(
+            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
+    }
+}
+
+void TestGraphHiDpi::editBoxesSitAtTheirTicks_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("screen 4") << 4;
+    QTest::newRow("screen 6") << 6;
+    QTest::newRow("screen 9") << 9;
+}
+
+// Each box is centred under (beside) its tick, one box height below (half a
+// box height left of) the frame, clear of the plot and not cut off by the
+// pane's bottom (left) edge; to within the rounding to logical pixels.
+void TestGraphHiDpi::editBoxesSitAtTheirTicks()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    QVERIFY(Ready(pane));
+    const CGraphAxes &axes = pane.Axes();
+    QVERIFY(axes.m_bEditMode);
+    const double ratio = pane.Ratio();
+    const QRectF plot(axes.m_plotLeft / ratio, axes.m_plotTop / ratio, axes.m_plotWidth / ratio,
+        axes.m_plotHeight / ratio);
+    constexpr double kRounding = 1.5; // logical pixels
+    QCOMPARE(int(axes.m_xEdits.size()), axes.m_xDivisions + 1);
+    for (int i = 0; i <= axes.m_xDivisions; ++i) {
+        const QLineEdit *box = axes.m_xEdits[size_t(i)];
+        const QPoint tick
+            = ValueToPixel(axes, axes.m_xMin + i * axes.m_xRange / axes.m_xDivisions, axes.m_yMin);
+        const QRectF at = box->geometry();
+        QVERIFY2(std::abs(at.center().x() - (tick.x() + 0.5) / ratio) <= kRounding,
+            qPrintable(QStringLiteral("box %1 centred at %2, tick at %3")
+                           .arg(i)
+                           .arg(at.center().x())
+                           .arg((tick.x() + 0.5) / ratio)));
+        QVERIFY(std::abs(at.top() - (tick.y() / ratio + at.height())) <= kRounding);
+        QVERIFY(!at.intersects(plot));
+        QVERIFY(at.bottom() <= pane.view.height());
+    }
+    QCOMPARE(int(axes.m_yEdits.size()), axes.m_yDivisions + 1);
+    for (int i = 0; i <= axes.m_yDivisions; ++i) {
+        const QLineEdit *box = axes.m_yEdits[size_t(i)];
+        const QPoint tick
+            = ValueToPixel(axes, axes.m_xMin, axes.m_yMin + i * axes.m_yRange / axes.m_yDivisions);
+        const QRectF at = box->geometry();
+        QVERIFY(std::abs(at.center().y() - (tick.y() + 0.5) / ratio) <= kRounding);
+        QVERIFY(std::abs(at.right() - (tick.x() / ratio - at.height() / 2)) <= kRounding);
+        QVERIFY(!at.intersects(plot));
+        QVERIFY(at.left() >= 0);
+    }
+}
+
+void TestGraphHiDpi::pageIsLaidOutFromTheLogicalPane_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("least squares") << 38;
+    QTest::newRow("scaling exercise") << 4;
+}
+
+// A page drawn by the view is the page of a graph laid out for the pane's
+// logical size, with the print scale of that size: nothing on paper scales
+// with the screen's ratio.
+void TestGraphHiDpi::pageIsLaidOutFromTheLogicalPane()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    QVERIFY(Ready(pane));
+    // An upright page of 12 pixels per millimetre (about 305 dpi).
+    const QSize page(2400, 3360);
+    const auto paper = [&page] {
+        QImage image(page, QImage::Format_RGB32);
+        image.setDotsPerMeterX(12000);
+        image.setDotsPerMeterY(12000);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage fromView = paper();
+    {
+        platform::DrawSurface surface(&fromView, true);
+        pane.view.OnDraw(surface);
+    }
+    const QRect pageLayout = pane.Plot();
+    QImage direct = paper();
+    {
+        platform::DrawSurface surface(&direct, true);
+        DrawGraphScreen(surface, pane.Axes(), pane.Data(), pane.view.size());
+    }
+    QCOMPARE(pane.Plot(), pageLayout);
+    QCOMPARE(pane.Axes().m_printScale, double(page.width() / pane.view.width()));
+    QVERIFY(fromView == direct);
+    pane.view.repaint();
+}
+
+QTEST_MAIN(TestGraphHiDpi)
+#include "tst_graphhidpi.moc"
