@@ -108,7 +108,7 @@ void TestProgressReport::pdfReadsBack()
              u"Lesson 3: Errors"_s, u"Lesson 4: Least Squares Fit"_s })
         QVERIFY2(text.contains(title), qPrintable(title));
     // The rows in order, each with its values on one line.
-    static const QRegularExpression row(u"Exercise\\s+(\\d)\\s+(passed|not yet)\\s+(\\d+)\\s*(\\S*)"_s);
+    static const QRegularExpression row(u"Exercise +(\\d) +(passed|not yet) +(\\d+) *([0-9-]*)"_s);
     QStringList rows;
     for (auto it = row.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -134,6 +134,8 @@ void TestProgressReport::nameIsAskedOnceAndKept()
     QCOMPARE(progress.Load(), CProgress::LoadResult::Fresh);
     int asked = 0;
     QString reportShown;
+    QString nameShown;
+    bool printOffered = true;
     // The name dialog, then the report's window: its name box edited, then
     // closed.
     std::function<void()> answer = [&] {
@@ -143,9 +145,8 @@ void TestProgressReport::nameIsAskedOnceAndKept()
             input->setTextValue(u"Ana"_s);
             input->accept();
         } else if (auto *report = qobject_cast<CProgressReportDlg *>(modal)) {
-            QCOMPARE(report->m_editName->text(), u"Ana"_s);
-            QVERIFY(!report->m_btnPrint->isEnabled()); // no printer
-            reportShown = report->m_viewReport->toPlainText();
+            nameShown = report->m_editName->text();
+            printOffered = report->m_btnPrint->isEnabled();
             report->m_editName->setText(u"Ana Lima"_s);
             emit report->m_editName->editingFinished();
             reportShown = report->m_viewReport->toPlainText();
@@ -157,7 +158,9 @@ void TestProgressReport::nameIsAskedOnceAndKept()
     QTimer::singleShot(10, answer);
     OnFileProgressReport(progress, false, nullptr);
     QCOMPARE(asked, 1);
-    QVERIFY(reportShown.contains(u"Ana Lima"_s));
+    QCOMPARE(nameShown, u"Ana"_s);
+    QVERIFY(!printOffered); // no printer
+    QVERIFY(reportShown.contains(u"Student: Ana Lima"_s));
     // Kept in the record's file.
     CProgress kept(record);
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
