@@ -376,6 +376,11 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
         QVERIFY(run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+        // Within the run that made the record the welcome screen is as always.
+        run.Doc().EnterScreen(0);
+        run.Control().ShowScreen(0);
+        QVERIFY(!run.Control().m_editText->toPlainText().contains(CMainFrame::ContinueHint()));
+        QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
         run.Frame().close();
     }
     // What was kept.

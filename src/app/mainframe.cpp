@@ -465,6 +465,7 @@ void CMainFrame::OpenProgress(const QString &path)
         m_pDoc->m_pProgress = nullptr;
     m_pProgress = std::make_unique<CProgress>(path);
     m_pProgress->Load();
+    m_bShowContinueHint = m_pProgress->HasPlace();
     m_pProgress->ApplyMarks(*m_pDoc);
     m_pDoc->m_pProgress = m_pProgress.get();
     if (CControlView *control = GetControlView()) {
@@ -483,7 +484,7 @@ void CMainFrame::OnProgressScreenShown(int n)
         return;
     m_pProgress->NoteScreen(n);
     CControlView *control = GetControlView();
-    if (n == 0 && m_pProgress->HasPlace() && control)
+    if (n == 0 && m_bShowContinueHint && m_pProgress->HasPlace() && control)
         control->m_editText->appendPlainText(u'\n' + ContinueHint());
     ReportProgressProblem();
 }
@@ -529,6 +530,7 @@ void CMainFrame::OnGoStartOver()
     if (dlg.DoModal() != IDOK)
         return;
     m_pProgress->Clear();
+    m_bShowContinueHint = false;
     for (ScreenRecord &record : m_pDoc->m_screens)
         record.m_bCompleted = 0;
     graph->m_nLessonCommand = kNoLessonCommand;

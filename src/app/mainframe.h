@@ -82,8 +82,8 @@ public:
     // File > "Progress report..." and "Export graph...".
     void OnFileProgressReport();
     void OnFileExportGraph();
-    // The line the welcome screen's text gains while there is a screen to
-    // continue on.
+    // The line the welcome screen's text gains while the record holds a
+    // screen from an earlier run to continue on.
     static QString ContinueHint();
     // The text of Start over's confirmation.
     static QString StartOverQuestion();
@@ -125,4 +125,7 @@ private:
     QPointer<CHelpWindow> m_pHelpWindow;
     bool m_bUpdatePending = false;
     std::unique_ptr<CProgress> m_pProgress;
+    // The record held a screen from an earlier run when it was opened: the
+    // welcome screen then says how to go back to it (until Start over).
+    bool m_bShowContinueHint = false;
 };
