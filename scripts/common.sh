@@ -2,10 +2,10 @@
 # Shared by scripts/test.sh and scripts/run.sh: installs the Debian packages
 # Plotwise needs to build, test and run, when any of them is missing.
 
-# Build and run: Qt 6 Widgets and PrintSupport (with moc and the platform
+# Build and run: Qt 6 Widgets, PrintSupport and Svg (with moc and the platform
 # plugins), the compiler, CMake, and a real sans-serif face for the graph font.
 PLOTWISE_PACKAGES=(
-    qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+    qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-svg-dev
     cmake make g++
     fonts-dejavu-core
 )

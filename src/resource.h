@@ -10,6 +10,11 @@ constexpr int ID_LESSON_ERRORS = 32770;
 constexpr int ID_LESSON_LEAST_SQUARES = 32771;
 constexpr int ID_GO_BACK = 32772;
 constexpr int ID_GO_FORWARD = 32773;
+// The progress kept between runs, its report and the graph export
+constexpr int ID_FILE_EXPORT_GRAPH = 32784;
+constexpr int ID_FILE_PROGRESS_REPORT = 32785;
+constexpr int ID_GO_CONTINUE = 32786;
+constexpr int ID_GO_START_OVER = 32787;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
 constexpr int ID_FILE_PRINT_DIRECT = 57608;

@@ -41,12 +41,18 @@ inline void IsolateSettings(const QString &folder)
 }
 
 // The running program: its application object started with no arguments,
-// and its shown main window.
+// and its shown main window. Its record of progress lives in `dataFolder`
+// (the user's data folder, XDG_DATA_HOME, while it runs), by default a
+// temporary folder of its own, so that every run starts afresh and the
+// user's own record is never touched.
 class RunningApp
 {
 public:
-    RunningApp()
+    explicit RunningApp(const QString &dataFolder = QString())
+        : m_oldDataHome(qgetenv("XDG_DATA_HOME"))
+        , m_bHadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     {
+        qputenv("XDG_DATA_HOME", (dataFolder.isEmpty() ? m_dataFolder.path() : dataFolder).toLocal8Bit());
         m_bStarted = m_app.InitInstance({});
         if (m_bStarted)
             m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());
@@ -59,7 +65,20 @@ public:
     CControlView &Control() { return *Frame().GetControlView(); }
     int Screen() { return Doc().m_nScreen; }
 
+    ~RunningApp()
+    {
+        if (m_bHadDataHome)
+            qputenv("XDG_DATA_HOME", m_oldDataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    RunningApp(const RunningApp &) = delete;
+    RunningApp &operator=(const RunningApp &) = delete;
+
 private:
+    QTemporaryDir m_dataFolder;
+    QByteArray m_oldDataHome;
+    bool m_bHadDataHome = false;
     CPlotwiseApp m_app;
     bool m_bStarted = false;
 };

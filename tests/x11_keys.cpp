@@ -96,6 +96,7 @@ void TestX11Keys::realProgramMovesWithKeypadKeys()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"XDG_CONFIG_HOME"_s, m_settings.path());
+    environment.insert(u"XDG_DATA_HOME"_s, m_settings.path() + u"/data"_s);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(PLOTWISE_PROGRAM), {});

@@ -13,6 +13,9 @@ constexpr MenuEntry kMenu[] = {
     { ID_FILE_PRINT_PREVIEW, u"Print pre&view" },
     { ID_FILE_PRINT_SETUP, u"Print set&up..." },
     { kMenuSeparator, u"" },
+    { ID_FILE_EXPORT_GRAPH, u"&Export graph..." },
+    { ID_FILE_PROGRESS_REPORT, u"Progress &report..." },
+    { kMenuSeparator, u"" },
     { ID_APP_EXIT, u"E&xit" },
     { kMenuPopup, u"&View" },
     { ID_VIEW_TOOLBAR, u"&Toolbar\tCtrl+T" },
@@ -25,6 +28,9 @@ constexpr MenuEntry kMenu[] = {
     { kMenuPopup, u"&Go" },
     { ID_GO_BACK, u"&Back\tBackspace" },
     { ID_GO_FORWARD, u"&Forward\tEnter" },
+    { kMenuSeparator, u"" },
+    { ID_GO_CONTINUE, u"&Continue where I left off" },
+    { ID_GO_START_OVER, u"&Start over..." },
     { kMenuPopup, u"&Help" },
     { ID_HELP_FINDER, u"Help &topics\tF1" },
     { kMenuSeparator, u"" },
@@ -86,6 +92,13 @@ constexpr Prompt kPrompts[] = {
     { ID_HELP_FINDER, u"Display the program\u2019s Help topics.\nHelp topics" },
     { ID_VIEW_TOOLBAR, u"Show the toolbar.\nShow toolbar" },
     { ID_VIEW_STATUS_BAR, u"Show the status bar.\nShow status bar" },
+    { ID_FILE_EXPORT_GRAPH,
+        u"Save the graph as a PNG image, a PDF page or an SVG drawing.\nExport graph" },
+    { ID_FILE_PROGRESS_REPORT,
+        u"Show the student\u2019s progress, to print or save as PDF.\nProgress report" },
+    { ID_GO_CONTINUE,
+        u"Go back to the screen you were on last time.\nContinue where I left off" },
+    { ID_GO_START_OVER, u"Forget the progress kept so far and begin again.\nStart over" },
 };
 
 } // namespace

@@ -6,9 +6,14 @@
 #include "app/fixedtoolbar.h"
 #include "app/helpwindow.h"
 #include "app/plotwiseapp.h"
+#include "app/progressreport.h"
+#include "dialogs/messagedlg.h"
+#include "graph/graphexport.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/progress.h"
+#include "platform/ids.h"
 #include "resource.h"
 
 #include <QAction>
@@ -17,9 +22,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -50,6 +59,8 @@ CMainFrame::CMainFrame(CPlotwiseDoc *pDoc, QWidget *parent)
 
 CMainFrame::~CMainFrame()
 {
+    if (m_pDoc && m_pProgress && m_pDoc->m_pProgress == m_pProgress.get())
+        m_pDoc->m_pProgress = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
     if (m_pHelpWindow)
@@ -303,6 +314,18 @@ void CMainFrame::OnCommand(int id)
     case ID_HELP_FINDER:
         OnHelpFinder();
         break;
+    case ID_GO_CONTINUE:
+        OnGoContinue();
+        break;
+    case ID_GO_START_OVER:
+        OnGoStartOver();
+        break;
+    case ID_FILE_PROGRESS_REPORT:
+        OnFileProgressReport();
+        break;
+    case ID_FILE_EXPORT_GRAPH:
+        OnFileExportGraph();
+        break;
     case ID_VIEW_TOOLBAR:
         m_wndToolBar->setVisible(m_wndToolBar->isHidden());
         break;
@@ -324,6 +347,16 @@ bool CMainFrame::OnUpdateCommand(platform::CmdUI &cmdUI) const
         return true;
     case ID_VIEW_STATUS_BAR:
         cmdUI.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
+        return true;
+    case ID_GO_CONTINUE:
+        cmdUI.Enable(m_pProgress && m_pProgress->HasPlace());
+        return true;
+    case ID_GO_START_OVER:
+    case ID_FILE_PROGRESS_REPORT:
+        cmdUI.Enable(m_pProgress != nullptr);
+        return true;
+    case ID_FILE_EXPORT_GRAPH:
+        cmdUI.Enable(GetGraphView() && CanExportGraph(*GetGraphView()));
         return true;
     default:
         break;
@@ -407,4 +440,114 @@ void CMainFrame::SaveFrameSettings() const
         settings.setValue(kToolBarKey, !m_wndToolBar->isHidden());
     if (m_wndStatusBar)
         settings.setValue(kStatusBarKey, !m_wndStatusBar->isHidden());
+}
+
+// Progress kept between runs, its report, and the graph export.
+
+QString CMainFrame::ContinueHint()
+{
+    return QStringLiteral("Welcome back! To go on where you left off last time, choose "
+                          "Go > Continue where I left off.");
+}
+
+QString CMainFrame::StartOverQuestion()
+{
+    return QStringLiteral("Start over? Plotwise will forget the screen you were on and every "
+                          "exercise you have passed.\n\nClick OK to start over, or press Esc "
+                          "to keep your progress.");
+}
+
+void CMainFrame::OpenProgress(const QString &path)
+{
+    if (!m_pDoc)
+        return;
+    if (m_pProgress && m_pDoc->m_pProgress == m_pProgress.get())
+        m_pDoc->m_pProgress = nullptr;
+    m_pProgress = std::make_unique<CProgress>(path);
+    m_pProgress->Load();
+    m_bShowContinueHint = m_pProgress->HasPlace();
+    m_pProgress->ApplyMarks(*m_pDoc);
+    m_pDoc->m_pProgress = m_pProgress.get();
+    if (CControlView *control = GetControlView()) {
+        connect(control, &CControlView::screenShown, this, &CMainFrame::OnProgressScreenShown,
+            Qt::UniqueConnection);
+        if (m_pDoc->m_nScreen == 0 && control->m_pDoc)
+            control->ShowScreen(0);
+    }
+    ReportProgressProblem();
+    UpdateCmdUI();
+}
+
+void CMainFrame::OnProgressScreenShown(int n)
+{
+    if (!m_pProgress)
+        return;
+    m_pProgress->NoteScreen(n);
+    CControlView *control = GetControlView();
+    if (n == 0 && m_bShowContinueHint && m_pProgress->HasPlace() && control)
+        control->m_editText->appendPlainText(u'\n' + ContinueHint());
+    ReportProgressProblem();
+}
+
+void CMainFrame::ReportProgressProblem()
+{
+    if (!m_pProgress)
+        return;
+    const QString problem = m_pProgress->TakeProblem();
+    if (problem.isEmpty())
+        return;
+    const QByteArray line = (QStringLiteral("Plotwise: ") + problem + u'\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    // Not modal: the lesson goes on while the message is up.
+    auto *box = new QMessageBox(QMessageBox::Warning, AppTitle(), problem, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("progressProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+void CMainFrame::OnGoContinue()
+{
+    CGraphView *graph = GetGraphView();
+    CControlView *control = GetControlView();
+    if (!m_pProgress || !m_pProgress->HasPlace() || !graph || !control || !m_pDoc)
+        return;
+    const int n = m_pProgress->Screen();
+    const int lesson = CProgress::LessonOfScreen(n);
+    graph->m_nLessonCommand = lesson ? ID_LESSON_SCALING + lesson - 1 : kNoLessonCommand;
+    m_pDoc->EnterScreen(n);
+    control->ShowScreen(m_pDoc->m_nScreen);
+}
+
+void CMainFrame::OnGoStartOver()
+{
+    CGraphView *graph = GetGraphView();
+    CControlView *control = GetControlView();
+    if (!m_pProgress || !graph || !control || !m_pDoc)
+        return;
+    CMessageDlg dlg(this);
+    dlg.m_strMessage = StartOverQuestion();
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_pProgress->Clear();
+    m_bShowContinueHint = false;
+    for (ScreenRecord &record : m_pDoc->m_screens)
+        record.m_bCompleted = 0;
+    graph->m_nLessonCommand = kNoLessonCommand;
+    m_pDoc->EnterScreen(0);
+    control->ShowScreen(0);
+}
+
+void CMainFrame::OnFileProgressReport()
+{
+    if (!m_pProgress)
+        return;
+    ::OnFileProgressReport(*m_pProgress, m_pDoc && m_pDoc->m_bPrinterAvailable, this);
+    ReportProgressProblem();
+}
+
+void CMainFrame::OnFileExportGraph()
+{
+    if (CGraphView *graph = GetGraphView())
+        ::OnFileExportGraph(*graph, this);
 }

@@ -7,12 +7,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <memory>
 
 class CControlView;
 class CFixedSplitterWnd;
 class CFixedToolBar;
 class CGraphView;
 class CPlotwiseDoc;
+class CProgress;
 class QMenuBar;
 class QStatusBar;
 
@@ -64,6 +66,28 @@ public:
     // The help window, once "Help topics" has opened it.
     CHelpWindow *GetHelpWindow() const { return m_pHelpWindow; }
 
+    // Progress kept between runs (lesson/progress.h). OpenProgress reads the
+    // record in the file at `path` (a damaged one is moved aside, with one
+    // message), marks the passed exercises in the document and from then on
+    // keeps the screen and every graded try in it. Without it the frame keeps
+    // nothing, and the commands that need the record are disabled.
+    void OpenProgress(const QString &path);
+    CProgress *GetProgress() const { return m_pProgress.get(); }
+    // Go > "Continue where I left off": enters the kept screen afresh, with
+    // the check mark on its lesson, and offers no repeat (as a lesson
+    // command). Go > "Start over...": after a confirmation, forgets the record
+    // and the marks and shows the welcome screen.
+    void OnGoContinue();
+    void OnGoStartOver();
+    // File > "Progress report..." and "Export graph...".
+    void OnFileProgressReport();
+    void OnFileExportGraph();
+    // The line the welcome screen's text gains while the record holds a
+    // screen from an earlier run to continue on.
+    static QString ContinueHint();
+    // The text of Start over's confirmation.
+    static QString StartOverQuestion();
+
     CFixedSplitterWnd *m_wndSplitter = nullptr;
     int m_bSplitterReady = 0;
     QMenuBar *m_wndMenuBar = nullptr;
@@ -90,9 +114,18 @@ public:
 private:
     QAction *MakeAction(int id, const QString &text);
     void ScheduleUpdateCmdUI();
+    // After each screen shown: keeps the place, and on the welcome screen
+    // adds the continue hint.
+    void OnProgressScreenShown(int n);
+    // Says once, in a message, what went wrong with the record's file.
+    void ReportProgressProblem();
 
     CPlotwiseDoc *m_pDoc = nullptr;
     std::map<int, QAction *> m_actions;
     QPointer<CHelpWindow> m_pHelpWindow;
     bool m_bUpdatePending = false;
+    std::unique_ptr<CProgress> m_pProgress;
+    // The record held a screen from an earlier run when it was opened: the
+    // welcome screen then says how to go back to it (until Start over).
+    bool m_bShowContinueHint = false;
 };

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/progress.h"
 #include "lesson/screenloader.h"
 #include "platform/modulefolder.h"
 #include "platform/printers.h"
@@ -135,6 +136,8 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     }
     m_pMainWnd->LoadFrameSettings();
     m_pMainWnd->show();
+    // The student's progress from earlier runs, kept in the user's data folder.
+    m_pMainWnd->OpenProgress(CProgress::DefaultFilePath());
     WarnIfScreensMissing(m_pMainWnd.get());
     m_nExitCode = 0;
     return true;

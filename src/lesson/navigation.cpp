@@ -8,6 +8,7 @@
 #include "grading/linefitcheck.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/progress.h"
 #include "platform/ids.h"
 #include "resource.h"
 
@@ -102,6 +103,9 @@ void MarkPassed(CPlotwiseDoc &doc, int result)
 {
     if (result == 0)
         doc.m_screens[doc.m_nScreen].m_bCompleted = 1;
+    // The record kept between runs counts the try; it changes nothing here.
+    if (doc.m_pProgress)
+        doc.m_pProgress->NoteAttempt(doc.m_nScreen, result == 0);
 }
 
 void Advance(CPlotwiseDoc &doc, int a)

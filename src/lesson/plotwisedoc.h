@@ -7,6 +7,8 @@
 
 #include <array>
 
+class CProgress;
+
 // The number of screens of the tutorial, 0 to 45.
 constexpr int kScreenCount = 46;
 
@@ -38,4 +40,8 @@ public:
     CGraphAxes m_graph;
     CDataSet m_dataSet;
     int m_bPrinterAvailable = 1;
+
+    // The student's record kept between runs (progress.h), which the grading
+    // steps tell of every graded try; null when none is kept. Not owned.
+    CProgress *m_pProgress = nullptr;
 };

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+class CProgress;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QTextBrowser;
+
+// The progress report for the teacher ("Progress report..." in the File
+// menu): the student's name, then each lesson with its exercises, passed or
+// not yet, the tries and the date of the pass.
+
+// The report as plain text, one line per heading and per exercise, the
+// columns of an exercise separated by tabs. `today` is the report's date.
+QString ProgressReportText(const CProgress &progress, const QDate &today);
+// The same report as HTML for a text document, black on white.
+QString ProgressReportHtml(const CProgress &progress, const QDate &today);
+// Prints the report on the printer (a system printer or a PDF file), black
+// on white. False when the printer cannot take a page (see
+// platform::CanPrintOn).
+bool PrintProgressReport(const CProgress &progress, QPrinter &printer, const QDate &today);
+// Writes the report as a PDF file (A4). False when it cannot be written.
+bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const QDate &today);
+
+// The report's window: the student's name (editable; a change is kept in the
+// record at once), the report, and Print, Save as PDF and Close. Print is
+// offered only when `printerAvailable`.
+class CProgressReportDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CProgressReportDlg(CProgress &progress, bool printerAvailable, QWidget *parent = nullptr);
+
+    QLineEdit *m_editName = nullptr;
+    QTextBrowser *m_viewReport = nullptr;
+    QPushButton *m_btnPrint = nullptr;
+    QPushButton *m_btnSavePdf = nullptr;
+
+    // Takes the name from its box into the record and shows the report again.
+    void UpdateReport();
+    // The buttons: the program's print dialog, then the report on the
+    // application's printer; a file dialog, then the PDF.
+    void OnPrint();
+    void OnSavePdf();
+
+private:
+    CProgress &m_progress;
+};
+
+// The command: asks for the student's name the first time (while the record
+// has none), then shows the report's window modally over `parent`.
+void OnFileProgressReport(CProgress &progress, bool printerAvailable, QWidget *parent);

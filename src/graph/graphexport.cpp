@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "graph/graphexport.h"
+
+#include "exercise/graphaxes.h"
+#include "graph/graphpainting.h"
+#include "graph/graphprinting.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/drawsurface.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+
+namespace {
+
+// Inches per metre, for an image's resolution in dots per metre.
+constexpr double kInchesPerMetre = 100.0 / 2.54;
+// The SVG page: A4 at 300 pixels per inch.
+constexpr int kSvgResolution = 300;
+constexpr QSize kSvgPageSize(2480, 3508);
+
+const QString kPngFilter = QStringLiteral("PNG image, as on the screen (*.png)");
+const QString kPdfFilter = QStringLiteral("PDF document, as on paper (*.pdf)");
+const QString kSvgFilter = QStringLiteral("SVG drawing, as on paper (*.svg)");
+
+// What a paint leaves in the graph record about the surface it laid out; an
+// export puts the pane's back, so that the mouse and the drag steps map as
+// the pane shows.
+struct Layout
+{
+    double printScale;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+Layout SaveLayout(const CGraphAxes &axes)
+{
+    return { axes.m_printScale, axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth,
+        axes.m_plotHeight };
+}
+
+void RestoreLayout(CGraphAxes &axes, const Layout &layout)
+{
+    axes.m_printScale = layout.printScale;
+    axes.m_plotLeft = layout.left;
+    axes.m_plotTop = layout.top;
+    axes.m_plotWidth = layout.width;
+    axes.m_plotHeight = layout.height;
+}
+
+// The size dialog of a PNG export: width and height in pixels.
+class CExportSizeDlg : public QDialog
+{
+public:
+    CExportSizeDlg(QSize initial, QWidget *parent)
+        : QDialog(parent)
+    {
+        setWindowTitle(QStringLiteral("Export graph"));
+        auto *layout = new QFormLayout(this);
+        m_width = MakeBox(initial.width());
+        m_height = MakeBox(initial.height());
+        m_width->setObjectName(QStringLiteral("width"));
+        m_height->setObjectName(QStringLiteral("height"));
+        layout->addRow(QStringLiteral("&Width (pixels):"), m_width);
+        layout->addRow(QStringLiteral("&Height (pixels):"), m_height);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addRow(buttons);
+    }
+
+    QSize ChosenSize() const { return QSize(m_width->value(), m_height->value()); }
+
+private:
+    QSpinBox *MakeBox(int value)
+    {
+        auto *box = new QSpinBox(this);
+        box->setRange(16, kMaxExportSide);
+        box->setValue(value);
+        return box;
+    }
+
+    QSpinBox *m_width = nullptr;
+    QSpinBox *m_height = nullptr;
+};
+
+} // namespace
+
+GraphExportFormat ExportFormatOfPath(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"png")
+        return GraphExportFormat::Png;
+    if (suffix == u"pdf")
+        return GraphExportFormat::Pdf;
+    if (suffix == u"svg")
+        return GraphExportFormat::Svg;
+    return GraphExportFormat::None;
+}
+
+bool CanExportGraph(const CGraphView &view)
+{
+    const CPlotwiseDoc *doc = view.GetDocument();
+    return doc && IsPrintableScreen(doc->m_nScreen);
+}
+
+QImage RenderGraphImage(CGraphView &view, QSize size)
+{
+    CPlotwiseDoc *doc = view.GetDocument();
+    if (!CanExportGraph(view) || size.isEmpty() || size.width() > kMaxExportSide
+        || size.height() > kMaxExportSide)
+        return QImage();
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    // The pane's resolution, so that the fonts are made as on the pane.
+    image.setDotsPerMeterX(qRound(view.logicalDpiX() * kInchesPerMetre));
+    image.setDotsPerMeterY(qRound(view.logicalDpiY() * kInchesPerMetre));
+    image.fill(Qt::black);
+    const Layout screenLayout = SaveLayout(doc->m_graph);
+    {
+        platform::DrawSurface surface(&image);
+        DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
+    }
+    // In edit mode the drawing moved the axis boxes for this size: the next
+    // paint of the pane puts them back at their ticks.
+    RestoreLayout(doc->m_graph, screenLayout);
+    view.update();
+    return image;
+}
+
+bool ExportGraphPng(CGraphView &view, const QString &path, QSize size)
+{
+    const QImage image = RenderGraphImage(view, size);
+    return !image.isNull() && image.save(path, "PNG");
+}
+
+bool ExportGraphPdf(CGraphView &view, const QString &path)
+{
+    if (!CanExportGraph(view))
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QStringLiteral("Plotwise graph"));
+    printer.setCreator(QStringLiteral("Plotwise"));
+    printer.setOutputFileName(path);
+    // The page is drawn exactly as a printed page is.
+    if (!PrintGraphPage(view, printer))
+        return false;
+    const QFileInfo written(path);
+    return written.isFile() && written.size() > 0;
+}
+
+bool ExportGraphSvg(CGraphView &view, const QString &path)
+{
+    CPlotwiseDoc *doc = view.GetDocument();
+    if (!CanExportGraph(view) || view.size().isEmpty())
+        return false;
+    QSvgGenerator generator;
+    generator.setFileName(path);
+    generator.setSize(kSvgPageSize);
+    generator.setViewBox(QRect(QPoint(0, 0), kSvgPageSize));
+    generator.setResolution(kSvgResolution);
+    generator.setTitle(QStringLiteral("Plotwise graph"));
+    const Layout screenLayout = SaveLayout(doc->m_graph);
+    bool drawn = false;
+    {
+        platform::DrawSurface surface(&generator, true);
+        if (surface.IsActive()) {
+            // A white sheet under the page's drawing, as on paper.
+            surface.FillSolidRect(
+                0, 0, kSvgPageSize.width(), kSvgPageSize.height(), 0xFFFFFF);
+            view.OnDraw(surface);
+            drawn = true;
+        }
+    } // ending the painter writes the file
+    RestoreLayout(doc->m_graph, screenLayout);
+    view.update();
+    const QFileInfo written(path);
+    return drawn && written.isFile() && written.size() > 0;
+}
+
+void OnFileExportGraph(CGraphView &view, QWidget *parent)
+{
+    if (!CanExportGraph(view))
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QFileDialog dialog(parent, QStringLiteral("Export graph"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({ kPngFilter, kPdfFilter, kSvgFilter });
+    dialog.setDirectory(folder);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("graph.png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &f) {
+        dialog.setDefaultSuffix(f == kPdfFilter ? QStringLiteral("pdf")
+                : f == kSvgFilter                ? QStringLiteral("svg")
+                                                 : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().constFirst();
+    GraphExportFormat format = ExportFormatOfPath(path);
+    if (format == GraphExportFormat::None) {
+        // A name with another suffix takes the format of the chosen filter.
+        const QString filter = dialog.selectedNameFilter();
+        format = filter == kPdfFilter ? GraphExportFormat::Pdf
+            : filter == kSvgFilter    ? GraphExportFormat::Svg
+                                      : GraphExportFormat::Png;
+        path += format == GraphExportFormat::Pdf ? QStringLiteral(".pdf")
+            : format == GraphExportFormat::Svg   ? QStringLiteral(".svg")
+                                                 : QStringLiteral(".png");
+    }
+    bool written = false;
+    switch (format) {
+    case GraphExportFormat::Png: {
+        CExportSizeDlg sizeDlg(view.size(), parent);
+        if (sizeDlg.exec() != QDialog::Accepted)
+            return;
+        written = ExportGraphPng(view, path, sizeDlg.ChosenSize());
+        break;
+    }
+    case GraphExportFormat::Pdf:
+        written = ExportGraphPdf(view, path);
+        break;
+    case GraphExportFormat::Svg:
+        written = ExportGraphSvg(view, path);
+        break;
+    case GraphExportFormat::None:
+        break;
+    }
+    if (!written) {
+        QMessageBox::warning(parent, QStringLiteral("Plotwise"),
+            QStringLiteral("Plotwise could not write the graph to %1.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class CGraphView;
+class QWidget;
+
+// Export of the current screen's graph to a file ("Export graph..." in the
+// File menu): PNG as the pane shows it, at a chosen size; PDF and SVG as the
+// printed page shows it, black on white. Every format is drawn by the same
+// painting routines as the pane and the page, and each export leaves the
+// screen's layout (and the axis edit boxes) as the pane had them.
+
+enum class GraphExportFormat { None, Png, Pdf, Svg };
+
+// The format a file name asks for by its suffix (case-insensitive), or None.
+GraphExportFormat ExportFormatOfPath(const QString &path);
+
+// Whether the view's current screen has a graph to export: the screens the
+// print commands apply to, whether or not there is a printer.
+bool CanExportGraph(const CGraphView &view);
+
+// The graph as the pane would show it at `size` pixels (RGB32, at the pane's
+// resolution, so that text is as large as on the screen). A null image when
+// there is no graph or the size is empty or absurdly large.
+QImage RenderGraphImage(CGraphView &view, QSize size);
+
+// Each writes the file and returns whether it was written. Nothing is written
+// on a screen without a graph.
+bool ExportGraphPng(CGraphView &view, const QString &path, QSize size);
+// One A4 page in portrait, laid out as the printed page.
+bool ExportGraphPdf(CGraphView &view, const QString &path);
+// One A4 page in portrait at 300 pixels per inch, laid out as the printed
+// page.
+bool ExportGraphSvg(CGraphView &view, const QString &path);
+
+// The command: asks for the file (and its format), for PNG the size in
+// pixels (the pane's size to begin with), writes the file and says so if it
+// cannot be written. `parent` owns the dialogs.
+void OnFileExportGraph(CGraphView &view, QWidget *parent);
+
+// The largest side of an exported PNG, in pixels.
+constexpr int kMaxExportSide = 10000;

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <map>
+#include <span>
+
+class CPlotwiseDoc;
+
+// What one exercise screen has seen of the student: whether it was passed,
+// how many graded tries it took (counted up to and including the first pass;
+// practice after a pass changes nothing), and when it was first passed.
+struct ExerciseProgress
+{
+    int m_bPassed = 0;
+    int m_nTries = 0;
+    QDateTime m_passedAt;
+};
+
+// The student's progress, kept between runs: the screen the student was last
+// on, each exercise's record and the student's name for the teacher's report.
+// It lives in a small JSON file in the user's data folder, written whole and
+// atomically after every change. A file that cannot be read or makes no sense
+// never stops the program: it is moved aside under another name (see Load)
+// and a fresh record begins; a file that cannot be written leaves the record
+// in memory. Either way TakeProblem says so once per run.
+//
+// The record only watches the lesson: the marks it restores into the
+// document are the ones the repeat offer already reads, and it changes no
+// screen, check or count of the lesson itself.
+class CProgress
+{
+public:
+    // How the last Load went.
+    enum class LoadResult {
+        Fresh, // no file yet: an empty record
+        Loaded, // the file was read
+        Damaged, // the file could not be read or made no sense: an empty record
+    };
+
+    // A record kept in the file at `path`; an empty path keeps it in memory
+    // only.
+    explicit CProgress(QString path = QString());
+
+    // The file the program keeps its record in: progress.json in the user's
+    // data folder for the application (QStandardPaths::AppDataLocation).
+    static QString DefaultFilePath();
+
+    // The exercise screens, in lesson order: the screens whose Forward runs a
+    // check (4, 6, 9, 18, 19, 27 to 30, 38, 39, 41, 42).
+    static std::span<const int> ExerciseScreens();
+    static bool IsExerciseScreen(int n);
+    // The lesson (1 to 4) screen n belongs to, or 0 for the welcome and final
+    // screens and numbers outside 0 to 45.
+    static int LessonOfScreen(int n);
+
+    // Reads the file. A damaged file (unreadable, not JSON, values of the
+    // wrong type or out of range, a folder in its place) is renamed beside
+    // itself to "progress.damaged-<date and time>.json" and the record starts
+    // empty (the student's name too); TakeProblem then says what happened.
+    LoadResult Load();
+    // Writes the whole record atomically (QSaveFile). False, with a problem
+    // noted for TakeProblem, when it cannot be written; true without a file.
+    bool Save();
+
+    // The student is on screen n. The welcome screen (0) is no place to come
+    // back to and leaves the record alone. Saves when the place changes.
+    void NoteScreen(int n);
+    // A graded try on exercise screen n (a check that ran, passed or not; a
+    // cancelled dialog is no try). Saves.
+    void NoteAttempt(int n, bool passed, const QDateTime &when = QDateTime::currentDateTime());
+    // Sets the student's name for the report. Saves when it changes.
+    void SetStudentName(const QString &name);
+    // Start over: forgets the place and every exercise, keeps the name. Saves.
+    void Clear();
+
+    // Marks the passed exercises passed in the document (m_bCompleted), so
+    // that coming back to one offers the repeat.
+    void ApplyMarks(CPlotwiseDoc &doc) const;
+
+    // Whether there is a screen to continue on.
+    bool HasPlace() const { return m_nScreen > 0; }
+    int Screen() const { return m_nScreen; }
+    const QString &StudentName() const { return m_strStudent; }
+    const QString &FilePath() const { return m_strPath; }
+    // The record of exercise screen n (an empty one if never tried).
+    ExerciseProgress Exercise(int n) const;
+
+    // The first problem with the file in this record's life, once: later
+    // calls, and later problems, return an empty string.
+    QString TakeProblem();
+
+private:
+    bool ReadFile(QString *reason);
+    void MoveAside(const QString &reason);
+    void NoteProblem(const QString &text);
+
+    QString m_strPath;
+    int m_nScreen = 0;
+    QString m_strStudent;
+    std::map<int, ExerciseProgress> m_exercises;
+    QString m_strProblem;
+    bool m_bProblemTaken = false;
+};

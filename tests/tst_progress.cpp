@@ -1,0 +1,527 @@
+// SPDX-License-Identifier: MIT
+// The progress kept between runs: the record's file written and read back,
+// damaged and unwritable files, and the whole program closed in the middle of
+// lesson 3 and started again (Continue, the marks, the welcome line, Start
+// over). Every record lives in a temporary folder, never in the user's own.
+#include "lesson/navigation.h"
+#include "lesson/progress.h"
+#include "shellharness.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kRepeat = QString::fromUtf16(kRepeatOffer);
+
+// Where the program keeps its record under a data folder.
+QString RecordPath(const QString &dataFolder)
+{
+    return dataFolder + u"/Halverton/Plotwise/progress.json"_s;
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files and folders moved aside as damaged in a folder.
+QStringList DamagedCopies(const QString &folder)
+{
+    return QDir(folder).entryList({ u"progress.damaged-*.json"_s },
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// A valid record: on screen 27, exercise 4 passed at the second try, 18
+// tried once without a pass.
+QByteArray ValidRecord()
+{
+    return R"({"format": 1, "screen": 27, "student": "Ana",
+        "exercises": [
+          {"screen": 4, "passed": true, "tries": 2, "date": "2024-03-05T10:20:30"},
+          {"screen": 18, "passed": false, "tries": 1, "date": ""}
+        ]})"_ba;
+}
+
+bool IsScalingExercise(int n)
+{
+    return n == 4 || n == 6 || n == 9;
+}
+bool IsLineExercise(int n)
+{
+    return n == 18 || n == 19 || (n >= 38 && n <= 42 && n != 40);
+}
+
+void ClickForward(RunningApp &run)
+{
+    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+}
+
+// Walks a correct student from the current screen until screen `stop`,
+// passing every exercise on the way. False if the walk went astray.
+bool WalkTo(RunningApp &run, ModalAnswers &answers, int stop)
+{
+    for (int steps = 0; run.Screen() != stop; ++steps) {
+        if (steps > 60)
+            return false;
+        const int n = run.Screen();
+        if (IsScalingExercise(n)) {
+            int exponent = 0;
+            if (!TypeCorrectScaling(run.Doc(), &exponent))
+                return false;
+            if (n == 9)
+                answers.Then(ChooseExponent(exponent));
+        } else if (IsLineExercise(n)) {
+            FitLineExactly(run.Doc(), false);
+            answers.Then(PressOk); // "Correct!"
+        }
+        ClickForward(run);
+        if (answers.Remaining() != 0 || answers.Unexpected() != 0)
+            return false;
+    }
+    return true;
+}
+
+QMessageBox *ProblemMessage(RunningApp &run)
+{
+    return run.Frame().findChild<QMessageBox *>(u"progressProblem"_s);
+}
+
+} // namespace
+
+class TestProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    // The record on its own.
+    void recordIsWrittenAndReadBack();
+    void triesStopCountingAtThePass();
+    void welcomeScreenIsNoPlace();
+    void damagedFileIsMovedAside_data();
+    void damagedFileIsMovedAside();
+    void unwritableFolderIsSaidOnce_data();
+    void unwritableFolderIsSaidOnce();
+    // The whole program.
+    void studentContinuesInLessonThreeNextDay();
+    void damagedFileDoesNotStopTheProgram_data();
+    void damagedFileDoesNotStopTheProgram();
+    void startOverAsksFirst();
+    void userDataFolderIsUntouched();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestProgress::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    IsolateSettings(m_settings.path());
+}
+
+void TestProgress::init()
+{
+    g_nScalingResult = 0;
+    g_nExponentResult = 0;
+}
+
+void TestProgress::recordIsWrittenAndReadBack()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"sub/progress.json"_s);
+    const QDateTime when(QDate(2024, 3, 5), QTime(10, 20, 30));
+    {
+        CProgress progress(path);
+        QCOMPARE(progress.Load(), CProgress::LoadResult::Fresh);
+        QVERIFY(!progress.HasPlace());
+        progress.NoteScreen(24);
+        progress.NoteAttempt(4, false, when);
+        progress.NoteAttempt(4, true, when);
+        progress.NoteAttempt(27, false, when);
+        progress.NoteAttempt(25, true, when); // an example: no exercise, nothing kept
+        progress.SetStudentName(u"  Ana   Lima "_s);
+        QVERIFY(QFileInfo(path).isFile()); // the folder was made
+        QVERIFY(progress.TakeProblem().isEmpty());
+    }
+    CProgress again(path);
+    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
+    QCOMPARE(again.Screen(), 24);
+    QVERIFY(again.HasPlace());
+    QCOMPARE(again.StudentName(), u"Ana Lima"_s);
+    QCOMPARE(again.Exercise(4).m_bPassed, 1);
+    QCOMPARE(again.Exercise(4).m_nTries, 2);
+    QCOMPARE(again.Exercise(4).m_passedAt, when);
+    QCOMPARE(again.Exercise(27).m_bPassed, 0);
+    QCOMPARE(again.Exercise(27).m_nTries, 1);
+    QCOMPARE(again.Exercise(25).m_nTries, 0);
+    // The file is JSON a person can read.
+    const QJsonObject root = QJsonDocument::fromJson(ReadFile(path)).object();
+    QCOMPARE(root.value(u"screen"_s).toInt(), 24);
+    QCOMPARE(root.value(u"exercises"_s).toArray().size(), 2);
+
+    // The marks go into the document; the others stay unmarked.
+    CPlotwiseDoc doc;
+    again.ApplyMarks(doc);
+    for (int n = 0; n < kScreenCount; ++n)
+        QCOMPARE(doc.m_screens[n].m_bCompleted, n == 4 ? 1 : 0);
+}
+
+void TestProgress::triesStopCountingAtThePass()
+{
+    CProgress progress; // in memory only
+    const QDateTime first(QDate(2024, 1, 1), QTime(9, 0));
+    progress.NoteAttempt(18, false, first);
+    progress.NoteAttempt(18, true, first);
+    progress.NoteAttempt(18, false, first.addDays(1)); // practice after the pass
+    progress.NoteAttempt(18, true, first.addDays(1));
+    QCOMPARE(progress.Exercise(18).m_nTries, 2);
+    QCOMPARE(progress.Exercise(18).m_passedAt, first);
+    // Start over forgets the exercises and the place, not the name.
+    progress.SetStudentName(u"Ben"_s);
+    progress.NoteScreen(19);
+    progress.Clear();
+    QCOMPARE(progress.Exercise(18).m_nTries, 0);
+    QVERIFY(!progress.HasPlace());
+    QCOMPARE(progress.StudentName(), u"Ben"_s);
+}
+
+void TestProgress::welcomeScreenIsNoPlace()
+{
+    CProgress progress;
+    progress.NoteScreen(30);
+    progress.NoteScreen(0); // the start of every run
+    progress.NoteScreen(13); // a review screen, never entered
+    progress.NoteScreen(46);
+    QCOMPARE(progress.Screen(), 30);
+}
+
+void TestProgress::damagedFileIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("folder"); // a folder in the file's place
+    const QByteArray valid = ValidRecord();
+    QTest::newRow("truncated") << valid.left(valid.size() / 2) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not JSON") << "Plotwise was here\n"_ba << false;
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4) << false;
+    QTest::newRow("an array") << "[1, 2, 3]"_ba << false;
+    QTest::newRow("screen is text") << R"({"format": 1, "screen": "27"})"_ba << false;
+    QTest::newRow("screen out of range") << R"({"format": 1, "screen": 46})"_ba << false;
+    QTest::newRow("screen fractional") << R"({"format": 1, "screen": 2.5})"_ba << false;
+    QTest::newRow("review screen") << R"({"format": 1, "screen": 13})"_ba << false;
+    QTest::newRow("unknown format") << R"({"format": 2, "screen": 3})"_ba << false;
+    QTest::newRow("name is a number") << R"({"format": 1, "screen": 3, "student": 7})"_ba << false;
+    QTest::newRow("exercises an object")
+        << R"({"format": 1, "screen": 3, "exercises": {"4": true}})"_ba << false;
+    QTest::newRow("passed is text")
+        << R"({"format": 1, "screen": 3, "exercises": [
+               {"screen": 4, "passed": "yes", "tries": 1, "date": "2024-03-05T10:20:30"}]})"_ba
+        << false;
+    QTest::newRow("not an exercise")
+        << R"({"format": 1, "screen": 3, "exercises": [
+               {"screen": 5, "passed": false, "tries": 1, "date": ""}]})"_ba
+        << false;
+    QTest::newRow("negative tries")
+        << R"({"format": 1, "screen": 3, "exercises": [
+               {"screen": 4, "passed": false, "tries": -1, "date": ""}]})"_ba
+        << false;
+    QTest::newRow("pass without a date")
+        << R"({"format": 1, "screen": 3, "exercises": [
+               {"screen": 4, "passed": true, "tries": 1, "date": "yesterday"}]})"_ba
+        << false;
+    QTest::newRow("same exercise twice")
+        << R"({"format": 1, "screen": 3, "exercises": [
+               {"screen": 4, "passed": false, "tries": 1, "date": ""},
+               {"screen": 4, "passed": false, "tries": 2, "date": ""}]})"_ba
+        << false;
+    QTest::newRow("a folder in its place") << QByteArray() << true;
+}
+
+void TestProgress::damagedFileIsMovedAside()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"progress.json"_s);
+    if (folder) {
+        QVERIFY(QDir().mkpath(path + u"/inside"_s));
+    } else {
+        QVERIFY(WriteFile(path, contents));
+    }
+    CProgress progress(path);
+    QCOMPARE(progress.Load(), CProgress::LoadResult::Damaged);
+    QVERIFY(!progress.HasPlace());
+    QCOMPARE(progress.StudentName(), QString());
+    QCOMPARE(progress.Exercise(4).m_nTries, 0);
+
+    // Kept beside under another name, as it was.
+    const QStringList copies = DamagedCopies(dir.path());
+    QCOMPARE(copies.size(), 1);
+    const QString copy = dir.filePath(copies.first());
+    if (folder)
+        QVERIFY(QFileInfo(copy + u"/inside"_s).isDir());
+    else
+        QCOMPARE(ReadFile(copy), contents);
+    QVERIFY(!QFileInfo::exists(path));
+
+    // Said once, naming both files.
+    const QString problem = progress.TakeProblem();
+    QVERIFY(problem.contains(path));
+    QVERIFY(problem.contains(copies.first()));
+    QVERIFY(progress.TakeProblem().isEmpty());
+
+    // The fresh record is kept as usual from then on.
+    progress.NoteScreen(16);
+    CProgress again(path);
+    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
+    QCOMPARE(again.Screen(), 16);
+    QVERIFY(progress.TakeProblem().isEmpty());
+}
+
+void TestProgress::unwritableFolderIsSaidOnce_data()
+{
+    QTest::addColumn<bool>("readOnly"); // else the folder cannot be made
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("folder cannot be made") << false;
+}
+
+void TestProgress::unwritableFolderIsSaidOnce()
+{
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    QString path;
+    if (readOnly) {
+        const QString folder = dir.filePath(u"data"_s);
+        QVERIFY(QDir().mkpath(folder));
+        path = folder + u"/progress.json"_s;
+        QVERIFY(WriteFile(path, ValidRecord()));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                    | QFileDevice::ExeOwner);
+            QSKIP("this user can write into read-only folders (root)");
+        }
+    } else {
+        // A file where the folder should be made.
+        QVERIFY(WriteFile(dir.filePath(u"plain"_s), "a file"_ba));
+        path = dir.filePath(u"plain/Plotwise/progress.json"_s);
+    }
+    auto restore = qScopeGuard([&] {
+        if (readOnly)
+            QFile::setPermissions(QFileInfo(path).absolutePath(),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    CProgress progress(path);
+    QCOMPARE(progress.Load(),
+        readOnly ? CProgress::LoadResult::Loaded : CProgress::LoadResult::Fresh);
+    QCOMPARE(progress.Screen(), readOnly ? 27 : 0);
+    QVERIFY(progress.TakeProblem().isEmpty()); // reading was fine
+    progress.NoteScreen(28);
+    QVERIFY(!progress.Save());
+    const QString problem = progress.TakeProblem();
+    QVERIFY2(problem.contains(u"cannot save"_s), qPrintable(problem));
+    progress.NoteAttempt(29, true);
+    QVERIFY(progress.TakeProblem().isEmpty()); // once only
+    // The record goes on in memory.
+    QCOMPARE(progress.Screen(), 28);
+    QCOMPARE(progress.Exercise(29).m_bPassed, 1);
+    if (readOnly)
+        QCOMPARE(ReadFile(path), ValidRecord());
+}
+
+void TestProgress::studentContinuesInLessonThreeNextDay()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    {
+        RunningApp run(data.path());
+        QVERIFY(run.Started());
+        QCOMPARE(CProgress::DefaultFilePath(), RecordPath(data.path()));
+        QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+        ModalAnswers answers;
+        run.Frame().OnCommand(ID_LESSON_SCALING);
+        QVERIFY(WalkTo(run, answers, 15));
+        QVERIFY(WalkTo(run, answers, 23));
+        QVERIFY(WalkTo(run, answers, 27));
+        // One wrong try on screen 27: cancelled dialogs are no try, a wrong
+        // line is.
+        answers.Then(PressEsc);
+        ClickForward(run);
+        answers.Then(ChooseErrorType(true)).Then(PressOk);
+        CLine wrong = run.Doc().m_dataSet.m_correctLine;
+        wrong.m_end.m_y += 10 * (std::abs(wrong.m_end.m_y - wrong.m_start.m_y) + 1.0);
+        run.Doc().m_dataSet.SetStudentLine(wrong);
+        ClickForward(run);
+        QCOMPARE(answers.Remaining(), 0);
+        QCOMPARE(run.Screen(), 27);
+        QVERIFY(run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+        // Within the run that made the record the welcome screen is as always.
+        run.Doc().EnterScreen(0);
+        run.Control().ShowScreen(0);
+        QVERIFY(!run.Control().m_editText->toPlainText().contains(CMainFrame::ContinueHint()));
+        QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
+        run.Frame().close();
+    }
+    // What was kept.
+    CProgress kept(RecordPath(data.path()));
+    QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
+    QCOMPARE(kept.Screen(), 27);
+    for (int n : { 4, 6, 9, 18, 19 }) {
+        QCOMPARE(kept.Exercise(n).m_bPassed, 1);
+        QCOMPARE(kept.Exercise(n).m_nTries, 1);
+        QCOMPARE(kept.Exercise(n).m_passedAt.date(), QDate::currentDate());
+    }
+    QCOMPARE(kept.Exercise(27).m_bPassed, 0);
+    QCOMPARE(kept.Exercise(27).m_nTries, 1);
+
+    // The next day: the welcome screen, which says how to go on.
+    RunningApp run(data.path());
+    QVERIFY(run.Started());
+    QCOMPARE(run.Screen(), 0);
+    QVERIFY(run.Control().m_editText->toPlainText().endsWith(CMainFrame::ContinueHint()));
+    QVERIFY(run.Control().m_editText->toPlainText().startsWith(
+        run.Doc().m_screens[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
+    QVERIFY(!ProblemMessage(run));
+    for (int n = 0; n < kScreenCount; ++n) {
+        const bool passed = n == 4 || n == 6 || n == 9 || n == 18 || n == 19;
+        QCOMPARE(run.Doc().m_screens[n].m_bCompleted, passed ? 1 : 0);
+    }
+
+    // Continue: screen 27 set up afresh, the check mark on lesson 3, no offer.
+    ModalAnswers answers;
+    QVERIFY(run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+    run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
+    QCOMPARE(run.Screen(), 27);
+    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[27].m_strText);
+    QVERIFY(run.Doc().m_dataSet.m_points.m_nCount > 0);
+    QVERIFY(run.Frame().GetAction(ID_LESSON_ERRORS)->isChecked());
+    QVERIFY(!run.Frame().GetAction(ID_LESSON_SCALING)->isChecked());
+    QCOMPARE(answers.Unexpected(), 0);
+
+    // Lessons 1 and 2 show as passed: coming to 18 offers the repeat.
+    run.Frame().OnCommand(ID_LESSON_BEST_FIT);
+    answers.Then(PressEsc); // skip the exercise
+    for (int i = 0; i < 3; ++i)
+        ClickForward(run);
+    QCOMPARE(answers.m_shown, QStringList { kRepeat });
+    QCOMPARE(run.Screen(), 19);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestProgress::damagedFileDoesNotStopTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("folder");
+    const QByteArray valid = ValidRecord();
+    QTest::newRow("truncated") << valid.left(valid.size() - 5) << false;
+    QTest::newRow("not JSON") << "\x89PNG\r\n"_ba << false;
+    QTest::newRow("wrong types") << R"({"format": 1, "screen": [27]})"_ba << false;
+    QTest::newRow("a folder in its place") << QByteArray() << true;
+}
+
+void TestProgress::damagedFileDoesNotStopTheProgram()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, folder);
+    QTemporaryDir data;
+    const QString path = RecordPath(data.path());
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(WriteFile(path, contents));
+
+    RunningApp run(data.path());
+    QVERIFY(run.Started());
+    QCOMPARE(run.Screen(), 0);
+    QMessageBox *message = ProblemMessage(run);
+    QVERIFY(message);
+    QVERIFY(!message->isModal());
+    QVERIFY(message->text().contains(u"progress.damaged-"_s));
+    QCOMPARE(DamagedCopies(QFileInfo(path).absolutePath()).size(), 1);
+    // A fresh record: nothing to continue, no hint, no marks.
+    QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+    QVERIFY(!run.Control().m_editText->toPlainText().contains(CMainFrame::ContinueHint()));
+    message->close();
+    QTRY_VERIFY(!ProblemMessage(run));
+
+    // The lesson goes on and is kept, and the message does not come again.
+    run.Frame().OnCommand(ID_LESSON_BEST_FIT);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), 16);
+    QVERIFY(!ProblemMessage(run));
+    CProgress kept(path);
+    QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
+    QCOMPARE(kept.Screen(), 16);
+}
+
+void TestProgress::startOverAsksFirst()
+{
+    QTemporaryDir data;
+    QVERIFY(WriteFile(RecordPath(data.path()), ValidRecord()));
+    RunningApp run(data.path());
+    QVERIFY(run.Started());
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    ModalAnswers answers;
+    run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
+    QCOMPARE(run.Screen(), 27);
+
+    // Esc keeps everything.
+    answers.Then(PressEsc);
+    run.Frame().GetAction(ID_GO_START_OVER)->trigger();
+    QCOMPARE(answers.m_shown, QStringList { CMainFrame::StartOverQuestion() });
+    QCOMPARE(run.Screen(), 27);
+    QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+
+    // OK forgets the record and the marks, keeps the name, and shows the
+    // welcome screen without the hint.
+    answers.Then(PressOk);
+    run.Frame().GetAction(ID_GO_START_OVER)->trigger();
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(run.Screen(), 0);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+    QVERIFY(!run.Control().m_editText->toPlainText().contains(CMainFrame::ContinueHint()));
+    CProgress kept(RecordPath(data.path()));
+    QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
+    QVERIFY(!kept.HasPlace());
+    QCOMPARE(kept.Exercise(4).m_nTries, 0);
+    QCOMPARE(kept.StudentName(), u"Ana"_s);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+void TestProgress::userDataFolderIsUntouched()
+{
+    // The test's own environment points the data folder into the build tree,
+    // and a running program into its temporary folder.
+    const QString home = QDir::homePath();
+    QVERIFY(!CProgress::DefaultFilePath().startsWith(home + u"/.local/share"_s));
+    RunningApp run;
+    QVERIFY(run.Started());
+    QVERIFY(!CProgress::DefaultFilePath().startsWith(home + u"/.local/share"_s));
+    QCOMPARE(run.Frame().GetProgress()->FilePath(), CProgress::DefaultFilePath());
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"
