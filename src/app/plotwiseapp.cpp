@@ -47,7 +47,53 @@ void WarnIfScreensMissing(QWidget *owner)
     box->open();
 }
 
+struct CommandLineOptions
+{
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+CommandLineOptions SetUpParser(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
+    return { parser.addHelpOption(), parser.addVersionOption() };
+}
+
+// Writes the help or the version when asked for; true if it did.
+bool AnswerInformationOption(const QCommandLineParser &parser, const CommandLineOptions &options)
+{
+    if (parser.isSet(options.help)) {
+        WriteTo(stdout, parser.helpText());
+        return true;
+    }
+    if (parser.isSet(options.version)) {
+        WriteTo(stdout, AppTitle() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        return true;
+    }
+    return false;
+}
+
+void NameApplication()
+{
+    // The settings (window placement, the bars) live under this organisation.
+    QCoreApplication::setOrganizationName(QStringLiteral("Halverton"));
+    QCoreApplication::setApplicationName(AppTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+}
+
 } // namespace
+
+bool CPlotwiseApp::AnswerInformationOnly(const QStringList &arguments)
+{
+    NameApplication();
+    QCommandLineParser parser;
+    const CommandLineOptions options = SetUpParser(parser);
+    // Qt's own options (-platform, -display...) are not known here: errors
+    // are left to InitInstance, which sees the line without them.
+    parser.parse(arguments);
+    return AnswerInformationOption(parser, options);
+}
 
 CPlotwiseApp::CPlotwiseApp()
 {
@@ -56,6 +102,9 @@ CPlotwiseApp::CPlotwiseApp()
 
 CPlotwiseApp::~CPlotwiseApp()
 {
+    // A printer test still asking the printer system ends first: Qt's
+    // printing support goes with the QApplication.
+    platform::WaitForPrinterQuery();
     // The window and its views go before the document they show.
     m_pMainWnd.reset();
     m_pDoc.reset();
@@ -85,33 +134,21 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
         WriteTo(stderr, QStringLiteral("Plotwise: the program needs a running QApplication.\n"));
         return false;
     }
-    // The settings (window placement, the bars) live under this organisation.
-    QCoreApplication::setOrganizationName(QStringLiteral("Halverton"));
-    QCoreApplication::setApplicationName(AppTitle());
-    QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+    NameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("plotwise"));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The command line: Qt's own options are taken by QApplication; the
     // program adds none beyond --help and --version and opens no files.
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const CommandLineOptions options = SetUpParser(parser);
     if (!arguments.isEmpty()) {
         if (!parser.parse(arguments)) {
             WriteTo(stderr, QStringLiteral("Plotwise: ") + parser.errorText() + u'\n');
             m_nExitCode = 2;
             return false;
         }
-        if (parser.isSet(help)) {
-            WriteTo(stdout, parser.helpText());
-            m_nExitCode = 0;
-            return false;
-        }
-        if (parser.isSet(version)) {
-            WriteTo(stdout, AppTitle() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        if (AnswerInformationOption(parser, options)) {
             m_nExitCode = 0;
             return false;
         }
@@ -135,6 +172,10 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     }
     m_pMainWnd->LoadFrameSettings();
     m_pMainWnd->show();
+    // The printer test runs once the window is on its way: the print
+    // commands stay off until it answers, then follow its answer.
+    CMainFrame *frame = m_pMainWnd.get();
+    m_pDoc->TestForPrinter(frame, [frame] { frame->UpdateCmdUI(); });
     WarnIfScreensMissing(m_pMainWnd.get());
     m_nExitCode = 0;
     return true;

@@ -21,6 +21,11 @@ public:
     CPlotwiseApp(const CPlotwiseApp &) = delete;
     CPlotwiseApp &operator=(const CPlotwiseApp &) = delete;
 
+    // --help and --version, answered on any QCoreApplication, before a
+    // window (and so a display) is needed: writes the help or the version
+    // and returns true when the command line asks for one of them.
+    static bool AnswerInformationOnly(const QStringList &arguments);
+
     // The one application object, or null.
     static CPlotwiseApp *Instance();
 
