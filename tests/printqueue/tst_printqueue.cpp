@@ -137,12 +137,11 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
                        .arg(job, m_pScheduler->OutputFolder(), error, m_pScheduler->ErrorLog())),
         120000);
     QCOMPARE(info.pages, 1);
-    // The queue puts a lying page on an upright sheet, turned.
-    QVERIFY(info.pointSize.height() > info.pointSize.width());
+    // The queue keeps the page as the program made it: lying when asked.
+    QCOMPARE(info.pointSize.width() > info.pointSize.height(), landscape);
 
-    // Black on white. The queue's driver turns the text into small bitmaps
-    // with some grey at their edges, so: no colour anywhere, white corners,
-    // and more pure black than grey.
+    // Black on white: no colour anywhere, white corners, and more pure
+    // black than grey.
     const QImage colour = pdfpage::Rasterise(path, kRasterDpi, &error, true);
     QVERIFY2(!colour.isNull(), qPrintable(error));
     QCOMPARE(pdfpage::CountColoured(colour), 0);
@@ -156,15 +155,19 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
     QCOMPARE(page.pixel(0, 0), qRgb(255, 255, 255));
     QCOMPARE(page.pixel(page.width() - 1, page.height() - 1), qRgb(255, 255, 255));
 
-    // The graph fills the sheet across, but for the printer's margins and
-    // less than a pane's worth of the print scale: with the pane's width on
-    // an upright page, with its height on a lying one (turned, so across the
-    // sheet too). The plot is wider than high, or, turned, higher than wide.
+    // The graph fills the page, but for the printer's margins and less than
+    // a pane's worth of the print scale: across an upright page (the pane's
+    // width), from top to bottom of a lying one (the pane's height). The
+    // plot is wider than high either way.
     const QRect frame = pdfpage::FindFrame(page, ink.inked);
     QVERIFY(!frame.isNull());
-    QVERIFY2(
-        ink.inked.width() > 0.8 * page.width(), qPrintable(QString::number(ink.inked.width())));
-    QCOMPARE(frame.height() > frame.width(), landscape);
+    if (landscape)
+        QVERIFY2(ink.inked.height() > 0.8 * page.height(),
+            qPrintable(QString::number(ink.inked.height())));
+    else
+        QVERIFY2(ink.inked.width() > 0.8 * page.width(),
+            qPrintable(QString::number(ink.inked.width())));
+    QVERIFY(frame.width() > frame.height());
 }
 
 void TestPrintQueue::printDirect_data()
