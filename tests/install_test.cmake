@@ -22,6 +22,7 @@ foreach(path
         share/metainfo/org.example.plotwise.metainfo.xml
         share/doc/plotwise/copyright
         share/doc/plotwise/changelog.gz
+        share/man/man1/plotwise.1.gz
         share/icons/hicolor/16x16/apps/plotwise.png
         share/icons/hicolor/256x256/apps/plotwise.png)
     if(NOT EXISTS "${PREFIX}/${path}")

@@ -31,7 +31,8 @@ foreach(path
         ./usr/share/icons/hicolor/16x16/apps/plotwise.png
         ./usr/share/icons/hicolor/256x256/apps/plotwise.png
         ./usr/share/doc/plotwise/copyright
-        ./usr/share/doc/plotwise/changelog.gz)
+        ./usr/share/doc/plotwise/changelog.gz
+        ./usr/share/man/man1/plotwise.1.gz)
     string(FIND "${listing}" " ${path}\n" at)
     if(at LESS 0)
         message(FATAL_ERROR "the package lacks ${path}:\n${listing}")
@@ -59,7 +60,15 @@ foreach(library libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6)
     endif()
 endforeach()
 
-execute_process(COMMAND lintian --no-tag-display-limit "${debs}"
+# The description as Debian shows it: the summary, then the text indented
+# by one space.
+execute_process(COMMAND dpkg-deb -f "${debs}" Description OUTPUT_VARIABLE description)
+if(NOT description MATCHES "^tutorial on graphing laboratory data and fitting a line\n Plotwise teaches"
+        OR description MATCHES "\n  ")
+    message(FATAL_ERROR "the description is malformed:\n${description}")
+endif()
+
+execute_process(COMMAND lintian --tag-display-limit 0 "${debs}"
     RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message(STATUS "lintian:\n${report}")
 string(REGEX MATCH "(^|\n)E: [^\n]*" error "${report}")
@@ -68,5 +77,26 @@ if(error)
 endif()
 if(NOT result EQUAL 0 AND NOT result EQUAL 1)
     message(FATAL_ERROR "lintian could not run (${result}):\n${report}")
+endif()
+# Installed by dpkg into a private root (its own database, nothing of the
+# machine's touched; the dependencies are the machine's, so not checked
+# here): the program runs from there and its menu entry is registered.
+set(root "${OUT}/root")
+file(MAKE_DIRECTORY "${root}/var/lib/dpkg/updates" "${root}/var/lib/dpkg/info")
+file(TOUCH "${root}/var/lib/dpkg/status")
+execute_process(COMMAND dpkg "--root=${root}" --force-depends --force-script-chrootless -i "${debs}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg -i into ${root} failed (${result}):\n${output}")
+endif()
+execute_process(COMMAND dpkg "--root=${root}" -L plotwise OUTPUT_VARIABLE installed)
+string(FIND "${installed}" "/usr/share/applications/plotwise.desktop" at)
+if(at LESS 0)
+    message(FATAL_ERROR "dpkg does not list the desktop entry as installed:\n${installed}")
+endif()
+execute_process(COMMAND "${root}/usr/bin/plotwise" --version
+    RESULT_VARIABLE result OUTPUT_VARIABLE version)
+if(NOT result EQUAL 0 OR NOT version STREQUAL "Plotwise 5.0\n")
+    message(FATAL_ERROR "the installed program: --version gave ${result} '${version}'")
 endif()
 message(STATUS "package ${debs}: fine")

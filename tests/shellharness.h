@@ -14,6 +14,7 @@
 #include "lesson/plotwisedoc.h"
 #include "platform/dialog.h"
 #include "platform/ids.h"
+#include "platform/printers.h"
 #include "resource.h"
 
 #include <QAbstractButton>
@@ -52,6 +53,13 @@ public:
             m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());
     }
     bool Started() const { return m_bStarted; }
+    // Waits for the printer test the start began and takes its answer, so
+    // that a test may set the printer flag itself afterwards.
+    void AwaitPrinterTest()
+    {
+        platform::WaitForPrinterQuery();
+        QCoreApplication::sendPostedEvents();
+    }
     CPlotwiseApp &App() { return m_app; }
     CMainFrame &Frame() { return *m_app.MainFrame(); }
     CPlotwiseDoc &Doc() { return *m_app.Document(); }
