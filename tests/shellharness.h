@@ -14,7 +14,6 @@
 #include "lesson/plotwisedoc.h"
 #include "platform/dialog.h"
 #include "platform/ids.h"
-#include "platform/printers.h"
 #include "resource.h"
 
 #include <QAbstractButton>
@@ -53,12 +52,11 @@ public:
             m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());
     }
     bool Started() const { return m_bStarted; }
-    // Waits for the printer test the start began and takes its answer, so
-    // that a test may set the printer flag itself afterwards.
-    void AwaitPrinterTest()
+    // Waits for the printer test the start began to answer, so that a test
+    // may set the printer flag itself afterwards.
+    bool AwaitPrinterTest()
     {
-        platform::WaitForPrinterQuery();
-        QCoreApplication::sendPostedEvents();
+        return QTest::qWaitFor([this] { return m_app.PrinterKnown(); }, 10000);
     }
     CPlotwiseApp &App() { return m_app; }
     CMainFrame &Frame() { return *m_app.MainFrame(); }

@@ -485,8 +485,10 @@ void TestMainFrame::printCommandsWaitForThePrinterTest()
     QVERIFY(print && preview && setup);
     for (QAction *action : { print, preview, setup })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(!run.App().PrinterKnown());
 
     letGo.release();
+    QVERIFY(run.AwaitPrinterTest());
     QTRY_COMPARE(setup->isEnabled(), printer);
     QCOMPARE(print->isEnabled(), printer);
     QCOMPARE(preview->isEnabled(), printer);

@@ -65,6 +65,7 @@ private slots:
     void programWithoutDisplay();
     void informationWithoutDisplay_data();
     void informationWithoutDisplay();
+    void otherPlatformFailureKeepsQtsMessage();
 
 private:
     QTemporaryDir m_runtime;
@@ -211,6 +212,16 @@ void TestStartup::informationWithoutDisplay()
         QVERIFY(run.out.contains(u"graphing laboratory data"_s));
     }
     QVERIFY2(!run.err.contains(u"Reinstalling"_s), qPrintable(run.err));
+}
+
+void TestStartup::otherPlatformFailureKeepsQtsMessage()
+{
+    // Not a missing display but a platform Qt does not have: Qt's own
+    // message and end stay, Plotwise's does not cover them.
+    const Run run = RunProgram({}, { u"QT_QPA_PLATFORM=nosuchplatform"_s, u"DISPLAY=:0"_s });
+    QCOMPARE(run.exitCode, -2);
+    QVERIFY2(run.err.contains(u"nosuchplatform"_s), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(u"there is no display"_s), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

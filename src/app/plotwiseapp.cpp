@@ -15,14 +15,21 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 CPlotwiseApp *g_pApp = nullptr;
 
-constexpr int kIconSizes[] = { 16, 24, 32, 48, 64, 128, 256 };
+// The window icon's sizes: what title bars, task bars and window lists draw.
+// Every size given goes to the X server with the window (decoded and sent as
+// it is first shown, 360 KB with 128 and 256 against 33 KB without: a few
+// milliseconds of start-up); the desktop's menus and docks take the large
+// ones from the installed icon theme (share/icons/hicolor) instead.
+constexpr int kIconSizes[] = { 16, 24, 32, 48, 64 };
 
 void WriteTo(FILE *stream, const QString &text)
 {
@@ -45,6 +52,50 @@ void WarnIfScreensMissing(QWidget *owner)
     auto *box = new QMessageBox(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+// Runs `action` once, as soon as `window` has painted for the first time
+// (after that paint), or after a second should it not paint (a minimised
+// start): work that can wait then does not compete with the first paint for
+// the processor.
+class CFirstPaintWatch : public QObject
+{
+public:
+    CFirstPaintWatch(QWidget *window, std::function<void()> action)
+        : QObject(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLongestWaitMs, this, [this] { Run(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { Run(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 1000;
+
+    void Run()
+    {
+        if (!m_action)
+            return;
+        parent()->removeEventFilter(this);
+        const std::function<void()> action = std::move(m_action);
+        m_action = nullptr;
+        action();
+        deleteLater();
+    }
+
+    std::function<void()> m_action;
+};
+
+void AfterFirstPaint(QWidget *window, std::function<void()> action)
+{
+    new CFirstPaintWatch(window, std::move(action));
 }
 
 struct CommandLineOptions
@@ -119,11 +170,18 @@ CPlotwiseApp *CPlotwiseApp::Instance()
 
 QIcon CPlotwiseApp::ProgramIcon()
 {
-    QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(
-            QStringLiteral(":/plotwise/icons/plotwise-%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Read once (the application, the main window, the about box and the
+    // help window all show it); let go with the application, before the
+    // platform's pixmaps go.
+    static std::optional<QIcon> icon;
+    if (!icon) {
+        icon.emplace();
+        for (int size : kIconSizes)
+            icon->addFile(
+                QStringLiteral(":/plotwise/icons/plotwise-%1.png").arg(size), QSize(size, size));
+        qAddPostRoutine([] { icon.reset(); });
+    }
+    return *icon;
 }
 
 bool CPlotwiseApp::InitInstance(const QStringList &arguments)
@@ -172,10 +230,16 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     }
     m_pMainWnd->LoadFrameSettings();
     m_pMainWnd->show();
-    // The printer test runs once the window is on its way: the print
-    // commands stay off until it answers, then follow its answer.
+    // The printer test runs once the window has painted: the print commands
+    // stay off until it answers, then follow its answer.
     CMainFrame *frame = m_pMainWnd.get();
-    m_pDoc->TestForPrinter(frame, [frame] { frame->UpdateCmdUI(); });
+    CPlotwiseDoc *doc = m_pDoc.get();
+    AfterFirstPaint(frame, [this, frame, doc] {
+        doc->TestForPrinter(frame, [this, frame] {
+            m_bPrinterKnown = true;
+            frame->UpdateCmdUI();
+        });
+    });
     WarnIfScreensMissing(m_pMainWnd.get());
     m_nExitCode = 0;
     return true;

@@ -19,7 +19,9 @@ namespace platform {
 // Returns an empty string when a window can be opened, otherwise what is
 // missing, in words for the user ("DISPLAY is not set", "no X server
 // answers at DISPLAY=:5"...). `canConnectX` asks an X server by its display
-// name; the default one connects for a moment and hangs up.
+// name; the default one connects for a moment and hangs up. The program asks
+// only once Qt has failed to start its platform: a bare X server (Xvfb)
+// resets when its last client hangs up, and a Qt connecting just then fails.
 QString FindMissingDisplay(const QStringList &arguments, const QProcessEnvironment &environment,
     const std::function<bool(const QString &)> &canConnectX = {});
 
