@@ -18,8 +18,8 @@ namespace {
 QProcessEnvironment ProgramEnvironment(const QStringList &set)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : { u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s,
-             u"XDG_SESSION_TYPE"_s })
+    for (const QString &name :
+        { u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_SESSION_TYPE"_s })
         env.remove(name);
     for (const QString &entry : set)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
@@ -89,17 +89,16 @@ void TestStartup::missingDisplay_data()
     const QStringList plain { u"plotwise"_s };
     QTest::newRow("nothing set") << plain << QStringList {} << QString()
                                  << u"DISPLAY is not set (no X server)"_s;
-    QTest::newRow("X server answers") << plain << QStringList { u"DISPLAY=:0"_s } << u":0"_s
-                                      << QString();
-    QTest::newRow("X server does not answer")
-        << plain << QStringList { u"DISPLAY=:5"_s } << u":0"_s
-        << u"no X server answers at DISPLAY=:5"_s;
+    QTest::newRow("X server answers")
+        << plain << QStringList { u"DISPLAY=:0"_s } << u":0"_s << QString();
+    QTest::newRow("X server does not answer") << plain << QStringList { u"DISPLAY=:5"_s } << u":0"_s
+                                              << u"no X server answers at DISPLAY=:5"_s;
     QTest::newRow("-display names the server")
-        << QStringList { u"plotwise"_s, u"-display"_s, u":7"_s }
-        << QStringList { u"DISPLAY=:0"_s } << u":7"_s << QString();
+        << QStringList { u"plotwise"_s, u"-display"_s, u":7"_s } << QStringList { u"DISPLAY=:0"_s }
+        << u":7"_s << QString();
     QTest::newRow("-display names a silent server")
-        << QStringList { u"plotwise"_s, u"-display"_s, u":8"_s }
-        << QStringList { u"DISPLAY=:0"_s } << u":0"_s << u"no X server answers at -display :8"_s;
+        << QStringList { u"plotwise"_s, u"-display"_s, u":8"_s } << QStringList { u"DISPLAY=:0"_s }
+        << u":0"_s << u"no X server answers at -display :8"_s;
     QTest::newRow("offscreen needs no display")
         << plain << QStringList { u"QT_QPA_PLATFORM=offscreen"_s } << QString() << QString();
     QTest::newRow("-platform offscreen needs no display")
@@ -150,8 +149,8 @@ void TestStartup::missingDisplay()
         env.insert(entry.section(u'=', 0, 0), value);
     }
     QStringList asked;
-    const QString found = platform::FindMissingDisplay(arguments, env,
-        [&asked, &answeringX](const QString &display) {
+    const QString found = platform::FindMissingDisplay(
+        arguments, env, [&asked, &answeringX](const QString &display) {
             asked << display;
             return display == answeringX;
         });
@@ -167,8 +166,8 @@ void TestStartup::programWithoutDisplay_data()
     QTest::addColumn<QString>("missing");
     QTest::newRow("no DISPLAY") << QStringList {} << u"DISPLAY is not set"_s;
     // A display number no X server has a socket for.
-    QTest::newRow("wrong DISPLAY") << QStringList { u"DISPLAY=:32765"_s }
-                                   << u"no X server answers at DISPLAY=:32765"_s;
+    QTest::newRow("wrong DISPLAY")
+        << QStringList { u"DISPLAY=:32765"_s } << u"no X server answers at DISPLAY=:32765"_s;
     QTest::newRow("X11 chosen, no DISPLAY")
         << QStringList { u"QT_QPA_PLATFORM=xcb"_s } << u"DISPLAY is not set"_s;
 }

@@ -112,7 +112,8 @@ QString NoDisplayMessage(const QString &missing, const QString &program)
 bool CanConnectToX(const QString &display)
 {
     const QByteArray name = display.toLocal8Bit();
-    xcb_connection_t *connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    xcb_connection_t *connection
+        = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
     const bool connected = connection && xcb_connection_has_error(connection) == 0;
     if (connection)
         xcb_disconnect(connection);

@@ -66,17 +66,19 @@ public:
         QFile::setPermissions(root.path(),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        for (const char *sub : { "conf", "spool/tmp", "log", "run", "cache", "state",
-                 "serverbin/backend", "out" }) {
+        for (const char *sub :
+            { "conf", "spool/tmp", "log", "run", "cache", "state", "serverbin/backend", "out" }) {
             if (!root.mkpath(QString::fromLatin1(sub)))
                 return QStringLiteral("cannot make %1").arg(QString::fromLatin1(sub));
         }
         // The server's own programs, but for the backend folder, which holds
         // ours alone.
         for (const char *sub : { "filter", "daemon", "cgi-bin", "notifier", "monitor", "driver" }) {
-            const QString target = QString::fromLatin1(kServerBin) + u'/' + QString::fromLatin1(sub);
+            const QString target
+                = QString::fromLatin1(kServerBin) + u'/' + QString::fromLatin1(sub);
             if (QFileInfo(target).isDir())
-                QFile::link(target, root.filePath(QStringLiteral("serverbin/") + QString::fromLatin1(sub)));
+                QFile::link(
+                    target, root.filePath(QStringLiteral("serverbin/") + QString::fromLatin1(sub)));
         }
         const QString backend = root.filePath(QStringLiteral("serverbin/backend/plotwisefile"));
         if (!WriteFile(backend, BackendScript()))
@@ -97,21 +99,23 @@ public:
         m_strSocket = root.filePath(QStringLiteral("run/cups.sock"));
         const QString conf = root.filePath(QStringLiteral("conf/cupsd.conf"));
         const QString files = root.filePath(QStringLiteral("conf/cups-files.conf"));
-        if (!WriteFile(conf, QStringLiteral("Listen %1\n"
-                                            "LogLevel info\n"
-                                            "Browsing No\n"
-                                            "WebInterface No\n"
-                                            "DefaultAuthType None\n"
-                                            "<Location />\n"
-                                            "  Order allow,deny\n"
-                                            "  Allow all\n"
-                                            "</Location>\n"
-                                            "<Policy default>\n"
-                                            "  <Limit All>\n"
-                                            "    Order deny,allow\n"
-                                            "  </Limit>\n"
-                                            "</Policy>\n")
-                                 .arg(m_strSocket).toUtf8())
+        if (!WriteFile(conf,
+                QStringLiteral("Listen %1\n"
+                               "LogLevel info\n"
+                               "Browsing No\n"
+                               "WebInterface No\n"
+                               "DefaultAuthType None\n"
+                               "<Location />\n"
+                               "  Order allow,deny\n"
+                               "  Allow all\n"
+                               "</Location>\n"
+                               "<Policy default>\n"
+                               "  <Limit All>\n"
+                               "    Order deny,allow\n"
+                               "  </Limit>\n"
+                               "</Policy>\n")
+                    .arg(m_strSocket)
+                    .toUtf8())
             || !WriteFile(files,
                 QStringLiteral("User lp\n"
                                "Group lp\n"
@@ -182,9 +186,8 @@ public:
 
     // Runs a CUPS tool against the scheduler CUPS_SERVER names (or, with
     // `machine`, against the machine's own); an empty string, or what failed.
-    static QString RunTool(
-        const QString &tool, const QStringList &arguments, QString *output = nullptr,
-        bool machine = false)
+    static QString RunTool(const QString &tool, const QStringList &arguments,
+        QString *output = nullptr, bool machine = false)
     {
         QProcess process;
         if (machine) {
