@@ -3,19 +3,22 @@
 # Plotwise needs to build, test and run, when any of them is missing.
 
 # Build and run: Qt 6 Widgets, PrintSupport and Svg (with moc and the platform
-# plugins), the compiler, CMake, and a real sans-serif face for the graph font.
+# plugins), the compiler, CMake, libxcb with pkg-config (the display check
+# at start-up), and a real sans-serif face for the graph font.
 PLOTWISE_PACKAGES=(
     qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-svg-dev
-    cmake make g++
+    cmake make g++ pkg-config libxcb1-dev
     fonts-dejavu-core
 )
-# Tests only: a real X server and input for the keyboard tests; a real
-# printer (CUPS with a cups-pdf queue, see start-cups.sh) and poppler's tools
-# to read the printed pages back.
+# Tests only: a real X server and input for the keyboard tests; a CUPS
+# scheduler (the printing test starts one of its own, in a temporary folder)
+# and poppler's tools to read the printed pages back; the checkers of the
+# desktop entry, the AppStream metadata and the Debian package.
 PLOTWISE_TEST_PACKAGES=(
     xvfb xauth xdotool x11-utils
     poppler-utils
-    cups printer-driver-cups-pdf
+    cups-daemon cups-client
+    desktop-file-utils appstream lintian dpkg-dev
 )
 
 plotwise_install_packages() {

@@ -9,12 +9,6 @@ source scripts/common.sh
 
 plotwise_install_packages "${PLOTWISE_PACKAGES[@]}" "${PLOTWISE_TEST_PACKAGES[@]}"
 
-# The printer the printing test prints to. Without it that test fails and
-# says why; the other tests still run.
-if ! scripts/start-cups.sh; then
-    echo "Plotwise: no test printer queue; tst_printqueue will fail" >&2
-fi
-
 run_suite() {
     local dir=$1
     shift

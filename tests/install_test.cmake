@@ -19,6 +19,10 @@ foreach(path
         share/plotwise/Data/Screens/welcome.txt
         share/plotwise/Data/Screens/end.txt
         share/applications/plotwise.desktop
+        share/metainfo/org.example.plotwise.metainfo.xml
+        share/doc/plotwise/copyright
+        share/doc/plotwise/changelog.gz
+        share/man/man1/plotwise.1.gz
         share/icons/hicolor/16x16/apps/plotwise.png
         share/icons/hicolor/256x256/apps/plotwise.png)
     if(NOT EXISTS "${PREFIX}/${path}")

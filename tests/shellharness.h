@@ -58,6 +58,12 @@ public:
             m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());
     }
     bool Started() const { return m_bStarted; }
+    // Waits for the printer test the start began to answer, so that a test
+    // may set the printer flag itself afterwards.
+    bool AwaitPrinterTest()
+    {
+        return QTest::qWaitFor([this] { return m_app.PrinterKnown(); }, 10000);
+    }
     CPlotwiseApp &App() { return m_app; }
     CMainFrame &Frame() { return *m_app.MainFrame(); }
     CPlotwiseDoc &Doc() { return *m_app.Document(); }

@@ -200,6 +200,8 @@ private:
     QString UsePdfPrinter(
         const QString &name, QPageLayout::Orientation orientation = QPageLayout::Portrait);
     void Enter(int screen);
+    // The document's printer test, waited for.
+    void TestForPrinter();
 
     QTemporaryDir m_dir;
     CPlotwiseDoc *m_doc = nullptr;
@@ -214,6 +216,7 @@ void TestGraphPrinting::initTestCase()
     m_doc = new CPlotwiseDoc;
     m_view = new CGraphView(m_doc);
     QVERIFY(m_doc->OnNewDocument());
+    TestForPrinter();
     QCOMPARE(m_doc->m_bPrinterAvailable, 1);
     m_view->resize(kClient);
     m_view->show();
@@ -245,6 +248,14 @@ QString TestGraphPrinting::UsePdfPrinter(const QString &name, QPageLayout::Orien
     return path;
 }
 
+void TestGraphPrinting::TestForPrinter()
+{
+    QObject context;
+    bool answered = false;
+    m_doc->TestForPrinter(&context, [&answered] { answered = true; });
+    QTRY_VERIFY(answered);
+}
+
 void TestGraphPrinting::Enter(int screen)
 {
     m_doc->EnterScreen(screen);
@@ -272,6 +283,7 @@ void TestGraphPrinting::enabling()
     // The document finds the printer (or none) through the program's query.
     SetDefaultPrinterQuery([printer] { return printer; });
     QVERIFY(m_doc->OnNewDocument());
+    TestForPrinter();
     QCOMPARE(m_doc->m_bPrinterAvailable, printer ? 1 : 0);
     if (screen < kScreenCount)
         m_doc->EnterScreen(screen);

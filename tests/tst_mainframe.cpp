@@ -7,6 +7,7 @@
 #include "app/fixedsplitterwnd.h"
 #include "app/fixedtoolbar.h"
 #include "app/helpwindow.h"
+#include "platform/printers.h"
 #include "shellharness.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -50,6 +52,8 @@ private slots:
     void settingsKeepPlacementAndBars();
     void commandLineFailures_data();
     void commandLineFailures();
+    void printCommandsWaitForThePrinterTest_data();
+    void printCommandsWaitForThePrinterTest();
 
 private:
     QTemporaryDir m_settings;
@@ -64,6 +68,7 @@ void TestMainFrame::initTestCase()
 void TestMainFrame::init()
 {
     QSettings().clear();
+    platform::SetDefaultPrinterQuery([] { return true; });
 }
 
 void TestMainFrame::titleIsTheProgramsName()
@@ -454,6 +459,46 @@ void TestMainFrame::commandLineFailures()
     QCOMPARE(app.Document() != nullptr, starts);
     if (starts)
         QCOMPARE(app.Document()->m_nScreen, 0);
+}
+
+
+void TestMainFrame::printCommandsWaitForThePrinterTest_data()
+{
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("with default printer") << true;
+    QTest::newRow("without default printer") << false;
+}
+
+void TestMainFrame::printCommandsWaitForThePrinterTest()
+{
+    QFETCH(bool, printer);
+    // A printer system that answers only when let go: the window shows
+    // before it answers.
+    QSemaphore letGo;
+    platform::SetDefaultPrinterQuery([&letGo, printer] {
+        letGo.acquire();
+        return printer;
+    });
+    RunningApp run;
+    // Let the query go however this test ends, before the program waits for it.
+    const auto release = qScopeGuard([&letGo] { letGo.release(); });
+    QVERIFY(run.Started());
+    run.Doc().EnterScreen(3); // a graph screen
+    run.Frame().UpdateCmdUI();
+    QAction *print = run.Frame().GetAction(ID_FILE_PRINT);
+    QAction *preview = run.Frame().GetAction(ID_FILE_PRINT_PREVIEW);
+    QAction *setup = run.Frame().GetAction(ID_FILE_PRINT_SETUP);
+    QVERIFY(print && preview && setup);
+    for (QAction *action : { print, preview, setup })
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(!run.App().PrinterKnown());
+
+    letGo.release();
+    QVERIFY(run.AwaitPrinterTest());
+    QTRY_COMPARE(setup->isEnabled(), printer);
+    QCOMPARE(print->isEnabled(), printer);
+    QCOMPARE(preview->isEnabled(), printer);
+    QCOMPARE(run.Doc().m_bPrinterAvailable, printer ? 1 : 0);
 }
 
 QTEST_MAIN(TestMainFrame)

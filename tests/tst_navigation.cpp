@@ -266,6 +266,7 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
 {
     RunningApp run;
     QVERIFY(run.Started());
+    QVERIFY(run.AwaitPrinterTest());
     CMainFrame &frame = run.Frame();
     for (bool printer : { true, false }) {
         run.Doc().m_bPrinterAvailable = printer ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "platform/random.h"
 
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,9 @@ private slots:
     void cleanup();
     void newDocument_data();
     void newDocument();
+    void printerTestAnswersAfterTheQuery_data();
+    void printerTestAnswersAfterTheQuery();
+    void printerTestGoesWithItsContext();
     void activeDocument();
     void entrySetsScreenBeforeTheCatalogue();
     void entryResetsBeforeSettingUp();
@@ -51,8 +55,11 @@ void TestPlotwiseDoc::newDocument()
     platform::SetDefaultPrinterQuery([printer] { return printer; });
     CPlotwiseDoc doc;
     doc.m_nScreen = 7;
+    doc.m_bPrinterAvailable = 1;
     QVERIFY(doc.OnNewDocument());
-    QCOMPARE(doc.m_bPrinterAvailable, printer ? 1 : 0);
+    // Not known yet: the printer test answers later, off the user
+    // interface's thread.
+    QCOMPARE(doc.m_bPrinterAvailable, 0);
     QCOMPARE(doc.m_nScreen, 0);
     QCOMPARE(doc.m_dataSet.m_nScreen, 0);
     QCOMPARE(doc.m_screens[0].m_nIndex, 0);
@@ -65,6 +72,71 @@ void TestPlotwiseDoc::newDocument()
     QCOMPARE(doc.m_screens[0].m_strText, ReadScreenFile(ScreenFilePath(0)));
     QCOMPARE(
         ScreenFilePath(0), QCoreApplication::applicationDirPath() + u"/Data/Screens/welcome.txt"_s);
+}
+
+void TestPlotwiseDoc::printerTestAnswersAfterTheQuery_data()
+{
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("with default printer") << true;
+    QTest::newRow("without default printer") << false;
+}
+
+void TestPlotwiseDoc::printerTestAnswersAfterTheQuery()
+{
+    QFETCH(bool, printer);
+    // The query waits, as a slow printer system would, until let go; it
+    // must not run on this thread.
+    QSemaphore letGo;
+    QThread *queryThread = nullptr;
+    platform::SetDefaultPrinterQuery([&letGo, &queryThread, printer] {
+        queryThread = QThread::currentThread();
+        letGo.acquire();
+        return printer;
+    });
+    CPlotwiseDoc doc;
+    QVERIFY(doc.OnNewDocument());
+    QObject context;
+    int answers = 0;
+    doc.TestForPrinter(&context, [&answers] { ++answers; });
+    // The call came back at once; the events go on while the query waits.
+    QTest::qWait(20);
+    QCOMPARE(answers, 0);
+    QCOMPARE(doc.m_bPrinterAvailable, 0);
+
+    letGo.release();
+    QTRY_COMPARE(answers, 1);
+    QCOMPARE(doc.m_bPrinterAvailable, printer ? 1 : 0);
+    QVERIFY(queryThread != nullptr);
+    QVERIFY(queryThread != QThread::currentThread());
+
+    // A second test asks again and gives the new answer.
+    platform::SetDefaultPrinterQuery([printer] { return !printer; });
+    doc.TestForPrinter(&context, [&answers] { ++answers; });
+    QTRY_COMPARE(answers, 2);
+    QCOMPARE(doc.m_bPrinterAvailable, printer ? 0 : 1);
+}
+
+void TestPlotwiseDoc::printerTestGoesWithItsContext()
+{
+    QSemaphore letGo;
+    platform::SetDefaultPrinterQuery([&letGo] {
+        letGo.acquire();
+        return true;
+    });
+    CPlotwiseDoc doc;
+    QVERIFY(doc.OnNewDocument());
+    int answers = 0;
+    {
+        QObject context;
+        doc.TestForPrinter(&context, [&answers] { ++answers; });
+    }
+    // The window the answer was for is gone: the answer is dropped.
+    letGo.release();
+    platform::WaitForPrinterQuery();
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    QCOMPARE(answers, 0);
+    QCOMPARE(doc.m_bPrinterAvailable, 0);
 }
 
 void TestPlotwiseDoc::activeDocument()

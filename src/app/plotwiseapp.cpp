@@ -16,14 +16,21 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 CPlotwiseApp *g_pApp = nullptr;
 
-constexpr int kIconSizes[] = { 16, 24, 32, 48, 64, 128, 256 };
+// The window icon's sizes: what title bars, task bars and window lists draw.
+// Every size given goes to the X server with the window (decoded and sent as
+// it is first shown, 360 KB with 128 and 256 against 33 KB without: a few
+// milliseconds of start-up); the desktop's menus and docks take the large
+// ones from the installed icon theme (share/icons/hicolor) instead.
+constexpr int kIconSizes[] = { 16, 24, 32, 48, 64 };
 
 void WriteTo(FILE *stream, const QString &text)
 {
@@ -48,7 +55,97 @@ void WarnIfScreensMissing(QWidget *owner)
     box->open();
 }
 
+// Runs `action` once, as soon as `window` has painted for the first time
+// (after that paint), or after a second should it not paint (a minimised
+// start): work that can wait then does not compete with the first paint for
+// the processor.
+class CFirstPaintWatch : public QObject
+{
+public:
+    CFirstPaintWatch(QWidget *window, std::function<void()> action)
+        : QObject(window), m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLongestWaitMs, this, [this] { Run(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { Run(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 1000;
+
+    void Run()
+    {
+        if (!m_action)
+            return;
+        parent()->removeEventFilter(this);
+        const std::function<void()> action = std::move(m_action);
+        m_action = nullptr;
+        action();
+        deleteLater();
+    }
+
+    std::function<void()> m_action;
+};
+
+void AfterFirstPaint(QWidget *window, std::function<void()> action)
+{
+    new CFirstPaintWatch(window, std::move(action));
+}
+
+struct CommandLineOptions
+{
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+CommandLineOptions SetUpParser(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
+    return { parser.addHelpOption(), parser.addVersionOption() };
+}
+
+// Writes the help or the version when asked for; true if it did.
+bool AnswerInformationOption(const QCommandLineParser &parser, const CommandLineOptions &options)
+{
+    if (parser.isSet(options.help)) {
+        WriteTo(stdout, parser.helpText());
+        return true;
+    }
+    if (parser.isSet(options.version)) {
+        WriteTo(stdout, AppTitle() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        return true;
+    }
+    return false;
+}
+
+void NameApplication()
+{
+    // The settings (window placement, the bars) live under this organisation.
+    QCoreApplication::setOrganizationName(QStringLiteral("Halverton"));
+    QCoreApplication::setApplicationName(AppTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+}
+
 } // namespace
+
+bool CPlotwiseApp::AnswerInformationOnly(const QStringList &arguments)
+{
+    NameApplication();
+    QCommandLineParser parser;
+    const CommandLineOptions options = SetUpParser(parser);
+    // Qt's own options (-platform, -display...) are not known here: errors
+    // are left to InitInstance, which sees the line without them.
+    parser.parse(arguments);
+    return AnswerInformationOption(parser, options);
+}
 
 CPlotwiseApp::CPlotwiseApp()
 {
@@ -57,6 +154,9 @@ CPlotwiseApp::CPlotwiseApp()
 
 CPlotwiseApp::~CPlotwiseApp()
 {
+    // A printer test still asking the printer system ends first: Qt's
+    // printing support goes with the QApplication.
+    platform::WaitForPrinterQuery();
     // The window and its views go before the document they show.
     m_pMainWnd.reset();
     m_pDoc.reset();
@@ -71,11 +171,18 @@ CPlotwiseApp *CPlotwiseApp::Instance()
 
 QIcon CPlotwiseApp::ProgramIcon()
 {
-    QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(
-            QStringLiteral(":/plotwise/icons/plotwise-%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Read once (the application, the main window, the about box and the
+    // help window all show it); let go with the application, before the
+    // platform's pixmaps go.
+    static std::optional<QIcon> icon;
+    if (!icon) {
+        icon.emplace();
+        for (int size : kIconSizes)
+            icon->addFile(
+                QStringLiteral(":/plotwise/icons/plotwise-%1.png").arg(size), QSize(size, size));
+        qAddPostRoutine([] { icon.reset(); });
+    }
+    return *icon;
 }
 
 bool CPlotwiseApp::InitInstance(const QStringList &arguments)
@@ -86,33 +193,21 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
         WriteTo(stderr, QStringLiteral("Plotwise: the program needs a running QApplication.\n"));
         return false;
     }
-    // The settings (window placement, the bars) live under this organisation.
-    QCoreApplication::setOrganizationName(QStringLiteral("Halverton"));
-    QCoreApplication::setApplicationName(AppTitle());
-    QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+    NameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("plotwise"));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The command line: Qt's own options are taken by QApplication; the
     // program adds none beyond --help and --version and opens no files.
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const CommandLineOptions options = SetUpParser(parser);
     if (!arguments.isEmpty()) {
         if (!parser.parse(arguments)) {
             WriteTo(stderr, QStringLiteral("Plotwise: ") + parser.errorText() + u'\n');
             m_nExitCode = 2;
             return false;
         }
-        if (parser.isSet(help)) {
-            WriteTo(stdout, parser.helpText());
-            m_nExitCode = 0;
-            return false;
-        }
-        if (parser.isSet(version)) {
-            WriteTo(stdout, AppTitle() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        if (AnswerInformationOption(parser, options)) {
             m_nExitCode = 0;
             return false;
         }
@@ -138,6 +233,16 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     m_pMainWnd->show();
     // The student's progress from earlier runs, kept in the user's data folder.
     m_pMainWnd->OpenProgress(CProgress::DefaultFilePath());
+    // The printer test runs once the window has painted: the print commands
+    // stay off until it answers, then follow its answer.
+    CMainFrame *frame = m_pMainWnd.get();
+    CPlotwiseDoc *doc = m_pDoc.get();
+    AfterFirstPaint(frame, [this, frame, doc] {
+        doc->TestForPrinter(frame, [this, frame] {
+            m_bPrinterKnown = true;
+            frame->UpdateCmdUI();
+        });
+    });
     WarnIfScreensMissing(m_pMainWnd.get());
     m_nExitCode = 0;
     return true;

@@ -21,6 +21,11 @@ public:
     CPlotwiseApp(const CPlotwiseApp &) = delete;
     CPlotwiseApp &operator=(const CPlotwiseApp &) = delete;
 
+    // --help and --version, answered on any QCoreApplication, before a
+    // window (and so a display) is needed: writes the help or the version
+    // and returns true when the command line asks for one of them.
+    static bool AnswerInformationOnly(const QStringList &arguments);
+
     // The one application object, or null.
     static CPlotwiseApp *Instance();
 
@@ -33,6 +38,9 @@ public:
     int ExitCode() const { return m_nExitCode; }
 
     CMainFrame *MainFrame() const { return m_pMainWnd.get(); }
+    // Whether the printer test, which starts once the main window has
+    // painted, has answered (the print commands follow it from then on).
+    bool PrinterKnown() const { return m_bPrinterKnown; }
     CPlotwiseDoc *Document() const { return m_pDoc.get(); }
 
     // Command 57664: the about box, modal over `owner`.
@@ -47,4 +55,5 @@ private:
     std::unique_ptr<CPlotwiseDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     int m_nExitCode = 1;
+    bool m_bPrinterKnown = false;
 };

@@ -29,9 +29,18 @@ CPlotwiseDoc *CPlotwiseDoc::Active()
 
 bool CPlotwiseDoc::OnNewDocument()
 {
-    m_bPrinterAvailable = platform::HasDefaultPrinter() ? 1 : 0;
+    m_bPrinterAvailable = 0;
     EnterScreen(0);
     return true;
+}
+
+void CPlotwiseDoc::TestForPrinter(QObject *context, std::function<void()> answered)
+{
+    platform::QueryDefaultPrinterLater(context, [this, answered = std::move(answered)](bool found) {
+        m_bPrinterAvailable = found ? 1 : 0;
+        if (answered)
+            answered();
+    });
 }
 
 void CPlotwiseDoc::EnterScreen(int n)

@@ -6,6 +6,9 @@
 #include "lesson/screenrecord.h"
 
 #include <array>
+#include <functional>
+
+class QObject;
 
 class CProgress;
 
@@ -27,9 +30,17 @@ public:
     // alive), or null. The axis edit boxes and the checks find it here.
     static CPlotwiseDoc *Active();
 
-    // Creation of the single document: tests for a default printer and enters
-    // screen 0. Returns false if the document cannot be set up.
+    // Creation of the single document: enters screen 0. Whether there is a
+    // printer is not known yet (m_bPrinterAvailable is 0, so the print
+    // commands are off) until TestForPrinter answers. Returns false if the
+    // document cannot be set up.
     bool OnNewDocument();
+    // The printer test: asks on a worker thread whether the system has a
+    // default printer, so that the window need not wait for the printer
+    // system. The answer sets m_bPrinterAvailable and then calls `answered`
+    // on the thread of `context`; nothing happens if `context` is gone by
+    // then. The document must outlive `context`.
+    void TestForPrinter(QObject *context, std::function<void()> answered);
     // Makes screen n (0 to 45) current: loads its text, resets and sets up
     // its graph and data set, and resets the failed-attempt count. Repaints
     // nothing. A number outside 0 to 45 is ignored.
@@ -39,7 +50,9 @@ public:
     std::array<ScreenRecord, kScreenCount> m_screens;
     CGraphAxes m_graph;
     CDataSet m_dataSet;
-    int m_bPrinterAvailable = 1;
+    // A default printer was found by the last printer test; 0 while the test
+    // has not answered.
+    int m_bPrinterAvailable = 0;
 
     // The student's record kept between runs (progress.h), which the grading
     // steps tell of every graded try; null when none is kept. Not owned.

@@ -158,7 +158,23 @@ int CDialog::DoModal()
         return nResult;
     }
     const int nResult = exec();
+    ReturnActivationToOwner();
     return nResult == IDOK ? IDOK : IDCANCEL;
+}
+
+void CDialog::ReturnActivationToOwner()
+{
+    // The owner's window was active before the dialog took over: make it
+    // active again, as the system does for a modal dialog's owner. A window
+    // manager often does this by itself; on a bare X server (Xvfb, a kiosk)
+    // the keyboard focus would otherwise fall back to the root window, and
+    // no key would reach the program until the student clicked it.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible() || QApplication::activeModalWidget())
+        return;
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active == this)
+        owner->activateWindow();
 }
 
 bool CDialog::OnInitDialog()

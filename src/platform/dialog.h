@@ -108,6 +108,9 @@ protected:
     void accept() override;
 
 private:
+    // After a modal run: gives the activation back to the owner's window.
+    void ReturnActivationToOwner();
+
     void CreateControls();
     QButtonGroup *GroupOf(int nFirstId) const;
 

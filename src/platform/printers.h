@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -13,6 +14,18 @@ bool HasDefaultPrinter();
 
 // Replaces the query, for tests (an empty function restores the real one).
 void SetDefaultPrinterQuery(std::function<bool()> query);
+
+// Runs the default printer query on a worker thread, so that a slow printer
+// system (a busy CUPS scheduler, many network printers) never holds up the
+// user interface, and calls `answer` with the result on the thread of
+// `context`, unless `context` is gone by then. A query still running is
+// waited for before the next one starts.
+void QueryDefaultPrinterLater(QObject *context, std::function<void(bool)> answer);
+
+// Waits until no query runs. Qt's printer support may not be used on two
+// threads at once: the application's printer and the print setup wait here
+// first, and the application waits here before it ends.
+void WaitForPrinterQuery();
 
 // The application's one printer settings object: made on the system's
 // default printer at the printer's own resolution when first asked for (a

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Printing to a real printer: the default printer the program finds by its
-// own query must be the cups-pdf queue that scripts/start-cups.sh sets up.
-// Graph screens are printed through the print commands, directly and through
-// the print dialog answered with its Print button, and the PDF files the
-// queue writes are read back: one page, black on white, the graph filling
-// the page. Without that queue the test fails and says why.
+// Printing to a real printer: a CUPS scheduler of the test's own (see
+// privatescheduler.h) with one queue, its default, that writes each job to a
+// file. The program's own printer test must find that queue; graph screens
+// are printed through the print commands, directly and through the print
+// dialog answered with its Print button, and the files the queue writes are
+// read back: one page, black on white, the graph filling the page. Where the
+// scheduler cannot run (not root, CUPS not installed) the test says why and
+// is skipped. The machine's own scheduler and default printer stay as they
+// were.
 #include "../pdfpage.h"
+#include "privatescheduler.h"
 
 #include "exercise/graphaxes.h"
 #include "graph/graphview.h"
@@ -28,16 +32,6 @@ namespace {
 
 constexpr QSize kClient(700, 520);
 constexpr int kRasterDpi = 100;
-const QString kQueue = QStringLiteral("Plotwise-PDF");
-const QString kHowTo = QStringLiteral(
-    " Run scripts/start-cups.sh (as root or with sudo; it needs the Debian packages cups and "
-    "printer-driver-cups-pdf) to start CUPS with the Plotwise-PDF queue as the default printer.");
-
-QString PrintFolder()
-{
-    const QString dir = qEnvironmentVariable("PLOTWISE_PRINT_DIR");
-    return dir.isEmpty() ? QStringLiteral("/var/spool/plotwise-pdf") : dir;
-}
 
 } // namespace
 
@@ -56,6 +50,8 @@ private:
     // Waits for the queue's PDF of the job named `job` and checks its page.
     void CheckJobPage(const QString &job, bool landscape);
 
+    std::unique_ptr<CPrivateScheduler> m_pScheduler;
+    QString m_strMachineDefault;
     CPlotwiseDoc *m_doc = nullptr;
     CGraphView *m_view = nullptr;
     int m_nJob = 0;
@@ -63,24 +59,32 @@ private:
 
 void TestPrintQueue::initTestCase()
 {
+    const QString whyNot = CPrivateScheduler::WhyNot();
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("No private CUPS scheduler: ") + whyNot
+            + QStringLiteral(". scripts/test.sh runs this test as root.")));
+    // The machine's default printer, to see that it stays as it is (lpstat
+    // fails when the machine runs no scheduler: its message is compared).
+    CPrivateScheduler::RunTool(
+        QStringLiteral("lpstat"), { QStringLiteral("-d") }, &m_strMachineDefault, true);
+
+    m_pScheduler = std::make_unique<CPrivateScheduler>();
+    const QString error = m_pScheduler->Start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull())
-        QFAIL(qPrintable(QStringLiteral("The system has no default printer.") + kHowTo));
-    if (printer.printerName() != kQueue)
-        QFAIL(
-            qPrintable(QStringLiteral("The default printer is %1, not %2, so its output cannot be "
-                                      "read back.")
-                           .arg(printer.printerName(), kQueue)
-                + kHowTo));
-    if (!QDir(PrintFolder()).exists())
-        QFAIL(qPrintable(
-            QStringLiteral("The queue's folder %1 does not exist.").arg(PrintFolder()) + kHowTo));
+    QVERIFY2(!printer.isNull(), qPrintable(m_pScheduler->ErrorLog()));
+    QCOMPARE(printer.printerName(), QString::fromLatin1(CPrivateScheduler::kQueue));
 
     SeedRand(20261217);
     m_doc = new CPlotwiseDoc;
     m_view = new CGraphView(m_doc);
-    // The program's own query finds the printer.
     QVERIFY(m_doc->OnNewDocument());
+    // The program's own printer test finds the queue.
+    QObject context;
+    bool answered = false;
+    m_doc->TestForPrinter(&context, [&answered] { answered = true; });
+    QTRY_VERIFY(answered);
     QCOMPARE(m_doc->m_bPrinterAvailable, 1);
     m_view->resize(kClient);
     m_view->show();
@@ -88,7 +92,7 @@ void TestPrintQueue::initTestCase()
 
     QPrinter &app = AppPrinter();
     QCOMPARE(app.outputFormat(), QPrinter::NativeFormat);
-    QCOMPARE(app.printerName(), kQueue);
+    QCOMPARE(app.printerName(), QString::fromLatin1(CPrivateScheduler::kQueue));
     QVERIFY(CanPrintOn(app));
 }
 
@@ -96,13 +100,25 @@ void TestPrintQueue::cleanupTestCase()
 {
     delete m_view;
     delete m_doc;
+    if (!m_pScheduler)
+        return;
+    const qint64 pid = m_pScheduler->Pid();
+    QVERIFY2(m_pScheduler->Stop(), "the private scheduler would not stop");
+    m_pScheduler.reset();
+    // No scheduler of the test's is left, and the machine's default printer
+    // is what it was.
+    QVERIFY(pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0);
+    QString machineDefault;
+    CPrivateScheduler::RunTool(
+        QStringLiteral("lpstat"), { QStringLiteral("-d") }, &machineDefault, true);
+    QCOMPARE(machineDefault, m_strMachineDefault);
 }
 
 void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
 {
     // The queue writes the file some time after the job is sent: wait for it
     // to appear and to read as a whole PDF.
-    const QDir folder(PrintFolder());
+    const QDir folder(m_pScheduler->OutputFolder());
     QString path;
     pdfpage::Info info;
     QString error;
@@ -117,17 +133,15 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
         return error.isEmpty() && info.pages > 0;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(ready(),
-        qPrintable(QStringLiteral("the queue wrote no readable PDF for job %1 into %2 (see "
-                                  "/var/log/cups/). %3")
-                       .arg(job, PrintFolder(), error)),
+        qPrintable(QStringLiteral("the queue wrote no readable PDF for job %1 into %2. %3 %4")
+                       .arg(job, m_pScheduler->OutputFolder(), error, m_pScheduler->ErrorLog())),
         120000);
     QCOMPARE(info.pages, 1);
-    // The queue puts a lying page on an upright sheet, turned.
-    QVERIFY(info.pointSize.height() > info.pointSize.width());
+    // The queue keeps the page as the program made it: lying when asked.
+    QCOMPARE(info.pointSize.width() > info.pointSize.height(), landscape);
 
-    // Black on white. The queue's driver turns the text into small bitmaps
-    // with some grey at their edges, so: no colour anywhere, white corners,
-    // and more pure black than grey.
+    // Black on white: no colour anywhere, white corners, and more pure
+    // black than grey.
     const QImage colour = pdfpage::Rasterise(path, kRasterDpi, &error, true);
     QVERIFY2(!colour.isNull(), qPrintable(error));
     QCOMPARE(pdfpage::CountColoured(colour), 0);
@@ -141,15 +155,19 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
     QCOMPARE(page.pixel(0, 0), qRgb(255, 255, 255));
     QCOMPARE(page.pixel(page.width() - 1, page.height() - 1), qRgb(255, 255, 255));
 
-    // The graph fills the sheet across, but for the printer's margins and
-    // less than a pane's worth of the print scale: with the pane's width on
-    // an upright page, with its height on a lying one (turned, so across the
-    // sheet too). The plot is wider than high, or, turned, higher than wide.
+    // The graph fills the page, but for the printer's margins and less than
+    // a pane's worth of the print scale: across an upright page (the pane's
+    // width), from top to bottom of a lying one (the pane's height). The
+    // plot is wider than high either way.
     const QRect frame = pdfpage::FindFrame(page, ink.inked);
     QVERIFY(!frame.isNull());
-    QVERIFY2(
-        ink.inked.width() > 0.8 * page.width(), qPrintable(QString::number(ink.inked.width())));
-    QCOMPARE(frame.height() > frame.width(), landscape);
+    if (landscape)
+        QVERIFY2(ink.inked.height() > 0.8 * page.height(),
+            qPrintable(QString::number(ink.inked.height())));
+    else
+        QVERIFY2(ink.inked.width() > 0.8 * page.width(),
+            qPrintable(QString::number(ink.inked.width())));
+    QVERIFY(frame.width() > frame.height());
 }
 
 void TestPrintQueue::printDirect_data()
