@@ -7,6 +7,12 @@
 
 namespace {
 
+FeedbackHook &Hook()
+{
+    static FeedbackHook hook;
+    return hook;
+}
+
 // Where the box with index nIndex sits: the boxes count from the one in the
 // lower left corner of the graph, upwards on the vertical axis and to the
 // right on the horizontal one.
@@ -162,7 +168,16 @@ void ShowFeedback(
                 pDoc->m_screens[static_cast<size_t>(pDoc->m_nScreen)].m_bCompleted = 1;
         }
     }
+    if (const FeedbackHook hook = Hook()) {
+        hook(nCode, text);
+        return;
+    }
     CMessageDlg dlg;
     dlg.m_strMessage = text;
     dlg.DoModal();
+}
+
+void SetFeedbackHook(FeedbackHook hook)
+{
+    Hook() = std::move(hook);
 }
