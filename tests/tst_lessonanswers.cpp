@@ -234,6 +234,23 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A new data set for the screen on display, as its entry makes one (the
+    // exercise's set-up, its generation, a fresh count of failures) but
+    // without reading its file and making its graph again: thousands of sets
+    // stay quick, also under the sanitizers. The text gets the data table,
+    // where the screen has one.
+    void Regenerate(const ScreenRecord &fileText, unsigned int seed, ScreenRecord &record)
+    {
+        platform::SeedRand(seed);
+        record = fileText;
+        CDataSet &data = m_pDoc->m_dataSet;
+        data.Reset();
+        data.ClearPoints();
+        SetUpExercise(m_pDoc->m_graph, data);
+        GenerateData(data, record);
+        ResetFailedAttempts();
+    }
+
     // Lays the view out for the screen once, as the student sees it.
     void ShowScreen(int screen)
     {
@@ -308,13 +325,20 @@ private slots:
         int highPassed = 0;
         int otherFault = 0;
         QString firstRejection;
+        ScreenRecord fileText;
+        LoadScreen(fileText, screen);
+        ScreenRecord record;
         for (int seed = 1; seed <= kDataSets; ++seed) {
-            Enter(screen, static_cast<unsigned int>(seed));
+            // The first data sets come from entering the screen itself, and
+            // go through lesson 3's error type dialog too.
+            const bool bFullPath = seed <= 20;
+            if (bFullPath)
+                Enter(screen, static_cast<unsigned int>(seed));
+            else
+                Regenerate(fileText, static_cast<unsigned int>(seed), record);
+            const bool bSkipDialog = !bFullPath;
             CDataSet &data = m_pDoc->m_dataSet;
             const CLine best = BestLine(data.m_points, screen == 42 ? kOutlierIndex : -1);
-            // The first few data sets go through lesson 3's error type dialog
-            // too.
-            const bool bSkipDialog = seed > 20;
 
             data.SetStudentLine(DrawnLine(m_pDoc->m_graph, best));
             student.messages.clear();
@@ -435,16 +459,13 @@ private slots:
         int passed = 0;
         QString firstRejection;
         // The screen is entered once, with its boxes; each data set is then
-        // made afresh by the screen's own generation (which also writes the
-        // table into a fresh copy of the screen's text), so that ten
-        // thousand sets do not make and destroy ten thousand sets of boxes.
+        // made afresh (Regenerate), so that ten thousand sets do not make and
+        // destroy ten thousand sets of boxes.
         ScreenRecord fileText;
         LoadScreen(fileText, screen);
+        ScreenRecord record;
         for (int seed = 1; seed <= kDataSets; ++seed) {
-            platform::SeedRand(static_cast<unsigned int>(seed));
-            ScreenRecord record = fileText;
-            m_pDoc->m_dataSet.ClearPoints();
-            GenerateData(m_pDoc->m_dataSet, record);
+            Regenerate(fileText, static_cast<unsigned int>(seed), record);
             const QString &text = record.m_strText;
             QList<double> xs = TableColumn(text, 0);
             const QList<double> ys = TableColumn(text, screen == 9 ? 2 : 1);
