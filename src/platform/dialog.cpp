@@ -57,7 +57,8 @@ void CDialog::CreateControls()
         return;
     m_bCreated = true;
     setWindowTitle(m_template.strCaption);
-    // The client area has the template's size and never grows with its text.
+    // The client area has the template's size; only GrowToShowText makes it
+    // taller.
     setFixedSize(m_units.SizeToPixels(m_template.cx, m_template.cy));
 
     QButtonGroup *pGroup = nullptr;
@@ -74,8 +75,8 @@ void CDialog::CreateControls()
             break;
         }
         case DialogControl::TextBlock: {
-            // A text longer than the block scrolls inside it: the dialog keeps
-            // its size and the end of the text stays readable.
+            // A text longer than the block scrolls inside it, unless the
+            // dialog grows to show all of it (GrowToShowText).
             auto *pBlock = new QTextEdit(this);
             pBlock->setReadOnly(true);
             pBlock->setTextInteractionFlags(Qt::NoTextInteraction);
