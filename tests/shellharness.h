@@ -210,15 +210,21 @@ inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
 {
     const CDataSet &data = doc.m_dataSet;
     const CPointData &points = data.m_nScreen == 9 ? data.m_savedPoints : data.m_points;
-    const CPos first = points[0];
-    const CPos last = points[points.m_nCount - 1];
+    // The data's extent over all points.
+    double xLo = points[0].m_x, xHi = xLo, yLo = points[0].m_y, yHi = yLo;
+    for (int i = 1; i < points.m_nCount; ++i) {
+        xLo = qMin(xLo, points[i].m_x);
+        xHi = qMax(xHi, points[i].m_x);
+        yLo = qMin(yLo, points[i].m_y);
+        yHi = qMax(yHi, points[i].m_y);
+    }
     CGraphAxes &axes = doc.m_graph;
     if (axes.m_xEdits.empty() || axes.m_yEdits.empty())
         return false;
     auto *sample = qobject_cast<CGraphEdit *>(axes.m_xEdits.front().data());
     const auto fits = [sample](const QString &text) { return !sample || sample->Fits(text); };
-    const QList<double> x = ScaleValues(qMin(first.m_x, last.m_x), qMax(first.m_x, last.m_x), fits);
-    const QList<double> y = ScaleValues(qMin(first.m_y, last.m_y), qMax(first.m_y, last.m_y), fits);
+    const QList<double> x = ScaleValues(xLo, xHi, fits);
+    const QList<double> y = ScaleValues(yLo, yHi, fits);
     if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
         return false;
     bool complete = true;
@@ -236,16 +242,12 @@ inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
     return complete;
 }
 
-// Lays the student's line onto the line the check compares it with.
-inline void FitLineExactly(CPlotwiseDoc &doc, bool withSystematicError)
+// Lays the student's line onto the line the check compares it with: the
+// correct line, the points' own line (with any systematic offset in it).
+inline void FitLineExactly(CPlotwiseDoc &doc)
 {
     CDataSet &data = doc.m_dataSet;
-    CLine line = data.m_correctLine;
-    if (withSystematicError) {
-        line.m_start.m_y += data.m_systematicError;
-        line.m_end.m_y += data.m_systematicError;
-    }
-    data.SetStudentLine(line);
+    data.SetStudentLine(data.m_correctLine);
 }
 
 } // namespace shelltest

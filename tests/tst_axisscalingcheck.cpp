@@ -53,13 +53,13 @@ QStringList Split(const char *values)
 
 const QList<QPointF> kData10To90 { { 1, 10 }, { 4, 50 }, { 7, 90 } };
 
-QString NotANumber(const QString &axis, const QString &text, int index)
+// The message of codes 2 and 7; `where` names the box as the message does.
+QString NotANumber(const QString &axis, const QString &text, const QString &where)
 {
     return QStringLiteral("The text \"") + text + QStringLiteral("\" you entered in the ") + axis
-        + QStringLiteral(" axis edit control ") + QString::number(index)
-        + QStringLiteral(
-            " places from the lower left corner of the graph does not represent a number.\n\n"
-            "Delete this text and type in a valid number.");
+        + QStringLiteral(" axis box ") + where
+        + QStringLiteral(" does not represent a number.\n\n"
+                         "Delete this text and type in a valid number.");
 }
 
 } // namespace
@@ -126,9 +126,16 @@ private slots:
             { { 1, 40 }, { 7, 60 } }, 11);
         row("vertical extent before horizontal extent", y, QStringLiteral("0|10|20|30|40"),
             { { 1, 40 }, { 7, 60 } }, 5);
-        // Only the first and the last point give the data's extent.
-        row("a middle point outside the range passes", y, x, { { 1, 10 }, { 4, 150 }, { 7, 90 } },
-            0);
+        // Every point counts for the data's extent, not only the first and
+        // the last.
+        row("a middle point above the range", y, x, { { 1, 10 }, { 4, 150 }, { 7, 90 } }, 4);
+        row("a middle point below the range", y, x, { { 1, 10 }, { 4, -5 }, { 7, 90 } }, 4);
+        row("a middle point left of the range", y, QStringLiteral("2|3|4|5|6"),
+            { { 2, 10 }, { 1, 50 }, { 6, 90 } }, 9);
+        // 70 to 150 alone would leave 70 below the data; with the middle
+        // point at 5 the bounds lie close to the data.
+        row("a middle point widens the extent", QStringLiteral("0|40|80|120|160"), x,
+            { { 1, 70 }, { 4, 5 }, { 7, 150 } }, 0);
         row("first and last point in either order", y, x, { { 7, 90 }, { 4, 50 }, { 1, 10 } }, 0);
         row("negative values", QStringLiteral("-100|-75|-50|-25|0"),
             QStringLiteral("-8|-6|-4|-2|0"), { { -7, -90 }, { -1, -10 } }, 0);
@@ -185,10 +192,12 @@ private slots:
         const QString y = QStringLiteral("0|25|50|75|100");
         const QString x = QStringLiteral("0|2|4|6|8");
         QTest::newRow("2") << QStringLiteral("0|25|50|75 |100") << x
-                           << NotANumber(QStringLiteral("vertical"), QStringLiteral("75 "), 3);
+                           << NotANumber(QStringLiteral("vertical"), QStringLiteral("75 "),
+                               QStringLiteral("3 places above the lower left corner of the graph"));
         QTest::newRow("2 shows nine characters")
             << QStringLiteral("0|25|50|75|1000000x00") << x
-            << NotANumber(QStringLiteral("vertical"), QStringLiteral("1000000x0"), 4);
+            << NotANumber(QStringLiteral("vertical"), QStringLiteral("1000000x0"),
+                QStringLiteral("4 places above the lower left corner of the graph"));
         QTest::newRow("6 with a ten-digit top read as nine")
             << QStringLiteral("0|25|50|75|1000000000") << QStringLiteral("0|2|4|6|8")
             << QStringLiteral(
@@ -199,7 +208,16 @@ private slots:
                    "in a valid set.");
         QTest::newRow("7 at the lower left corner")
             << y << QStringLiteral("1,5|2|4|6|8")
-            << NotANumber(QStringLiteral("horizontal"), QStringLiteral("1,5"), 0);
+            << NotANumber(QStringLiteral("horizontal"), QStringLiteral("1,5"),
+                   QStringLiteral("in the lower left corner of the graph"));
+        QTest::newRow("2 at the lower left corner")
+            << QStringLiteral("x|25|50|75|100") << x
+            << NotANumber(QStringLiteral("vertical"), QStringLiteral("x"),
+                   QStringLiteral("in the lower left corner of the graph"));
+        QTest::newRow("7 one place to the right")
+            << y << QStringLiteral("0|two|4|6|8")
+            << NotANumber(QStringLiteral("horizontal"), QStringLiteral("two"),
+                   QStringLiteral("1 place to the right of the lower left corner of the graph"));
         QTest::newRow("3")
             << QStringLiteral("100|75|50|25|0") << x
             << QStringLiteral(
@@ -220,14 +238,14 @@ private slots:
             << QStringLiteral("20|35|50|65|80") << x
             << QStringLiteral(
                    "The vertical axis range\n\n80.0 - 20.0 = 60.0\n\ndoes not include all of the "
-                   "data points.\n\nTake a another look at the data points and find a range that "
+                   "data points.\n\nTake another look at the data points and find a range that "
                    "includes all of the data values. Delete the vertical axis scaling values and "
                    "type in a valid set.");
         QTest::newRow("9")
             << y << QStringLiteral("2.5|3|3.5|4|4.5")
             << QStringLiteral(
                    "The horizontal axis range\n\n4.5 - 2.5 = 2.0\n\ndoes not include all of the "
-                   "data points.\n\nTake a another look at the data points and find a range that "
+                   "data points.\n\nTake another look at the data points and find a range that "
                    "includes all of the data values. Delete the horizontal axis scaling values and "
                    "type in a valid set.");
         QTest::newRow("5")

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The control pane in the running program: its layout from the form template
 // in dialog units, Enter pressing the default button, the read-only box, and
-// a pane without its screen file.
+// a pane without its screen file, and the text's scroll position kept when a
+// failed check leaves the screen as it was.
+#include "feedbackrecorder.h"
 #include "lesson/navigation.h"
 #include "platform/dialogunits.h"
 #include "shellharness.h"
@@ -25,6 +27,7 @@ private slots:
     void enterPressesDefaultButton();
     void enterOnFinalScreenDoesNothing();
     void longTextScrollsWithoutScrollBar();
+    void failedCheckKeepsScrollPosition();
     void viewWithoutDocumentIgnoresButtons();
 
 private:
@@ -136,9 +139,43 @@ void TestControlView::longTextScrollsWithoutScrollBar()
         QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(box->viewport(), &wheel);
     QVERIFY(bar->value() > 0);
-    // A new screen starts at the top of its text.
+    const int scrolled = bar->value();
+    // The same text shown again stays where it was scrolled.
+    run.Control().ShowScreen(4);
+    QCOMPARE(bar->value(), scrolled);
+    // A new text (the screen entered afresh, with a new table) starts at
+    // its top.
+    run.Doc().EnterScreen(4);
     run.Control().ShowScreen(4);
     QCOMPARE(bar->value(), 0);
+}
+
+void TestControlView::failedCheckKeepsScrollPosition()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Frame().resize(900, 500);
+    QCoreApplication::processEvents();
+    run.Doc().EnterScreen(4);
+    run.Control().ShowScreen(4);
+    QCoreApplication::processEvents();
+    QPlainTextEdit *box = run.Control().m_editText;
+    QScrollBar *bar = box->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    // The student scrolls down to the data table ...
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+    const QString text = box->toPlainText();
+    // ... and clicks Forward with empty boxes: the check fails (the range
+    // 0 to 0 misses the data) and the screen stays.
+    FeedbackRecorder recorder;
+    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+    QCOMPARE(run.Doc().m_nScreen, 4);
+    QCOMPARE(recorder.Messages().size(), 1);
+    QVERIFY(recorder.Last().contains(u"does not include all of the data points"_s));
+    QCOMPARE(box->toPlainText(), text);
+    QCOMPARE(bar->value(), scrolled);
 }
 
 void TestControlView::viewWithoutDocumentIgnoresButtons()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The exercise set-up and the generated points of every screen.
 #include "exercise/datageneration.h"
+#include "exercise/exercisecatalogue.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "lesson/plotwisedoc.h"
@@ -68,6 +69,76 @@ void CompareLine(const CLine &line, const LineExpectation &expected)
     QCOMPARE(line.m_end.m_y, expected.y2);
 }
 
+// The line-fitting exercises, whose correct line is the points' own
+// least-squares line.
+bool IsFitScreen(int screen)
+{
+    switch (screen) {
+    case 18:
+    case 19:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 38:
+    case 39:
+    case 41:
+    case 42:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The least-squares line of the points but the one at index skip, computed
+// about the means, from the smallest to the largest x.
+CLine LeastSquaresLine(const CPointData &points, int skip = -1)
+{
+    double mx = 0, my = 0;
+    int n = 0;
+    double xMin = 1e300, xMax = -1e300;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (i == skip)
+            continue;
+        mx += points[i].m_x;
+        my += points[i].m_y;
+        xMin = std::min(xMin, points[i].m_x);
+        xMax = std::max(xMax, points[i].m_x);
+        ++n;
+    }
+    mx /= n;
+    my /= n;
+    double sxy = 0, sxx = 0;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (i == skip)
+            continue;
+        sxy += (points[i].m_x - mx) * (points[i].m_y - my);
+        sxx += (points[i].m_x - mx) * (points[i].m_x - mx);
+    }
+    const double b = sxy / sxx;
+    return CLine(xMin, my + b * (xMin - mx), xMax, my + b * (xMax - mx));
+}
+
+// The line a screen's points are made about, as its set-up gives it (the
+// exercises replace it by the points' own line afterwards).
+CLine SetUpLine(int screen)
+{
+    CDataSet setUp;
+    CGraphAxes axes;
+    setUp.m_nScreen = screen;
+    ConfigureGraph(axes, setUp);
+    SetUpExercise(axes, setUp);
+    return setUp.m_correctLine;
+}
+
+bool NearLine(const CLine &a, const CLine &b, double tolerance)
+{
+    return qAbs(a.m_start.m_x - b.m_start.m_x) <= tolerance
+        && qAbs(a.m_start.m_y - b.m_start.m_y) <= tolerance
+        && qAbs(a.m_end.m_x - b.m_end.m_x) <= tolerance
+        && qAbs(a.m_end.m_y - b.m_end.m_y) <= tolerance;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LineExpectation)
@@ -98,6 +169,15 @@ private slots:
     void brokenGeneratorEndsWithFinitePoints();
     void squareRootFormIsAlwaysFinite();
     void seededRunsRepeat();
+    void referenceLineFitsThePoints_data();
+    void referenceLineFitsThePoints();
+    void referenceHoldsTheSystematicOffset();
+    void examplesKeepTheirLines();
+    void pointsStayOnTheAxes_data();
+    void pointsStayOnTheAxes();
+    void pointOutsideTheAxesIsDrawnAgain();
+    void tableIsTheData_data();
+    void tableIsTheData();
 
 private:
     CPlotwiseDoc *m_pDoc = nullptr;
@@ -185,8 +265,13 @@ void TestDataGeneration::parameters()
     QCOMPARE(data.m_bRandomX, randomX);
     QCOMPARE(data.m_randomError, randomError);
     QCOMPARE(data.m_systematicError, systematicError);
-    if (screen != 41)
+    if (IsFitScreen(screen)) {
+        // The points are made about this line; the generation then replaces
+        // it by the points' own line (referenceLineFitsThePoints).
+        CompareLine(SetUpLine(screen), correct);
+    } else {
         CompareLine(data.m_correctLine, correct);
+    }
     const CLine &s = data.m_studentLine;
     QVERIFY(qAbs(s.m_start.m_x - student.x1) < 1e-12 && qAbs(s.m_start.m_y - student.y1) < 1e-12);
     QVERIFY(qAbs(s.m_end.m_x - student.x2) < 1e-12 && qAbs(s.m_end.m_y - student.y2) < 1e-12);
@@ -254,15 +339,19 @@ void TestDataGeneration::kineticsCurve()
     QCOMPARE(data.m_exponentScale, 0.001);
     QCOMPARE(m_pDoc->m_graph.m_xLabel, u"Time × 1.0e-003 (min)"_s);
     QCOMPARE(data.m_points.m_nCount, 14);
+    // The points hold what the table shows: x in whole thousandths of a
+    // minute (114.46 becomes 114), y with two decimals.
     QCOMPARE(data.m_points[0].m_x, 4.0);
-    QVERIFY(qAbs(data.m_points[1].m_x - 114.461538) < 1e-6);
+    QCOMPARE(data.m_points[1].m_x, 114.0);
     QCOMPARE(data.m_points[13].m_x, 1440.0);
     for (int i = 0; i < 14; ++i) {
-        QCOMPARE(data.m_points[i].m_x, 4 + i * 1436.0 / 13);
-        QCOMPARE(data.m_points[i].m_y, 2 + std::sqrt(data.m_points[i].m_x / 1000));
+        const double x = 4 + i * 1436.0 / 13;
+        QCOMPARE(data.m_points[i].m_x, std::round(x));
+        QVERIFY(qAbs(data.m_points[i].m_y - std::round((2 + std::sqrt(x / 1000)) * 100) / 100)
+            < 1e-12);
     }
-    QVERIFY(qAbs(data.m_points[0].m_y - 2.0632) < 1e-4);
-    QVERIFY(qAbs(data.m_points[13].m_y - 3.2) < 1e-12);
+    QCOMPARE(data.m_points[0].m_y, 2.06);
+    QCOMPARE(data.m_points[13].m_y, 3.2);
 }
 
 // The scaling exercise's points are black on the exercise and come back green,
@@ -303,11 +392,14 @@ void TestDataGeneration::randomXInTheirParts()
         m_pDoc->EnterScreen(screen);
         const CDataSet &data = m_pDoc->m_dataSet;
         const CPointData &points = data.m_points;
-        const double x1 = data.m_correctLine.m_start.m_x;
-        const double step = (data.m_correctLine.m_end.m_x - x1) / points.m_nCount;
+        const CLine made = SetUpLine(screen);
+        const double x1 = made.m_start.m_x;
+        const double step = (made.m_end.m_x - x1) / points.m_nCount;
+        // The scaling exercises' x values are rounded to whole numbers.
+        const double slack = screen == 4 || screen == 6 ? 0.5 : 1e-9;
         for (int i = 0; i < points.m_nCount; ++i) {
             const double x = points[i].m_x;
-            QVERIFY(x >= x1 + i * step - 1e-9 && x <= x1 + (i + 1) * step + 1e-9);
+            QVERIFY(x >= x1 + i * step - slack && x <= x1 + (i + 1) * step + slack);
             if (i > 0)
                 QVERIFY(x >= points[i - 1].m_x);
             if (screen >= 40 && i == 6)
@@ -378,11 +470,10 @@ void TestDataGeneration::systematicErrorShiftsPoints()
             = data.m_points[i].m_y - LineAt(data.m_correctLine, data.m_points[i].m_x);
         QVERIFY(qAbs(above - 0.2) <= MaxError(0.01));
     }
-    // Screen 28: force data 4 N high.
+    // Screen 28: force data 4 N above the line they are made from.
     m_pDoc->EnterScreen(28);
     for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const double above
-            = data.m_points[i].m_y - LineAt(data.m_correctLine, data.m_points[i].m_x);
+        const double above = data.m_points[i].m_y - LineAt(SetUpLine(28), data.m_points[i].m_x);
         QVERIFY(qAbs(above - 4) <= MaxError(1.5));
     }
     // Screen 24 has none: the red line lies on the yellow one.
@@ -412,23 +503,11 @@ void TestDataGeneration::outlierAndLeastSquaresRefit()
     m_pDoc->EnterScreen(41);
     const CDataSet &data = m_pDoc->m_dataSet;
     const CPointData &points = data.m_points;
-    // The least-squares line, computed about the means.
-    double mx = 0, my = 0;
-    for (int i = 0; i < 9; ++i) {
-        mx += points[i].m_x / 9;
-        my += points[i].m_y / 9;
-    }
-    double sxy = 0, sxx = 0;
-    for (int i = 0; i < 9; ++i) {
-        sxy += (points[i].m_x - mx) * (points[i].m_y - my);
-        sxx += (points[i].m_x - mx) * (points[i].m_x - mx);
-    }
-    const double b = sxy / sxx;
-    const double a = my - b * mx;
-    QCOMPARE(data.m_correctLine.m_start.m_x, 2.0);
-    QCOMPARE(data.m_correctLine.m_end.m_x, 9.0);
-    QVERIFY(qAbs(data.m_correctLine.m_start.m_y - (a + 2 * b)) < 1e-9);
-    QVERIFY(qAbs(data.m_correctLine.m_end.m_y - (a + 9 * b)) < 1e-9);
+    // The least-squares line of all nine points, outlier included, from the
+    // first point's x to the last one's.
+    QCOMPARE(data.m_correctLine.m_start.m_x, points[0].m_x);
+    QCOMPARE(data.m_correctLine.m_end.m_x, points[8].m_x);
+    QVERIFY(NearLine(data.m_correctLine, LeastSquaresLine(points), 1e-9));
     // The outlier pulls the fitted line off the generating one.
     QVERIFY(
         qAbs(data.m_correctLine.m_start.m_y - 20) + qAbs(data.m_correctLine.m_end.m_y - 90) > 1);
@@ -442,13 +521,12 @@ void TestDataGeneration::outlierAndLeastSquaresRefit()
     exact.m_points[1] = CPos(2, 5);
     exact.m_points[2] = CPos(4, 9);
     FitCorrectLine(exact);
-    QVERIFY(qAbs(exact.m_correctLine.m_start.m_y - 5) < 1e-12);
-    QVERIFY(qAbs(exact.m_correctLine.m_end.m_y - 19) < 1e-12);
+    QVERIFY(NearLine(exact.m_correctLine, CLine(1, 3, 4, 9), 1e-12));
     exact.m_points.Allocate(2);
     exact.m_points[0] = CPos(3, 1);
     exact.m_points[1] = CPos(3, 2);
     FitCorrectLine(exact);
-    QCOMPARE(exact.m_correctLine.m_start.m_y, 5.0);
+    QVERIFY(NearLine(exact.m_correctLine, CLine(1, 3, 4, 9), 0));
 }
 
 // Each point draws its x (with random x), then the sign, then the size.
@@ -499,7 +577,8 @@ void TestDataGeneration::negativeRadicandIsDrawnAgain()
     const CPointData &points = m_pDoc->m_dataSet.m_points;
     QVERIFY(AllFinite(points));
     QCOMPARE(points[0].m_x, 5.0);
-    QCOMPARE(points[0].m_y, std::sqrt(5.0));
+    // The square root of 5, as the table shows it.
+    QCOMPARE(points[0].m_y, 2.24);
     QCOMPARE(draws.Used(), size_t(5 + 3 * 14));
 }
 
@@ -545,6 +624,193 @@ void TestDataGeneration::seededRunsRepeat()
     platform::SeedRand(4321);
     m_pDoc->EnterScreen(19);
     QVERIFY(m_pDoc->m_dataSet.m_points[0].m_x != first[0].m_x);
+}
+
+void TestDataGeneration::referenceLineFitsThePoints_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("skip");
+    for (int screen : { 18, 19, 27, 28, 29, 30, 38, 39, 41 })
+        QTest::addRow("%d", screen) << screen << -1;
+    // Screen 42 asks for the line through the eight points without the
+    // outlier (index 6).
+    QTest::newRow("42 without the outlier") << 42 << 6;
+}
+
+void TestDataGeneration::referenceLineFitsThePoints()
+{
+    QFETCH(int, screen);
+    QFETCH(int, skip);
+    for (unsigned int seed = 1; seed <= 50; ++seed) {
+        platform::SeedRand(seed);
+        m_pDoc->EnterScreen(screen);
+        const CDataSet &data = m_pDoc->m_dataSet;
+        const CPointData &points = data.m_points;
+        const CLine expected = LeastSquaresLine(points, skip);
+        QVERIFY2(NearLine(data.m_correctLine, expected, 1e-9), qPrintable(QString::number(seed)));
+        // From the first point to the last.
+        QCOMPARE(data.m_correctLine.m_start.m_x, points[0].m_x);
+        QCOMPARE(data.m_correctLine.m_end.m_x, points[points.m_nCount - 1].m_x);
+        if (skip >= 0) {
+            // Far from the line through all nine points, which the outlier
+            // pulls down.
+            const CLine withOutlier = LeastSquaresLine(points);
+            QVERIFY(data.m_correctLine.GetMidpoint().m_y - withOutlier.GetMidpoint().m_y > 1);
+        }
+    }
+}
+
+// Lesson 3: the points carry the systematic error, and so does their line:
+// over many data sets the reference lies the offset above the line the data
+// were made from (on average; each set also has its random error).
+void TestDataGeneration::referenceHoldsTheSystematicOffset()
+{
+    for (int screen : { 28, 29 }) {
+        double sum = 0;
+        const int sets = 200;
+        double offset = 0;
+        for (int seed = 1; seed <= sets; ++seed) {
+            platform::SeedRand(static_cast<unsigned int>(seed));
+            m_pDoc->EnterScreen(screen);
+            const CDataSet &data = m_pDoc->m_dataSet;
+            offset = data.m_systematicError;
+            const CLine made = screen == 28 ? CLine(10, 10, 90, 90) : CLine(1, 70, 9, -10);
+            const CPos mid = data.m_correctLine.GetMidpoint();
+            sum += mid.m_y - LineAt(made, mid.m_x);
+        }
+        QVERIFY(offset > 0);
+        QVERIFY2(qAbs(sum / sets - offset) < 0.25 * offset, qPrintable(QString::number(sum / sets)));
+    }
+}
+
+// The examples draw the lines they were set up with; only the exercises
+// refit.
+void TestDataGeneration::examplesKeepTheirLines()
+{
+    platform::SeedRand(77);
+    m_pDoc->EnterScreen(16);
+    CompareLine(m_pDoc->m_dataSet.m_correctLine, { 1, 0.5, 9, 4.5 });
+    for (int screen : { 36, 37, 40, 43 }) {
+        m_pDoc->EnterScreen(screen);
+        CompareLine(m_pDoc->m_dataSet.m_correctLine, { 2, 20, 9, 90 });
+    }
+    m_pDoc->EnterScreen(24);
+    CompareLine(m_pDoc->m_dataSet.m_correctLine, { 2, 0.2, 18, 2 });
+}
+
+void TestDataGeneration::pointsStayOnTheAxes_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int screen : { 2, 3, 8, 16, 17, 18, 19, 24, 25, 26, 27, 28, 29, 30, 36, 37, 38, 39, 40,
+             41, 42, 43 })
+        QTest::addRow("%d", screen) << screen;
+}
+
+// Every point of a screen with fixed axes lies within them (edges included),
+// over many visits.
+void TestDataGeneration::pointsStayOnTheAxes()
+{
+    QFETCH(int, screen);
+    const CGraphAxes &axes = m_pDoc->m_graph;
+    // Before points were drawn again, up to 1.7 % of visits put one outside.
+    for (unsigned int seed = 1; seed <= 1000; ++seed) {
+        platform::SeedRand(seed);
+        m_pDoc->EnterScreen(screen);
+        const CPointData &points = m_pDoc->m_dataSet.m_points;
+        QVERIFY(points.m_nCount > 0);
+        for (int i = 0; i < points.m_nCount; ++i) {
+            const CPos &p = points[i];
+            if (p.m_x < axes.m_xMin || p.m_x > axes.m_xMin + axes.m_xRange
+                || p.m_y < axes.m_yMin || p.m_y > axes.m_yMin + axes.m_yRange)
+                QFAIL(qPrintable(u"seed %1, point %2 at (%3, %4)"_s.arg(seed).arg(i).arg(p.m_x).arg(
+                    p.m_y)));
+        }
+    }
+}
+
+// A draw that would put the point below the axes is taken again: on screen
+// 27 (force 0 to 100) the first point lies at x = 12 on the line, and the
+// largest error, 3 × sqrt(-2 ln(1/32767)) ≈ 13.7, with the minus sign takes
+// it below 0.
+void TestDataGeneration::pointOutsideTheAxesIsDrawnAgain()
+{
+    // Screen 27 has middle x values: each point draws a sign and a size.
+    // First point: minus, the largest size (12 - 13.7 < 0: outside), then
+    // minus, no error (u = 1): on the line at 12.
+    ScriptedDraws draws({ 0, 1, 0, 32767 });
+    m_pDoc->EnterScreen(27);
+    const CPointData &points = m_pDoc->m_dataSet.m_points;
+    QCOMPARE(points[0].m_x, 12.0);
+    QCOMPARE(points[0].m_y, 12.0);
+    // Two draws for the point outside, two for the redraw, two for each of
+    // the other 19 points.
+    QCOMPARE(draws.Used(), size_t(4 + 2 * 19));
+
+    // A generator that only ever gives outside draws ends, with every point
+    // on the axes.
+    ScriptedDraws stuck({ 0, 1 });
+    m_pDoc->EnterScreen(29);
+    const CGraphAxes &axes = m_pDoc->m_graph;
+    const CPointData &stuckPoints = m_pDoc->m_dataSet.m_points;
+    QCOMPARE(stuckPoints.m_nCount, 20);
+    for (int i = 0; i < stuckPoints.m_nCount; ++i) {
+        QVERIFY(stuckPoints[i].m_y >= axes.m_yMin);
+        QVERIFY(stuckPoints[i].m_y <= axes.m_yMin + axes.m_yRange);
+    }
+}
+
+void TestDataGeneration::tableIsTheData_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("xColumn"); // the table column that shows x
+    QTest::addColumn<double>("xFactor"); // from the stored x to the column's x
+    QTest::addColumn<int>("yColumn");
+    QTest::newRow("scaling exercise 1") << 4 << 0 << 1.0 << 1;
+    QTest::newRow("scaling exercise 2") << 6 << 0 << 1.0 << 1;
+    QTest::newRow("kinetics") << 8 << 0 << 1e-3 << 2;
+    QTest::newRow("exponents") << 9 << 0 << 1e-4 << 2;
+}
+
+// The rows of the table, read back as numbers, are the stored points: the
+// check and the answer screens use exactly what the student reads.
+void TestDataGeneration::tableIsTheData()
+{
+    QFETCH(int, screen);
+    QFETCH(int, xColumn);
+    QFETCH(double, xFactor);
+    QFETCH(int, yColumn);
+    for (unsigned int seed = 1; seed <= 200; ++seed) {
+        platform::SeedRand(seed);
+        m_pDoc->EnterScreen(screen);
+        const CPointData &points = m_pDoc->m_dataSet.m_points;
+        const QStringList lines = m_pDoc->m_screens[screen].m_strText.split(u"\r\n"_s);
+        // The rows are the last lines with a tab and a leading digit.
+        QStringList rows;
+        for (const QString &line : lines) {
+            if (line.contains(u'\t') && !line.isEmpty() && (line[0].isDigit() || line[0] == u' '))
+                rows.append(line);
+        }
+        QCOMPARE(rows.size(), qsizetype(points.m_nCount));
+        for (int i = 0; i < points.m_nCount; ++i) {
+            const QStringList cells = rows[i].split(u'\t', Qt::SkipEmptyParts);
+            bool bX = false, bY = false;
+            const double x = cells.value(xColumn).trimmed().toDouble(&bX);
+            const double y = cells.value(yColumn).trimmed().toDouble(&bY);
+            QVERIFY(bX && bY);
+            // The stored y is the cell's number itself; x in its units is
+            // the cell's number over the power of ten, a whole number.
+            QCOMPARE(points[i].m_y, y);
+            QCOMPARE(points[i].m_x, std::round(x / xFactor));
+            if (screen == 4 || screen == 6)
+                QCOMPARE(points[i].m_x, x);
+        }
+        // The answer screen brings back the same points.
+        if (screen == 4 || screen == 6 || screen == 9) {
+            const CPointData &saved = m_pDoc->m_dataSet.m_savedPoints;
+            for (int i = 0; i < points.m_nCount; ++i)
+                QCOMPARE(saved[i].m_x, points[i].m_x);
+        }
+    }
 }
 
 QTEST_MAIN(TestDataGeneration)

@@ -105,18 +105,20 @@ void TestDataTable::exponentsExercise()
     QVERIFY(draws.AllUsed());
     QCOMPARE(doc.m_screens[9].m_strText,
         FileText(9) + kScalingHeader + u"x\tx\t\ty\r\n\r\n"_s
-            + u"0.0005\t5.02e-004\t1.74\r\n"
-              u"0.0013\t1.29e-003\t3.77\r\n"
-              u"0.0021\t2.07e-003\t4.50\r\n"
-              u"0.0029\t2.85e-003\t5.69\r\n"
-              u"0.0036\t3.63e-003\t5.78\r\n"
-              u"0.0044\t4.42e-003\t6.81\r\n"
+            // The points are rounded to the four decimals of the first
+            // column, so both columns show the same value.
+            + u"0.0005\t5.00e-004\t1.74\r\n"
+              u"0.0013\t1.30e-003\t3.77\r\n"
+              u"0.0021\t2.10e-003\t4.50\r\n"
+              u"0.0029\t2.90e-003\t5.69\r\n"
+              u"0.0036\t3.60e-003\t5.78\r\n"
+              u"0.0044\t4.40e-003\t6.81\r\n"
               u"0.0052\t5.20e-003\t7.10\r\n"
-              u"0.0060\t5.98e-003\t7.80\r\n"
-              u"0.0068\t6.77e-003\t7.95\r\n"
-              u"0.0075\t7.55e-003\t8.88\r\n"
-              u"0.0083\t8.33e-003\t8.99\r\n"
-              u"0.0091\t9.12e-003\t9.65\r\n"
+              u"0.0060\t6.00e-003\t7.80\r\n"
+              u"0.0068\t6.80e-003\t7.95\r\n"
+              u"0.0075\t7.50e-003\t8.88\r\n"
+              u"0.0083\t8.30e-003\t8.99\r\n"
+              u"0.0091\t9.10e-003\t9.65\r\n"
               u"0.0099\t9.90e-003\t9.88\r\n"
               u"0.0107\t1.07e-002\t10.35\r\n"
               u"0.0115\t1.15e-002\t10.53\r\n"_s);

@@ -2,6 +2,7 @@
 #include "dialogs/errortypedlg.h"
 #include "dialogs/exponentdlg.h"
 #include "dialogs/messagedlg.h"
+#include "grading/feedback.h"
 #include "modalanswer.h"
 #include "platform/dialog.h"
 #include "platform/dialogunits.h"
@@ -17,6 +18,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
+#include <QtMath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -183,7 +187,7 @@ private slots:
         QVERIFY(!dlg.isVisible());
     }
 
-    void longMessageWrapsInsideTheTextArea()
+    void longMessageGrowsTheDialog()
     {
         const QString longText = QStringLiteral(
             "The position of the line you fit through the data is not correct. The slope and the "
@@ -193,68 +197,129 @@ private slots:
                                      .repeated(3);
         const Expected e = ExpectedUnits();
         const QRect textArea = e.Rect(7, 7, 176, 64);
-        QImage shortPicture;
-        QImage longPicture;
-        QSize shownSize;
-        bool bShortScrolls = true;
-        bool bLongScrolls = false;
         for (const QString &text : { QStringLiteral("Short."), longText }) {
             CMessageDlg dlg;
             dlg.m_strMessage = text;
+            QImage picture;
+            QSize shownSize;
+            QRect block, ok, separator;
+            int documentHeight = 0;
+            bool bScrollBar = true;
+            int scrollRange = -1;
             AnswerNextModal([&](QWidget *pModal) {
                 shownSize = pModal->size();
-                QImage picture(pModal->size(), QImage::Format_RGB32);
+                picture = QImage(pModal->size(), QImage::Format_RGB32);
                 pModal->render(&picture);
-                (text == longText ? longPicture : shortPicture) = picture;
                 auto *pBlock
                     = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
-                const bool bScrolls = pBlock && pBlock->verticalScrollBar()->isVisible();
-                (text == longText ? bLongScrolls : bShortScrolls) = bScrolls;
+                if (pBlock) {
+                    block = pBlock->geometry();
+                    documentHeight = qCeil(pBlock->document()->size().height());
+                    bScrollBar = pBlock->verticalScrollBar()->isVisible();
+                    scrollRange = pBlock->verticalScrollBar()->maximum();
+                }
+                if (QWidget *pOk = pModal->findChild<QWidget *>(QString::number(IDOK)))
+                    ok = pOk->geometry();
+                for (QFrame *pFrame :
+                    pModal->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (pFrame->frameShape() == QFrame::HLine)
+                        separator = pFrame->geometry();
+                }
                 PressKey(pModal, Qt::Key_Return);
             });
             QCOMPARE(dlg.DoModal(), IDOK);
-            QCOMPARE(shownSize, QSize(e.X(190), e.Y(107)));
-            QCOMPARE(dlg.GetDlgItem(IDC_MESSAGE_TEXT)->geometry(), textArea);
+            // The width never changes; neither does the text's left, top
+            // and width.
+            QCOMPARE(shownSize.width(), e.X(190));
+            QCOMPARE(block.topLeft(), textArea.topLeft());
+            QCOMPARE(block.width(), textArea.width());
+            // All of the text fits its block: no scroll bar, nothing to
+            // scroll to.
+            QVERIFY(!bScrollBar);
+            QCOMPARE(scrollRange, 0);
+            QVERIFY2(documentHeight <= block.height(),
+                qPrintable(u"%1 > %2"_s.arg(documentHeight).arg(block.height())));
+            // The separator and OK lie below the text, as far below it as
+            // in the template.
+            QCOMPARE(separator.top() - block.bottom(), e.Y(78) - textArea.bottom());
+            QCOMPARE(ok.top() - block.bottom(), e.Rect(133, 86, 50, 14).top() - textArea.bottom());
+            QCOMPARE(shownSize.height() - ok.bottom(), e.Y(107) - e.Rect(133, 86, 50, 14).bottom());
+            QVERIFY(ok.bottom() < shownSize.height());
+            const int lineHeight = QFontMetrics(platform::DialogFont()).height();
+            if (text == longText) {
+                // Taller than the template, and the text is drawn beyond the
+                // template's area, down to near the grown block's bottom.
+                QVERIFY(shownSize.height() > e.Y(107));
+                QVERIFY(documentHeight > textArea.height());
+                const QRect lowerPart(block.left(), textArea.bottom() + 1, block.width(),
+                    block.bottom() - textArea.bottom());
+                QVERIFY(InkRows(picture, lowerPart) > lineHeight);
+            } else {
+                QCOMPARE(shownSize, QSize(e.X(190), e.Y(107)));
+                QCOMPARE(block, textArea);
+                QVERIFY(InkRows(picture, textArea) <= lineHeight);
+            }
+            // Nothing spills between the text and the separator.
+            const QRect belowText(
+                block.left(), block.bottom() + 1, block.width(), separator.top() - block.bottom() - 2);
+            QCOMPARE(InkRows(picture, belowText), 0);
         }
-        const int lineHeight = QFontMetrics(platform::DialogFont()).height();
-        QVERIFY(InkRows(shortPicture, textArea) <= lineHeight);
-        // The long text fills several lines of the area, and nothing of it
-        // spills between the area and the separator.
-        QVERIFY(InkRows(longPicture, textArea) > 2 * lineHeight);
-        const QRect belowText(textArea.left(), textArea.bottom() + 1, textArea.width(),
-            e.Y(78) - textArea.bottom() - 2);
-        QCOMPARE(InkRows(longPicture, belowText), 0);
-        QCOMPARE(InkRows(shortPicture, belowText), 0);
-        // What does not fit can be scrolled to; a short text shows no scroll bar.
-        QVERIFY(bLongScrolls);
-        QVERIFY(!bShortScrolls);
     }
 
-    // The longest feedback texts (a range line, the list of intervals) fit
-    // the block or scroll within it; their last paragraph is never lost.
+    // The feedback texts that overflowed the fixed box (the range and the
+    // interval messages, the error-type and attempts texts): the dialog grows
+    // so that their closing instruction is in view above OK, unscrolled.
+    void feedbackTextReachable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<int>("screen");
+        QTest::newRow("4") << 4 << QList<double> { 80, 20 } << 0 << 4;
+        QTest::newRow("5") << 5 << QList<double> { 200, -100 } << 0 << 4;
+        QTest::newRow("9 on the exponents exercise") << 9 << QList<double> { 1.2e-2, 0 } << 0 << 9;
+        QTest::newRow("10") << 10 << QList<double> { 1000, 0 } << 0 << 6;
+        QTest::newRow("6") << 6 << QList<double> { 0, 25, 50, 75, 101 } << 5 << 4;
+        QTest::newRow("11") << 11 << QList<double> { 0, 250, 500, 750, 1001 } << 5 << 6;
+        QTest::newRow("15") << 15 << QList<double> {} << 0 << 27;
+        QTest::newRow("16") << 16 << QList<double> {} << 0 << 28;
+        QTest::newRow("18") << 18 << QList<double> {} << 0 << 18;
+    }
+
     void feedbackTextReachable()
     {
-        const QString text = QStringLiteral("The scaling of the vertical axis is not uniform. The "
-                                            "intervals are\n\n\t25.0 - 0.0 = 25.0\n"
-                                            "\t50.0 - 25.0 = 25.0\n\t75.0 - 50.0 = 25.0\n\t100.0 - "
-                                            "75.0 = 25.0\n\nDelete the vertical axis "
-                                            "scaling values and type in a valid set.");
+        QFETCH(int, code);
+        QFETCH(QList<double>, values);
+        QFETCH(int, extra);
+        QFETCH(int, screen);
+        const QString text = FeedbackText(screen, values, code, extra, QString());
+        QVERIFY(!text.isEmpty());
         CMessageDlg dlg;
         dlg.m_strMessage = text;
         bool bEndVisible = false;
+        bool bScrollBar = true;
+        int okTop = -1;
+        int endBottom = 0;
         AnswerNextModal([&](QWidget *pModal) {
             auto *pBlock = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
-            if (pBlock) {
-                pBlock->verticalScrollBar()->setValue(pBlock->verticalScrollBar()->maximum());
+            QWidget *pOk = pModal->findChild<QWidget *>(QString::number(IDOK));
+            if (pBlock && pOk) {
+                // Unscrolled: the end of the text is in view as shown.
+                bScrollBar = pBlock->verticalScrollBar()->isVisible();
                 QTextCursor end(pBlock->document());
                 end.movePosition(QTextCursor::End);
                 const QRect endRect = pBlock->cursorRect(end);
-                bEndVisible = pBlock->viewport()->rect().contains(endRect);
+                bEndVisible = pBlock->verticalScrollBar()->value() == 0
+                    && pBlock->viewport()->rect().contains(endRect);
+                endBottom = pBlock->viewport()->mapTo(pModal, endRect.bottomLeft()).y();
+                okTop = pOk->geometry().top();
             }
             PressKey(pModal, Qt::Key_Return);
         });
         QCOMPARE(dlg.DoModal(), IDOK);
+        QVERIFY(!bScrollBar);
         QVERIFY(bEndVisible);
+        QVERIFY2(endBottom < okTop, qPrintable(u"%1 >= %2"_s.arg(endBottom).arg(okTop)));
         QCOMPARE(dlg.m_strMessage, text);
     }
 

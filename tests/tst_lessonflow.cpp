@@ -107,12 +107,12 @@ void TestLessonFlow::correctStudentWalksToTheEnd()
         if (IsScalingExercise(n)) {
             QVERIFY2(PassScaling(run, answers), "the scaling did not fit in the boxes");
         } else if (IsLineExercise(n)) {
-            FitLineExactly(run.Doc(), false);
+            FitLineExactly(run.Doc());
             answers.Then(PressOk); // "Correct!"
             ClickForward(run);
         } else if (IsErrorExercise(n)) {
             const bool randomOnly = run.Doc().m_dataSet.m_systematicError == 0.0;
-            FitLineExactly(run.Doc(), !randomOnly);
+            FitLineExactly(run.Doc());
             answers.Then(ChooseErrorType(randomOnly)).Then(PressOk);
             ClickForward(run);
         } else {
@@ -295,7 +295,7 @@ void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
     for (int n : { 27, 28, 29, 30 }) {
         Enter(run, n);
         const bool randomOnly = run.Doc().m_dataSet.m_systematicError == 0.0;
-        FitLineExactly(run.Doc(), !randomOnly);
+        FitLineExactly(run.Doc());
         QString question;
         answers.Then([&](platform::CDialog &dialog) {
             question = dialog.GetDlgItemText(IDC_ERROR_QUESTION);
@@ -374,7 +374,7 @@ void TestLessonFlow::repeatOfferOnLineExercise()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 18);
-    FitLineExactly(run.Doc(), false);
+    FitLineExactly(run.Doc());
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 19);

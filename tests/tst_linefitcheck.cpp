@@ -28,33 +28,26 @@ const QString kPositionText
                      "for the criteria given.\n\nChange the position of the line using the handle "
                      "in the middle of the line to "
                      "move the line without changing the slope or length.");
-const QString kRandomOnlyText
-    = QStringLiteral("You have correctly fit a line through the data. However, the error in this "
-                     "data is random only.\n\nLook "
-                     "at the graph again. When you have finished studying the graph, click the OK "
-                     "button to continue. When the "
-                     "Error Type dialog box appears again, click the Random Error Only option.");
-const QString kSystematicText
-    = QStringLiteral("You have correctly fit a line through the data. However, the error in this "
-                     "data is both random and "
-                     "systematic.\n\nLook at the graph again. When you have finished studying the "
-                     "graph, click the OK button to "
-                     "continue. When the Error Type dialog box appears again, click the Random and "
-                     "Systematic Error option.");
-const QString kExceededText
-    = QStringLiteral("You have exceeded the maximum number of failed attempts to complete this "
-                     "exercise. We have drawn the "
-                     "correct line for you. View this graph. It may necessary to move this dialog "
-                     "box.\n\nClick the OK button to "
-                     "retry this exercise with slightly different data points.");
+const QString kRandomOnlyText = QStringLiteral(
+    "You have correctly fit a line through the data. However, the error in this data is random "
+    "only.\n\nLook at the graph again. When you have finished studying the graph, click the OK "
+    "button, then click Forward again: the Error Type dialog box appears again. Choose the "
+    "option \"Random error\" and click OK.");
+const QString kSystematicText = QStringLiteral(
+    "You have correctly fit a line through the data. However, the error in this data is both "
+    "random and systematic.\n\nLook at the graph again. When you have finished studying the "
+    "graph, click the OK button, then click Forward again: the Error Type dialog box appears "
+    "again. Choose the option \"Random and systematic error\" and click OK.");
+const QString kExceededText = QStringLiteral(
+    "You have exceeded the maximum number of failed attempts to complete this exercise. We have "
+    "drawn the correct line for you. View this graph. It may be necessary to move this dialog "
+    "box.\n\nClick the OK button to retry this exercise with slightly different data points.");
 const QString kNextExerciseText
     = QStringLiteral("Correct! You have successfully completed this exercise.\n\nGet ready for the "
-                     "next exercise in this "
-                     "lesson.");
+                     "next exercise in this lesson.");
 const QString kLessonDoneText
-    = QStringLiteral("Correct! You have sucessfully completed this exercise.\n\nYou have finished "
-                     "this lesson. Get ready for the "
-                     "next lesson.");
+    = QStringLiteral("Correct! You have successfully completed this exercise.\n\nYou have finished "
+                     "this lesson. Get ready for the next lesson.");
 
 bool SameLine(const CLine &a, const CLine &b)
 {
@@ -258,11 +251,15 @@ private slots:
             << 30 << 8.0 << raised << false << 0 << kLessonDoneText << 0;
         QTest::newRow("systematic, answered random")
             << 28 << 8.0 << raised << true << 16 << kSystematicText << 0;
-        // The reference midpoint is 38; the line without the offset has 30.
+        // The reference (the points' own line) holds the offset: its
+        // midpoint is 38, and the line the data were made from (30) is not
+        // the answer. Nor is the offset added to the reference again (46).
         QTest::newRow("on the line without the offset")
             << 28 << 8.0 << correct << false << 14 << kPositionText << 1;
         QTest::newRow("not fitting, answer wrong too")
             << 28 << 8.0 << CLine(1, 0, 9, 1) << true << 12 << kSlopeText << 1;
+        QTest::newRow("offset added twice")
+            << 29 << 8.0 << CLine(1, 86, 9, 6) << false << 14 << kPositionText << 1;
         QTest::newRow("fitting on another screen")
             << 31 << 0.0 << correct << true << 0 << QString() << 0;
     }
@@ -280,24 +277,28 @@ private slots:
         CDataSet data;
         data.m_nScreen = screen;
         data.m_systematicError = systematic;
-        data.m_correctLine = CLine(1, 70, 9, -10);
+        // The least-squares line of the points: with a systematic error it
+        // lies that much above the line the data were made from.
+        data.m_correctLine = systematic != 0.0 ? CLine(1, 78, 9, -2) : CLine(1, 70, 9, -10);
         data.SetStudentLine(student);
         QCOMPARE(CheckFittedLineAndErrorType(data, randomOnly), expected);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
         QCOMPARE(FailedAttempts(), failures);
     }
 
-    void errorTypeRevealsTheLineWithoutTheOffset()
+    // The sixth failure shows the reference, the line through the points
+    // with their offset, not the line below every point they were made from.
+    void errorTypeRevealsTheReference()
     {
         FeedbackRecorder recorder;
         CDataSet data;
-        data.m_nScreen = 28;
+        data.m_nScreen = 29;
         data.m_systematicError = 8;
-        data.m_correctLine = CLine(1, 70, 9, -10);
+        data.m_correctLine = CLine(1, 78, 9, -2);
         data.SetStudentLine(CLine(1, 70, 9, -10));
         SetFailedAttempts(kMaxFailedAttempts);
         QCOMPARE(CheckFittedLineAndErrorType(data, false), kFitAttemptsExceeded);
-        QVERIFY(SameLine(data.m_studentLine, CLine(1, 70, 9, -10)));
+        QVERIFY(SameLine(data.m_studentLine, CLine(1, 78, 9, -2)));
         QCOMPARE(recorder.Last(), kExceededText);
     }
 

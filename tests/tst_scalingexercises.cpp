@@ -32,12 +32,17 @@ struct Extent
     double xLo, xHi, yLo, yHi;
 };
 
+// The smallest and the largest value of each axis over all points.
 Extent DataExtent(const CPointData &points, double xFactor = 1.0)
 {
-    const CPos &a = points[0];
-    const CPos &b = points[points.m_nCount - 1];
-    return { std::min(a.m_x, b.m_x) * xFactor, std::max(a.m_x, b.m_x) * xFactor,
-        std::min(a.m_y, b.m_y), std::max(a.m_y, b.m_y) };
+    Extent e { points[0].m_x, points[0].m_x, points[0].m_y, points[0].m_y };
+    for (int i = 1; i < points.m_nCount; ++i) {
+        e.xLo = std::min(e.xLo, points[i].m_x);
+        e.xHi = std::max(e.xHi, points[i].m_x);
+        e.yLo = std::min(e.yLo, points[i].m_y);
+        e.yHi = std::max(e.yHi, points[i].m_y);
+    }
+    return { e.xLo * xFactor, e.xHi * xFactor, e.yLo, e.yHi };
 }
 
 void Type(QLineEdit *pBox, const QString &text)
@@ -56,14 +61,17 @@ void TypeValues(const std::vector<QPointer<QLineEdit>> &boxes, const QList<doubl
         Type(boxes[size_t(i)], QString::number(values[i], 'f', 1));
 }
 
-// Whether the first and the last point map into the plot, edges included.
-bool EndPointsInPlot(const CGraphAxes &axes, const CPointData &points)
+// Whether every point maps into the plot, edges included.
+bool AllPointsInPlot(const CGraphAxes &axes, const CPointData &points)
 {
     if (points.m_nCount < 1)
         return false;
     const QRect plot(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth + 1, axes.m_plotHeight + 1);
-    return plot.contains(ValueToPixel(axes, points[0]))
-        && plot.contains(ValueToPixel(axes, points[points.m_nCount - 1]));
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (!plot.contains(ValueToPixel(axes, points[i])))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -129,15 +137,15 @@ private slots:
         QCOMPARE(axes.m_xRange, H.back() - H.front());
 
         // The answer screen paints on the accepted scaling: its corner is the
-        // typed minimum, and the first and the last point, which the check
-        // compared with the range, lie in the plot.
+        // typed minimum, and every point, all of which the check compared
+        // with the range, lies in the plot.
         Enter(screen + 1);
         QCOMPARE(axes.m_xMin, H.front());
         QCOMPARE(axes.m_yRange, V.back() - V.front());
         const QPoint corner = ValueToPixel(axes, H.front(), V.front());
         QCOMPARE(corner.x(), axes.m_plotLeft);
         QCOMPARE(corner.y(), axes.m_plotTop + axes.m_plotHeight);
-        QVERIFY(EndPointsInPlot(axes, m_pDoc->m_dataSet.m_points));
+        QVERIFY(AllPointsInPlot(axes, m_pDoc->m_dataSet.m_points));
     }
 
     void scalingExerciseFails()
@@ -170,8 +178,8 @@ private slots:
         Type(axes.m_xEdits[2], QStringLiteral("abc"));
         QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 7);
         QVERIFY2(recorder.Last().startsWith(
-                     QStringLiteral("The text \"abc\" you entered in the horizontal axis edit "
-                                    "control 2 places from the lower left "
+                     QStringLiteral("The text \"abc\" you entered in the horizontal axis box "
+                                    "2 places to the right of the lower left "
                                     "corner of the graph does not represent a number.")),
             qPrintable(recorder.Last()));
 
@@ -225,7 +233,7 @@ private slots:
         // The answer screen shows the rescaled points on the typed axes.
         Enter(10);
         QCOMPARE(axes.m_xLabel, QStringLiteral("X × 1.0e-3"));
-        QVERIFY(EndPointsInPlot(axes, data.m_points));
+        QVERIFY(AllPointsInPlot(axes, data.m_points));
     }
 };
 

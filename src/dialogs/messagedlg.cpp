@@ -30,6 +30,9 @@ CMessageDlg::CMessageDlg(QWidget *pParent)
 bool CMessageDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // A message longer than the box: the dialog grows downwards to show all
+    // of it, OK below, rather than hide its end behind a scroll bar.
+    GrowToShowText(IDC_MESSAGE_TEXT);
     CenterWindow();
     return true;
 }

@@ -55,6 +55,15 @@ CLine ShiftedCorrectLine(const CDataSet &data)
 
 void SetUpExercise(CGraphAxes &axes, CDataSet &data)
 {
+    // Points must land on the axes the screen shows. The scaling exercises
+    // leave the axes to the student and hide their points until then.
+    if (!axes.m_bEditMode && axes.m_xRange > 0 && axes.m_yRange > 0) {
+        data.m_bKeepInPlot = 1;
+        data.m_plotXMin = axes.m_xMin;
+        data.m_plotXMax = axes.m_xMin + axes.m_xRange;
+        data.m_plotYMin = axes.m_yMin;
+        data.m_plotYMax = axes.m_yMin + axes.m_yRange;
+    }
     switch (data.m_nScreen) {
     case 4:
         data.m_bRandomX = 1;
@@ -177,6 +186,7 @@ void GenerateData(CDataSet &data, ScreenRecord &rec)
         // drawn black on black, and kept for the answer screen that follows.
         data.m_points.m_markerColor = kHiddenMarkerColor;
         GenerateLineData(data, screen == 9 ? 15 : 8, screen);
+        RoundToTable(data);
         data.m_savedPoints = data.m_points;
         AppendDataTable(data, rec);
         break;
@@ -188,23 +198,30 @@ void GenerateData(CDataSet &data, ScreenRecord &rec)
         break;
     case 8:
         MakeKineticsCurve(data);
+        RoundToTable(data);
         AppendDataTable(data, rec);
         break;
     case 16:
     case 17:
+        GenerateLineData(data, 20, screen);
+        break;
     case 27:
     case 28:
     case 29:
     case 30:
         GenerateLineData(data, 20, screen);
+        FitReferenceLine(data);
+        break;
+    case 36:
+    case 37:
+        GenerateLineData(data, 15, screen);
         break;
     case 18:
     case 19:
-    case 36:
-    case 37:
     case 38:
     case 39:
         GenerateLineData(data, 15, screen);
+        FitReferenceLine(data);
         break;
     case 24:
     case 25:
@@ -217,8 +234,12 @@ void GenerateData(CDataSet &data, ScreenRecord &rec)
     case 43:
         GenerateLineData(data, 9, screen);
         data.m_points[kOutlierIndex].m_y = kOutlierY;
+        // Screen 41 fits all nine points, the outlier included, to show how
+        // it pulls the line; screen 42 asks for the line without it.
         if (screen == 41)
             FitCorrectLine(data);
+        else if (screen == 42)
+            FitReferenceLine(data, kOutlierIndex);
         break;
     default:
         break;
@@ -247,6 +268,59 @@ void MakeKineticsCurve(CDataSet &data)
     }
 }
 
+namespace {
+
+bool InPlot(const CDataSet &data, const CPos &p)
+{
+    return p.m_x >= data.m_plotXMin && p.m_x <= data.m_plotXMax && p.m_y >= data.m_plotYMin
+        && p.m_y <= data.m_plotYMax;
+}
+
+// Point i of GenerateLineData: its x in the i-th part of the range, then the
+// error's sign and size.
+CPos DrawLinePoint(
+    const CDataSet &data, int i, double step, double slope, double intercept, int screen)
+{
+    const double x1 = data.m_correctLine.m_start.m_x;
+    const double e = data.m_randomError;
+    double x;
+    if (data.m_bRandomX) {
+        const double lo = x1 + i * step;
+        const double hi = x1 + (i + 1) * step;
+        x = lo + DrawUnit() * (hi - lo);
+    } else {
+        x = x1 + (i + 0.5) * step;
+    }
+
+    // Sign, then size: the size d = E × sqrt(-2 ln u) is Rayleigh
+    // distributed. u = 0 would make it infinite, and on screen 9 an
+    // error below -x would leave no square root: such draws are taken
+    // again (the size alone, or on screen 9 the sign and the size).
+    double y = 0.0;
+    bool done = false;
+    for (int attempt = 0; attempt < kMaxRedraws && !done; ++attempt) {
+        const double sign = platform::Rand() <= platform::kRandMax / 2 ? -1.0 : 1.0;
+        double u = 0.0;
+        for (int sizeAttempt = 0; sizeAttempt < kMaxRedraws && u == 0.0; ++sizeAttempt)
+            u = DrawUnit();
+        const double d = u == 0.0 ? 0.0 : std::sqrt(std::fabs(2 * e * e * std::log(u)));
+        if (screen == 9) {
+            const double radicand = x + sign * d;
+            if (radicand < 0)
+                continue;
+            y = std::sqrt(radicand);
+        } else {
+            y = slope * x + intercept + sign * d;
+        }
+        done = true;
+    }
+    if (!done)
+        y = screen == 9 ? std::sqrt(std::fmax(x, 0.0)) : slope * x + intercept;
+    return CPos(x, y + data.m_systematicError);
+}
+
+} // namespace
+
 void GenerateLineData(CDataSet &data, int n, int screen)
 {
     data.m_points.Allocate(n);
@@ -259,64 +333,60 @@ void GenerateLineData(CDataSet &data, int n, int screen)
     const double slope = (y2 - y1) / (x2 - x1);
     const double intercept = y1 - slope * x1;
     const double step = (x2 - x1) / n;
-    const double e = data.m_randomError;
 
     for (int i = 0; i < n; ++i) {
-        double x;
-        if (data.m_bRandomX) {
-            const double lo = x1 + i * step;
-            const double hi = x1 + (i + 1) * step;
-            x = lo + DrawUnit() * (hi - lo);
-        } else {
-            x = x1 + (i + 0.5) * step;
-        }
-
-        // Sign, then size: the size d = E × sqrt(-2 ln u) is Rayleigh
-        // distributed. u = 0 would make it infinite, and on screen 9 an
-        // error below -x would leave no square root: such draws are taken
-        // again (the size alone, or on screen 9 the sign and the size).
-        double y = 0.0;
-        bool done = false;
-        for (int attempt = 0; attempt < kMaxRedraws && !done; ++attempt) {
-            const double sign = platform::Rand() <= platform::kRandMax / 2 ? -1.0 : 1.0;
-            double u = 0.0;
-            for (int sizeAttempt = 0; sizeAttempt < kMaxRedraws && u == 0.0; ++sizeAttempt)
-                u = DrawUnit();
-            const double d = u == 0.0 ? 0.0 : std::sqrt(std::fabs(2 * e * e * std::log(u)));
-            if (screen == 9) {
-                const double radicand = x + sign * d;
-                if (radicand < 0)
-                    continue;
-                y = std::sqrt(radicand);
-            } else {
-                y = slope * x + intercept + sign * d;
+        // A point that falls outside the plot is drawn again, all of it; a
+        // generator that keeps missing leaves it on the line.
+        for (int nPointDraw = 0;; ++nPointDraw) {
+            const CPos p = DrawLinePoint(data, i, step, slope, intercept, screen);
+            if (!data.m_bKeepInPlot || InPlot(data, p)) {
+                data.m_points[i] = p;
+                break;
             }
-            done = true;
+            if (nPointDraw + 1 >= kMaxRedraws) {
+                const double x = std::fmax(data.m_plotXMin, std::fmin(p.m_x, data.m_plotXMax));
+                const double y = slope * x + intercept + data.m_systematicError;
+                data.m_points[i]
+                    = CPos(x, std::fmax(data.m_plotYMin, std::fmin(y, data.m_plotYMax)));
+                break;
+            }
         }
-        if (!done)
-            y = screen == 9 ? std::sqrt(std::fmax(x, 0.0)) : slope * x + intercept;
-        data.m_points[i] = CPos(x, y + data.m_systematicError);
     }
 }
 
+
 void FitCorrectLine(CDataSet &data)
 {
+    FitReferenceLine(data);
+}
+
+void FitReferenceLine(CDataSet &data, int nLeftOut)
+{
     const CPointData &points = data.m_points;
-    const int n = points.m_nCount;
+    int n = 0;
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (int i = 0; i < n; ++i) {
-        sx += points[i].m_x;
-        sy += points[i].m_y;
-        sxx += points[i].m_x * points[i].m_x;
-        sxy += points[i].m_x * points[i].m_y;
+    double xFirst = 0, xLast = 0;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (i == nLeftOut)
+            continue;
+        const double x = points[i].m_x;
+        const double y = points[i].m_y;
+        if (n == 0 || x < xFirst)
+            xFirst = x;
+        if (n == 0 || x > xLast)
+            xLast = x;
+        ++n;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
     }
     const double d = n * sxx - sx * sx;
     // Fewer than two distinct x values have no least-squares line: the
     // correct line stays as it is.
-    if (n < 2 || d == 0.0)
+    if (n < 2 || d == 0.0 || xFirst == xLast)
         return;
     const double b = (n * sxy - sx * sy) / d;
     const double a = (sxx * sy - sx * sxy) / d;
-    data.m_correctLine.m_start.m_y = a + b * data.m_correctLine.m_start.m_x;
-    data.m_correctLine.m_end.m_y = a + b * data.m_correctLine.m_end.m_x;
+    data.m_correctLine = CLine(xFirst, a + b * xFirst, xLast, a + b * xLast);
 }

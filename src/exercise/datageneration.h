@@ -26,9 +26,18 @@ void MakeKineticsCurve(CDataSet &data);
 // Rayleigh-sized random error of scale m_randomError and random sign, plus
 // m_systematicError. On screen 9 y is the square root of x plus the error.
 // Every point is finite: a draw that would make it infinite or undefined is
-// drawn again.
+// drawn again; so is a point outside the plot when m_bKeepInPlot is set.
 void GenerateLineData(CDataSet &data, int n, int screen);
 
-// Replaces the heights of the correct line's ends by those of the
-// least-squares line through m_points; the ends keep their x.
+// The correct line becomes the least-squares line through all of m_points,
+// from the smallest to the largest x of the points (screen 41, outlier
+// included).
 void FitCorrectLine(CDataSet &data);
+
+// The correct line becomes the least-squares line through the points the
+// student is asked to fit, all of m_points but the one at index nLeftOut (-1
+// for none), with its ends at the smallest and the largest x of those
+// points: the line a student finds who fits the points on screen. Any
+// systematic error of the points is in it. With fewer than two distinct x
+// values the correct line stays as it is.
+void FitReferenceLine(CDataSet &data, int nLeftOut = -1);

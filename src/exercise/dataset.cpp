@@ -19,6 +19,8 @@ void CDataSet::Reset()
     m_bShowStudentLine = 0;
     m_bShowDifferentials = 0;
     m_bShowSumOfDifferentials = 0;
+    m_bKeepInPlot = 0;
+    m_plotXMin = m_plotXMax = m_plotYMin = m_plotYMax = 0.0;
 }
 
 void CDataSet::ClearPoints()

@@ -52,6 +52,15 @@ public:
     COLORREF m_differentialColor = kDifferentialColor;
     int m_bShowDifferentials = 0;
     int m_bShowSumOfDifferentials = 0;
+
+    // The plot's extent in data units, when the screen's axes are fixed: a
+    // generated point must fall within it (inclusive) or is drawn again.
+    // Off on the scaling exercises, whose axes the student chooses.
+    int m_bKeepInPlot = 0;
+    double m_plotXMin = 0.0;
+    double m_plotXMax = 0.0;
+    double m_plotYMin = 0.0;
+    double m_plotYMax = 0.0;
     CPointData m_points;
     CPointData m_savedPoints;
 };

@@ -5,7 +5,37 @@
 #include "lesson/screenrecord.h"
 #include "platform/format.h"
 
+#include <cmath>
+
 namespace {
+
+// The row formats of the tables.
+const QString kScaling1Row = QStringLiteral("%3.0f\t%3.0f\r\n");
+const QString kScaling2Row = QStringLiteral("%2.0f\t%3.0f\r\n");
+const QString kKineticsRow = QStringLiteral("%.3f\t%.2e\t%5.2f\r\n");
+const QString kExponentsRow = QStringLiteral("%.4f\t%.2e\t%.2f\r\n");
+
+// The value as a table cell of the given format shows it: written out and
+// read back, so that the point and its row hold the same number.
+double AsShown(double value, const QString &cellFormat)
+{
+    bool bOk = false;
+    const double shown = platform::Format(cellFormat, value).trimmed().toDouble(&bOk);
+    return bOk ? shown : value;
+}
+
+// x values that the table shows multiplied out of their power of ten with
+// the given number of decimals: the stored value (in units of that power)
+// rounded to the last decimal shown. On the kinetics and exponents screens
+// the power and the decimals match (10^-3 with three, 10^-4 with four), so
+// the stored values become whole numbers.
+double XAsShown(double x, double scale, int nDecimals)
+{
+    const double perUnit = std::round(scale * std::pow(10.0, nDecimals));
+    if (!(perUnit >= 1.0))
+        return x;
+    return std::nearbyint(x * perUnit) / perUnit;
+}
 
 const QString &ScalingHeader()
 {
@@ -41,15 +71,15 @@ void AppendDataTable(const CDataSet &data, ScreenRecord &rec)
     switch (data.m_nScreen) {
     case 4:
         text += ScalingHeader();
-        AppendPlainRows(text, data.m_points, QStringLiteral("%3.0f\t%3.0f\r\n"));
+        AppendPlainRows(text, data.m_points, kScaling1Row);
         break;
     case 6:
         text += ScalingHeader();
-        AppendPlainRows(text, data.m_points, QStringLiteral("%2.0f\t%3.0f\r\n"));
+        AppendPlainRows(text, data.m_points, kScaling2Row);
         break;
     case 8:
         text += QStringLiteral("Time\tTime\t\tConcentration\r\n(min)\t(min)\t\t(mM)\r\n\r\n");
-        AppendScaledRows(text, data, QStringLiteral("%.3f\t%.2e\t%5.2f\r\n"));
+        AppendScaledRows(text, data, kKineticsRow);
         text += QStringLiteral(
             "\r\nIn this example the concentration of a product of a chemical reaction is "
             "measured between 0.004 minutes and 1.44 minutes after the reaction starts.");
@@ -58,10 +88,40 @@ void AppendDataTable(const CDataSet &data, ScreenRecord &rec)
         text += QStringLiteral(
             "Set the horizontal axis (x-axis) and vertical axis (y-axis) scaling values for the "
             "following set of data.\r\n\r\nx\tx\t\ty\r\n\r\n");
-        AppendScaledRows(text, data, QStringLiteral("%.4f\t%.2e\t%.2f\r\n"));
+        AppendScaledRows(text, data, kExponentsRow);
         break;
     default:
         return;
     }
     rec.m_strText = text;
+}
+
+void RoundToTable(CDataSet &data)
+{
+    CPointData &points = data.m_points;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        CPos &p = points[i];
+        switch (data.m_nScreen) {
+        case 4:
+            p.m_x = AsShown(p.m_x, QStringLiteral("%3.0f"));
+            p.m_y = AsShown(p.m_y, QStringLiteral("%3.0f"));
+            break;
+        case 6:
+            p.m_x = AsShown(p.m_x, QStringLiteral("%2.0f"));
+            p.m_y = AsShown(p.m_y, QStringLiteral("%3.0f"));
+            break;
+        case 8:
+            // Three decimals of minutes: whole units of 10^-3 minutes.
+            p.m_x = XAsShown(p.m_x, data.m_exponentScale, 3);
+            p.m_y = AsShown(p.m_y, QStringLiteral("%5.2f"));
+            break;
+        case 9:
+            // Four decimals: whole units of 10^-4.
+            p.m_x = XAsShown(p.m_x, data.m_exponentScale, 4);
+            p.m_y = AsShown(p.m_y, QStringLiteral("%.2f"));
+            break;
+        default:
+            return;
+        }
+    }
 }

@@ -100,9 +100,17 @@ int CheckAxisScaling(CDataSet &data, CGraphAxes &axes)
     if (bExponents) {
         // Bring the data's x values to the exponent the student chose.
         data.m_points = data.m_savedPoints;
-        const double factor = PowerOfTen(data.m_nExponent - data.m_nChosenExponent);
-        for (int i = 0; i < data.m_points.m_nCount; ++i)
-            data.m_points[i].m_x *= factor;
+        // Divide by a whole power of ten rather than multiply by its
+        // inverse, which no double holds exactly: 3 units of 10^-4 become
+        // exactly the 0.3 a student types for 10^-3.
+        const int nShift = data.m_nExponent - data.m_nChosenExponent;
+        const double factor = PowerOfTen(nShift < 0 ? -nShift : nShift);
+        for (int i = 0; i < data.m_points.m_nCount; ++i) {
+            if (nShift < 0)
+                data.m_points[i].m_x /= factor;
+            else
+                data.m_points[i].m_x *= factor;
+        }
     }
 
     const int nV = qMin(axes.m_nYEdits, static_cast<int>(axes.m_yEdits.size()));
@@ -127,13 +135,18 @@ int CheckAxisScaling(CDataSet &data, CGraphAxes &axes)
     const QList<double> &V = vertical.values;
     const QList<double> &H = horizontal.values;
 
-    // The data's extent comes from the first and the last point only.
-    const CPos &first = points[0];
-    const CPos &last = points[points.m_nCount - 1];
-    const double xLo = qMin(first.m_x, last.m_x);
-    const double xHi = qMax(first.m_x, last.m_x);
-    const double yLo = qMin(first.m_y, last.m_y);
-    const double yHi = qMax(first.m_y, last.m_y);
+    // The data's extent: the smallest and the largest value over all points,
+    // so that no point between the first and the last falls off the axes.
+    double xLo = points[0].m_x;
+    double xHi = xLo;
+    double yLo = points[0].m_y;
+    double yHi = yLo;
+    for (int i = 1; i < points.m_nCount; ++i) {
+        xLo = qMin(xLo, points[i].m_x);
+        xHi = qMax(xHi, points[i].m_x);
+        yLo = qMin(yLo, points[i].m_y);
+        yHi = qMax(yHi, points[i].m_y);
+    }
 
     const double yScale = RangeFigureScale(data, false);
     const double xScale = RangeFigureScale(data, true);

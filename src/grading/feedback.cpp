@@ -7,13 +7,31 @@
 
 namespace {
 
-QString NotANumberText(const QString &strAxis, const QString &strBoxText, int nIndex)
+FeedbackHook &Hook()
 {
+    static FeedbackHook hook;
+    return hook;
+}
+
+// Where the box with index nIndex sits: the boxes count from the one in the
+// lower left corner of the graph, upwards on the vertical axis and to the
+// right on the horizontal one.
+QString NotANumberText(bool bVertical, const QString &strBoxText, int nIndex)
+{
+    const QString strAxis = bVertical ? QStringLiteral("vertical") : QStringLiteral("horizontal");
+    QString strWhere;
+    if (nIndex == 0) {
+        strWhere = QStringLiteral("in the lower left corner of the graph");
+    } else {
+        strWhere = platform::Format(QStringLiteral("%d "), nIndex)
+            + (nIndex == 1 ? QStringLiteral("place ") : QStringLiteral("places "))
+            + (bVertical ? QStringLiteral("above") : QStringLiteral("to the right of"))
+            + QStringLiteral(" the lower left corner of the graph");
+    }
     return QStringLiteral("The text \"") + strBoxText + QStringLiteral("\" you entered in the ")
-        + strAxis + QStringLiteral(" axis edit control ")
-        + platform::Format(QStringLiteral("%d "), nIndex)
-        + QStringLiteral("places from the lower left corner of the graph does not represent a "
-                         "number.\n\nDelete this text and type in a valid number.");
+        + strAxis + QStringLiteral(" axis box ") + strWhere
+        + QStringLiteral(" does not represent a number.\n\nDelete this text and type in a valid "
+                         "number.");
 }
 
 QString RangeText(
@@ -30,7 +48,7 @@ QString RangeText(
 
 QString MissesDataTail(const QString &strAxis)
 {
-    return QStringLiteral("does not include all of the data points.\n\nTake a another look at the "
+    return QStringLiteral("does not include all of the data points.\n\nTake another look at the "
                           "data points and find a range that includes all of the data values. "
                           "Delete the ")
         + strAxis + QStringLiteral(" axis scaling values and type in a valid set.");
@@ -66,9 +84,9 @@ QString FeedbackText(
     const QString kHorizontal = QStringLiteral("horizontal");
     switch (nCode) {
     case 2:
-        return NotANumberText(kVertical, strBoxText, nExtra);
+        return NotANumberText(true, strBoxText, nExtra);
     case 7:
-        return NotANumberText(kHorizontal, strBoxText, nExtra);
+        return NotANumberText(false, strBoxText, nExtra);
     case 3:
         return QStringLiteral(
             "The vertical axis scaling values are reversed. The smallest value should be at the "
@@ -112,25 +130,26 @@ QString FeedbackText(
         return QStringLiteral(
             "You have correctly fit a line through the data. However, the error in this data is "
             "random only.\n\nLook at the graph again. When you have finished studying the graph, "
-            "click the OK button to continue. When the Error Type dialog box appears again, click "
-            "the Random Error Only option.");
+            "click the OK button, then click Forward again: the Error Type dialog box appears "
+            "again. Choose the option \"Random error\" and click OK.");
     case 16:
         return QStringLiteral(
             "You have correctly fit a line through the data. However, the error in this data is "
             "both random and systematic.\n\nLook at the graph again. When you have finished "
-            "studying the graph, click the OK button to continue. When the Error Type dialog box "
-            "appears again, click the Random and Systematic Error option.");
+            "studying the graph, click the OK button, then click Forward again: the Error Type "
+            "dialog box appears again. Choose the option \"Random and systematic error\" and "
+            "click OK.");
     case 18:
         return QStringLiteral(
             "You have exceeded the maximum number of failed attempts to complete this exercise. "
-            "We have drawn the correct line for you. View this graph. It may necessary to move "
+            "We have drawn the correct line for you. View this graph. It may be necessary to move "
             "this dialog box.\n\nClick the OK button to retry this exercise with slightly "
             "different data points.");
     case kFeedbackCorrectNextExercise:
         return QStringLiteral("Correct! You have successfully completed this exercise.\n\nGet "
                               "ready for the next exercise in this lesson.");
     case kFeedbackCorrectLessonDone:
-        return QStringLiteral("Correct! You have sucessfully completed this exercise.\n\nYou have "
+        return QStringLiteral("Correct! You have successfully completed this exercise.\n\nYou have "
                               "finished this lesson. Get ready for the next lesson.");
     default:
         return QString();
@@ -149,7 +168,16 @@ void ShowFeedback(
                 pDoc->m_screens[static_cast<size_t>(pDoc->m_nScreen)].m_bCompleted = 1;
         }
     }
+    if (const FeedbackHook hook = Hook()) {
+        hook(nCode, text);
+        return;
+    }
     CMessageDlg dlg;
     dlg.m_strMessage = text;
     dlg.DoModal();
+}
+
+void SetFeedbackHook(FeedbackHook hook)
+{
+    Hook() = std::move(hook);
 }

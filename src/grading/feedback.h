@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // Feedback codes beyond the check results: the two "Correct!" messages.
 constexpr int kFeedbackCorrectNextExercise = 19;
@@ -25,3 +26,10 @@ QString FeedbackText(int nScreen, const QList<double> &values, int nCode, int nE
 // document as completed. A code without a text shows nothing.
 void ShowFeedback(int nScreen, const QList<double> &values, int nCode, int nExtra,
     const QString &strBoxText = QString());
+
+// Test seam: while a hook is set, ShowFeedback hands the code and its text to
+// the hook instead of showing the message dialog (everything else, the
+// completed mark included, happens as usual). Grading many data sets in a
+// test then costs no dialog each. An empty hook restores the dialog.
+using FeedbackHook = std::function<void(int nCode, const QString &strText)>;
+void SetFeedbackHook(FeedbackHook hook);

@@ -91,12 +91,11 @@ int CheckFittedLine(CDataSet &data)
 
 int CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly)
 {
-    // The data scatter about the correct line raised by the systematic error.
-    CLine reference = data.m_correctLine;
-    reference.m_start.m_y += data.m_systematicError;
-    reference.m_end.m_y += data.m_systematicError;
-
-    const int nResult = CompareLines(data.m_studentLine, reference);
+    // The correct line is the least-squares line of the points on screen,
+    // which already holds any systematic offset of the data: it is not
+    // raised again. The error type is judged by the systematic error the
+    // data were made with.
+    const int nResult = CompareLines(data.m_studentLine, data.m_correctLine);
     if (nResult != kFitCorrect)
         return CountFailure(data, nResult);
 

@@ -134,7 +134,11 @@ void CControlView::ShowScreen(int n)
             // The screen files break lines with CR LF; the box wants LF.
             QString shown = m_strText;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            m_editText->setPlainText(shown);
+            // The same text again (the screen after a failed check) stays
+            // where the student scrolled it, the data table in view; a new
+            // text starts at its top.
+            if (m_editText->toPlainText() != shown)
+                m_editText->setPlainText(shown);
         }
     }
     emit screenShown(n);

@@ -34,8 +34,9 @@ public:
     // lays out the controls and shows screen 0.
     void OnInitialUpdate(CPlotwiseDoc *pDoc);
     // Puts screen n on display: repaints the whole main window, enables the
-    // buttons for the screen and shows its text. Numbers outside 0 to 45 leave
-    // the buttons alone.
+    // buttons for the screen and shows its text (a text the box already shows
+    // keeps its scroll position). Numbers outside 0 to 45 leave the buttons
+    // alone.
     void ShowScreen(int n);
 
     // Back and Forward (navigation.cpp): the button clicks call them, and so

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextDocument>
+#include <cmath>
 
 namespace platform {
 
@@ -55,7 +57,8 @@ void CDialog::CreateControls()
         return;
     m_bCreated = true;
     setWindowTitle(m_template.strCaption);
-    // The client area has the template's size and never grows with its text.
+    // The client area has the template's size; only GrowToShowText makes it
+    // taller.
     setFixedSize(m_units.SizeToPixels(m_template.cx, m_template.cy));
 
     QButtonGroup *pGroup = nullptr;
@@ -72,8 +75,8 @@ void CDialog::CreateControls()
             break;
         }
         case DialogControl::TextBlock: {
-            // A text longer than the block scrolls inside it: the dialog keeps
-            // its size and the end of the text stays readable.
+            // A text longer than the block scrolls inside it, unless the
+            // dialog grows to show all of it (GrowToShowText).
             auto *pBlock = new QTextEdit(this);
             pBlock->setReadOnly(true);
             pBlock->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -236,6 +239,44 @@ void CDialog::CenterWindow()
         topLeft.setY(qMax(work.top(), qMin(topLeft.y(), work.bottom() - frameSize.height())));
     }
     move(topLeft);
+}
+
+void CDialog::GrowToShowText(int nId)
+{
+    auto *pBlock = qobject_cast<QTextEdit *>(GetDlgItem(nId));
+    if (!pBlock)
+        return;
+    const int nFrame = pBlock->frameWidth();
+    const int nTextWidth = pBlock->width() - 2 * nFrame;
+    QTextDocument *pDocument = pBlock->document();
+    pDocument->setTextWidth(nTextWidth);
+    const int nNeeded = static_cast<int>(std::ceil(pDocument->size().height()));
+    const int nHave = pBlock->height() - 2 * nFrame;
+    if (nNeeded <= nHave) {
+        pBlock->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return;
+    }
+    int nGrowth = nNeeded - nHave;
+    // Never taller than the screen's work area (less room for the caption):
+    // beyond that the text scrolls after all.
+    bool bCapped = false;
+    if (QScreen *pScreen = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const int nRoom = pScreen->availableGeometry().height() - 2 * m_units.ToPixelsY(14)
+            - height();
+        if (nGrowth > nRoom) {
+            nGrowth = qMax(0, nRoom);
+            bCapped = true;
+        }
+    }
+    pBlock->setVerticalScrollBarPolicy(
+        bCapped ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int nBlockBottom = pBlock->geometry().bottom();
+    for (QWidget *pChild : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (pChild != pBlock && pChild->geometry().top() > nBlockBottom)
+            pChild->move(pChild->x(), pChild->y() + nGrowth);
+    }
+    pBlock->resize(pBlock->width(), pBlock->height() + nGrowth);
+    setFixedSize(width(), height() + nGrowth);
 }
 
 QWidget *CDialog::GetDlgItem(int nId) const

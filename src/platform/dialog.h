@@ -20,7 +20,8 @@ struct DialogControl
     enum Kind {
         Static, // one line of text, top left aligned
         // Static text of several lines: wrapped within its rectangle, with a
-        // scroll bar when the text is longer than the rectangle holds.
+        // scroll bar when the text is longer than the rectangle holds (unless
+        // the dialog grows to show it all: GrowToShowText).
         TextBlock,
         Separator, // sunken horizontal line
         PushButton,
@@ -97,6 +98,12 @@ protected:
     virtual void DoDataExchange(bool bSaveAndValidate);
     virtual void OnOK();
     virtual void OnCancel();
+
+    // Makes the text block nId tall enough for all of its text at its width:
+    // the block, the controls below it and the dialog grow by the height the
+    // text lacks; the width stays. Only a text taller than the screen's work
+    // area still scrolls. Call it once the text is in the block.
+    void GrowToShowText(int nId);
 
     // Data exchange helpers for DoDataExchange.
     void DDX_Text(bool bSaveAndValidate, int nId, QString &strValue);

@@ -1,0 +1,515 @@
+// SPDX-License-Identifier: MIT
+// The exercises accept every correct answer and still reject wrong ones,
+// measured over many seeded data sets through the same grading steps that
+// Forward runs: the best line a student can draw (the least-squares line of
+// the points, from the first point to the last, its ends dragged to whole
+// pixels), the same line too steep or too high, and the scaling a student
+// works out from the data table with the recipe that screen 4 teaches.
+#include "dialogs/exponentdlg.h"
+#include "exercise/datageneration.h"
+#include "exercise/dataset.h"
+#include "grading/axisscalingcheck.h"
+#include "grading/feedback.h"
+#include "grading/linefitcheck.h"
+#include "graph/graphedit.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphview.h"
+#include "lesson/navigation.h"
+#include "lesson/plotwisedoc.h"
+#include "lesson/screenloader.h"
+#include "platform/activeview.h"
+#include "platform/dialog.h"
+#include "platform/ids.h"
+#include "platform/random.h"
+#include "resource.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kDataSets = 10000;
+constexpr int kOutlierIndex = 6;
+
+// How the student answers every dialog that Forward brings up: the error
+// type (right or wrong), the exponent, and OK to each message, whose text is
+// kept. The messages come through the feedback seam, so that thousands of
+// data sets cost no dialog each.
+struct Student
+{
+    bool bRandomOnly = true; // the error type chosen
+    int nExponent = 0; // chosen in the exponent dialog
+    QStringList messages;
+
+    Student()
+    {
+        platform::CDialog::SetModalHook([this](platform::CDialog &dlg) {
+            if (QAbstractButton *pRandom = dlg.GetButton(IDC_RANDOM_ERROR)) {
+                pRandom->setChecked(bRandomOnly);
+                dlg.GetButton(IDC_RANDOM_SYSTEMATIC_ERROR)->setChecked(!bRandomOnly);
+            } else if (dlg.GetButton(IDC_EXPONENT_FIRST)) {
+                const int index = nExponent - CExponentDlg::ExponentOfIndex(0);
+                dlg.GetButton(IDC_EXPONENT_FIRST + index)->setChecked(true);
+            } else {
+                messages.append(dlg.GetDlgItemText(IDC_MESSAGE_TEXT));
+            }
+            return IDOK;
+        });
+        SetFeedbackHook([this](int, const QString &text) { messages.append(text); });
+    }
+    ~Student()
+    {
+        platform::CDialog::SetModalHook({});
+        SetFeedbackHook({});
+    }
+    Student(const Student &) = delete;
+    Student &operator=(const Student &) = delete;
+};
+
+// The least-squares line of the points but the one at index skip, from the
+// first point's x to the last one's (computed about the means).
+CLine BestLine(const CPointData &points, int skip)
+{
+    double mx = 0, my = 0;
+    int n = 0;
+    int first = -1, last = -1;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (i == skip)
+            continue;
+        if (first < 0)
+            first = i;
+        last = i;
+        mx += points[i].m_x;
+        my += points[i].m_y;
+        ++n;
+    }
+    mx /= n;
+    my /= n;
+    double sxy = 0, sxx = 0;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (i == skip)
+            continue;
+        sxy += (points[i].m_x - mx) * (points[i].m_y - my);
+        sxx += (points[i].m_x - mx) * (points[i].m_x - mx);
+    }
+    const double b = sxy / sxx;
+    const double x1 = points[first].m_x;
+    const double x2 = points[last].m_x;
+    return CLine(x1, my + b * (x1 - mx), x2, my + b * (x2 - mx));
+}
+
+// Where a handle dragged to a value comes to rest: on a whole pixel.
+CPos Dragged(const CGraphAxes &axes, const CPos &value)
+{
+    const QPoint pixel = ValueToPixel(axes, value);
+    return PixelToValue(axes, pixel.x(), pixel.y());
+}
+
+CLine DrawnLine(const CGraphAxes &axes, const CLine &line)
+{
+    return CLine(Dragged(axes, line.m_start), Dragged(axes, line.m_end));
+}
+
+// What the student does to the best line before dragging it.
+enum class Fault { None, TooSteep, TooHigh };
+
+CLine WithFault(const CLine &best, Fault fault)
+{
+    const CPos mid = best.GetMidpoint();
+    switch (fault) {
+    case Fault::TooSteep: {
+        // 10 % steeper, turned about its middle.
+        const double half = (best.m_end.m_y - best.m_start.m_y) * 0.5 * 1.1;
+        return CLine(best.m_start.m_x, mid.m_y - half, best.m_end.m_x, mid.m_y + half);
+    }
+    case Fault::TooHigh: {
+        // Moved up by 15 % of its height (its middle's value).
+        const double up = 0.15 * std::fabs(mid.m_y);
+        return CLine(best.m_start.m_x, best.m_start.m_y + up, best.m_end.m_x,
+            best.m_end.m_y + up);
+    }
+    case Fault::None:
+        break;
+    }
+    return best;
+}
+
+// The scaling recipe of screen 4, step by step as a student follows it.
+// Steps 1, 2, 2.5, 3 and 5 times a power of ten, smallest first; the lowest
+// box the largest multiple of the step not above the smallest value; the
+// top box (boxes - 1) steps higher must reach the largest value; neither
+// bound more than half the data's span beyond the data.
+QList<double> Recipe(double lo, double hi, int boxes)
+{
+    static constexpr double kSteps[] = { 1, 2, 2.5, 3, 5 };
+    const double span = hi - lo;
+    // A power of ten clearly too small to start from.
+    int power = static_cast<int>(std::floor(std::log10(span > 0 ? span / 10 : 1))) - 1;
+    for (int round = 0; round < 12; ++round, ++power) {
+        for (double multiple : kSteps) {
+            const double step = multiple * std::pow(10.0, power);
+            // The student counts multiples exactly; the small allowance only
+            // undoes the binary rounding of lo / step.
+            const double lowest = std::floor(lo / step + 1e-9) * step;
+            const double top = lowest + (boxes - 1) * step;
+            if (top < hi - 1e-9 * step)
+                continue; // the top box does not reach the largest value
+            if (lo - lowest > 0.5 * span || top - hi > 0.5 * span)
+                continue; // the half-span rule
+            QList<double> values;
+            for (int i = 0; i < boxes; ++i)
+                values.append(lowest + i * step);
+            return values;
+        }
+    }
+    return {};
+}
+
+// The numbers of one column of the data table at the end of the screen's
+// text: the rows are the lines after the column headings that hold a tab.
+QList<double> TableColumn(const QString &text, int column)
+{
+    QList<double> values;
+    const QStringList lines = text.split(u"\r\n"_s);
+    qsizetype row = lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(u"x\t"_s)) {
+            row = i + 1;
+            break;
+        }
+    }
+    for (; row < lines.size(); ++row) {
+        const QStringList cells = lines[row].split(u'\t', Qt::SkipEmptyParts);
+        bool bOk = false;
+        const double value = cells.value(column).trimmed().toDouble(&bOk);
+        if (bOk)
+            values.append(value);
+    }
+    return values;
+}
+
+// Types the values as a student writes them; false when a box cannot take
+// its text.
+bool TypeInto(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double> &values)
+{
+    if (boxes.size() != size_t(values.size()))
+        return false;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString text = QString::number(values[i]);
+        auto *pBox = qobject_cast<CGraphEdit *>(boxes[size_t(i)].data());
+        if (!pBox || !pBox->Fits(text))
+            return false;
+        pBox->setText(text);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestLessonAnswers : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CPlotwiseDoc> m_pDoc;
+    std::unique_ptr<CGraphView> m_pView;
+
+    // Enters the screen afresh with the data of one seed; the graph keeps the
+    // layout of the view's last painting.
+    void Enter(int screen, unsigned int seed)
+    {
+        platform::SeedRand(seed);
+        m_pDoc->EnterScreen(screen);
+        // The edit boxes of the screen left go once no event uses them, and
+        // new boxes post their own events: a loop without an event loop
+        // delivers them here, or they pile up.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A new data set for the screen on display, as its entry makes one (the
+    // exercise's set-up, its generation, a fresh count of failures) but
+    // without reading its file and making its graph again: thousands of sets
+    // stay quick, also under the sanitizers. The text gets the data table,
+    // where the screen has one.
+    void Regenerate(const ScreenRecord &fileText, unsigned int seed, ScreenRecord &record)
+    {
+        platform::SeedRand(seed);
+        record = fileText;
+        CDataSet &data = m_pDoc->m_dataSet;
+        data.Reset();
+        data.ClearPoints();
+        SetUpExercise(m_pDoc->m_graph, data);
+        GenerateData(data, record);
+        ResetFailedAttempts();
+    }
+
+    // Lays the view out for the screen once, as the student sees it.
+    void ShowScreen(int screen)
+    {
+        Enter(screen, 1);
+        m_pView->repaint();
+        QVERIFY(m_pDoc->m_graph.m_plotWidth > 100 && m_pDoc->m_graph.m_plotHeight > 100);
+        // The layout stays in the graph record; thousands of data sets need
+        // no painting.
+        m_pView->hide();
+    }
+
+    // Forward's grading step for a line exercise, with the error type the
+    // student would choose from the data (right unless told otherwise). In
+    // lesson 3 Forward first asks the error type in its dialog; with
+    // bSkipDialog the answer goes straight to the check that follows it.
+    int GradeLine(int screen, Student &student, bool bRightType = true, bool bSkipDialog = false)
+    {
+        const bool bRandomOnly = m_pDoc->m_dataSet.m_systematicError == 0.0;
+        student.bRandomOnly = bRightType ? bRandomOnly : !bRandomOnly;
+        switch (screen) {
+        case 18:
+        case 19:
+            return GradeLineFit(*m_pDoc);
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+            if (bSkipDialog)
+                return CheckFittedLineAndErrorType(m_pDoc->m_dataSet, student.bRandomOnly);
+            return GradeErrorType(*m_pDoc, screen);
+        default:
+            return GradeLeastSquares(*m_pDoc);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_pDoc = std::make_unique<CPlotwiseDoc>();
+        m_pView = std::make_unique<CGraphView>(m_pDoc.get());
+        // A typical graph pane.
+        m_pView->resize(640, 560);
+        m_pView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pView.get()));
+    }
+
+    void cleanup()
+    {
+        m_pDoc.reset();
+        m_pView.reset();
+        platform::SetActiveView(nullptr);
+    }
+
+    void linesOverManyDataSets_data()
+    {
+        QTest::addColumn<int>("screen");
+        for (int screen : { 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 })
+            QTest::addRow("%d", screen) << screen;
+    }
+
+    // On each data set: the best line from the first point to the last
+    // passes (screen 42: of the eight points without the outlier, as its text
+    // asks); the same line 10 % too steep fails on its slope, and moved up by
+    // 15 % of its height fails on its position.
+    void linesOverManyDataSets()
+    {
+        QFETCH(int, screen);
+        ShowScreen(screen);
+        Student student;
+        int bestPassed = 0;
+        int steepPassed = 0;
+        int highPassed = 0;
+        int otherFault = 0;
+        QString firstRejection;
+        ScreenRecord fileText;
+        LoadScreen(fileText, screen);
+        ScreenRecord record;
+        for (int seed = 1; seed <= kDataSets; ++seed) {
+            // The first data sets come from entering the screen itself, and
+            // go through lesson 3's error type dialog too.
+            const bool bFullPath = seed <= 20;
+            if (bFullPath)
+                Enter(screen, static_cast<unsigned int>(seed));
+            else
+                Regenerate(fileText, static_cast<unsigned int>(seed), record);
+            const bool bSkipDialog = !bFullPath;
+            CDataSet &data = m_pDoc->m_dataSet;
+            const CLine best = BestLine(data.m_points, screen == 42 ? kOutlierIndex : -1);
+
+            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, best));
+            student.messages.clear();
+            const int result = GradeLine(screen, student, true, bSkipDialog);
+            if (result == 0) {
+                ++bestPassed;
+                QVERIFY(student.messages.value(0).startsWith(u"Correct!"_s));
+            } else if (firstRejection.isEmpty()) {
+                firstRejection = u"seed %1: %2"_s.arg(seed).arg(student.messages.value(0));
+            }
+
+            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, WithFault(best, Fault::TooSteep)));
+            const int steep = GradeLine(screen, student, true, bSkipDialog);
+            steepPassed += steep == 0 ? 1 : 0;
+            otherFault += steep != 0 && steep != kFitWrongSlope ? 1 : 0;
+
+            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, WithFault(best, Fault::TooHigh)));
+            const int high = GradeLine(screen, student, true, bSkipDialog);
+            highPassed += high == 0 ? 1 : 0;
+            otherFault += high != 0 && high != kFitWrongPosition ? 1 : 0;
+        }
+        // The best line: at least 99.9 % (measured: every data set of every
+        // screen).
+        QVERIFY2(bestPassed >= kDataSets - kDataSets / 1000,
+            qPrintable(u"%1 of %2 passed; %3"_s.arg(bestPassed).arg(kDataSets).arg(firstRejection)));
+        // The wrong lines: measured, none of them passes on any screen; at
+        // most 0.1 % may.
+        QVERIFY2(steepPassed <= kDataSets / 1000,
+            qPrintable(u"%1 too steep lines passed"_s.arg(steepPassed)));
+        QVERIFY2(highPassed <= kDataSets / 1000,
+            qPrintable(u"%1 too high lines passed"_s.arg(highPassed)));
+        QVERIFY2(otherFault <= kDataSets / 1000,
+            qPrintable(u"%1 failed for another reason"_s.arg(otherFault)));
+    }
+
+    // Lesson 3: the right line with the wrong error type is told so (15 or
+    // 16) and counts no failure; the systematic error decides.
+    void errorTypeStillJudged()
+    {
+        Student student;
+        for (int screen : { 27, 28, 29, 30 }) {
+            ShowScreen(screen);
+            for (unsigned int seed = 1; seed <= 100; ++seed) {
+                Enter(screen, seed);
+                CDataSet &data = m_pDoc->m_dataSet;
+                data.SetStudentLine(DrawnLine(m_pDoc->m_graph, BestLine(data.m_points, -1)));
+                student.messages.clear();
+                const int result = GradeLine(screen, student, false);
+                QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
+                QCOMPARE(FailedAttempts(), 0);
+                QCOMPARE(m_pDoc->m_nScreen, screen);
+            }
+        }
+    }
+
+    // The sixth failure shows the reference line among the points (on
+    // screen 29 it used to lie below every point).
+    void sixthFailureShowsTheLineOfThePoints()
+    {
+        ShowScreen(29);
+        Student student;
+        for (unsigned int seed = 1; seed <= 50; ++seed) {
+            Enter(29, seed);
+            CDataSet &data = m_pDoc->m_dataSet;
+            data.SetStudentLine(CLine(1, 0, 9, 1));
+            int result = 0;
+            for (int attempt = 1; attempt <= kMaxFailedAttempts + 1; ++attempt)
+                result = GradeLine(29, student);
+            QCOMPARE(result, kFitAttemptsExceeded);
+            QVERIFY(data.m_bShowCorrectLine);
+            const CLine &shown = data.m_studentLine;
+            int above = 0, below = 0;
+            const double slope
+                = (shown.m_end.m_y - shown.m_start.m_y) / (shown.m_end.m_x - shown.m_start.m_x);
+            for (int i = 0; i < data.m_points.m_nCount; ++i) {
+                const CPos &p = data.m_points[i];
+                const double onLine = shown.m_start.m_y + slope * (p.m_x - shown.m_start.m_x);
+                (p.m_y > onLine ? above : below)++;
+            }
+            QVERIFY2(above >= 3 && below >= 3, qPrintable(u"%1 above, %2 below"_s.arg(above).arg(
+                                                   below)));
+            // And that line, dragged to pixels, passes.
+            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, shown));
+            data.m_bShowStudentLine = 1;
+            QCOMPARE(GradeLine(29, student), 0);
+        }
+    }
+
+    // The recipe as screen 4 teaches it, on its worked example.
+    void recipeWorkedExample()
+    {
+        QCOMPARE(Recipe(23, 87, 5), (QList<double> { 20, 40, 60, 80, 100 }));
+        // Screen 9's data: 5 to 115 (units of 10^-4), y about 2.2 to 10.7.
+        QCOMPARE(Recipe(5, 115, 5), (QList<double> { 0, 30, 60, 90, 120 }));
+        QCOMPARE(Recipe(2.24, 10.72, 5), (QList<double> { 0, 3, 6, 9, 12 }));
+        QCOMPARE(Recipe(2.6, 10.72, 5), (QList<double> { 2.5, 5, 7.5, 10, 12.5 }));
+    }
+
+    void recipePasses_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("exponent");
+        QTest::newRow("scaling exercise 1") << 4 << 0;
+        QTest::newRow("scaling exercise 2") << 6 << 0;
+        // The power of ten of the table's last decimal: whole numbers.
+        QTest::newRow("exponents exercise, 10^-4") << 9 << -4;
+        QTest::newRow("exponents exercise, 10^-3") << 9 << -3;
+    }
+
+    // A student who reads the table and follows the recipe passes.
+    void recipePasses()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, exponent);
+        ShowScreen(screen);
+        Student student;
+        student.nExponent = exponent;
+        int passed = 0;
+        QString firstRejection;
+        // The screen is entered once, with its boxes; each data set is then
+        // made afresh (Regenerate), so that ten thousand sets do not make and
+        // destroy ten thousand sets of boxes.
+        ScreenRecord fileText;
+        LoadScreen(fileText, screen);
+        ScreenRecord record;
+        for (int seed = 1; seed <= kDataSets; ++seed) {
+            Regenerate(fileText, static_cast<unsigned int>(seed), record);
+            const QString &text = record.m_strText;
+            QList<double> xs = TableColumn(text, 0);
+            const QList<double> ys = TableColumn(text, screen == 9 ? 2 : 1);
+            QCOMPARE(xs.size(), qsizetype(m_pDoc->m_dataSet.m_points.m_nCount));
+            QCOMPARE(ys.size(), xs.size());
+            // On screen 9 the x values are brought to the chosen power of ten
+            // (0.0005 is 5 × 10^-4 or 0.5 × 10^-3).
+            if (screen == 9) {
+                for (double &x : xs)
+                    x = std::round(x * 1e4) / std::pow(10.0, exponent + 4);
+            }
+            CGraphAxes &axes = m_pDoc->m_graph;
+            const QList<double> H = Recipe(*std::min_element(xs.begin(), xs.end()),
+                *std::max_element(xs.begin(), xs.end()), axes.m_nXEdits);
+            const QList<double> V = Recipe(*std::min_element(ys.begin(), ys.end()),
+                *std::max_element(ys.begin(), ys.end()), axes.m_nYEdits);
+            if (!TypeInto(axes.m_xEdits, H) || !TypeInto(axes.m_yEdits, V)) {
+                if (firstRejection.isEmpty())
+                    firstRejection = u"seed %1: boxes cannot take the values"_s.arg(seed);
+                continue;
+            }
+            student.messages.clear();
+            int result = 0;
+            if (screen != 9) {
+                result = GradeScaling(*m_pDoc);
+            } else if (seed <= 20) {
+                result = GradeExponent(*m_pDoc); // the exponent dialog answered
+            } else {
+                // What GradeExponent does once the dialog is answered.
+                m_pDoc->m_dataSet.m_nChosenExponent = exponent;
+                result = CheckAxisScaling(m_pDoc->m_dataSet, m_pDoc->m_graph);
+            }
+            if (result == 0) {
+                ++passed;
+                QVERIFY(student.messages.isEmpty());
+            } else if (firstRejection.isEmpty()) {
+                firstRejection = u"seed %1: %2"_s.arg(seed).arg(student.messages.value(0));
+            }
+        }
+        // At least 99 % (measured: every data set).
+        QVERIFY2(passed >= kDataSets - kDataSets / 100,
+            qPrintable(u"%1 of %2 passed; %3"_s.arg(passed).arg(kDataSets).arg(firstRejection)));
+    }
+};
+
+QTEST_MAIN(TestLessonAnswers)
+#include "tst_lessonanswers.moc"
