@@ -89,7 +89,7 @@ bool WalkTo(RunningApp &run, ModalAnswers &answers, int stop)
             if (n == 9)
                 answers.Then(ChooseExponent(exponent));
         } else if (IsLineExercise(n)) {
-            FitLineExactly(run.Doc(), false);
+            FitLineExactly(run.Doc());
             answers.Then(PressOk); // "Correct!"
         }
         ClickForward(run);
