@@ -158,6 +158,9 @@ bool PrintProgressReport(const CProgress &progress, QPrinter &printer, const QDa
 
 bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const QDate &today)
 {
+    // Qt's print support must not be loaded while the printer test's worker
+    // thread loads it.
+    platform::WaitForPrinterQuery();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -7,6 +7,7 @@
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/drawsurface.h"
+#include "platform/printers.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -150,6 +151,9 @@ bool ExportGraphPdf(CGraphView &view, const QString &path)
 {
     if (!CanExportGraph(view))
         return false;
+    // A PDF printer still loads Qt's print support, which the printer test
+    // on its worker thread may be loading too: let that test finish first.
+    platform::WaitForPrinterQuery();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
