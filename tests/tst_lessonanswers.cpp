@@ -132,8 +132,7 @@ CLine WithFault(const CLine &best, Fault fault)
     case Fault::TooHigh: {
         // Moved up by 15 % of its height (its middle's value).
         const double up = 0.15 * std::fabs(mid.m_y);
-        return CLine(best.m_start.m_x, best.m_start.m_y + up, best.m_end.m_x,
-            best.m_end.m_y + up);
+        return CLine(best.m_start.m_x, best.m_start.m_y + up, best.m_end.m_x, best.m_end.m_y + up);
     }
     case Fault::None:
         break;
@@ -363,7 +362,8 @@ private slots:
         // The best line: at least 99.9 % (measured: every data set of every
         // screen).
         QVERIFY2(bestPassed >= kDataSets - kDataSets / 1000,
-            qPrintable(u"%1 of %2 passed; %3"_s.arg(bestPassed).arg(kDataSets).arg(firstRejection)));
+            qPrintable(
+                u"%1 of %2 passed; %3"_s.arg(bestPassed).arg(kDataSets).arg(firstRejection)));
         // The wrong lines: measured, none of them passes on any screen; at
         // most 0.1 % may.
         QVERIFY2(steepPassed <= kDataSets / 1000,
@@ -418,8 +418,8 @@ private slots:
                 const double onLine = shown.m_start.m_y + slope * (p.m_x - shown.m_start.m_x);
                 (p.m_y > onLine ? above : below)++;
             }
-            QVERIFY2(above >= 3 && below >= 3, qPrintable(u"%1 above, %2 below"_s.arg(above).arg(
-                                                   below)));
+            QVERIFY2(above >= 3 && below >= 3,
+                qPrintable(u"%1 above, %2 below"_s.arg(above).arg(below)));
             // And that line, dragged to pixels, passes.
             data.SetStudentLine(DrawnLine(m_pDoc->m_graph, shown));
             data.m_bShowStudentLine = 1;

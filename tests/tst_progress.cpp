@@ -232,27 +232,22 @@ void TestProgress::damagedFileIsMovedAside_data()
     QTest::newRow("name is a number") << R"({"format": 1, "screen": 3, "student": 7})"_ba << false;
     QTest::newRow("exercises an object")
         << R"({"format": 1, "screen": 3, "exercises": {"4": true}})"_ba << false;
-    QTest::newRow("passed is text")
-        << R"({"format": 1, "screen": 3, "exercises": [
+    QTest::newRow("passed is text") << R"({"format": 1, "screen": 3, "exercises": [
                {"screen": 4, "passed": "yes", "tries": 1, "date": "2024-03-05T10:20:30"}]})"_ba
-        << false;
-    QTest::newRow("not an exercise")
-        << R"({"format": 1, "screen": 3, "exercises": [
+                                    << false;
+    QTest::newRow("not an exercise") << R"({"format": 1, "screen": 3, "exercises": [
                {"screen": 5, "passed": false, "tries": 1, "date": ""}]})"_ba
-        << false;
-    QTest::newRow("negative tries")
-        << R"({"format": 1, "screen": 3, "exercises": [
+                                     << false;
+    QTest::newRow("negative tries") << R"({"format": 1, "screen": 3, "exercises": [
                {"screen": 4, "passed": false, "tries": -1, "date": ""}]})"_ba
-        << false;
-    QTest::newRow("pass without a date")
-        << R"({"format": 1, "screen": 3, "exercises": [
+                                    << false;
+    QTest::newRow("pass without a date") << R"({"format": 1, "screen": 3, "exercises": [
                {"screen": 4, "passed": true, "tries": 1, "date": "yesterday"}]})"_ba
-        << false;
-    QTest::newRow("same exercise twice")
-        << R"({"format": 1, "screen": 3, "exercises": [
+                                         << false;
+    QTest::newRow("same exercise twice") << R"({"format": 1, "screen": 3, "exercises": [
                {"screen": 4, "passed": false, "tries": 1, "date": ""},
                {"screen": 4, "passed": false, "tries": 2, "date": ""}]})"_ba
-        << false;
+                                         << false;
     QTest::newRow("a folder in its place") << QByteArray() << true;
 }
 
@@ -317,8 +312,8 @@ void TestProgress::unwritableFolderIsSaidOnce()
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
             probe.remove();
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                    | QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("this user can write into read-only folders (root)");
         }
     } else {
@@ -333,8 +328,8 @@ void TestProgress::unwritableFolderIsSaidOnce()
     });
 
     CProgress progress(path);
-    QCOMPARE(progress.Load(),
-        readOnly ? CProgress::LoadResult::Loaded : CProgress::LoadResult::Fresh);
+    QCOMPARE(
+        progress.Load(), readOnly ? CProgress::LoadResult::Loaded : CProgress::LoadResult::Fresh);
     QCOMPARE(progress.Screen(), readOnly ? 27 : 0);
     QVERIFY(progress.TakeProblem().isEmpty()); // reading was fine
     progress.NoteScreen(28);

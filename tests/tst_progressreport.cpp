@@ -112,8 +112,8 @@ void TestProgressReport::pdfReadsBack()
     QStringList rows;
     for (auto it = row.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const QString line = m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3) + u' '
-            + m.captured(4);
+        const QString line
+            = m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3) + u' ' + m.captured(4);
         rows << line.trimmed();
     }
     QCOMPARE(rows.size(), 13);

@@ -118,40 +118,43 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp_data()
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<Fact>("fact");
 
-    QTest::newRow("16 good line") << 16
+    QTest::newRow("16 good line")
+        << 16
         << u"at distance 1 (100 Mpc) the line is at 0.5 (5000 km/s), at distance 9 (900 Mpc) it is at 4.5"_s
         << Fact::HubbleGoodLine;
     QTest::newRow("16 steps") << 16 << u"each numbered step of the distance axis"_s
                               << Fact::HubbleSteps;
     QTest::newRow("16 twenty galaxies") << 16 << u"twenty galaxies"_s << Fact::Points20;
-    QTest::newRow("17 poor line") << 17 << u"It rises from 0.55 at distance 1 to 3.6 at distance 9"_s
+    QTest::newRow("17 poor line") << 17
+                                  << u"It rises from 0.55 at distance 1 to 3.6 at distance 9"_s
                                   << Fact::HubblePoorLine;
     QTest::newRow("17 steps") << 17 << u"each numbered step of the velocity axis"_s
                               << Fact::HubbleSteps;
     QTest::newRow("18 fifteen currents") << 18 << u"fifteen currents"_s << Fact::Points15;
-    QTest::newRow("18 steps") << 18
-                              << u"each numbered step of the current axis stands for 10 mA"_s
+    QTest::newRow("18 steps") << 18 << u"each numbered step of the current axis stands for 10 mA"_s
                               << Fact::ResistanceSteps;
-    QTest::newRow("19 slope reading") << 19 << u"at the tick 2 of the current axis and 90 V at the tick 9"_s
-                                      << Fact::ResistanceSteps;
-    QTest::newRow("36 fifteen points") << 36 << u"divide by the number of points, fifteen"_s
-                                       << Fact::Points15;
+    QTest::newRow("19 slope reading")
+        << 19 << u"at the tick 2 of the current axis and 90 V at the tick 9"_s
+        << Fact::ResistanceSteps;
+    QTest::newRow("36 fifteen points")
+        << 36 << u"divide by the number of points, fifteen"_s << Fact::Points15;
     for (int screen : { 36, 37, 38, 39, 40, 41, 42, 43 })
         QTest::addRow("%d steps", screen) << screen << u"10 mA"_s << Fact::ResistanceSteps;
     QTest::newRow("8 times") << 8 << u"0.004 to 1.44 minutes"_s << Fact::KineticsTimes;
-    QTest::newRow("8 steps") << 8 << u"Each step between numbered ticks, 200, stands for 0.2 minute"_s
+    QTest::newRow("8 steps") << 8
+                             << u"Each step between numbered ticks, 200, stands for 0.2 minute"_s
                              << Fact::KineticsSteps;
     QTest::newRow("9 times") << 9 << u"between 0.0005 and 0.0115"_s << Fact::ExponentsTimes;
-    QTest::newRow("27 accelerations") << 27 << u"12, 16, 20 and so on up to 88 m/s²"_s
-                                      << Fact::NewtonAccelerations;
-    QTest::newRow("29 expected line") << 29 << u"70 °F at 1 km, 30 °F at 5 km and -10 °F at 9 km"_s
-                                      << Fact::BalloonLine;
-    QTest::newRow("30 expected line") << 30 << u"70 °F at 1 km, 30 °F at 5 km and -10 °F at 9 km"_s
-                                      << Fact::BalloonLine;
+    QTest::newRow("27 accelerations")
+        << 27 << u"12, 16, 20 and so on up to 88 m/s²"_s << Fact::NewtonAccelerations;
+    QTest::newRow("29 expected line")
+        << 29 << u"70 °F at 1 km, 30 °F at 5 km and -10 °F at 9 km"_s << Fact::BalloonLine;
+    QTest::newRow("30 expected line")
+        << 30 << u"70 °F at 1 km, 30 °F at 5 km and -10 °F at 9 km"_s << Fact::BalloonLine;
     QTest::newRow("40 nine points") << 40 << u"These nine points"_s << Fact::Points9;
     for (int screen : { 40, 41, 42 })
-        QTest::addRow("%d outlier", screen) << screen << u"the seventh"_s
-                                            << Fact::SeventhPointIsTheOutlier;
+        QTest::addRow("%d outlier", screen)
+            << screen << u"the seventh"_s << Fact::SeventhPointIsTheOutlier;
 }
 
 // A statement of a screen text about its own screen's data, lines or axes is
@@ -187,12 +190,14 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             break;
         case Fact::HubbleGoodLine:
             QVERIFY(data.m_bShowSavedLine);
-            QVERIFY(Near(data.m_savedLine.m_start.m_x, 1) && Near(data.m_savedLine.m_start.m_y, 0.5));
+            QVERIFY(
+                Near(data.m_savedLine.m_start.m_x, 1) && Near(data.m_savedLine.m_start.m_y, 0.5));
             QVERIFY(Near(data.m_savedLine.m_end.m_x, 9) && Near(data.m_savedLine.m_end.m_y, 4.5));
             break;
         case Fact::HubblePoorLine:
             QVERIFY(data.m_bShowSavedLine);
-            QVERIFY(Near(data.m_savedLine.m_start.m_x, 1) && Near(data.m_savedLine.m_start.m_y, 0.55));
+            QVERIFY(
+                Near(data.m_savedLine.m_start.m_x, 1) && Near(data.m_savedLine.m_start.m_y, 0.55));
             QVERIFY(Near(data.m_savedLine.m_end.m_x, 9) && Near(data.m_savedLine.m_end.m_y, 3.6));
             break;
         case Fact::HubbleSteps:
@@ -219,7 +224,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         case Fact::ExponentsTimes:
             for (int i = 0; i < points.m_nCount; ++i) {
                 const double x = points[i].m_x * data.m_exponentScale;
-                QVERIFY2(x >= 0.0005 - 1e-12 && x <= 0.0115 + 1e-12, qPrintable(QString::number(x)));
+                QVERIFY2(
+                    x >= 0.0005 - 1e-12 && x <= 0.0115 + 1e-12, qPrintable(QString::number(x)));
             }
             break;
         case Fact::NewtonAccelerations:
@@ -265,9 +271,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             }
             const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
             const double intercept = (sy - slope * sx) / n;
-            const auto below = [&](int i) {
-                return intercept + slope * points[i].m_x - points[i].m_y;
-            };
+            const auto below
+                = [&](int i) { return intercept + slope * points[i].m_x - points[i].m_y; };
             for (int i = 0; i < points.m_nCount; ++i) {
                 if (i == 6)
                     QVERIFY2(below(i) > 20, qPrintable(QString::number(below(i))));
@@ -327,7 +332,8 @@ void TestScreenTexts::recipeExamplesPassTheCheck()
     data.m_nScreen = screen;
     CPointData &points = screen == 9 ? data.m_savedPoints : data.m_points;
     const QList<double> other = RecipeValues(2, 9);
-    const double along[] = { lo, lo + 0.6 * (hi - lo), lo + 0.3 * (hi - lo), lo + 0.5 * (hi - lo), hi };
+    const double along[]
+        = { lo, lo + 0.6 * (hi - lo), lo + 0.3 * (hi - lo), lo + 0.5 * (hi - lo), hi };
     const double across[] = { 2, 7.25, 3.75, 5.5, 9 };
     points.Allocate(5);
     for (int i = 0; i < 5; ++i)

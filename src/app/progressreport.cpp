@@ -57,7 +57,7 @@ QList<Row> Rows(const CProgress &progress)
 QString StudentLine(const CProgress &progress)
 {
     return progress.StudentName().isEmpty() ? QStringLiteral("(no name given)")
-                                             : progress.StudentName();
+                                            : progress.StudentName();
 }
 
 QString ResultText(const ExerciseProgress &record)
@@ -104,8 +104,8 @@ QString ProgressReportText(const CProgress &progress, const QDate &today)
                      .arg(row.number)
                      .arg(ResultText(row.record))
                      .arg(row.record.m_nTries)
-                     .arg(row.record.m_nTries == 1 ? QStringLiteral("try")
-                                                   : QStringLiteral("tries"))
+                     .arg(
+                         row.record.m_nTries == 1 ? QStringLiteral("try") : QStringLiteral("tries"))
                      .arg(DateText(row.record));
     }
     return lines.join(u'\n') + u'\n';
@@ -114,9 +114,8 @@ QString ProgressReportText(const CProgress &progress, const QDate &today)
 QString ProgressReportHtml(const CProgress &progress, const QDate &today)
 {
     const QList<Row> rows = Rows(progress);
-    QString html = QStringLiteral(
-        "<html><body style=\"color:#000000; background-color:#ffffff;\">"
-        "<h2>Plotwise progress report</h2>");
+    QString html = QStringLiteral("<html><body style=\"color:#000000; background-color:#ffffff;\">"
+                                  "<h2>Plotwise progress report</h2>");
     html += QStringLiteral("<p>Student: <b>%1</b><br>Date: %2<br>%3</p>")
                 .arg(StudentLine(progress).toHtmlEscaped(), today.toString(kDateFormat),
                     SummaryLine(rows));
@@ -126,7 +125,8 @@ QString ProgressReportHtml(const CProgress &progress, const QDate &today)
             if (lesson != 0)
                 html += QStringLiteral("</table>");
             lesson = row.lesson;
-            html += QStringLiteral("<h3>%1</h3>").arg(QString::fromUtf16(kLessonTitles[lesson - 1]));
+            html
+                += QStringLiteral("<h3>%1</h3>").arg(QString::fromUtf16(kLessonTitles[lesson - 1]));
             html += QStringLiteral(
                 "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                 "style=\"border-color:#000000;\"><tr><th align=\"left\">Exercise</th>"

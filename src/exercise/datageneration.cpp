@@ -354,7 +354,6 @@ void GenerateLineData(CDataSet &data, int n, int screen)
     }
 }
 
-
 void FitCorrectLine(CDataSet &data)
 {
     FitReferenceLine(data);

@@ -185,8 +185,7 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
         platform::DrawSurface surface(&generator, true);
         if (surface.IsActive()) {
             // A white sheet under the page's drawing, as on paper.
-            surface.FillSolidRect(
-                0, 0, kSvgPageSize.width(), kSvgPageSize.height(), 0xFFFFFF);
+            surface.FillSolidRect(0, 0, kSvgPageSize.width(), kSvgPageSize.height(), 0xFFFFFF);
             view.OnDraw(surface);
             drawn = true;
         }
@@ -214,8 +213,8 @@ void OnFileExportGraph(CGraphView &view, QWidget *parent)
     dialog.selectFile(QStringLiteral("graph.png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &f) {
         dialog.setDefaultSuffix(f == kPdfFilter ? QStringLiteral("pdf")
-                : f == kSvgFilter                ? QStringLiteral("svg")
-                                                 : QStringLiteral("png"));
+                : f == kSvgFilter               ? QStringLiteral("svg")
+                                                : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

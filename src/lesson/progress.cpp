@@ -224,8 +224,8 @@ bool CProgress::Save()
         entry.insert(kScreenKey, n);
         entry.insert(kPassedKey, record.m_bPassed != 0);
         entry.insert(kTriesKey, record.m_nTries);
-        entry.insert(kDateKey,
-            record.m_bPassed ? record.m_passedAt.toString(Qt::ISODate) : QString());
+        entry.insert(
+            kDateKey, record.m_bPassed ? record.m_passedAt.toString(Qt::ISODate) : QString());
         exercises.append(entry);
     }
     QJsonObject root;
