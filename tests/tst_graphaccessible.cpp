@@ -11,7 +11,9 @@
 #include "dialogs/messagedlg.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "feedbackrecorder.h"
 #include "grading/handledrag.h"
+#include "grading/linefitcheck.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/graphaccessible.h"
 #include "graph/graphgeometry.h"
@@ -125,6 +127,7 @@ private slots:
     void dragStepAnnouncesTheMovedLine();
     void directDragStepAnnouncesTheMovedLine();
     void newScreenAnnouncesNameAndDescription();
+    void revealedCorrectLineIsAnnounced();
     void axisBoxNames_data();
     void axisBoxNames();
     void axisBoxesOnTheScalingScreen();
@@ -442,6 +445,41 @@ void TestGraphAccessible::newScreenAnnouncesNameAndDescription()
     QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
     QCOMPARE(pane.view.m_strSpokenName, pane.doc.m_graph.m_title.simplified());
     QVERIFY(pane.view.m_strSpokenDescription.contains(u"Your line from"_qs));
+}
+
+// The sixth failed check puts the correct line in the student's place: the
+// repaint it asks for announces what the pane now shows.
+void TestGraphAccessible::revealedCorrectLineIsAnnounced()
+{
+    Pane pane(18);
+    QVERIFY(pane.Ready());
+    CDataSet &data = pane.doc.m_dataSet;
+    const CGraphAxes &axes = pane.doc.m_graph;
+    QVERIFY(pane.Description().contains(u"Your line from"_qs));
+    QVERIFY(!pane.Description().contains(u"Correct line"_qs));
+    // A line far too flat fails every time.
+    data.m_studentLine = CLine(data.m_correctLine.m_start,
+        CPos(data.m_correctLine.m_end.m_x, data.m_correctLine.m_start.m_y));
+    ResetFailedAttempts();
+    FeedbackRecorder feedback;
+    Recorded().clear();
+    int result = kFitCorrect;
+    for (int attempt = 0; attempt <= kMaxFailedAttempts; ++attempt)
+        result = CheckFittedLine(data);
+    QCOMPARE(result, kFitAttemptsExceeded);
+    QCOMPARE(feedback.Messages().size(), kMaxFailedAttempts + 1);
+
+    const QString correct = u"Correct line from (%1, %2) to (%3, %4)"_qs.arg(
+        AxisValueText(axes.m_xFormat, data.m_correctLine.m_start.m_x),
+        AxisValueText(axes.m_yFormat, data.m_correctLine.m_start.m_y),
+        AxisValueText(axes.m_xFormat, data.m_correctLine.m_end.m_x),
+        AxisValueText(axes.m_yFormat, data.m_correctLine.m_end.m_y));
+    QVERIFY2(pane.Description().contains(correct), qPrintable(pane.Description()));
+    QVERIFY(!pane.Description().contains(u"Your line"_qs));
+
+    REQUIRE_LISTENER();
+    QTRY_COMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(pane.view.m_strSpokenDescription, pane.Description());
 }
 
 void TestGraphAccessible::axisBoxNames_data()
