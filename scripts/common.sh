@@ -13,9 +13,12 @@ PLOTWISE_PACKAGES=(
 # Tests only: a real X server and input for the keyboard tests; a CUPS
 # scheduler (the printing test starts one of its own, in a temporary folder)
 # and poppler's tools to read the printed pages back; the checkers of the
-# desktop entry, the AppStream metadata and the Debian package.
+# desktop entry, the AppStream metadata and the Debian package; a private
+# D-Bus session with the accessibility bus and Python's AT-SPI client, to
+# read the program as a screen reader does.
 PLOTWISE_TEST_PACKAGES=(
     xvfb xauth xdotool x11-utils
+    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
     poppler-utils
     cups-daemon cups-client
     desktop-file-utils appstream lintian dpkg-dev

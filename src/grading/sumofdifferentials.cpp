@@ -78,15 +78,20 @@ void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const 
 
 } // namespace
 
+QString SumOfDifferentialsText(const CDataSet &data)
+{
+    double value = MeanSquaredDifference(data);
+    if (value > kLargestShown)
+        value = kLargestShown;
+    return platform::Format(QStringLiteral("Sum of Differentials = %7.7g"), value);
+}
+
 void DrawSumOfDifferentials(
     const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes)
 {
     if (!data.m_bShowSumOfDifferentials)
         return;
-    double value = MeanSquaredDifference(data);
-    if (value > kLargestShown)
-        value = kLargestShown;
-    const QString text = platform::Format(QStringLiteral("Sum of Differentials = %7.7g"), value);
+    const QString text = SumOfDifferentialsText(data);
     DrawAtAnchor(surface, axes, LastText(), text);
     LastText() = text;
 }

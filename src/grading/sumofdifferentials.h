@@ -13,6 +13,10 @@ class DrawSurface;
 // the student's line; -1 when the line is vertical.
 double MeanSquaredDifference(const CDataSet &data);
 
+// The text the graph shows: "Sum of Differentials = " and the figure (held at
+// 999999.9), written with "%7.7g".
+QString SumOfDifferentialsText(const CDataSet &data);
+
 // Draws "Sum of Differentials = " and the figure (held at 999999.9) near the
 // plot's upper left corner, when the data set shows it. The text drawn
 // before, on any surface, is first drawn over in the graph's background

@@ -2,6 +2,7 @@
 #include "graph/grapheditboxes.h"
 
 #include "exercise/graphaxes.h"
+#include "graph/graphaccessible.h"
 #include "graph/graphedit.h"
 #include "platform/activeview.h"
 #include "platform/graphfont.h"
@@ -25,6 +26,7 @@ void MakeBoxes(CGraphAxes &axes, std::vector<QPointer<QLineEdit>> &list, int cou
         const int id = firstId + i;
         box->setObjectName(QString::number(id));
         box->setProperty("controlId", id);
+        box->setAccessibleName(AxisBoxName(&list == &axes.m_xEdits, i, count));
         box->setGeometry(kOffscreen, kOffscreen, kEditWidthInChars * axes.m_nEditCharWidth,
             axes.m_nEditCharHeight);
         box->setText(QString());

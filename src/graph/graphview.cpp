@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphview.h"
 
+#include "graph/graphaccessible.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "lesson/plotwisedoc.h"
@@ -46,9 +47,28 @@ CGraphView::CGraphView(CPlotwiseDoc *doc, QWidget *parent)
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
     platform::SetActiveView(this);
+    InstallGraphAccessibility();
 }
 
 CGraphView::~CGraphView() = default;
+
+QString CGraphView::BannerText(int screen)
+{
+    for (const Banner &banner : kBanners)
+        if (banner.screen == screen)
+            return QString::fromUtf16(banner.text);
+    return QString();
+}
+
+bool CGraphView::ShowsGraph(int screen)
+{
+    if (screen < 0 || screen > kLastScreen || !BannerText(screen).isNull())
+        return false;
+    for (int end : kLessonEnds)
+        if (end == screen)
+            return false;
+    return true;
+}
 
 void CGraphView::OnDraw(platform::DrawSurface &surface)
 {
@@ -133,6 +153,8 @@ void CGraphView::EndOverlay(const QRect &changed)
     m_bBlitOnly = true;
     repaint(changed.isValid() ? changed : rect());
     m_bBlitOnly = false;
+    // Every drag step ends here: the screen reader hears of the moved line.
+    NotifyGraphAccessibility(*this);
 }
 
 void CGraphView::paintEvent(QPaintEvent *)
@@ -148,6 +170,8 @@ void CGraphView::paintEvent(QPaintEvent *)
             m_rcScreenPlot
                 = QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
         }
+        // A new screen, or a line a check has put back.
+        NotifyGraphAccessibility(*this);
     }
     // The picture is in device pixels: shown through a view of the same
     // pixels that carries the ratio, it lands on the screen one to one. (The

@@ -83,6 +83,18 @@ public:
     // coordinates (the position itself, rounded, at ratio 1).
     QPoint DevicePixel(QPointF position) const;
 
+    // The banner's words on a banner screen (0, 1, 15, 23, 35, 45), else a
+    // null string.
+    static QString BannerText(int screen);
+    // Whether the screen shows a graph: not a banner, not the black pane at
+    // the end of a lesson, and a screen number from 0 to 45.
+    static bool ShowsGraph(int screen);
+
+    // What the graph pane last told assistive technology as its name and
+    // description (graphaccessible.h).
+    QString m_strSpokenName;
+    QString m_strSpokenDescription;
+
     // The Lessons menu command that carries the check mark, or
     // kNoLessonCommand. The banner screens set it when painted.
     int m_nLessonCommand = kNoLessonCommand;

@@ -41,6 +41,7 @@ CControlView::CControlView(QWidget *parent)
     m_editText = new QPlainTextEdit(this);
     m_editText->setObjectName(QString::number(IDC_SCREEN_TEXT));
     m_editText->setReadOnly(true);
+    m_editText->setAccessibleName(QStringLiteral("Lesson text"));
     m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -63,6 +63,10 @@ void CDialog::CreateControls()
 
     QButtonGroup *pGroup = nullptr;
     int nGroupFirst = -1;
+    // The words of the last label the program never changes ("Question:",
+    // "Exponent:"): a screen reader names the text block below it by them and
+    // reads them with each radio button that follows.
+    QString strLabel;
     for (const DialogControl &control : m_template.controls) {
         QWidget *pWidget = nullptr;
         switch (control.kind) {
@@ -94,6 +98,7 @@ void CDialog::CreateControls()
             palette.setColor(QPalette::Base, palette.color(QPalette::Window));
             pBlock->setPalette(palette);
             pBlock->setPlainText(control.strText);
+            pBlock->setAccessibleName(strLabel.isEmpty() ? m_template.strCaption : strLabel);
             pWidget = pBlock;
             break;
         }
@@ -130,6 +135,7 @@ void CDialog::CreateControls()
                 m_groups.insert(nGroupFirst, pGroup);
             }
             pGroup->addButton(pRadio);
+            pRadio->setAccessibleDescription(strLabel);
             pWidget = pRadio;
             break;
         }
@@ -137,6 +143,12 @@ void CDialog::CreateControls()
         if (control.kind != DialogControl::RadioButton
             && control.kind != DialogControl::GroupRadioButton)
             pGroup = nullptr;
+        if (control.kind == DialogControl::Static && control.nId < 0) {
+            strLabel = control.strText;
+            strLabel.remove(QLatin1Char('&'));
+            if (strLabel.endsWith(QLatin1Char(':')))
+                strLabel.chop(1);
+        }
         pWidget->setGeometry(m_units.ToPixels(control.x, control.y, control.cx, control.cy));
         if (control.nId >= 0) {
             pWidget->setObjectName(QString::number(control.nId));
@@ -151,6 +163,15 @@ int CDialog::DoModal()
     setResult(IDCANCEL);
     if (!OnInitDialog())
         return IDCANCEL;
+    // A screen reader reads the dialog's caption as its name and, as its
+    // description, the texts the program put in it (message, question,
+    // instruction).
+    QStringList texts;
+    for (const DialogControl &control : m_template.controls)
+        if (control.nId >= 0
+            && (control.kind == DialogControl::Static || control.kind == DialogControl::TextBlock))
+            texts << GetDlgItemText(control.nId);
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
     // A copy, so that a hook may set another hook while it runs.
     if (const ModalHook hook = Hook()) {
         const int nResult = hook(*this);

@@ -1,0 +1,575 @@
+// SPDX-License-Identifier: MIT
+#include "graph/graphaccessible.h"
+
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "grading/sumofdifferentials.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/format.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWindow>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kUnnamedGraph = QStringLiteral("Graph");
+const QString kPointsTableName = QStringLiteral("Points");
+// Decimals a line's end or a point shows beyond those of the tick values.
+constexpr int kExtraDecimals = 2;
+constexpr int kColumnCount = 2; // horizontal value, vertical value
+
+// The text of a tick value, without the padding of its format.
+QString TickText(const QString &format, double value)
+{
+    return platform::Format(format, value).trimmed();
+}
+
+QString AxisLabel(const QString &label, bool horizontal)
+{
+    const QString trimmed = label.trimmed();
+    if (!trimmed.isEmpty())
+        return trimmed;
+    return horizontal ? QStringLiteral("horizontal value") : QStringLiteral("vertical value");
+}
+
+QString PositionText(const CGraphAxes &axes, const CPos &pos)
+{
+    return QStringLiteral("(%1, %2)")
+        .arg(AxisValueText(axes.m_xFormat, pos.m_x), AxisValueText(axes.m_yFormat, pos.m_y));
+}
+
+// "<what> from (x1, y1) to (x2, y2), slope s."
+QString LineText(const CGraphAxes &axes, const QString &what, const CLine &line)
+{
+    const double dx = line.m_end.m_x - line.m_start.m_x;
+    const QString slope = dx == 0.0 ? QStringLiteral("vertical")
+                                    : QStringLiteral("slope ")
+            + platform::Format(QStringLiteral("%.3g"), (line.m_end.m_y - line.m_start.m_y) / dx);
+    return QStringLiteral("%1 from %2 to %3, %4.")
+        .arg(what, PositionText(axes, line.m_start), PositionText(axes, line.m_end), slope);
+}
+
+// One axis: its label and the values at its ends as the tick values read,
+// or, in the scaling exercises, where the student types them.
+QString AxisText(const CGraphAxes &axes, bool horizontal)
+{
+    const QString label = AxisLabel(horizontal ? axes.m_xLabel : axes.m_yLabel, horizontal);
+    const QString axis
+        = horizontal ? QStringLiteral("Horizontal axis") : QStringLiteral("Vertical axis");
+    if (axes.m_bEditMode) {
+        const int boxes = horizontal ? axes.m_nXEdits : axes.m_nYEdits;
+        return QStringLiteral("%1: %2, its scale values to be typed into the %3 boxes %4.")
+            .arg(axis, label)
+            .arg(boxes)
+            .arg(horizontal ? QStringLiteral("beneath it") : QStringLiteral("beside it"));
+    }
+    const int divisions = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
+    const double min = horizontal ? axes.m_xMin : axes.m_yMin;
+    const double range = horizontal ? axes.m_xRange : axes.m_yRange;
+    const QString &format = horizontal ? axes.m_xFormat : axes.m_yFormat;
+    // The last tick's value as the axis drawing computes it.
+    const double max = divisions > 0 ? divisions * (range / divisions) + min : min + range;
+    return QStringLiteral("%1: %2, from %3 to %4.")
+        .arg(axis, label, TickText(format, min), TickText(format, max));
+}
+
+QString GraphDescription(const CGraphAxes &axes, const CDataSet &data)
+{
+    QStringList parts;
+    parts << AxisText(axes, true) << AxisText(axes, false);
+    const int points = ShownPointCount(axes, data);
+    if (points == 0)
+        parts << QStringLiteral("No points are drawn.");
+    else if (points == 1)
+        parts << QStringLiteral("1 point.");
+    else
+        parts << QStringLiteral("%1 points.").arg(points);
+    if (data.m_bShowStudentLine)
+        parts << LineText(axes, QStringLiteral("Your line"), data.m_studentLine);
+    if (data.m_bShowCorrectLine)
+        parts << LineText(axes, QStringLiteral("Correct line"), data.m_correctLine);
+    if (data.m_bShowSavedLine)
+        parts << LineText(axes, QStringLiteral("Saved line"), data.m_savedLine);
+    if (data.m_bShowSumOfDifferentials)
+        parts << SumOfDifferentialsText(data).simplified() + QLatin1Char('.');
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Ordinal(int n)
+{
+    static const char *const kOrdinals[] = { "first", "second", "third", "fourth", "fifth", "sixth",
+        "seventh", "eighth", "ninth", "tenth", "eleventh", "twelfth", "thirteenth", "fourteenth",
+        "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth", "twentieth" };
+    if (n >= 1 && n <= int(std::size(kOrdinals)))
+        return QString::fromLatin1(kOrdinals[n - 1]);
+    return QStringLiteral("number %1").arg(n);
+}
+
+// The screen rectangle of the plot area of the last paint, or of the whole
+// pane while the record holds a printed page's layout.
+QRect PlotRect(const CGraphView &view, const CGraphAxes &axes)
+{
+    const QRect pane(view.mapToGlobal(QPoint(0, 0)), view.size());
+    if (axes.m_printScale != 1.0 || axes.m_plotWidth <= 0 || axes.m_plotHeight <= 0)
+        return pane;
+    const double ratio = view.PixelRatio();
+    const QRect plot(QPoint(qRound(axes.m_plotLeft / ratio), qRound(axes.m_plotTop / ratio)),
+        QSize(qRound(axes.m_plotWidth / ratio), qRound(axes.m_plotHeight / ratio)));
+    return plot.translated(pane.topLeft()) & pane;
+}
+
+// The interfaces of the "Points" table and its cells carry no object of their
+// own; Qt's cache owns them once registered. Those of one view are deleted
+// when the view goes (the ids are shared with that clean-up).
+using IdList = std::vector<QAccessible::Id>;
+
+class CPointsTableAccessible;
+
+// A cell of the "Points" table (row 0 and up), or the header of its column
+// (row -1).
+class CPointCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    CPointCellAccessible(CGraphView *view, CPointsTableAccessible *table, int row, int column)
+        : m_view(view)
+        , m_table(table)
+        , m_nRow(row)
+        , m_nColumn(column)
+    {
+    }
+
+    bool isValid() const override;
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override;
+    QAccessible::Role role() const override
+    {
+        return m_nRow < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface && m_nRow >= 0)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_nColumn; }
+    int rowIndex() const override { return m_nRow; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override;
+
+private:
+    QPointer<CGraphView> m_view;
+    CPointsTableAccessible *m_table;
+    int m_nRow;
+    int m_nColumn;
+};
+
+class CPointsTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface
+{
+public:
+    CPointsTableAccessible(CGraphView *view, std::shared_ptr<IdList> ids)
+        : m_view(view)
+        , m_ids(std::move(ids))
+    {
+    }
+
+    const CPlotwiseDoc *Doc() const { return m_view ? m_view->GetDocument() : nullptr; }
+    CGraphView *View() const { return m_view; }
+    // The interface of a cell (row -1 for a column's header), made once.
+    QAccessibleInterface *Cell(int row, int column) const
+    {
+        if (column < 0 || column >= kColumnCount || row < -1 || row >= rowCount())
+            return nullptr;
+        const auto key = std::make_pair(row, column);
+        auto found = m_cells.find(key);
+        if (found != m_cells.end())
+            if (QAccessibleInterface *cell = QAccessible::accessibleInterface(found->second))
+                return cell;
+        auto *cell = new CPointCellAccessible(
+            m_view, const_cast<CPointsTableAccessible *>(this), row, column);
+        const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);
+        m_cells[key] = id;
+        m_ids->push_back(id);
+        return cell;
+    }
+
+    bool isValid() const override { return m_view && m_view->GetDocument(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface *cell = child(i);
+            if (cell && cell->role() == QAccessible::Cell && cell->rect().contains(x, y))
+                return cell;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    }
+    // The two column headers, then the cells row by row.
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (index < kColumnCount)
+            return Cell(-1, index);
+        index -= kColumnCount;
+        return Cell(index / kColumnCount, index % kColumnCount);
+    }
+    int childCount() const override { return kColumnCount * (rowCount() + 1); }
+    int indexOfChild(const QAccessibleInterface *iface) const override
+    {
+        const QAccessibleTableCellInterface *cell
+            = iface ? const_cast<QAccessibleInterface *>(iface)->tableCellInterface() : nullptr;
+        if (cell && cell->table() == this)
+            return kColumnCount * (cell->rowIndex() + 1) + cell->columnIndex();
+        for (int column = 0; column < kColumnCount; ++column)
+            if (iface && iface == Cell(-1, column))
+                return column;
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return kPointsTableName;
+        if (t == QAccessible::Description) {
+            const int rows = rowCount();
+            if (rows == 0)
+                return QStringLiteral("No points are drawn.");
+            return QStringLiteral("The %1 drawn on the graph, each with its horizontal and "
+                                  "vertical value.")
+                .arg(rows == 1 ? QStringLiteral("point") : QStringLiteral("%1 points").arg(rows));
+        }
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        const CPlotwiseDoc *doc = Doc();
+        return doc ? PlotRect(*m_view, doc->m_graph) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return nullptr;
+    }
+
+    // QAccessibleTableInterface: a table that cannot be selected in.
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return row >= 0 ? Cell(row, column) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override
+    {
+        const CPlotwiseDoc *doc = Doc();
+        if (!doc || column < 0 || column >= kColumnCount)
+            return QString();
+        const bool horizontal = column == 0;
+        return AxisLabel(horizontal ? doc->m_graph.m_xLabel : doc->m_graph.m_yLabel, horizontal);
+    }
+    QString rowDescription(int row) const override
+    {
+        return row >= 0 && row < rowCount() ? QStringLiteral("point %1").arg(row + 1) : QString();
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return kColumnCount; }
+    int rowCount() const override
+    {
+        const CPlotwiseDoc *doc = Doc();
+        return doc ? ShownPointCount(doc->m_graph, doc->m_dataSet) : 0;
+    }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override { }
+
+private:
+    QPointer<CGraphView> m_view;
+    std::shared_ptr<IdList> m_ids;
+    mutable std::map<std::pair<int, int>, QAccessible::Id> m_cells;
+};
+
+bool CPointCellAccessible::isValid() const
+{
+    return m_view && m_view->GetDocument() && m_nRow < m_table->rowCount();
+}
+
+QAccessibleInterface *CPointCellAccessible::parent() const
+{
+    return m_table;
+}
+
+QAccessibleInterface *CPointCellAccessible::table() const
+{
+    return m_table;
+}
+
+QList<QAccessibleInterface *> CPointCellAccessible::columnHeaderCells() const
+{
+    if (QAccessibleInterface *header = m_table->Cell(-1, m_nColumn))
+        return { header };
+    return {};
+}
+
+QString CPointCellAccessible::text(QAccessible::Text t) const
+{
+    const CPlotwiseDoc *doc = m_table->Doc();
+    if (!doc || !isValid())
+        return QString();
+    const QString header = m_table->columnDescription(m_nColumn);
+    if (m_nRow < 0)
+        return t == QAccessible::Name ? header : QString();
+    const CGraphAxes &axes = doc->m_graph;
+    const CPos &point = doc->m_dataSet.m_points[m_nRow];
+    if (t == QAccessible::Name)
+        return m_nColumn == 0 ? AxisValueText(axes.m_xFormat, point.m_x)
+                              : AxisValueText(axes.m_yFormat, point.m_y);
+    if (t == QAccessible::Description)
+        return QStringLiteral("point %1, %2").arg(m_nRow + 1).arg(header);
+    return QString();
+}
+
+QRect CPointCellAccessible::rect() const
+{
+    const CPlotwiseDoc *doc = m_table->Doc();
+    if (!doc || !isValid())
+        return QRect();
+    const CGraphAxes &axes = doc->m_graph;
+    if (m_nRow < 0 || axes.m_printScale != 1.0)
+        return m_table->rect();
+    // The point's marker on the pane.
+    const double ratio = m_view->PixelRatio();
+    const QPoint centre = ValueToPixel(axes, doc->m_dataSet.m_points[m_nRow]);
+    const int size = qMax(1, qRound(doc->m_dataSet.m_points.m_nMarkerSize / ratio));
+    const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
+    return QRect(m_view->mapToGlobal(logical) - QPoint(size / 2, size / 2), QSize(size, size));
+}
+
+// The graph pane: a chart whose children are its child widgets (the axis
+// edit boxes) and, after them, the "Points" table.
+class CGraphAccessible : public QAccessibleWidget
+{
+public:
+    explicit CGraphAccessible(CGraphView *view)
+        : QAccessibleWidget(view, QAccessible::Chart)
+    {
+    }
+
+    CGraphView *View() const { return static_cast<CGraphView *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (!own.isEmpty() || (t != QAccessible::Name && t != QAccessible::Description))
+            return own;
+        return t == QAccessible::Name ? GraphAccessibleName(View()->GetDocument())
+                                      : GraphAccessibleDescription(View()->GetDocument());
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index == widgets)
+            return Table();
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface *iface) const override
+    {
+        if (iface && m_tableId && iface == QAccessible::accessibleInterface(m_tableId))
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(iface);
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        if (QAccessibleInterface *widgetChild = QAccessibleWidget::childAt(x, y))
+            return widgetChild;
+        QAccessibleInterface *table = Table();
+        return table && table->rect().contains(x, y) ? table : nullptr;
+    }
+
+private:
+    // The "Points" table, made on the first request. Its interface and those
+    // of its cells are deleted with the view.
+    QAccessibleInterface *Table() const
+    {
+        if (m_tableId)
+            if (QAccessibleInterface *table = QAccessible::accessibleInterface(m_tableId))
+                return table;
+        auto ids = std::make_shared<IdList>();
+        auto *table = new CPointsTableAccessible(View(), ids);
+        m_tableId = QAccessible::registerAccessibleInterface(table);
+        ids->push_back(m_tableId);
+        QObject::connect(View(), &QObject::destroyed, [ids] {
+            // The cells before the table they point to.
+            for (auto id = ids->rbegin(); id != ids->rend(); ++id)
+                if (QAccessible::accessibleInterface(*id))
+                    QAccessible::deleteAccessibleInterface(*id);
+            ids->clear();
+        });
+        return table;
+    }
+
+    mutable QAccessible::Id m_tableId = 0;
+};
+
+QAccessibleInterface *GraphAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CGraphView") && object && object->isWidgetType())
+        return new CGraphAccessible(static_cast<CGraphView *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallGraphAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(GraphAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QString GraphAccessibleName(const CPlotwiseDoc *doc)
+{
+    if (!doc)
+        return kUnnamedGraph;
+    const int screen = doc->m_nScreen;
+    if (!CGraphView::ShowsGraph(screen))
+        return kUnnamedGraph;
+    const QString title = doc->m_graph.m_title.simplified();
+    return title.isEmpty() ? kUnnamedGraph : title;
+}
+
+QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
+{
+    if (!doc)
+        return QStringLiteral("Empty.");
+    const QString banner = CGraphView::BannerText(doc->m_nScreen);
+    if (!banner.isNull())
+        return banner;
+    if (!CGraphView::ShowsGraph(doc->m_nScreen))
+        return QStringLiteral("Empty.");
+    return GraphDescription(doc->m_graph, doc->m_dataSet);
+}
+
+QString AxisValueText(const QString &format, double value)
+{
+    static const QRegularExpression kFixed(QStringLiteral("%[-+ #0]*\\d*(?:\\.(\\d+))?[fF]"));
+    const QRegularExpressionMatch match = kFixed.match(format);
+    QString text;
+    if (match.hasMatch()) {
+        const int shown = match.captured(1).isEmpty() ? 6 : match.captured(1).toInt();
+        text = platform::Format(QStringLiteral("%.%1f").arg(shown + kExtraDecimals), value);
+        // Trailing zeros go, down to the decimals the ticks show.
+        const int point = text.indexOf(QLatin1Char('.'));
+        if (point >= 0) {
+            int end = text.size();
+            while (end > point + 1 + shown && text.at(end - 1) == QLatin1Char('0'))
+                --end;
+            if (end == point + 1)
+                --end;
+            text.truncate(end);
+        }
+    } else {
+        text = platform::Format(QStringLiteral("%.4g"), value);
+    }
+    // A value that rounds to zero reads as zero, without a sign.
+    static const QRegularExpression kMinusZero(QStringLiteral("^-0(\\.0*)?$"));
+    if (kMinusZero.match(text).hasMatch())
+        text.remove(0, 1);
+    return text;
+}
+
+int ShownPointCount(const CGraphAxes &axes, const CDataSet &data)
+{
+    if (data.m_points.m_markerColor == axes.m_backColor)
+        return 0;
+    return qMax(0, data.m_points.m_nCount);
+}
+
+QString AxisBoxName(bool horizontal, int index, int count)
+{
+    const QString axis
+        = horizontal ? QStringLiteral("horizontal axis, ") : QStringLiteral("vertical axis, ");
+    if (count <= 1)
+        return axis + QStringLiteral("only value");
+    // Horizontal boxes from the left, vertical ones from the top (the order
+    // Tab visits them in).
+    const int place = horizontal ? index : count - 1 - index;
+    if (place == 0)
+        return axis + (horizontal ? QStringLiteral("left value") : QStringLiteral("top value"));
+    if (place == count - 1)
+        return axis + (horizontal ? QStringLiteral("right value") : QStringLiteral("bottom value"));
+    return axis + Ordinal(place + 1) + QStringLiteral(" value");
+}
+
+void NotifyGraphAccessibility(CGraphView &view)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&view);
+    if (!iface)
+        return;
+    const QString name = iface->text(QAccessible::Name);
+    if (name != view.m_strSpokenName) {
+        view.m_strSpokenName = name;
+        QAccessibleEvent event(&view, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    const QString description = iface->text(QAccessible::Description);
+    if (description != view.m_strSpokenDescription) {
+        view.m_strSpokenDescription = description;
+        QAccessibleEvent event(&view, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}

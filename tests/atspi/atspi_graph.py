@@ -1,0 +1,247 @@
+# SPDX-License-Identifier: MIT
+"""The program read from outside, as a screen reader reads it.
+
+Runs the real program (the path in argv[1]) in the private accessibility
+session of atspi_session.sh, under an X server of its own, and reads its
+accessibility tree over AT-SPI with pyatspi: the named graph pane and its
+description on the welcome screen and on a line exercise, the description
+after the student's line is dragged by the mouse (xdotool drives the real
+pointer) and the event that announced it, the table of the points, and the
+named axis boxes of the first scaling exercise. The program keeps its progress
+in a temporary folder, removed afterwards.
+
+Run with the system's interpreter (/usr/bin/python3), which has Debian's
+pyatspi.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = None
+TIMEOUT = 20.0
+# pyatspi's own calls of older Atspi functions.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe() until it returns something true; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as error:  # the tree may be changing under us
+            last_error = error
+        pump_events(0.05)
+    raise AssertionError("timed out waiting for %s (last error: %s)" % (what, last_error))
+
+
+def pump_events(seconds):
+    """Lets GLib deliver AT-SPI events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def find(root, predicate):
+    return pyatspi.findDescendant(root, predicate, True)
+
+
+def find_all(root, predicate):
+    return pyatspi.findAllDescendants(root, predicate)
+
+
+def do_action(node):
+    action = node.queryAction()
+    if action.nActions < 1:
+        raise AssertionError("%s %r offers no action" % (node.getRoleName(), node.name))
+    action.doAction(0)
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+NUMBER = r"(-?[0-9.]+(?:e[-+][0-9]+)?)"
+
+
+def axis_range(description, axis):
+    match = re.search(axis + r" axis: [^.]*?, from " + NUMBER + " to " + NUMBER + r"\.", description)
+    if not match:
+        raise AssertionError("no %s range in %r" % (axis.lower(), description))
+    return float(match.group(1)), float(match.group(2))
+
+
+def student_line(description):
+    match = re.search(r"Your line from \(" + NUMBER + ", " + NUMBER + r"\) to \(" + NUMBER + ", "
+                      + NUMBER + r"\), slope ", description)
+    if not match:
+        raise AssertionError("no line in %r" % description)
+    return tuple(float(match.group(i)) for i in range(1, 5))
+
+
+class ScreenReaderView(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="plotwise-atspi-")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   XDG_DATA_HOME=cls.home, XDG_CONFIG_HOME=cls.home)
+        cls.program = subprocess.Popen([PROGRAM], env=env)
+        cls.events = []
+        pyatspi.Registry.registerEventListener(
+            cls.events.append, "object:property-change:accessible-description")
+        try:
+            cls.app = wait_for("the program on the accessibility bus", cls.find_app)
+        except Exception:
+            cls.stop_program()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        pyatspi.Registry.deregisterEventListener(
+            cls.events.append, "object:property-change:accessible-description")
+        cls.stop_program()
+
+    @classmethod
+    def stop_program(cls):
+        cls.program.terminate()
+        try:
+            cls.program.wait(10)
+        except subprocess.TimeoutExpired:
+            cls.program.kill()
+            cls.program.wait()
+        shutil.rmtree(cls.home, ignore_errors=True)
+
+    @classmethod
+    def find_app(cls):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == cls.program.pid:
+                return app
+        return None
+
+    def graph_pane(self):
+        return wait_for("the graph pane",
+                        lambda: find(self.app, lambda n: n.getRole() == pyatspi.ROLE_CHART))
+
+    def go_to_lesson(self, number):
+        item = wait_for("the Lessons menu's item %d" % number, lambda: find(
+            self.app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM
+            and n.name.startswith("%d " % number)))
+        do_action(item)
+
+    def forward(self, times):
+        button = find(self.app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                      and n.name == "Forward >")
+        self.assertIsNotNone(button, "no button named 'Forward >'")
+        for _ in range(times):
+            pane = self.graph_pane()
+            before = pane.description
+            do_action(button)
+            wait_for("the next screen", lambda: self.graph_pane().description != before)
+
+    def test_1_welcome_screen(self):
+        pane = self.graph_pane()
+        wait_for("the welcome banner", lambda: pane.description == "Welcome to Plotwise")
+        self.assertEqual(pane.name, "Graph")
+        text = find(self.app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == "Lesson text")
+        self.assertIsNotNone(text, "no text named 'Lesson text'")
+        self.assertGreater(text.queryText().characterCount, 0)
+        self.assertIsNotNone(find(self.app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                  and n.name == "< Back"))
+
+    def test_2_line_exercise_and_drag(self):
+        self.go_to_lesson(2)
+        wait_for("lesson 2", lambda: self.graph_pane().description == "Lesson 2: Best Fit Line")
+        self.forward(3)  # examples 16 and 17, then the exercise 18
+        pane = self.graph_pane()
+        description = pane.description
+        self.assertNotEqual(pane.name, "Graph", "the exercise's graph has a title")
+        x_min, x_max = axis_range(description, "Horizontal")
+        y_min, y_max = axis_range(description, "Vertical")
+        x1, y1, x2, y2 = student_line(description)
+        count = int(re.search(r" ([0-9]+) points\.", description).group(1))
+
+        # The points, as a table beside the chart's picture: one row a point.
+        table = find(pane, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
+        self.assertIsNotNone(table, "no table of points in the graph pane")
+        self.assertEqual(table.name, "Points")
+        cells = table.queryTable()
+        self.assertEqual(cells.nRows, count)
+        self.assertEqual(cells.nColumns, 2)
+        for row in range(count):
+            x = float(cells.getAccessibleAt(row, 0).name)
+            y = float(cells.getAccessibleAt(row, 1).name)
+            self.assertTrue(x_min <= x <= x_max and y_min <= y <= y_max, (x, y))
+
+        # The table covers the plot area: the end handle's place on the screen.
+        left, top, width, height = extents(table)
+        self.assertGreater(width, 100)
+        self.assertGreater(height, 100)
+        end_x = left + (x2 - x_min) / (x_max - x_min) * width
+        end_y = top + height - (y2 - y_min) / (y_max - y_min) * height
+        target_x, target_y = round(end_x - 30), round(end_y - 40)
+        self.assertTrue(left < target_x < left + width and top < target_y < top + height)
+
+        del self.events[:]
+        subprocess.run(["xdotool", "mousemove", str(round(end_x)), str(round(end_y)),
+                        "mousedown", "1"], check=True)
+        for step in range(1, 6):
+            subprocess.run(["xdotool", "mousemove", str(round(end_x - 6 * step)),
+                            str(round(end_y - 8 * step))], check=True)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
+        moved = wait_for("the moved line's description",
+                         lambda: pane.description if pane.description != description else None)
+        mx1, my1, mx2, my2 = student_line(moved)
+        self.assertEqual((mx1, my1), (x1, y1), "the start stays where it was")
+        # The new end lies where the pointer let go, to a pixel or two.
+        pixel_x = (x_max - x_min) / width
+        pixel_y = (y_max - y_min) / height
+        self.assertAlmostEqual(mx2, x2 - 30 * pixel_x, delta=3 * pixel_x)
+        self.assertAlmostEqual(my2, y2 + 40 * pixel_y, delta=3 * pixel_y)
+        # And the screen reader was told.
+        wait_for("a description-change event of the graph pane",
+                 lambda: any(event.source == pane for event in self.events), timeout=5)
+
+    def test_3_scaling_exercise_boxes(self):
+        self.go_to_lesson(1)
+        wait_for("lesson 1", lambda: self.graph_pane().description == "Lesson 1: Scaling")
+        self.forward(3)  # examples 2 and 3, then the exercise 4
+        pane = self.graph_pane()
+        self.assertIn("its scale values to be typed into the", pane.description)
+        boxes = wait_for("the axis boxes", lambda: find_all(
+            pane, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name.endswith(" value")))
+        names = [box.name for box in boxes]
+        self.assertEqual(len(names), len(set(names)), names)
+        for name in ("vertical axis, top value", "vertical axis, second value",
+                     "vertical axis, bottom value", "horizontal axis, left value",
+                     "horizontal axis, second value", "horizontal axis, right value"):
+            self.assertIn(name, names)
+        # Each box lies on the screen, inside the pane.
+        left, top, width, height = extents(pane)
+        for box in boxes:
+            x, y, w, h = extents(box)
+            self.assertTrue(left <= x and x + w <= left + width and top <= y
+                            and y + h <= top + height, (box.name, (x, y, w, h)))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit("usage: atspi_graph.py PROGRAM")
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)

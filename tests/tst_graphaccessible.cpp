@@ -1,0 +1,619 @@
+// SPDX-License-Identifier: MIT
+// What the program tells assistive technology, read through Qt's own
+// accessibility interfaces of the real widgets, as the screen reader bridge
+// reads them: the graph pane's name, role and description on real screens of
+// a real document, the table of its points, the events that announce a moved
+// line (a mouse drag with QTest input and a drag step called directly) and a
+// new screen, the names of the axis boxes, the lesson text and the buttons,
+// and the texts and choices of the dialogs.
+#include "dialogs/errortypedlg.h"
+#include "dialogs/exponentdlg.h"
+#include "dialogs/messagedlg.h"
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "feedbackrecorder.h"
+#include "grading/handledrag.h"
+#include "grading/linefitcheck.h"
+#include "grading/sumofdifferentials.h"
+#include "graph/graphaccessible.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphview.h"
+#include "lesson/controlview.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/activeview.h"
+#include "platform/drawsurface.h"
+#include "platform/ids.h"
+#include "resource.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The events themselves reach a recorder only while Qt believes a screen
+// reader listens.
+#define REQUIRE_LISTENER()                                                                         \
+    do {                                                                                           \
+        if (!QAccessible::isActive())                                                              \
+            QSKIP(                                                                                 \
+                "No accessibility events without a listener: atspi_graphaccessible checks them");  \
+    } while (false)
+
+namespace {
+
+// The events Qt sent to assistive technology while the recorder was on.
+struct RecordedEvent
+{
+    QObject *object;
+    QAccessible::Event type;
+};
+
+QList<RecordedEvent> &Recorded()
+{
+    static QList<RecordedEvent> events;
+    return events;
+}
+
+void RecordEvent(QAccessibleEvent *event)
+{
+    Recorded().append({ event->object(), event->type() });
+}
+
+int CountEvents(QObject *object, QAccessible::Event type)
+{
+    int n = 0;
+    for (const RecordedEvent &event : Recorded())
+        if (event.object == object && event.type == type)
+            ++n;
+    return n;
+}
+
+// A shown graph view of 700 × 500 pixels on a real document. The view is
+// made first, so that a scaling screen makes its boxes on it.
+struct Pane
+{
+    explicit Pane(int screen)
+    {
+        view.resize(700, 500);
+        view.show();
+        doc.EnterScreen(screen);
+    }
+    ~Pane() { platform::SetActiveView(nullptr); }
+
+    bool Ready()
+    {
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        view.repaint();
+        return true;
+    }
+    QAccessibleInterface *Iface() { return QAccessible::queryAccessibleInterface(&view); }
+    QString Description() { return Iface()->text(QAccessible::Description); }
+
+    CPlotwiseDoc doc;
+    CGraphView view { &doc };
+};
+
+QAccessibleInterface *PointsTable(QAccessibleInterface *pane)
+{
+    for (int i = 0; i < pane->childCount(); ++i) {
+        QAccessibleInterface *child = pane->child(i);
+        if (child && child->role() == QAccessible::Table)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestGraphAccessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void axisValueText_data();
+    void axisValueText();
+    void paneNameOnScreensWithoutGraph_data();
+    void paneNameOnScreensWithoutGraph();
+    void graphDescription();
+    void scalingScreenHidesTheScale();
+    void sumOfDifferentialsAsShown();
+    void pointsTable_data();
+    void pointsTable();
+    void dragStepAnnouncesTheMovedLine();
+    void directDragStepAnnouncesTheMovedLine();
+    void newScreenAnnouncesNameAndDescription();
+    void revealedCorrectLineIsAnnounced();
+    void axisBoxNames_data();
+    void axisBoxNames();
+    void axisBoxesOnTheScalingScreen();
+    void controlPaneNames();
+    void messageDialogReadsItsText();
+    void choiceDialogsNameTheirChoices();
+};
+
+void TestGraphAccessible::initTestCase()
+{
+    QAccessible::installUpdateHandler(RecordEvent);
+    // Qt hands events on only while assistive technology listens: never
+    // under the offscreen platform, always in the private accessibility
+    // session of atspi_graphaccessible (tests/CMakeLists.txt), which
+    // requires it.
+    if (qEnvironmentVariableIsSet("PLOTWISE_REQUIRE_ACCESSIBILITY"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+}
+
+void TestGraphAccessible::init()
+{
+    Recorded().clear();
+    platform::CDialog::SetModalHook({});
+}
+
+void TestGraphAccessible::axisValueText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("half on a whole-number axis") << u"%2.0f"_qs << 3.5 << u"3.5"_qs;
+    QTest::newRow("whole number stays whole") << u"%4.0f"_qs << 270.0 << u"270"_qs;
+    QTest::newRow("two more decimals at most") << u"%2.0f"_qs << 3.14159 << u"3.14"_qs;
+    QTest::newRow("the ticks' decimals are kept") << u"%5.2f"_qs << 1.2 << u"1.20"_qs;
+    QTest::newRow("rounded up") << u"%4.1f"_qs << 0.99996 << u"1.0"_qs;
+    QTest::newRow("negative") << u"%3.0f"_qs << -12.257 << u"-12.26"_qs;
+    QTest::newRow("minus zero loses its sign") << u"%4.1f"_qs << -0.0001 << u"0.0"_qs;
+    QTest::newRow("minus zero, whole numbers") << u"%2.0f"_qs << -0.004 << u"0"_qs;
+    QTest::newRow("not a fixed-point format") << u"%.2e"_qs << 12346.0 << u"1.235e+004"_qs;
+}
+
+void TestGraphAccessible::axisValueText()
+{
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(AxisValueText(format, value), text);
+}
+
+void TestGraphAccessible::paneNameOnScreensWithoutGraph_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("welcome") << 0 << u"Welcome to Plotwise"_qs;
+    QTest::newRow("lesson 3 banner") << 23 << u"Lesson 3: Errors"_qs;
+    QTest::newRow("final") << 45 << u"End"_qs;
+    QTest::newRow("end of lesson 2, black pane") << 20 << u"Empty."_qs;
+}
+
+void TestGraphAccessible::paneNameOnScreensWithoutGraph()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, description);
+    Pane pane(screen);
+    QVERIFY(pane.Ready());
+    QAccessibleInterface *iface = pane.Iface();
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Chart);
+    QCOMPARE(iface->text(QAccessible::Name), u"Graph"_qs);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QVERIFY(!iface->state().invisible);
+}
+
+// A line-fitting screen with a known frame and line: every part of what a
+// sighted student sees, in the graph's numbers.
+void TestGraphAccessible::graphDescription()
+{
+    Pane pane(18);
+    CGraphAxes &axes = pane.doc.m_graph;
+    CDataSet &data = pane.doc.m_dataSet;
+    QVERIFY(data.m_bShowStudentLine);
+    axes.SetTitle(u"Spring"_qs);
+    axes.SetXLabel(u"Mass (g)"_qs);
+    axes.SetYLabel(u"Length (cm)"_qs);
+    axes.SetXFormat(u"%2.0f"_qs);
+    axes.SetYFormat(u"%4.1f"_qs);
+    axes.m_xMin = 0;
+    axes.m_xRange = 10;
+    axes.m_xDivisions = 10;
+    axes.m_yMin = 2;
+    axes.m_yRange = 6;
+    axes.m_yDivisions = 4;
+    data.m_studentLine = CLine(1, 2, 9, 6.25);
+    data.m_bShowCorrectLine = 1;
+    data.m_correctLine = CLine(0, 2.5, 10, 7.5);
+    data.m_bShowSavedLine = 0;
+    data.m_bShowSumOfDifferentials = 0;
+    QVERIFY(pane.Ready());
+
+    QAccessibleInterface *iface = pane.Iface();
+    QCOMPARE(iface->text(QAccessible::Name), u"Spring"_qs);
+    QCOMPARE(iface->text(QAccessible::Description),
+        u"Horizontal axis: Mass (g), from 0 to 10. Vertical axis: Length (cm), from 2.0 to 8.0. "
+        "%1 points. Your line from (1, 2.0) to (9, 6.25), slope 0.531. "
+        "Correct line from (0, 2.5) to (10, 7.5), slope 0.5."_qs.arg(data.m_points.m_nCount));
+
+    // A line no longer shown is no longer described; an untitled graph is a
+    // "Graph".
+    data.m_bShowStudentLine = 0;
+    axes.SetTitle(QString());
+    QVERIFY(!pane.Description().contains(u"Your line"_qs));
+    QCOMPARE(iface->text(QAccessible::Name), u"Graph"_qs);
+}
+
+// In the scaling exercises the axis values are the student's task: the
+// description names the boxes and gives no value away.
+void TestGraphAccessible::scalingScreenHidesTheScale()
+{
+    Pane pane(4);
+    QVERIFY(pane.Ready());
+    const CGraphAxes &axes = pane.doc.m_graph;
+    QVERIFY(axes.m_bEditMode);
+    const QString description = pane.Description();
+    QVERIFY2(
+        description.contains(
+            u"its scale values to be typed into the %1 boxes beneath it."_qs.arg(axes.m_nXEdits)),
+        qPrintable(description));
+    QVERIFY2(
+        description.contains(
+            u"its scale values to be typed into the %1 boxes beside it."_qs.arg(axes.m_nYEdits)),
+        qPrintable(description));
+    QVERIFY(!description.contains(u" from "_qs));
+    // The points are drawn black on black here: the lesson text has them.
+    QVERIFY2(description.contains(u"No points are drawn."_qs), qPrintable(description));
+}
+
+void TestGraphAccessible::sumOfDifferentialsAsShown()
+{
+    Pane pane(38);
+    CDataSet &data = pane.doc.m_dataSet;
+    QVERIFY(data.m_bShowSumOfDifferentials);
+    data.m_points.Allocate(3);
+    data.m_points[0] = CPos(0, 1);
+    data.m_points[1] = CPos(5, 5);
+    data.m_points[2] = CPos(10, 9);
+    data.m_studentLine = CLine(0, 0, 10, 10);
+    QVERIFY(pane.Ready());
+    QVERIFY2(pane.Description().endsWith(u" Sum of Differentials = 0.6666667."_qs),
+        qPrintable(pane.Description()));
+    // The same figure as the graph draws.
+    QCOMPARE(LastSumOfDifferentialsText().simplified(), u"Sum of Differentials = 0.6666667"_qs);
+
+    data.m_studentLine = CLine(0, 0, 10, 1e6);
+    QVERIFY(pane.Description().endsWith(u" Sum of Differentials = 999999.9."_qs));
+    data.m_bShowSumOfDifferentials = 0;
+    QVERIFY(!pane.Description().contains(u"Sum of Differentials"_qs));
+}
+
+void TestGraphAccessible::pointsTable_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("lesson 2 exercise") << 18;
+    QTest::newRow("lesson 4 exercise") << 41;
+    QTest::newRow("heating curve example") << 2;
+}
+
+void TestGraphAccessible::pointsTable()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    QVERIFY(pane.Ready());
+    const CGraphAxes &axes = pane.doc.m_graph;
+    const CPointData &points = pane.doc.m_dataSet.m_points;
+    QVERIFY(points.m_nCount > 0);
+
+    QAccessibleInterface *paneIface = pane.Iface();
+    QAccessibleInterface *table = PointsTable(paneIface);
+    QVERIFY(table);
+    QCOMPARE(table->text(QAccessible::Name), u"Points"_qs);
+    QCOMPARE(table->parent(), paneIface);
+    QCOMPARE(paneIface->indexOfChild(table), paneIface->childCount() - 1);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), points.m_nCount);
+    QCOMPARE(cells->columnCount(), 2);
+    QCOMPARE(cells->columnDescription(0), axes.m_xLabel.trimmed());
+    QCOMPARE(cells->columnDescription(1), axes.m_yLabel.trimmed());
+    QVERIFY(!cells->cellAt(points.m_nCount, 0));
+    QVERIFY(!cells->cellAt(0, 2));
+
+    const double ratio = pane.view.PixelRatio();
+    for (int row = 0; row < points.m_nCount; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            QAccessibleInterface *cell = cells->cellAt(row, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell, cells->cellAt(row, column)); // one interface per cell
+            QCOMPARE(table->indexOfChild(cell), 2 * (row + 1) + column);
+            QCOMPARE(table->child(2 * (row + 1) + column), cell);
+            // The value read back is the point's, to the precision shown.
+            const double value = column == 0 ? points[row].m_x : points[row].m_y;
+            const QString format = column == 0 ? axes.m_xFormat : axes.m_yFormat;
+            const QString text = cell->text(QAccessible::Name);
+            QCOMPARE(text, AxisValueText(format, value));
+            bool ok = false;
+            QVERIFY(qAbs(text.toDouble(&ok) - value) <= 0.005 * qMax(1.0, qAbs(value)));
+            QVERIFY(ok);
+            QAccessibleTableCellInterface *place = cell->tableCellInterface();
+            QVERIFY(place);
+            QCOMPARE(place->rowIndex(), row);
+            QCOMPARE(place->columnIndex(), column);
+            QCOMPARE(place->table(), table);
+            QCOMPARE(place->columnHeaderCells().size(), 1);
+            QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name),
+                cells->columnDescription(column));
+            // The cell lies on the point's marker on the screen.
+            const QPoint marker = ValueToPixel(axes, points[row]);
+            const QPoint onScreen = pane.view.mapToGlobal(
+                QPoint(qRound(marker.x() / ratio), qRound(marker.y() / ratio)));
+            QVERIFY(cell->rect().contains(onScreen));
+        }
+    }
+}
+
+// A mouse drag of the end handle: the pane announces the changed description
+// at every step, which gives the line's new end.
+void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
+{
+    Pane pane(18);
+    QVERIFY(pane.Ready());
+    const QString before = pane.Description();
+    Recorded().clear();
+
+    const CGraphAxes &axes = pane.doc.m_graph;
+    const CDataSet &data = pane.doc.m_dataSet;
+    const QPoint end = HandlePixel(axes, data, kEndHandle);
+    const QPoint target = end - QPoint(40, 60);
+    QVERIFY(IsInPlot(axes, target.x(), target.y()));
+    QTest::mousePress(&pane.view, Qt::LeftButton, {}, end);
+    QCOMPARE(pane.view.m_nDragHandle, kEndHandle);
+    QTest::mouseMove(&pane.view, target);
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, target);
+
+    const QString after = pane.Description();
+    QVERIFY(after != before);
+    const CPos moved = PixelToValue(axes, target.x(), target.y());
+    QCOMPARE(data.m_studentLine.m_end.m_x, moved.m_x);
+    const QString endText = u"to (%1, %2)"_qs.arg(
+        AxisValueText(axes.m_xFormat, moved.m_x), AxisValueText(axes.m_yFormat, moved.m_y));
+    QVERIFY2(after.contains(endText), qPrintable(after + u" lacks "_qs + endText));
+
+    REQUIRE_LISTENER();
+    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(pane.view.m_strSpokenDescription, after);
+
+    // A move that changes nothing (outside the plot: the line freezes) says
+    // nothing new.
+    Recorded().clear();
+    QTest::mousePress(&pane.view, Qt::LeftButton, {}, HandlePixel(axes, data, kEndHandle));
+    QTest::mouseMove(&pane.view, QPoint(2, 2));
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 0);
+}
+
+// The drag step itself, as a key move would take it: new line, redraw on the
+// kept picture, shown on the pane. The sum of differentials is read out too.
+void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
+{
+    Pane pane(41);
+    QVERIFY(pane.Ready());
+    CGraphAxes &axes = pane.doc.m_graph;
+    CDataSet &data = pane.doc.m_dataSet;
+    const QString sumBefore = SumOfDifferentialsText(data).simplified();
+    QVERIFY(pane.Description().contains(sumBefore));
+    Recorded().clear();
+
+    QPoint current = HandlePixel(axes, data, kMiddleHandle) - QPoint(0, 25);
+    const CLine line = DraggedLine(
+        axes, data.m_studentLine, kMiddleHandle, current, HandlePixel(axes, data, kMiddleHandle));
+    {
+        platform::DrawSurface overlay = pane.view.BeginOverlay();
+        RedrawDraggedLine(overlay, axes, data, line);
+    }
+    pane.view.EndOverlay();
+
+    const QString after = pane.Description();
+    const QString sumAfter = SumOfDifferentialsText(data).simplified();
+    QVERIFY(sumAfter != sumBefore);
+    QVERIFY2(after.contains(sumAfter), qPrintable(after));
+    QVERIFY(after.contains(
+        u"Your line from (%1, %2)"_qs.arg(AxisValueText(axes.m_xFormat, line.m_start.m_x),
+            AxisValueText(axes.m_yFormat, line.m_start.m_y))));
+
+    REQUIRE_LISTENER();
+    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(CountEvents(&pane.view, QAccessible::NameChanged), 0);
+    QCOMPARE(pane.view.m_strSpokenDescription, after);
+}
+
+// Entering another screen: the next paint announces the new name and
+// description, once each; a paint of the same picture announces nothing.
+void TestGraphAccessible::newScreenAnnouncesNameAndDescription()
+{
+    REQUIRE_LISTENER();
+    Pane pane(15);
+    QVERIFY(pane.Ready());
+    QCOMPARE(pane.view.m_strSpokenDescription, u"Lesson 2: Best Fit Line"_qs);
+    Recorded().clear();
+    pane.view.repaint();
+    QCOMPARE(Recorded().size(), 0);
+
+    pane.doc.EnterScreen(18);
+    pane.view.repaint();
+    QCOMPARE(CountEvents(&pane.view, QAccessible::NameChanged), 1);
+    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(pane.view.m_strSpokenName, pane.doc.m_graph.m_title.simplified());
+    QVERIFY(pane.view.m_strSpokenDescription.contains(u"Your line from"_qs));
+}
+
+// The sixth failed check puts the correct line in the student's place: the
+// repaint it asks for announces what the pane now shows.
+void TestGraphAccessible::revealedCorrectLineIsAnnounced()
+{
+    Pane pane(18);
+    QVERIFY(pane.Ready());
+    CDataSet &data = pane.doc.m_dataSet;
+    const CGraphAxes &axes = pane.doc.m_graph;
+    QVERIFY(pane.Description().contains(u"Your line from"_qs));
+    QVERIFY(!pane.Description().contains(u"Correct line"_qs));
+    // A line far too flat fails every time.
+    data.m_studentLine = CLine(data.m_correctLine.m_start,
+        CPos(data.m_correctLine.m_end.m_x, data.m_correctLine.m_start.m_y));
+    ResetFailedAttempts();
+    FeedbackRecorder feedback;
+    Recorded().clear();
+    int result = kFitCorrect;
+    for (int attempt = 0; attempt <= kMaxFailedAttempts; ++attempt)
+        result = CheckFittedLine(data);
+    QCOMPARE(result, kFitAttemptsExceeded);
+    QCOMPARE(feedback.Messages().size(), kMaxFailedAttempts + 1);
+
+    const QString correct = u"Correct line from (%1, %2) to (%3, %4)"_qs.arg(
+        AxisValueText(axes.m_xFormat, data.m_correctLine.m_start.m_x),
+        AxisValueText(axes.m_yFormat, data.m_correctLine.m_start.m_y),
+        AxisValueText(axes.m_xFormat, data.m_correctLine.m_end.m_x),
+        AxisValueText(axes.m_yFormat, data.m_correctLine.m_end.m_y));
+    QVERIFY2(pane.Description().contains(correct), qPrintable(pane.Description()));
+    QVERIFY(!pane.Description().contains(u"Your line"_qs));
+
+    REQUIRE_LISTENER();
+    QTRY_COMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(pane.view.m_strSpokenDescription, pane.Description());
+}
+
+void TestGraphAccessible::axisBoxNames_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("leftmost") << true << 0 << 5 << u"horizontal axis, left value"_qs;
+    QTest::newRow("second from left") << true << 1 << 5 << u"horizontal axis, second value"_qs;
+    QTest::newRow("rightmost") << true << 4 << 5 << u"horizontal axis, right value"_qs;
+    QTest::newRow("top") << false << 4 << 5 << u"vertical axis, top value"_qs;
+    QTest::newRow("second from top") << false << 3 << 5 << u"vertical axis, second value"_qs;
+    QTest::newRow("fourth from top") << false << 1 << 5 << u"vertical axis, fourth value"_qs;
+    QTest::newRow("bottom") << false << 0 << 5 << u"vertical axis, bottom value"_qs;
+    QTest::newRow("only box") << true << 0 << 1 << u"horizontal axis, only value"_qs;
+    QTest::newRow("eleventh of twelve")
+        << true << 10 << 12 << u"horizontal axis, eleventh value"_qs;
+}
+
+void TestGraphAccessible::axisBoxNames()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(int, index);
+    QFETCH(int, count);
+    QFETCH(QString, name);
+    QCOMPARE(AxisBoxName(horizontal, index, count), name);
+}
+
+// The boxes of a real scaling screen, as the screen reader finds them: named
+// children of the graph pane that can be typed into.
+void TestGraphAccessible::axisBoxesOnTheScalingScreen()
+{
+    Pane pane(4);
+    QVERIFY(pane.Ready());
+    const CGraphAxes &axes = pane.doc.m_graph;
+    QVERIFY(axes.m_nYEdits >= 2);
+    QAccessibleInterface *paneIface = pane.Iface();
+    QStringList namesInPane;
+    for (int i = 0; i < paneIface->childCount(); ++i)
+        if (paneIface->child(i)->role() == QAccessible::EditableText)
+            namesInPane << paneIface->child(i)->text(QAccessible::Name);
+    QCOMPARE(namesInPane.size(), axes.m_nXEdits + axes.m_nYEdits);
+
+    const QLineEdit *top = axes.m_yEdits.back();
+    QAccessibleInterface *topIface
+        = QAccessible::queryAccessibleInterface(const_cast<QLineEdit *>(top));
+    QCOMPARE(topIface->text(QAccessible::Name), u"vertical axis, top value"_qs);
+    QVERIFY(topIface->editableTextInterface());
+    QVERIFY(namesInPane.contains(u"vertical axis, bottom value"_qs));
+    QVERIFY(namesInPane.contains(u"horizontal axis, left value"_qs));
+    QVERIFY(namesInPane.contains(u"horizontal axis, right value"_qs));
+    QVERIFY(namesInPane.contains(u"horizontal axis, second value"_qs));
+    QCOMPARE(namesInPane.removeDuplicates(), 0);
+}
+
+void TestGraphAccessible::controlPaneNames()
+{
+    CControlView pane;
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(pane.m_editText);
+    QCOMPARE(text->text(QAccessible::Name), u"Lesson text"_qs);
+    QVERIFY(text->state().readOnly);
+    QCOMPARE(QAccessible::queryAccessibleInterface(pane.m_btnBack)->text(QAccessible::Name),
+        u"< Back"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(pane.m_btnForward)->text(QAccessible::Name),
+        u"Forward >"_qs);
+}
+
+void TestGraphAccessible::messageDialogReadsItsText()
+{
+    CMessageDlg dlg;
+    dlg.m_strMessage = u"Your line is too steep.\n\nTry again."_qs;
+    QString name;
+    QString description;
+    QString blockName;
+    platform::CDialog::SetModalHook([&](platform::CDialog &d) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
+        name = iface->text(QAccessible::Name);
+        description = iface->text(QAccessible::Description);
+        blockName = QAccessible::queryAccessibleInterface(d.GetDlgItem(IDC_MESSAGE_TEXT))
+                        ->text(QAccessible::Name);
+        return IDOK;
+    });
+    QCOMPARE(dlg.DoModal(), IDOK);
+    QCOMPARE(name, u"Message"_qs);
+    QCOMPARE(description, dlg.m_strMessage);
+    QCOMPARE(blockName, u"Message"_qs);
+}
+
+void TestGraphAccessible::choiceDialogsNameTheirChoices()
+{
+    CErrorTypeDlg errorType;
+    errorType.m_strQuestion = u"Which kind of error do these data hold?"_qs;
+    errorType.m_nErrorType = 0;
+    QStringList seen;
+    platform::CDialog::SetModalHook([&](platform::CDialog &d) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
+        seen << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
+        seen << QAccessible::queryAccessibleInterface(d.GetDlgItem(IDC_ERROR_QUESTION))
+                    ->text(QAccessible::Name);
+        for (int id : { IDC_RANDOM_ERROR, IDC_RANDOM_SYSTEMATIC_ERROR }) {
+            QAccessibleInterface *radio = QAccessible::queryAccessibleInterface(d.GetDlgItem(id));
+            seen << radio->text(QAccessible::Name) << radio->text(QAccessible::Description)
+                 << (radio->state().checked ? u"checked"_qs : u"unchecked"_qs);
+        }
+        return IDCANCEL;
+    });
+    QCOMPARE(errorType.DoModal(), IDCANCEL);
+    QCOMPARE(seen,
+        QStringList({ u"Error Type"_qs, errorType.m_strQuestion, u"Question"_qs, u"Random error"_qs,
+            u"Error type"_qs, u"checked"_qs, u"Random and systematic error"_qs, u"Error type"_qs,
+            u"unchecked"_qs }));
+
+    CExponentDlg exponent;
+    exponent.m_strInstructions = u"Choose the power of ten."_qs;
+    exponent.m_nExponentIndex = CExponentDlg::kIndexOfZero;
+    seen.clear();
+    platform::CDialog::SetModalHook([&](platform::CDialog &d) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
+        seen << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
+        for (int index : { 0, CExponentDlg::kIndexOfZero, CExponentDlg::kExponentCount - 1 }) {
+            QAccessibleInterface *radio
+                = QAccessible::queryAccessibleInterface(d.GetDlgItem(IDC_EXPONENT_FIRST + index));
+            seen << radio->text(QAccessible::Name) << radio->text(QAccessible::Description)
+                 << (radio->state().checked ? u"checked"_qs : u"unchecked"_qs);
+        }
+        return IDCANCEL;
+    });
+    QCOMPARE(exponent.DoModal(), IDCANCEL);
+    QCOMPARE(seen,
+        QStringList({ u"Exponent"_qs, exponent.m_strInstructions, u"-7"_qs, u"Exponent"_qs,
+            u"unchecked"_qs, u"0"_qs, u"Exponent"_qs, u"checked"_qs, u"7"_qs, u"Exponent"_qs,
+            u"unchecked"_qs }));
+}
+
+QTEST_MAIN(TestGraphAccessible)
+#include "tst_graphaccessible.moc"
