@@ -51,7 +51,7 @@ ModalAnswers::Answer KeyAnswer(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     return [key, modifiers](platform::CDialog &dialog) {
         // The offscreen platform does not activate a dialog by itself.
         dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 2000);
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus && dialog.isAncestorOf(focus) ? focus : &dialog, key, modifiers);
     };
@@ -62,15 +62,16 @@ ModalAnswers::Answer ErrorTypeByKeys(bool randomOnly)
 {
     return [randomOnly](platform::CDialog &dialog) {
         dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 2000);
         QAbstractButton *choice
             = dialog.GetButton(randomOnly ? IDC_RANDOM_ERROR : IDC_RANDOM_SYSTEMATIC_ERROR);
-        qDebug() << QApplication::focusWidget() << choice;
-        QTest::keyClick(QApplication::focusWidget(), randomOnly ? Qt::Key_Up : Qt::Key_Down);
-        qDebug() << QApplication::focusWidget() << choice->isChecked();
-        // A mnemonic clicks its button a moment later, as a click shows.
         QVERIFY(choice);
-        QTRY_VERIFY_WITH_TIMEOUT(choice->isChecked(), 2000);
+        // The dialog's focus starts on the choice made (random error); the
+        // arrows move it, and the choice, within the group.
+        QWidget *focus = dialog.focusWidget();
+        QTest::keyClick(focus ? focus : dialog.GetButton(IDC_RANDOM_ERROR),
+            randomOnly ? Qt::Key_Up : Qt::Key_Down);
+        QVERIFY(choice->isChecked());
         KeyAnswer(Qt::Key_Return)(dialog);
     };
 }
