@@ -8,6 +8,7 @@
 #include "app/plotwiseapp.h"
 #include "app/progressreport.h"
 #include "dialogs/messagedlg.h"
+#include "exercise/graphaxes.h"
 #include "graph/graphexport.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,6 +44,13 @@ const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
 bool IsLessonCommand(int id)
 {
     return id >= ID_LESSON_SCALING && id <= ID_LESSON_LEAST_SQUARES;
+}
+
+// F6 or Shift+F6, without Ctrl, Alt or Meta.
+bool IsPaneKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_F6
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 bool IsCheckable(int id)
@@ -184,6 +193,7 @@ bool CMainFrame::OnCreateClient()
     graph->installEventFilter(this);
     graph->setFocus(Qt::OtherFocusReason);
     connect(control, &CControlView::screenShown, this, &CMainFrame::ScheduleUpdateCmdUI);
+    connect(control, &CControlView::screenShown, graph, &CGraphView::OnScreenShown);
     m_bSplitterReady = 1;
     return true;
 }
@@ -250,6 +260,15 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         const int id = KeypadAcceleratorCommand(key->key(), key->modifiers());
         auto *widget = qobject_cast<QWidget *>(watched);
+        // A key in the graph pane shows its focus marks (the mouse hides
+        // them), also a key that issues a command here.
+        if (CGraphView *graph = GetGraphView(); graph && watched == graph)
+            graph->SetFocusVisible(true);
+        if (type == QEvent::KeyPress && IsPaneKey(key) && widget && widget->window() == this
+            && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+            SwitchPane();
+            return true;
+        }
         if (id != 0 && widget && widget->window() == this && !QApplication::activeModalWidget()
             && !QApplication::activePopupWidget()) {
             // Taking the override keeps an axis edit box from typing the key;
@@ -410,6 +429,39 @@ void CMainFrame::ScheduleUpdateCmdUI()
         if (m_bUpdatePending)
             UpdateCmdUI();
     });
+}
+
+void CMainFrame::SwitchPane()
+{
+    CGraphView *graph = GetGraphView();
+    CControlView *control = GetControlView();
+    if (!graph || !control)
+        return;
+    // Two panes: F6 and Shift+F6 both go to the other one.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == graph || graph->isAncestorOf(focus)))
+        control->m_editText->setFocus(Qt::OtherFocusReason);
+    else
+        FocusGraphPane();
+}
+
+void CMainFrame::FocusGraphPane()
+{
+    CGraphView *graph = GetGraphView();
+    if (!graph || !m_pDoc)
+        return;
+    QWidget *target = graph;
+    // The graph view keeps the last of its children that had the focus; the
+    // boxes of a screen left since are gone from it.
+    QWidget *last = graph->focusWidget();
+    const CGraphAxes &axes = m_pDoc->m_graph;
+    if (last && last != graph && graph->isAncestorOf(last) && last->isVisible()
+        && last->isEnabled())
+        target = last;
+    else if (axes.m_bEditMode && !axes.m_yEdits.empty() && axes.m_yEdits.back())
+        target = axes.m_yEdits.back();
+    target->setFocus(Qt::OtherFocusReason);
+    graph->SetFocusVisible(true);
 }
 
 void CMainFrame::OnHelpFinder()

@@ -63,6 +63,13 @@ public:
     void LoadFrameSettings();
     void SaveFrameSettings() const;
 
+    // F6 and Shift+F6: the keyboard focus goes from the graph pane (the view
+    // or one of its axis edit boxes) to the text pane, and from anywhere else
+    // in the window to the graph pane: to the axis edit box it had last, or
+    // the top one, or the view itself.
+    void SwitchPane();
+    void FocusGraphPane();
+
     // The help window, once "Help topics" has opened it.
     CHelpWindow *GetHelpWindow() const { return m_pHelpWindow; }
 

@@ -102,6 +102,8 @@ void CGraphView::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     event->accept();
+    // The mouse in the pane hides the focus marks until the next key.
+    SetFocusVisible(false);
     if (event->button() != Qt::LeftButton || !m_pDoc)
         return;
     // A new press means the last drag is over, also when its release went
@@ -116,6 +118,7 @@ void CGraphView::mousePressEvent(QMouseEvent *event)
     if (handle == kNoHandle)
         return;
     m_nDragHandle = handle;
+    m_nChosenHandle = handle;
     m_bDragging = true;
     m_ptLast = HandlePixel(m_pDoc->m_graph, m_pDoc->m_dataSet, handle);
     // The mouse stays with the view until the release: Qt sends every move
@@ -135,19 +138,24 @@ void CGraphView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     EnsureScreenLayout();
+    DragStep(m_nDragHandle, DevicePixel(event->position()));
+}
+
+bool CGraphView::DragStep(int handle, QPoint point)
+{
     CGraphAxes &axes = m_pDoc->m_graph;
     CDataSet &data = m_pDoc->m_dataSet;
-    const QPoint point = DevicePixel(event->position());
     if (!IsInPlot(axes, point.x(), point.y()))
-        return;
+        return false;
     m_ptCurrent = point;
-    const CLine line = DraggedLine(axes, data.m_studentLine, m_nDragHandle, m_ptCurrent, m_ptLast);
+    const CLine line = DraggedLine(axes, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
     {
         platform::DrawSurface overlay = BeginOverlay();
         RedrawDraggedLine(overlay, axes, data, line);
     }
     EndOverlay();
     m_ptLast = m_ptCurrent;
+    return true;
 }
 
 void CGraphView::mouseReleaseEvent(QMouseEvent *event)

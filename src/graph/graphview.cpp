@@ -182,4 +182,9 @@ void CGraphView::paintEvent(QPaintEvent *)
     shown.setDevicePixelRatio(m_dPictureRatio);
     QPainter painter(this);
     painter.drawImage(0, 0, shown);
+    // The focus marks lie over the picture on the pane only, never in it.
+    if (FocusMarksShown()) {
+        painter.scale(1.0 / m_dPictureRatio, 1.0 / m_dPictureRatio);
+        PaintFocusMarks(painter);
+    }
 }

@@ -12,6 +12,7 @@
 
 class CControlView;
 class CPlotwiseDoc;
+class QPainter;
 
 // The graph pane: the left pane of the main window. It paints the picture of
 // the document's current screen: a banner on the welcome, lesson and end
@@ -121,6 +122,37 @@ public:
     QPoint m_ptLast;
     QPoint m_ptCurrent;
 
+    // Moving the line from the keyboard (grading/handlekeys.cpp). While the
+    // pane has the focus on a screen whose line can be dragged, 1, 2 and 3
+    // choose the start, middle and end handle, Space (Shift+Space) steps to
+    // the next (previous) one, and the arrow keys move the chosen handle by
+    // one device pixel of the picture, by ten with Shift: each press is one
+    // drag step to the handle's pixel moved so, with the clamps and the
+    // freeze of a mouse drag. Enter presses Forward on every screen.
+    //
+    // The handle the keys move: 0 start, 1 end, 2 middle (as m_nDragHandle).
+    // A press of the mouse on a handle chooses it too.
+    int m_nChosenHandle = 0;
+    // Chooses a handle and shows the choice.
+    void ChooseHandle(int handle);
+    // One key step of the chosen handle by (dx, dy) device pixels. Returns
+    // whether the line moved (false when frozen or nothing can be dragged).
+    bool MoveChosenHandle(int dx, int dy);
+
+    // The focus marks: while the pane has the focus on a screen whose line
+    // can be dragged, and the student came there by the keyboard, a frame
+    // along the pane's edge and a square around the chosen handle are drawn
+    // over the picture on the pane. They are never part of the kept picture
+    // (so a drag step still equals a full paint), nor of a page or an export.
+    // Using the mouse in the pane hides them again; a key shows them.
+    bool m_bFocusVisible = false;
+    void SetFocusVisible(bool visible);
+    bool FocusMarksShown() const;
+    // Called after each screen shown: the pane takes the focus from Tab and
+    // a click only on a screen whose line can be dragged, and a new screen
+    // starts with the start handle chosen.
+    void OnScreenShown(int n);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // The left button grabs a handle of the student's line, moves drag it and
@@ -128,8 +160,21 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The keys of the pane and the focus marks (grading/handlekeys.cpp).
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // One drag step of `handle` to `point` (device pixels of the picture),
+    // the same for a mouse move and an arrow key: nothing when the point lies
+    // outside the plot area (the line freezes); otherwise the line moves as
+    // DraggedLine says, what moves is redrawn on the kept picture and shown,
+    // and m_ptLast becomes the step's (held) end. Returns whether it moved.
+    bool DragStep(int handle, QPoint point);
+    // Draws the focus marks over the pane (device pixels).
+    void PaintFocusMarks(QPainter &painter) const;
+    int m_nShownScreen = -1; // the screen OnScreenShown saw last
     void EnsurePicture();
     // Ends a drag: no handle held.
     void EndDrag();

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+// A whole lesson with the keyboard alone under a real X server (run by CTest
+// inside xvfb-run): lesson 2, screens 15 to 20, with every key pressed
+// through the X server by xdotool (XTEST), as a keyboard types them, into the
+// program's main window running in this process. The key presses that lay
+// the line are computed from the graph's geometry; the keys go in batches,
+// each ended by a sentinel key whose effect shows that the X server's keys
+// before it have all been handled (no fixed waits).
+#include "grading/handledrag.h"
+#include "grading/linefitcheck.h"
+#include "graph/graphgeometry.h"
+#include "shellharness.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace shelltest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kToolTimeout = 30000;
+constexpr int kKeyTimeout = 20000;
+
+// Presses keys through the X server, on the window that has the focus.
+bool PressKeys(const QStringList &keys)
+{
+    if (keys.isEmpty())
+        return true;
+    QProcess tool;
+    tool.start(u"xdotool"_s, QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"4"_s } + keys);
+    return tool.waitForFinished(kToolTimeout) && tool.exitStatus() == QProcess::NormalExit
+        && tool.exitCode() == 0;
+}
+
+QPoint Handle(RunningApp &run, int handle)
+{
+    return HandlePixel(run.Doc().m_graph, run.Doc().m_dataSet, handle);
+}
+
+// The X key names for a move of (dx, dy) device pixels: Shift+arrow for each
+// ten, an arrow for each one left over.
+QStringList MoveKeys(int dx, int dy)
+{
+    QStringList keys;
+    const auto add = [&keys](const QString &key, int distance) {
+        for (int i = 0; i < distance / 10; ++i)
+            keys << u"shift+"_s + key;
+        for (int i = 0; i < distance % 10; ++i)
+            keys << key;
+    };
+    add(dx < 0 ? u"Left"_s : u"Right"_s, std::abs(dx));
+    add(dy < 0 ? u"Up"_s : u"Down"_s, std::abs(dy));
+    return keys;
+}
+
+QString HandleKey(int handle)
+{
+    return handle == kStartHandle ? u"1"_s : handle == kMiddleHandle ? u"2"_s : u"3"_s;
+}
+
+// Chooses `handle`, presses `keys`, then chooses a sentinel handle, neither
+// `handle` nor the one chosen now, and waits for that choice: every key
+// before it has then been handled.
+bool MoveHandle(RunningApp &run, int handle, const QStringList &keys)
+{
+    const int chosen = run.Graph().m_nChosenHandle;
+    int sentinel = 0;
+    while (sentinel == handle || sentinel == chosen)
+        ++sentinel;
+    if (!PressKeys(QStringList { HandleKey(handle) } + keys + QStringList { HandleKey(sentinel) }))
+        return false;
+    return QTest::qWaitFor([&] { return run.Graph().m_nChosenHandle == sentinel; }, kKeyTimeout);
+}
+
+} // namespace
+
+class TestX11LessonKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lessonTwoWithKeysAlone();
+
+private:
+    // Lays the line of the current exercise onto the correct line by keys.
+    void FitLine(RunningApp &run);
+    // Forward by Enter in the graph, the message answered with Enter.
+    void ForwardAndAnswer(RunningApp &run, int next);
+    QTemporaryDir m_settings;
+};
+
+void TestX11LessonKeys::initTestCase()
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        QSKIP("needs a real X server (the xcb platform)");
+    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
+        QSKIP("needs xdotool");
+    QVERIFY(m_settings.isValid());
+    IsolateSettings(m_settings.path());
+}
+
+void TestX11LessonKeys::FitLine(RunningApp &run)
+{
+    run.Graph().repaint();
+    const CGraphAxes &axes = run.Doc().m_graph;
+    const CLine &correct = run.Doc().m_dataSet.m_correctLine;
+    const QPoint start = ValueToPixel(axes, correct.GetStart());
+    const QPoint end = ValueToPixel(axes, correct.GetEnd());
+    const QPoint middle = ValueToPixel(axes, correct.GetMidpoint());
+
+    // The middle handle up or down to the correct line's middle height.
+    const QPoint from = Handle(run, kMiddleHandle);
+    QVERIFY(MoveHandle(run, kMiddleHandle, MoveKeys(0, middle.y() - from.y())));
+    QVERIFY(std::abs(Handle(run, kMiddleHandle).y() - middle.y()) <= 1);
+    // Then the ends, in the order the clamps allow.
+    const bool startFirst = start.x() < Handle(run, kEndHandle).x();
+    const int first = startFirst ? kStartHandle : kEndHandle;
+    const int second = startFirst ? kEndHandle : kStartHandle;
+    for (const int handle : { first, second }) {
+        const QPoint target = handle == kStartHandle ? start : end;
+        const QPoint now = Handle(run, handle);
+        QVERIFY(MoveHandle(run, handle, MoveKeys(target.x() - now.x(), target.y() - now.y())));
+        QCOMPARE(Handle(run, handle), target);
+    }
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct), kFitCorrect);
+    // The kept picture after the key moves is what a full paint draws.
+    const QImage kept = run.Graph().Picture().copy();
+    run.Graph().repaint();
+    QVERIFY(kept == run.Graph().Picture());
+}
+
+void TestX11LessonKeys::ForwardAndAnswer(RunningApp &run, int next)
+{
+    const int n = run.Screen();
+    // The message, "Correct!", answered with Enter once it has the keyboard
+    // (from within its own event loop).
+    ModalAnswers answers;
+    bool answered = false;
+    answers.Then([&answered](platform::CDialog &dialog) {
+        answered = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
+            && PressKeys({ u"Return"_s });
+    });
+    QVERIFY(PressKeys({ u"Return"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), next, kKeyTimeout);
+    QVERIFY(answered);
+    QCOMPARE(answers.Unexpected(), 0);
+    QVERIFY(run.Doc().m_screens[n].m_bCompleted);
+    QTRY_VERIFY_WITH_TIMEOUT(run.Frame().isActiveWindow(), kKeyTimeout);
+}
+
+void TestX11LessonKeys::lessonTwoWithKeysAlone()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    CMainFrame &frame = run.Frame();
+    QProcess focus;
+    focus.start(u"xdotool"_s, { u"windowfocus"_s, u"--sync"_s, QString::number(frame.winId()) });
+    QVERIFY(focus.waitForFinished(kToolTimeout) && focus.exitCode() == 0);
+    QTRY_VERIFY(frame.isActiveWindow());
+    QTRY_VERIFY(QApplication::focusWidget() == &run.Graph());
+
+    // F6 to the text pane; the lesson's accelerator and Enter from there.
+    QVERIFY(PressKeys({ u"F6"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QApplication::focusWidget(), run.Control().m_editText, kKeyTimeout);
+    QVERIFY(PressKeys({ u"ctrl+2"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 15, kKeyTimeout);
+    QVERIFY(PressKeys({ u"Return"_s, u"KP_Add"_s, u"Return"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 18, kKeyTimeout);
+
+    // Shift+F6 into the graph: its focus marks show.
+    QVERIFY(PressKeys({ u"shift+F6"_s }));
+    QTRY_VERIFY_WITH_TIMEOUT(run.Graph().hasFocus(), kKeyTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(run.Graph().FocusMarksShown(), kKeyTimeout);
+    // A plain 1 in the graph chooses the start handle and starts no lesson:
+    // the sentinel after it shows that it has been handled.
+    const CLine before = run.Doc().m_dataSet.m_studentLine;
+    QVERIFY(MoveHandle(run, kStartHandle, {}));
+    QCOMPARE(run.Screen(), 18);
+    QCOMPARE(run.Doc().m_dataSet.m_studentLine.m_start.m_x, before.m_start.m_x);
+
+    FitLine(run);
+    if (QTest::currentTestFailed())
+        return;
+    ForwardAndAnswer(run, 19);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(run.Graph().hasFocus(), kKeyTimeout);
+    FitLine(run);
+    if (QTest::currentTestFailed())
+        return;
+    ForwardAndAnswer(run, 20);
+}
+
+QTEST_MAIN(TestX11LessonKeys)
+#include "x11_lessonkeys.moc"
