@@ -103,9 +103,10 @@ void TestControlView::enterPressesDefaultButton()
     QTest::keyClick(
         target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(run.Screen(), after);
-    // Enter outside the pane is no command.
+    // Enter in the graph pane presses Forward as well, whichever button of
+    // this pane had the focus.
     QTest::keyClick(&run.Graph(), Qt::Key_Return);
-    QCOMPARE(run.Screen(), after);
+    QCOMPARE(run.Screen(), after + 1);
 }
 
 void TestControlView::enterOnFinalScreenDoesNothing()

@@ -602,7 +602,7 @@ void TestHandleKeys::focusMarksShowOnThePaneOnly()
     QCOMPARE(shown.pixel(1, shown.height() / 2) & 0xFFFFFF, kMarkColor);
     QCOMPARE(shown.pixel(shown.width() / 2, 0) & 0xFFFFFF, kMarkColor);
     const QPoint end = Handle(run, kEndHandle);
-    const int half = HandleHitRadius + 3;
+    const int half = platform::ScaledPixels(HandleHitRadius + 3, view.PixelRatio());
     QCOMPARE(shown.pixel(end.x() - half, end.y()) & 0xFFFFFF, kMarkColor);
     QCOMPARE(shown.pixel(end.x(), end.y() + half) & 0xFFFFFF, kMarkColor);
     QVERIFY(view.Picture().pixel(1, shown.height() / 2) != shown.pixel(1, shown.height() / 2));
