@@ -384,7 +384,8 @@ void TestDataGeneration::randomXInTheirParts_data()
 }
 
 // One x in each of n equal parts of the line's range, increasing, and each y
-// within the largest error of the line (screen 9: of its square root).
+// within the largest error of the line the data were made from (not the
+// reference line, which the exercises fit to the points afterwards).
 void TestDataGeneration::randomXInTheirParts()
 {
     QFETCH(int, screen);
@@ -395,8 +396,14 @@ void TestDataGeneration::randomXInTheirParts()
         const CLine made = SetUpLine(screen);
         const double x1 = made.m_start.m_x;
         const double step = (made.m_end.m_x - x1) / points.m_nCount;
-        // The scaling exercises' x values are rounded to whole numbers.
-        const double slack = screen == 4 || screen == 6 ? 0.5 : 1e-9;
+        // The scaling exercises' x and y values are rounded to whole numbers:
+        // x by up to half a unit, which moves the line under it by half the
+        // slope, and y by up to half a unit more.
+        const bool bRounded = screen == 4 || screen == 6;
+        const double slack = bRounded ? 0.5 : 1e-9;
+        const double madeSlope
+            = (made.m_end.m_y - made.m_start.m_y) / (made.m_end.m_x - made.m_start.m_x);
+        const double ySlack = bRounded ? 0.5 + 0.5 * qAbs(madeSlope) : 0.0;
         for (int i = 0; i < points.m_nCount; ++i) {
             const double x = points[i].m_x;
             QVERIFY(x >= x1 + i * step - slack && x <= x1 + (i + 1) * step + slack);
@@ -405,7 +412,8 @@ void TestDataGeneration::randomXInTheirParts()
             if (screen >= 40 && i == 6)
                 continue; // the outlier
             QVERIFY2(
-                qAbs(points[i].m_y - LineAt(data.m_correctLine, x)) <= MaxError(data.m_randomError),
+                qAbs(points[i].m_y - LineAt(made, x))
+                    <= MaxError(data.m_randomError) + ySlack,
                 qPrintable(u"point %1: %2, %3"_s.arg(i).arg(x).arg(points[i].m_y)));
         }
     }
