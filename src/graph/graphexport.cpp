@@ -33,33 +33,6 @@ const QString kPngFilter = QStringLiteral("PNG image, as on the screen (*.png)")
 const QString kPdfFilter = QStringLiteral("PDF document, as on paper (*.pdf)");
 const QString kSvgFilter = QStringLiteral("SVG drawing, as on paper (*.svg)");
 
-// What a paint leaves in the graph record about the surface it laid out; an
-// export puts the pane's back, so that the mouse and the drag steps map as
-// the pane shows.
-struct Layout
-{
-    double printScale;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-Layout SaveLayout(const CGraphAxes &axes)
-{
-    return { axes.m_printScale, axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth,
-        axes.m_plotHeight };
-}
-
-void RestoreLayout(CGraphAxes &axes, const Layout &layout)
-{
-    axes.m_printScale = layout.printScale;
-    axes.m_plotLeft = layout.left;
-    axes.m_plotTop = layout.top;
-    axes.m_plotWidth = layout.width;
-    axes.m_plotHeight = layout.height;
-}
-
 // The size dialog of a PNG export: width and height in pixels.
 class CExportSizeDlg : public QDialog
 {
@@ -129,14 +102,14 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
     image.setDotsPerMeterX(qRound(view.logicalDpiX() * kInchesPerMetre));
     image.setDotsPerMeterY(qRound(view.logicalDpiY() * kInchesPerMetre));
     image.fill(Qt::black);
-    const Layout screenLayout = SaveLayout(doc->m_graph);
+    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     {
         platform::DrawSurface surface(&image);
         DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
     }
     // In edit mode the drawing moved the axis boxes for this size: the next
     // paint of the pane puts them back at their ticks.
-    RestoreLayout(doc->m_graph, screenLayout);
+    RestorePlotLayout(doc->m_graph, screenLayout);
     view.update();
     return image;
 }
@@ -179,7 +152,7 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
     generator.setViewBox(QRect(QPoint(0, 0), kSvgPageSize));
     generator.setResolution(kSvgResolution);
     generator.setTitle(QStringLiteral("Plotwise graph"));
-    const Layout screenLayout = SaveLayout(doc->m_graph);
+    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     bool drawn = false;
     {
         platform::DrawSurface surface(&generator, true);
@@ -190,7 +163,7 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
             drawn = true;
         }
     } // ending the painter writes the file
-    RestoreLayout(doc->m_graph, screenLayout);
+    RestorePlotLayout(doc->m_graph, screenLayout);
     view.update();
     const QFileInfo written(path);
     return drawn && written.isFile() && written.size() > 0;

@@ -22,31 +22,6 @@ constexpr int kLastScreen = 45;
 // The screens without a graph: welcome, lesson intros, lesson ends, end.
 constexpr int kScreensWithoutGraph[] = { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45 };
 
-// What a paint leaves in the graph record about the surface it laid out.
-struct Layout
-{
-    double printScale;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-Layout SaveLayout(const CGraphAxes &axes)
-{
-    return { axes.m_printScale, axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth,
-        axes.m_plotHeight };
-}
-
-void RestoreLayout(CGraphAxes &axes, const Layout &layout)
-{
-    axes.m_printScale = layout.printScale;
-    axes.m_plotLeft = layout.left;
-    axes.m_plotTop = layout.top;
-    axes.m_plotWidth = layout.width;
-    axes.m_plotHeight = layout.height;
-}
-
 // Hides and disables the page range box of Qt's widget-based print dialog
 // whenever the dialog is shown, leaving "all pages" chosen.
 class PageRangeRemover : public QObject
@@ -114,7 +89,7 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
     // give a blank sheet, so no job is started at all.
     if (!doc || view.size().isEmpty())
         return false;
-    const Layout screenLayout = SaveLayout(doc->m_graph);
+    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     bool printed = false;
     {
         platform::DrawSurface surface(&printer, true);
@@ -125,7 +100,7 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
     } // ending the painter ends the page and the job
     // The mouse and the drag steps map values with the record's layout: give
     // them the screen's again at once, not only at the next paint.
-    RestoreLayout(doc->m_graph, screenLayout);
+    RestorePlotLayout(doc->m_graph, screenLayout);
     view.update();
     return printed;
 }
@@ -193,4 +168,19 @@ void CGraphView::OnUpdateFilePrintSetup(platform::CmdUI &cmdUI) const
     if (!m_pDoc)
         return;
     cmdUI.Enable(m_pDoc->m_bPrinterAvailable != 0);
+}
+
+PlotLayout SavePlotLayout(const CGraphAxes &axes)
+{
+    return { axes.m_printScale, axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth,
+        axes.m_plotHeight };
+}
+
+void RestorePlotLayout(CGraphAxes &axes, const PlotLayout &layout)
+{
+    axes.m_printScale = layout.printScale;
+    axes.m_plotLeft = layout.left;
+    axes.m_plotTop = layout.top;
+    axes.m_plotWidth = layout.width;
+    axes.m_plotHeight = layout.height;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class CGraphAxes;
 class CGraphView;
 class QPrintDialog;
 class QPrinter;
@@ -25,3 +26,19 @@ void PreparePrintDialog(QPrintDialog &dialog);
 // started, for a view without document or without area; false, with nothing
 // drawn, when no page could be begun on the printer.
 bool PrintGraphPage(CGraphView &view, QPrinter &printer);
+
+// What a paint leaves in the graph record about the surface it laid out. A
+// page or an exported picture lays the graph out anew; putting the pane's
+// layout back afterwards keeps the mouse and the drag steps mapping as the
+// pane shows.
+struct PlotLayout
+{
+    double printScale;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+PlotLayout SavePlotLayout(const CGraphAxes &axes);
+void RestorePlotLayout(CGraphAxes &axes, const PlotLayout &layout);

@@ -6,9 +6,9 @@
 // server's program folder) writes each job into a folder as it came: the
 // PDF the program sent. CUPS_SERVER points this process, and every libcups
 // client it starts, at the scheduler's socket. Nothing of the machine's own
-// (/etc/cups, its scheduler, its default printer) is read or changed. The
-// scheduler is stopped by its process id when the object goes, and, should
-// the test die first, by the kernel with it.
+// (its CUPS configuration, its scheduler, its default printer) is read or
+// changed. The scheduler is stopped by its process id when the object goes,
+// and, should the test die first, by the kernel with it.
 
 #include <QDir>
 #include <QFile>
