@@ -6,6 +6,7 @@
 #include "exercise/graphaxes.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/random.h"
+#include "leastsquares.h"
 
 #include <QtTest>
 #include <cmath>
@@ -88,35 +89,6 @@ bool IsFitScreen(int screen)
     default:
         return false;
     }
-}
-
-// The least-squares line of the points but the one at index skip, computed
-// about the means, from the smallest to the largest x.
-CLine LeastSquaresLine(const CPointData &points, int skip = -1)
-{
-    double mx = 0, my = 0;
-    int n = 0;
-    double xMin = 1e300, xMax = -1e300;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        if (i == skip)
-            continue;
-        mx += points[i].m_x;
-        my += points[i].m_y;
-        xMin = std::min(xMin, points[i].m_x);
-        xMax = std::max(xMax, points[i].m_x);
-        ++n;
-    }
-    mx /= n;
-    my /= n;
-    double sxy = 0, sxx = 0;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        if (i == skip)
-            continue;
-        sxy += (points[i].m_x - mx) * (points[i].m_y - my);
-        sxx += (points[i].m_x - mx) * (points[i].m_x - mx);
-    }
-    const double b = sxy / sxx;
-    return CLine(xMin, my + b * (xMin - mx), xMax, my + b * (xMax - mx));
 }
 
 // The line a screen's points are made about, as its set-up gives it (the

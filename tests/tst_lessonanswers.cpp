@@ -14,6 +14,7 @@
 #include "graph/graphedit.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
+#include "leastsquares.h"
 #include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
@@ -72,38 +73,6 @@ struct Student
     Student(const Student &) = delete;
     Student &operator=(const Student &) = delete;
 };
-
-// The least-squares line of the points but the one at index skip, from the
-// first point's x to the last one's (computed about the means).
-CLine BestLine(const CPointData &points, int skip)
-{
-    double mx = 0, my = 0;
-    int n = 0;
-    int first = -1, last = -1;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        if (i == skip)
-            continue;
-        if (first < 0)
-            first = i;
-        last = i;
-        mx += points[i].m_x;
-        my += points[i].m_y;
-        ++n;
-    }
-    mx /= n;
-    my /= n;
-    double sxy = 0, sxx = 0;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        if (i == skip)
-            continue;
-        sxy += (points[i].m_x - mx) * (points[i].m_y - my);
-        sxx += (points[i].m_x - mx) * (points[i].m_x - mx);
-    }
-    const double b = sxy / sxx;
-    const double x1 = points[first].m_x;
-    const double x2 = points[last].m_x;
-    return CLine(x1, my + b * (x1 - mx), x2, my + b * (x2 - mx));
-}
 
 // Where a handle dragged to a value comes to rest: on a whole pixel.
 CPos Dragged(const CGraphAxes &axes, const CPos &value)
@@ -337,7 +306,7 @@ private slots:
                 Regenerate(fileText, static_cast<unsigned int>(seed), record);
             const bool bSkipDialog = !bFullPath;
             CDataSet &data = m_pDoc->m_dataSet;
-            const CLine best = BestLine(data.m_points, screen == 42 ? kOutlierIndex : -1);
+            const CLine best = LeastSquaresLine(data.m_points, screen == 42 ? kOutlierIndex : -1);
 
             data.SetStudentLine(DrawnLine(m_pDoc->m_graph, best));
             student.messages.clear();
@@ -384,7 +353,7 @@ private slots:
             for (unsigned int seed = 1; seed <= 100; ++seed) {
                 Enter(screen, seed);
                 CDataSet &data = m_pDoc->m_dataSet;
-                data.SetStudentLine(DrawnLine(m_pDoc->m_graph, BestLine(data.m_points, -1)));
+                data.SetStudentLine(DrawnLine(m_pDoc->m_graph, LeastSquaresLine(data.m_points)));
                 student.messages.clear();
                 const int result = GradeLine(screen, student, false);
                 QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
