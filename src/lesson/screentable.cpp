@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+#include "lesson/screentable.h"
+
+#include "resource.h"
+
+namespace {
+
+constexpr ScreenFacts Start()
+{
+    ScreenFacts f;
+    f.kind = ScreenKind::Start;
+    f.banner = u"Welcome to Plotwise";
+    f.forward = ForwardStep::Advance;
+    return f;
+}
+
+constexpr ScreenFacts Intro(int nLesson, const char16_t *banner, int nCommand)
+{
+    ScreenFacts f;
+    f.kind = ScreenKind::LessonIntro;
+    f.nLesson = nLesson;
+    f.banner = banner;
+    f.nLessonCommand = nCommand;
+    // Back leads from the first lesson's intro to the welcome screen; the
+    // other intros start their lesson afresh.
+    f.bBack = nLesson == 1;
+    f.forward = ForwardStep::Advance;
+    return f;
+}
+
+constexpr ScreenFacts Example(int nLesson)
+{
+    ScreenFacts f;
+    f.kind = ScreenKind::Example;
+    f.nLesson = nLesson;
+    f.bGraph = f.bPrintable = f.bBack = true;
+    f.forward = ForwardStep::Advance;
+    return f;
+}
+
+constexpr ScreenFacts Exercise(int nLesson, CheckKind check)
+{
+    ScreenFacts f = Example(nLesson);
+    f.kind = ScreenKind::Exercise;
+    f.forward = ForwardStep::Check;
+    f.check = check;
+    return f;
+}
+
+constexpr ScreenFacts LastExercise(int nLesson, CheckKind check)
+{
+    ScreenFacts f = Exercise(nLesson, check);
+    f.bLastExercise = true;
+    return f;
+}
+
+constexpr ScreenFacts ErrorExercise(const char16_t *question, bool bLast = false)
+{
+    ScreenFacts f = Exercise(3, CheckKind::ErrorType);
+    f.question = question;
+    f.bLastExercise = bLast;
+    return f;
+}
+
+constexpr ScreenFacts FollowUp(ForwardStep step)
+{
+    ScreenFacts f = Example(1);
+    f.kind = ScreenKind::FollowUp;
+    f.forward = step;
+    return f;
+}
+
+// Never entered: Forward does nothing there; the graph is drawn as on any
+// example screen when a test puts one on display.
+constexpr ScreenFacts Review(int nLesson)
+{
+    ScreenFacts f = Example(nLesson);
+    f.kind = ScreenKind::Review;
+    f.forward = ForwardStep::None;
+    return f;
+}
+
+constexpr ScreenFacts End(int nLesson)
+{
+    ScreenFacts f;
+    f.kind = ScreenKind::LessonEnd;
+    f.nLesson = nLesson;
+    f.bBack = true;
+    f.forward = ForwardStep::Advance;
+    return f;
+}
+
+constexpr ScreenFacts Final()
+{
+    ScreenFacts f;
+    f.kind = ScreenKind::Final;
+    f.banner = u"End";
+    f.bBack = true;
+    return f;
+}
+
+constexpr char16_t kForceQuestion[] = u"Does the force and acceleration data in this exercise "
+                                      u"contain random error only or both random and systematic "
+                                      u"error?";
+constexpr char16_t kAltitudeQuestion[] = u"Does the altitude and temperature data in this "
+                                         u"exercise contain random error only or both random and "
+                                         u"systematic error?";
+
+constexpr ScreenFacts KeepsLine(ScreenFacts f)
+{
+    f.bKeepsLine = true;
+    return f;
+}
+
+// The screens in order, without their next screens (filled in below).
+constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
+    Start(), // 0
+    Intro(1, u"Lesson 1: Scaling", ID_LESSON_SCALING), // 1
+    Example(1), // 2
+    Example(1), // 3
+    Exercise(1, CheckKind::Scaling), // 4
+    FollowUp(ForwardStep::ActOnScaling), // 5
+    Exercise(1, CheckKind::Scaling), // 6
+    FollowUp(ForwardStep::ActOnScaling), // 7
+    Example(1), // 8
+    Exercise(1, CheckKind::Exponent), // 9
+    FollowUp(ForwardStep::ActOnExponent), // 10
+    End(1), // 11
+    Review(1), // 12
+    Review(1), // 13
+    Review(1), // 14
+    Intro(2, u"Lesson 2: Best Fit Line", ID_LESSON_BEST_FIT), // 15
+    Example(2), // 16
+    Example(2), // 17
+    Exercise(2, CheckKind::LineFit), // 18
+    LastExercise(2, CheckKind::LineFit), // 19
+    End(2), // 20
+    Review(2), // 21
+    Review(2), // 22
+    Intro(3, u"Lesson 3: Errors", ID_LESSON_ERRORS), // 23
+    Example(3), // 24
+    Example(3), // 25
+    Example(3), // 26
+    ErrorExercise(kForceQuestion), // 27
+    ErrorExercise(kForceQuestion), // 28
+    ErrorExercise(kAltitudeQuestion), // 29
+    ErrorExercise(kAltitudeQuestion, true), // 30
+    End(3), // 31
+    Review(3), // 32
+    Review(3), // 33
+    Review(3), // 34
+    Intro(4, u"Lesson 4: Least Squares Fit", ID_LESSON_LEAST_SQUARES), // 35
+    Example(4), // 36
+    Example(4), // 37
+    Exercise(4, CheckKind::LeastSquares), // 38
+    Exercise(4, CheckKind::LeastSquares), // 39
+    Example(4), // 40
+    KeepsLine(Exercise(4, CheckKind::LeastSquares)), // 41
+    LastExercise(4, CheckKind::LeastSquares), // 42
+    Example(4), // 43
+    End(4), // 44
+    Final(), // 45
+};
+
+// The screen after screen n: the end of a lesson leads to the next lesson's
+// intro (past the review screens), the final screen stays, and an exercise
+// with a follow-up screen may skip it.
+constexpr std::array<ScreenFacts, kScreenCount> WithNextScreens(std::array<ScreenFacts, kScreenCount> facts)
+{
+    for (int n = 0; n < kScreenCount; ++n) {
+        ScreenFacts &f = facts[std::size_t(n)];
+        int next = n + 1;
+        if (f.kind == ScreenKind::LessonEnd) {
+            next = n;
+            while (next < kLastScreen && facts[std::size_t(next)].kind != ScreenKind::LessonIntro
+                && facts[std::size_t(next)].kind != ScreenKind::Final)
+                ++next;
+        } else if (n == kLastScreen) {
+            next = n;
+        }
+        f.nNext = next;
+        const bool bFollowUp = n + 1 < kScreenCount
+            && facts[std::size_t(n + 1)].kind == ScreenKind::FollowUp;
+        f.nNextSkippingFollowUp = bFollowUp ? n + 2 : next;
+    }
+    return facts;
+}
+
+constexpr std::array<ScreenFacts, kScreenCount> kScreens = WithNextScreens(kFacts);
+
+// What a number outside the tutorial gets.
+constexpr ScreenFacts kNoScreen = [] {
+    ScreenFacts f;
+    f.kind = ScreenKind::Review;
+    f.forward = ForwardStep::None;
+    f.nNext = -1;
+    f.nNextSkippingFollowUp = -1;
+    return f;
+}();
+
+// The follow-ups sit right after their exercise, the lesson ends lead to the
+// next lesson, and the final screen leads nowhere.
+static_assert(kScreens[4].nNextSkippingFollowUp == 6 && kScreens[9].nNextSkippingFollowUp == 11);
+static_assert(kScreens[11].nNext == 15 && kScreens[20].nNext == 23 && kScreens[31].nNext == 35);
+static_assert(kScreens[44].nNext == 45 && kScreens[45].nNext == 45);
+
+constexpr int kLessonFirstScreens[] = { 1, 15, 23, 35 };
+constexpr int kLessonCommands[]
+    = { ID_LESSON_SCALING, ID_LESSON_BEST_FIT, ID_LESSON_ERRORS, ID_LESSON_LEAST_SQUARES };
+
+} // namespace
+
+const ScreenFacts &Screen(int n)
+{
+    return IsScreen(n) ? kScreens[std::size_t(n)] : kNoScreen;
+}
+
+int LessonFirstScreen(int nLesson)
+{
+    return nLesson >= 1 && nLesson <= 4 ? kLessonFirstScreens[nLesson - 1] : -1;
+}
+
+int LessonCommand(int nLesson)
+{
+    return nLesson >= 1 && nLesson <= 4 ? kLessonCommands[nLesson - 1] : 0;
+}
+
+int LessonOfCommand(int nCommand)
+{
+    for (int i = 0; i < 4; ++i)
+        if (kLessonCommands[i] == nCommand)
+            return i + 1;
+    return -1;
+}

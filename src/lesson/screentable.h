@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+
+// The facts about each of the tutorial's 46 screens, in one table: what kind
+// of screen it is, its lesson, its banner, whether it has a graph to show and
+// to print, and what Forward does on it. Everything that depends on the screen
+// number (beyond the graph settings and data of the exercise catalogue) reads
+// them from here.
+
+// The number of screens, 0 to 45.
+constexpr int kScreenCount = 46;
+constexpr int kFirstScreen = 0;
+constexpr int kLastScreen = kScreenCount - 1;
+
+enum class ScreenKind {
+    Start, // 0: the welcome screen
+    LessonIntro, // 1, 15, 23, 35
+    Example, // explanations and ready graphs
+    Exercise, // the student's work is checked on Forward
+    FollowUp, // 5, 7, 10: act on the result of the exercise before
+    Review, // 12 to 14, 21, 22, 32 to 34: never entered
+    LessonEnd, // 11, 20, 31, 44
+    Final, // 45
+};
+
+// What Forward does on a screen.
+enum class ForwardStep {
+    Advance, // on to the next screen
+    Check, // run the screen's check; on to the next screen when it passes
+    ActOnScaling, // 5, 7: act on the last scaling result
+    ActOnExponent, // 10: act on the last exponent result
+    None, // 45 and the review screens
+};
+
+// The check an exercise screen runs.
+enum class CheckKind {
+    None,
+    Scaling, // 4, 6: the axis scale values
+    Exponent, // 9: the common exponent, then the scale values
+    LineFit, // 18, 19
+    ErrorType, // 27 to 30: the line and the kind of error
+    LeastSquares, // 38, 39, 41, 42
+};
+
+struct ScreenFacts
+{
+    ScreenKind kind = ScreenKind::Example;
+    int nLesson = 0; // 1 to 4; 0 on the welcome and final screens
+    const char16_t *banner = nullptr; // the banner's words, or null
+    int nLessonCommand = 0; // the Lessons menu command a banner's click runs, or 0
+    bool bGraph = false; // shows a plot (not a banner or an empty pane)
+    bool bPrintable = false; // the print and export commands apply
+    bool bBack = false; // Back is available
+    ForwardStep forward = ForwardStep::None;
+    CheckKind check = CheckKind::None;
+    int nNext = 0; // the screen Forward leads to
+    int nNextSkippingFollowUp = 0; // the same, past an exercise's follow-up screen
+    bool bLastExercise = false; // the lesson's last exercise: its "Correct!" ends the lesson
+    bool bKeepsLine = false; // its passed line is shown again on the next screen
+    const char16_t *question = nullptr; // the error type question (27 to 30)
+};
+
+// The facts of screen n; a number outside 0 to 45 gets the facts of no
+// screen (no graph, nothing printable, Forward and Back do nothing).
+const ScreenFacts &Screen(int n);
+
+// Whether n is a screen number, 0 to 45.
+constexpr bool IsScreen(int n)
+{
+    return n >= kFirstScreen && n <= kLastScreen;
+}
+
+// The first screen of a lesson, 1 to 4; -1 for any other number.
+int LessonFirstScreen(int nLesson);
+
+// The Lessons menu command of a lesson (1 to 4) and back; 0 / -1 when none.
+int LessonCommand(int nLesson);
+int LessonOfCommand(int nCommand);
