@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kLastScreen = 45;
 
 // The screens without a graph: welcome, lesson intros, lesson ends, end.
 constexpr int kScreensWithoutGraph[] = { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45 };

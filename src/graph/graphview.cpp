@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLastScreen = 45;
 // Inches per metre, for the image's resolution in dots per metre.
 constexpr double kInchesPerMetre = 100.0 / 2.54;
 

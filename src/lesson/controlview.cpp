@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kFirstScreen = 0;
-constexpr int kLastScreen = 45;
 
 // The form template 8193, in dialog units.
 constexpr QSize kFormSize(178, 163);

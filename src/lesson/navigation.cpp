@@ -27,8 +27,6 @@ const char16_t kRepeatOffer[] = u"You have already successfully completed this e
 
 namespace {
 
-constexpr int kFirstScreen = 0;
-constexpr int kLastScreen = 45;
 // The exponent dialog's choices are the exponents -7 to 7; index 7 is 0.
 constexpr int kExponentIndexOfZero = 7;
 constexpr int kErrorTypeRandomOnly = 0;
@@ -46,7 +44,7 @@ enum class Step {
     None, // 45, and the review screens that are never entered
 };
 
-Step ForwardStep(int a)
+Step ForwardStepOf(int a)
 {
     switch (a) {
     case 4:
@@ -235,7 +233,7 @@ void CControlView::OnForward()
         return;
 
     int r = 0;
-    switch (ForwardStep(a)) {
+    switch (ForwardStepOf(a)) {
     case Step::Advance:
         Advance(doc, a);
         break;

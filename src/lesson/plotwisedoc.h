@@ -4,6 +4,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "lesson/screenrecord.h"
+#include "lesson/screentable.h"
 
 #include <array>
 #include <functional>
@@ -11,9 +12,6 @@
 class QObject;
 
 class CProgress;
-
-// The number of screens of the tutorial, 0 to 45.
-constexpr int kScreenCount = 46;
 
 // The lesson document: which screen is current, one record for each of the
 // 46 screens, and the graph record and data set of the current screen. One

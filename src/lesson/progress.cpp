@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kFormat = 1;
-constexpr int kLastScreen = 45;
 // A record larger than this is no record of Plotwise's.
 constexpr qint64 kMaxFileSize = 1 << 20;
 // More tries than this on one exercise is no count Plotwise wrote.
