@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "feedbackrecorder.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
+#include "recordingstudent.h"
 
 #include <QLineEdit>
 #include <QPointF>
@@ -147,9 +147,9 @@ private slots:
         QFETCH(QString, xs);
         QFETCH(QList<QPointF>, points);
         QFETCH(int, expected);
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture f(ys.split(u'|'), xs.split(u'|'), points);
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), expected);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), expected);
         // A fault shows exactly one message; acceptance shows none.
         QCOMPARE(recorder.Messages().size(), expected == 0 ? 0 : 1);
         if (expected == 0) {
@@ -158,7 +158,7 @@ private slots:
             // The message is the one of this code: its opening, its axis and
             // its closing paragraph.
             const QString text
-                = FeedbackText(4, { 0, 0, 0, 0, 0 }, expected, 5, QStringLiteral("x"));
+                = FeedbackText(4, { 0, 0, 0, 0, 0 }, ResultCode(expected), 5, QStringLiteral("x"));
             QCOMPARE(recorder.Last().left(10), text.left(10));
             QCOMPARE(recorder.Last().section(QStringLiteral("\n\n"), -1),
                 text.section(QStringLiteral("\n\n"), -1));
@@ -173,10 +173,10 @@ private slots:
 
     void acceptanceBecomesTheScaling()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture f(
             Split("10|35|60|85|110"), Split("1|2.5|4|5.5|7"), { { 1, 20 }, { 7, 100 } });
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), 0);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
         QCOMPARE(f.axes.m_yMin, 10.0);
         QCOMPARE(f.axes.m_yRange, 100.0);
         QCOMPARE(f.axes.m_xMin, 1.0);
@@ -284,9 +284,9 @@ private slots:
         QFETCH(QString, ys);
         QFETCH(QString, xs);
         QFETCH(QString, message);
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture f(ys.split(u'|'), xs.split(u'|'), kData10To90);
-        CheckAxisScaling(f.data, f.axes);
+        int(CheckAxisScaling(f.data, f.axes, recorder));
         QCOMPARE(recorder.Messages().size(), 1);
         QCOMPARE(recorder.Last(), message);
     }
@@ -349,7 +349,7 @@ private slots:
         QFETCH(int, expected);
         QFETCH(double, firstX);
         QFETCH(QString, message);
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture f(Split("2|4|6|8|10"), xs.split(u'|'), {}, kExponentsScreen);
         f.data.m_nExponent = -4;
         f.data.m_nChosenExponent = chosen;
@@ -361,7 +361,7 @@ private slots:
         // What the screen showed before: replaced by the saved points.
         f.data.m_points.Allocate(1);
 
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), expected);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), expected);
         QCOMPARE(f.data.m_points.m_nCount, 3);
         QCOMPARE(f.data.m_points.m_markerColor, COLORREF(0x123456));
         QCOMPARE(f.data.m_points[0].m_x, firstX);
@@ -379,14 +379,14 @@ private slots:
 
     void exponentsExerciseVerticalFiguresAsTyped()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture f(Split("0|50|100|150|200"), Split("0|3|6|9|12"), {}, kExponentsScreen);
         f.data.m_nExponent = -4;
         f.data.m_nChosenExponent = -3;
         f.data.m_savedPoints.Allocate(2);
         f.data.m_savedPoints[0] = CPos(5, 2.5);
         f.data.m_savedPoints[1] = CPos(115, 10);
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), 5);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 5);
         QVERIFY2(recorder.Last().startsWith(QStringLiteral(
                      "The vertical axis range\n\n2e+002 - 0e+000 = 2e+002\n\nis too large")),
             qPrintable(recorder.Last()));
@@ -396,30 +396,30 @@ private slots:
     // not multiply the first one's factor.
     void exponentsExerciseRepeatedChoices()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture f(Split("2|4|6|8|10"), Split("0|3|6|9|12"), {}, kExponentsScreen);
         f.data.m_nExponent = -4;
         f.data.m_savedPoints.Allocate(2);
         f.data.m_savedPoints[0] = CPos(5, 2.5);
         f.data.m_savedPoints[1] = CPos(115, 10);
         f.data.m_nChosenExponent = 0;
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), 10);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 10);
         f.data.m_nChosenExponent = -5;
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), 9);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 9);
         QCOMPARE(f.data.m_points[1].m_x, 1150.0);
         f.data.m_nChosenExponent = -3;
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), 0);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
         QCOMPARE(f.data.m_points[1].m_x, 11.5);
         QCOMPARE(recorder.Messages().size(), 2);
     }
 
     void nothingToGrade()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture noBoxes({}, {}, kData10To90);
-        QCOMPARE(CheckAxisScaling(noBoxes.data, noBoxes.axes), kScalingCancelled);
+        QCOMPARE(int(CheckAxisScaling(noBoxes.data, noBoxes.axes, recorder)), int(ResultCode::Cancelled));
         ScalingFixture noPoints(Split("0|25|50|75|100"), Split("0|2|4|6|8"), {});
-        QCOMPARE(CheckAxisScaling(noPoints.data, noPoints.axes), kScalingCancelled);
+        QCOMPARE(int(CheckAxisScaling(noPoints.data, noPoints.axes, recorder)), int(ResultCode::Cancelled));
         QVERIFY(recorder.Messages().isEmpty());
         QCOMPARE(noPoints.axes.m_xRange, -1.0);
     }
@@ -427,10 +427,10 @@ private slots:
     // A box that its view destroyed reads as empty instead of crashing.
     void destroyedBoxReadsEmpty()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         ScalingFixture f(Split("0|25|50|75|100"), Split("0|2|4|6|8"), kData10To90);
         delete f.axes.m_yEdits[0].data();
-        QCOMPARE(CheckAxisScaling(f.data, f.axes), 0);
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
         QCOMPARE(f.axes.m_yMin, 0.0);
     }
 };

@@ -292,7 +292,7 @@ private slots:
         QFETCH(QList<double>, values);
         QFETCH(int, extra);
         QFETCH(int, screen);
-        const QString text = FeedbackText(screen, values, code, extra, QString());
+        const QString text = FeedbackText(screen, values, ResultCode(code), extra, QString());
         QVERIFY(!text.isEmpty());
         CMessageDlg dlg;
         dlg.m_strMessage = text;

@@ -23,6 +23,7 @@
 #include "platform/activeview.h"
 #include "platform/drawsurface.h"
 #include "platform/ids.h"
+#include "recordingstudent.h"
 #include "resource.h"
 
 #include <QAbstractButton>
@@ -460,13 +461,16 @@ void TestGraphAccessible::revealedCorrectLineIsAnnounced()
     // A line far too flat fails every time.
     data.m_studentLine = CLine(data.m_correctLine.m_start,
         CPos(data.m_correctLine.m_end.m_x, data.m_correctLine.m_start.m_y));
-    ResetFailedAttempts();
-    FeedbackRecorder feedback;
+    data.m_nFailedAttempts = 0;
+    RecordingStudent feedback;
     Recorded().clear();
-    int result = kFitCorrect;
+    ResultCode result = ResultCode::Correct;
     for (int attempt = 0; attempt <= kMaxFailedAttempts; ++attempt)
-        result = CheckFittedLine(data);
-    QCOMPARE(result, kFitAttemptsExceeded);
+        result = CheckFittedLine(data, feedback);
+    QCOMPARE(result, ResultCode::AttemptsExceeded);
+    // The window's student repaints the pane when the correct line shows.
+    QCOMPARE(feedback.m_nRepaints, 1);
+    pane.view.update();
     QCOMPARE(feedback.Messages().size(), kMaxFailedAttempts + 1);
 
     const QString correct = u"Correct line from (%1, %2) to (%3, %4)"_qs.arg(

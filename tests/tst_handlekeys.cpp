@@ -189,7 +189,7 @@ void FitWithKeys(RunningApp &run, bool bySpace)
         PressMove(target.x() - now.x(), target.y() - now.y());
         QCOMPARE(Handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct), kFitCorrect);
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct), ResultCode::Correct);
     CheckPictureIsFullPaint(view);
 }
 

@@ -10,6 +10,7 @@
 #include "exercise/dataset.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
+#include "grading/gradingsteps.h"
 #include "grading/linefitcheck.h"
 #include "graph/graphedit.h"
 #include "graph/graphgeometry.h"
@@ -17,8 +18,8 @@
 #include "leastsquares.h"
 #include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/student.h"
 #include "lesson/screenloader.h"
-#include "platform/activeview.h"
 #include "platform/dialog.h"
 #include "platform/ids.h"
 #include "platform/random.h"
@@ -39,39 +40,20 @@ namespace {
 constexpr int kDataSets = 10000;
 constexpr int kOutlierIndex = 6;
 
-// How the student answers every dialog that Forward brings up: the error
-// type (right or wrong), the exponent, and OK to each message, whose text is
-// kept. The messages come through the feedback seam, so that thousands of
-// data sets cost no dialog each.
-struct Student
+// How the student answers every question that Forward asks: the error type
+// (right or wrong), the exponent, and every message, whose text is kept. The
+// answers come at once, so that thousands of data sets cost no dialog each.
+struct Student : public CStudent
 {
     bool bRandomOnly = true; // the error type chosen
-    int nExponent = 0; // chosen in the exponent dialog
+    int nExponent = 0; // chosen for the exponent question
     QStringList messages;
 
-    Student()
-    {
-        platform::CDialog::SetModalHook([this](platform::CDialog &dlg) {
-            if (QAbstractButton *pRandom = dlg.GetButton(IDC_RANDOM_ERROR)) {
-                pRandom->setChecked(bRandomOnly);
-                dlg.GetButton(IDC_RANDOM_SYSTEMATIC_ERROR)->setChecked(!bRandomOnly);
-            } else if (dlg.GetButton(IDC_EXPONENT_FIRST)) {
-                const int index = nExponent - CExponentDlg::ExponentOfIndex(0);
-                dlg.GetButton(IDC_EXPONENT_FIRST + index)->setChecked(true);
-            } else {
-                messages.append(dlg.GetDlgItemText(IDC_MESSAGE_TEXT));
-            }
-            return IDOK;
-        });
-        SetFeedbackHook([this](int, const QString &text) { messages.append(text); });
-    }
-    ~Student()
-    {
-        platform::CDialog::SetModalHook({});
-        SetFeedbackHook({});
-    }
-    Student(const Student &) = delete;
-    Student &operator=(const Student &) = delete;
+    void ShowMessage(const QString &strMessage) override { messages.append(strMessage); }
+    std::optional<int> AskExponent(const QString &, int) override { return nExponent; }
+    std::optional<bool> AskRandomErrorOnly(const QString &) override { return bRandomOnly; }
+    bool OfferRepeat(const QString &) override { return false; }
+    void Repaint() override { }
 };
 
 // Where a handle dragged to a value comes to rest: on a whole pixel.
@@ -216,7 +198,7 @@ private:
         data.ClearPoints();
         SetUpExercise(m_pDoc->m_graph, data);
         GenerateData(data, record);
-        ResetFailedAttempts();
+        data.m_nFailedAttempts = 0;
     }
 
     // Lays the view out for the screen once, as the student sees it.
@@ -241,16 +223,16 @@ private:
         switch (screen) {
         case 18:
         case 19:
-            return GradeLineFit(*m_pDoc);
+            return int(GradeLineFit(*m_pDoc, student));
         case 27:
         case 28:
         case 29:
         case 30:
             if (bSkipDialog)
-                return CheckFittedLineAndErrorType(m_pDoc->m_dataSet, student.bRandomOnly);
-            return GradeErrorType(*m_pDoc, screen);
+                return int(CheckFittedLineAndErrorType(m_pDoc->m_dataSet, student.bRandomOnly, student));
+            return int(GradeErrorType(*m_pDoc, student));
         default:
-            return GradeLeastSquares(*m_pDoc);
+            return int(GradeLeastSquares(*m_pDoc, student));
         }
     }
 
@@ -269,7 +251,6 @@ private slots:
     {
         m_pDoc.reset();
         m_pView.reset();
-        platform::SetActiveView(nullptr);
     }
 
     void linesOverManyDataSets_data()
@@ -321,12 +302,12 @@ private slots:
             data.SetStudentLine(DrawnLine(m_pDoc->m_graph, WithFault(best, Fault::TooSteep)));
             const int steep = GradeLine(screen, student, true, bSkipDialog);
             steepPassed += steep == 0 ? 1 : 0;
-            otherFault += steep != 0 && steep != kFitWrongSlope ? 1 : 0;
+            otherFault += steep != 0 && steep != int(ResultCode::WrongSlope) ? 1 : 0;
 
             data.SetStudentLine(DrawnLine(m_pDoc->m_graph, WithFault(best, Fault::TooHigh)));
             const int high = GradeLine(screen, student, true, bSkipDialog);
             highPassed += high == 0 ? 1 : 0;
-            otherFault += high != 0 && high != kFitWrongPosition ? 1 : 0;
+            otherFault += high != 0 && high != int(ResultCode::WrongPosition) ? 1 : 0;
         }
         // The best line: at least 99.9 % (measured: every data set of every
         // screen).
@@ -357,7 +338,7 @@ private slots:
                 student.messages.clear();
                 const int result = GradeLine(screen, student, false);
                 QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
-                QCOMPARE(FailedAttempts(), 0);
+                QCOMPARE(data.m_nFailedAttempts, 0);
                 QCOMPARE(m_pDoc->m_nScreen, screen);
             }
         }
@@ -376,7 +357,7 @@ private slots:
             int result = 0;
             for (int attempt = 1; attempt <= kMaxFailedAttempts + 1; ++attempt)
                 result = GradeLine(29, student);
-            QCOMPARE(result, kFitAttemptsExceeded);
+            QCOMPARE(result, int(ResultCode::AttemptsExceeded));
             QVERIFY(data.m_bShowCorrectLine);
             const CLine &shown = data.m_studentLine;
             int above = 0, below = 0;
@@ -459,13 +440,13 @@ private slots:
             student.messages.clear();
             int result = 0;
             if (screen != 9) {
-                result = GradeScaling(*m_pDoc);
+                result = int(GradeScaling(*m_pDoc, student));
             } else if (seed <= 20) {
-                result = GradeExponent(*m_pDoc); // the exponent dialog answered
+                result = int(GradeExponent(*m_pDoc, student)); // the exponent asked
             } else {
                 // What GradeExponent does once the dialog is answered.
                 m_pDoc->m_dataSet.m_nChosenExponent = exponent;
-                result = CheckAxisScaling(m_pDoc->m_dataSet, m_pDoc->m_graph);
+                result = int(CheckAxisScaling(m_pDoc->m_dataSet, m_pDoc->m_graph, student));
             }
             if (result == 0) {
                 ++passed;

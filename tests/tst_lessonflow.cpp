@@ -4,6 +4,7 @@
 // wrong answers with their messages and moves (follow-up screens sending the
 // student back, the repeat offer taken and declined, cancelled dialogs, the
 // attempt limit).
+#include "grading/gradingsteps.h"
 #include "grading/linefitcheck.h"
 #include "lesson/navigation.h"
 #include "shellharness.h"
@@ -305,10 +306,12 @@ void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
         answers.Then(PressOk);
         ClickForward(run);
         QCOMPARE(run.Screen(), n);
-        QCOMPARE(question, QString::fromUtf16(n <= 28 ? kForceQuestion : kAltitudeQuestion));
+        QVERIFY2(question.startsWith(n <= 28 ? QStringLiteral("Does the force and acceleration data")
+                                             : QStringLiteral("Does the altitude and temperature data")),
+            qPrintable(question));
         QVERIFY(answers.m_shown.last().startsWith(
             QStringLiteral("You have correctly fit a line through the data. However")));
-        QCOMPARE(FailedAttempts(), 0);
+        QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, 0);
     }
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -323,7 +326,7 @@ void TestLessonFlow::cancelledErrorTypeGradesNothing()
     ClickForward(run);
     QCOMPARE(run.Screen(), 27);
     QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Error Type") });
-    QCOMPARE(FailedAttempts(), 0);
+    QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -338,7 +341,7 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
         answers.Then(PressOk);
         ClickForward(run);
         QCOMPARE(run.Screen(), 18);
-        QCOMPARE(FailedAttempts(), attempt);
+        QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, attempt);
     }
     const CPointData before = run.Doc().m_dataSet.m_points;
     answers.Then(PressOk);
@@ -347,7 +350,7 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
         QStringLiteral("You have exceeded the maximum number of failed attempts")));
     // Screen 18 again, with fresh data and a fresh count.
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(FailedAttempts(), 0);
+    QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, 0);
     const CPointData &after = run.Doc().m_dataSet.m_points;
     bool differs = false;
     for (int i = 0; i < after.m_nCount && i < before.m_nCount; ++i)

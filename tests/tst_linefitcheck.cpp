@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/dataset.h"
-#include "feedbackrecorder.h"
 #include "grading/feedback.h"
 #include "grading/linefitcheck.h"
+#include "grading/gradingsteps.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/activeview.h"
+#include "recordingstudent.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -55,16 +55,6 @@ bool SameLine(const CLine &a, const CLine &b)
         && a.m_end.m_x == b.m_end.m_x && a.m_end.m_y == b.m_end.m_y;
 }
 
-// A stand-in for the graph view that counts its repaints.
-class CountingView : public QWidget
-{
-public:
-    int m_nPaints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override { ++m_nPaints; }
-};
-
 } // namespace
 
 class TestLineFitCheck : public QObject
@@ -72,8 +62,6 @@ class TestLineFitCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ResetFailedAttempts(); }
-
     void compareLines_data()
     {
         QTest::addColumn<CLine>("student");
@@ -117,7 +105,7 @@ private slots:
         QFETCH(CLine, student);
         QFETCH(CLine, reference);
         QFETCH(int, expected);
-        QCOMPARE(CompareLines(student, reference), expected);
+        QCOMPARE(int(CompareLines(student, reference)), expected);
     }
 
     void fittedLineMessages_data()
@@ -143,27 +131,23 @@ private slots:
         QFETCH(int, expected);
         QFETCH(QString, message);
         QFETCH(bool, completed);
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.m_nScreen = screen;
         CDataSet &data = doc.m_dataSet;
         data.m_nScreen = screen;
         data.m_correctLine = CLine(1, 0.5, 9, 4.5);
         data.SetStudentLine(student);
-        QCOMPARE(CheckFittedLine(data), expected);
+        // The grading step runs the check and marks a passed exercise.
+        QCOMPARE(int(GradeLineFit(doc, recorder)), expected);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
         QCOMPARE(doc.m_screens[static_cast<size_t>(screen)].m_bCompleted, completed ? 1 : 0);
-        QCOMPARE(FailedAttempts(), expected == 0 ? 0 : 1);
+        QCOMPARE(data.m_nFailedAttempts, expected == 0 ? 0 : 1);
     }
 
     void sixthFailureRevealsTheCorrectLine()
     {
-        FeedbackRecorder recorder;
-        CountingView view;
-        view.resize(100, 100);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        platform::SetActiveView(&view);
+        RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = 18;
         data.m_correctLine = CLine(1, 0.5, 9, 4.5);
@@ -171,63 +155,60 @@ private slots:
         const CLine wrong(1, 0.5, 9, 8);
         data.SetStudentLine(wrong);
         for (int attempt = 1; attempt <= kMaxFailedAttempts; ++attempt) {
-            QCOMPARE(CheckFittedLine(data), kFitWrongSlope);
-            QCOMPARE(FailedAttempts(), attempt);
+            QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::WrongSlope));
+            QCOMPARE(data.m_nFailedAttempts, attempt);
             QCOMPARE(recorder.Last(), kSlopeText);
             QVERIFY(SameLine(data.m_studentLine, wrong));
             QCOMPARE(data.m_bShowCorrectLine, 0);
         }
-        QTest::qWait(0);
-        const int nPaintsBefore = view.m_nPaints;
-        QCOMPARE(CheckFittedLine(data), kFitAttemptsExceeded);
+        QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::AttemptsExceeded));
         QCOMPARE(recorder.Last(), kExceededText);
         QCOMPARE(recorder.Messages().size(), kMaxFailedAttempts + 1);
-        QCOMPARE(FailedAttempts(), 0);
+        QCOMPARE(data.m_nFailedAttempts, 0);
         QCOMPARE(data.m_bShowStudentLine, 0);
         QCOMPARE(data.m_bShowCorrectLine, 1);
         QVERIFY(SameLine(data.m_studentLine, data.m_correctLine));
-        QTRY_VERIFY(view.m_nPaints > nPaintsBefore);
+        // The correct line is shown before its message.
+        QCOMPARE(recorder.m_nRepaints, 1);
         // The count starts again: the next failure is the first.
         data.SetStudentLine(wrong);
-        QCOMPARE(CheckFittedLine(data), kFitWrongSlope);
-        QCOMPARE(FailedAttempts(), 1);
-        platform::SetActiveView(nullptr);
+        QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(data.m_nFailedAttempts, 1);
+        QCOMPARE(recorder.m_nRepaints, 1);
     }
 
     void countSharedByTheChecks()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = 38;
         data.m_correctLine = CLine(1, 0.5, 9, 4.5);
         data.SetStudentLine(CLine(1, 0.5, 9, 8));
-        CheckFittedLine(data);
-        CheckFittedLineAndErrorType(data, true);
-        CheckLeastSquaresLine(data);
-        CheckLeastSquaresLine(data);
-        CheckFittedLine(data);
-        QCOMPARE(FailedAttempts(), 5);
-        QCOMPARE(CheckLeastSquaresLine(data), kFitAttemptsExceeded);
-        ResetFailedAttempts();
-        QCOMPARE(FailedAttempts(), 0);
+        int(CheckFittedLine(data, recorder));
+        int(CheckFittedLineAndErrorType(data, true, recorder));
+        int(CheckLeastSquaresLine(data, recorder));
+        int(CheckLeastSquaresLine(data, recorder));
+        int(CheckFittedLine(data, recorder));
+        QCOMPARE(data.m_nFailedAttempts, 5);
+        QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), int(ResultCode::AttemptsExceeded));
     }
 
     // Failures of one exercise do not count against the next: every screen
     // entry starts the count again.
     void enteringAScreenResetsTheCount()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(18);
         doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(CheckFittedLine(doc.m_dataSet), kFitWrongSlope);
-        QCOMPARE(FailedAttempts(), 4);
+            QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 4);
         doc.EnterScreen(19);
-        QCOMPARE(FailedAttempts(), 0);
+        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
         doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
-        QCOMPARE(CheckFittedLine(doc.m_dataSet), kFitWrongSlope);
-        QCOMPARE(FailedAttempts(), 1);
+        QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 1);
     }
 
     void errorType_data()
@@ -273,7 +254,7 @@ private slots:
         QFETCH(int, expected);
         QFETCH(QString, message);
         QFETCH(int, failures);
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = screen;
         data.m_systematicError = systematic;
@@ -281,23 +262,23 @@ private slots:
         // lies that much above the line the data were made from.
         data.m_correctLine = systematic != 0.0 ? CLine(1, 78, 9, -2) : CLine(1, 70, 9, -10);
         data.SetStudentLine(student);
-        QCOMPARE(CheckFittedLineAndErrorType(data, randomOnly), expected);
+        QCOMPARE(int(CheckFittedLineAndErrorType(data, randomOnly, recorder)), expected);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
-        QCOMPARE(FailedAttempts(), failures);
+        QCOMPARE(data.m_nFailedAttempts, failures);
     }
 
     // The sixth failure shows the reference, the line through the points
     // with their offset, not the line below every point they were made from.
     void errorTypeRevealsTheReference()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = 29;
         data.m_systematicError = 8;
         data.m_correctLine = CLine(1, 78, 9, -2);
         data.SetStudentLine(CLine(1, 70, 9, -10));
-        SetFailedAttempts(kMaxFailedAttempts);
-        QCOMPARE(CheckFittedLineAndErrorType(data, false), kFitAttemptsExceeded);
+        data.m_nFailedAttempts = kMaxFailedAttempts;
+        QCOMPARE(int(CheckFittedLineAndErrorType(data, false, recorder)), int(ResultCode::AttemptsExceeded));
         QVERIFY(SameLine(data.m_studentLine, CLine(1, 78, 9, -2)));
         QCOMPARE(recorder.Last(), kExceededText);
     }
@@ -319,32 +300,32 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QString, message);
         QFETCH(bool, saved);
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = screen;
         data.m_correctLine = CLine(1, 0.5, 9, 4.5);
         data.m_savedLine = CLine(7, 7, 8, 8);
         const CLine student(1.1, 0.56, 9.1, 4.6);
         data.SetStudentLine(student);
-        QCOMPARE(CheckLeastSquaresLine(data), 0);
+        QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), 0);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
         QVERIFY(SameLine(data.m_savedLine, saved ? student : CLine(7, 7, 8, 8)));
         // A failure leaves the saved line alone.
         data.m_savedLine = CLine(7, 7, 8, 8);
         data.SetStudentLine(CLine(1, 0.5, 9, 9));
-        QCOMPARE(CheckLeastSquaresLine(data), kFitWrongSlope);
+        QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), int(ResultCode::WrongSlope));
         QVERIFY(SameLine(data.m_savedLine, CLine(7, 7, 8, 8)));
     }
 
     // Screen 41's accepted line is the one screen 42 shows for comparison.
     void screen41LineShownOn42()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(41);
         const CLine fitted = doc.m_dataSet.m_correctLine;
         doc.m_dataSet.SetStudentLine(fitted);
-        QCOMPARE(CheckLeastSquaresLine(doc.m_dataSet), 0);
+        QCOMPARE(int(GradeLeastSquares(doc, recorder)), 0);
         QCOMPARE(recorder.Last(), kNextExerciseText);
         QCOMPARE(doc.m_screens[41].m_bCompleted, 1);
         doc.EnterScreen(42);
@@ -354,11 +335,11 @@ private slots:
 
     void feedbackCodesWithoutText()
     {
-        QVERIFY(FeedbackText(18, {}, 0, 0).isEmpty());
-        QVERIFY(FeedbackText(18, {}, 1, 0).isEmpty());
-        QVERIFY(FeedbackText(18, {}, 17, 0).isEmpty());
-        FeedbackRecorder recorder;
-        ShowFeedback(18, {}, 17, 0);
+        QVERIFY(FeedbackText(18, {}, ResultCode::Correct, 0).isEmpty());
+        QVERIFY(FeedbackText(18, {}, ResultCode::Cancelled, 0).isEmpty());
+        QVERIFY(FeedbackText(18, {}, ResultCode(17), 0).isEmpty());
+        RecordingStudent recorder;
+        ShowFeedback(recorder, 18, {}, ResultCode(17), 0);
         QVERIFY(recorder.Messages().isEmpty());
     }
 };

@@ -24,7 +24,6 @@ private slots:
     void printerTestAnswersAfterTheQuery_data();
     void printerTestAnswersAfterTheQuery();
     void printerTestGoesWithItsContext();
-    void activeDocument();
     void entrySetsScreenBeforeTheCatalogue();
     void entryResetsBeforeSettingUp();
     void entryReplacesEditBoxes();
@@ -139,33 +138,6 @@ void TestPlotwiseDoc::printerTestGoesWithItsContext()
     QCOMPARE(doc.m_bPrinterAvailable, 0);
 }
 
-void TestPlotwiseDoc::activeDocument()
-{
-    QCOMPARE(CPlotwiseDoc::Active(), nullptr);
-    {
-        CPlotwiseDoc first;
-        QCOMPARE(CPlotwiseDoc::Active(), &first);
-        {
-            auto second = std::make_unique<CPlotwiseDoc>();
-            QCOMPARE(CPlotwiseDoc::Active(), second.get());
-            second.reset();
-            QCOMPARE(CPlotwiseDoc::Active(), nullptr);
-        }
-        auto third = std::make_unique<CPlotwiseDoc>();
-        {
-            CPlotwiseDoc fourth;
-        }
-        QCOMPARE(CPlotwiseDoc::Active(), nullptr);
-    }
-    {
-        auto older = std::make_unique<CPlotwiseDoc>();
-        CPlotwiseDoc newer;
-        older.reset(); // not the active one: the active one stays
-        QCOMPARE(CPlotwiseDoc::Active(), &newer);
-    }
-    QCOMPARE(CPlotwiseDoc::Active(), nullptr);
-}
-
 // The catalogue and the set-up see the new screen number, and the set-up sees
 // the ranges the catalogue has just set.
 void TestPlotwiseDoc::entrySetsScreenBeforeTheCatalogue()
@@ -235,9 +207,9 @@ void TestPlotwiseDoc::entryReplacesEditBoxes()
 void TestPlotwiseDoc::entryResetsFailedAttemptsLast()
 {
     CPlotwiseDoc doc;
-    SetFailedAttempts(4);
+    doc.m_dataSet.m_nFailedAttempts = 4;
     doc.EnterScreen(19);
-    QCOMPARE(FailedAttempts(), 0);
+    QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
 }
 
 void TestPlotwiseDoc::entryAppendsTableToFreshText()

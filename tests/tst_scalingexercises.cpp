@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The scaling exercises on the real document: the student types into the
 // graph view's own edit boxes and the check passes or fails the screen.
-#include "feedbackrecorder.h"
+#include "recordingstudent.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
 #include "graph/graphgeometry.h"
@@ -118,7 +118,7 @@ private slots:
     void scalingExercisesPass()
     {
         QFETCH(int, screen);
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         Enter(screen);
         CGraphAxes &axes = m_pDoc->m_graph;
         // The boxes are the view's own.
@@ -129,7 +129,7 @@ private slots:
         TypeValues(axes.m_yEdits, V);
         TypeValues(axes.m_xEdits, H);
 
-        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 0);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 0);
         QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
         QCOMPARE(axes.m_yMin, V.front());
         QCOMPARE(axes.m_xMin, H.front());
@@ -150,7 +150,7 @@ private slots:
 
     void scalingExerciseFails()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         Enter(4);
         CGraphAxes &axes = m_pDoc->m_graph;
         const Extent e = DataExtent(m_pDoc->m_dataSet.m_points);
@@ -163,7 +163,7 @@ private slots:
         std::reverse(reversed.begin(), reversed.end());
         TypeValues(axes.m_yEdits, reversed);
         TypeValues(axes.m_xEdits, H);
-        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 3);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 3);
         QCOMPARE(recorder.Last(),
             QStringLiteral(
                 "The vertical axis scaling values are reversed. The smallest value should be at "
@@ -176,7 +176,7 @@ private slots:
         // A word in the third horizontal box.
         TypeValues(axes.m_yEdits, V);
         Type(axes.m_xEdits[2], QStringLiteral("abc"));
-        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 7);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 7);
         QVERIFY2(recorder.Last().startsWith(
                      QStringLiteral("The text \"abc\" you entered in the horizontal axis box "
                                     "2 places to the right of the lower left "
@@ -187,7 +187,7 @@ private slots:
         for (double &h : H)
             h -= std::ceil(e.xHi - e.xLo);
         TypeValues(axes.m_xEdits, H);
-        QCOMPARE(CheckAxisScaling(m_pDoc->m_dataSet, axes), 9);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 9);
         QCOMPARE(recorder.Last().section(u'\n', 0, 2),
             QStringLiteral("The horizontal axis range\n\n")
                 + platform::Format(QStringLiteral("%.1f - %.1f = %.1f"), H.back(), H.front(),
@@ -199,7 +199,7 @@ private slots:
 
     void exponentsExercise()
     {
-        FeedbackRecorder recorder;
+        RecordingStudent recorder;
         Enter(9);
         CDataSet &data = m_pDoc->m_dataSet;
         CGraphAxes &axes = m_pDoc->m_graph;
@@ -216,7 +216,7 @@ private slots:
         // large and miss the first point; the message gives the range in
         // real units.
         data.m_nChosenExponent = 0;
-        QCOMPARE(CheckAxisScaling(data, axes), 9);
+        QCOMPARE(int(CheckAxisScaling(data, axes, recorder)), 9);
         QCOMPARE(recorder.Last().section(u'\n', 0, 2),
             QStringLiteral("The horizontal axis range\n\n")
                 + platform::Format(
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(data.m_points[0].m_x, savedFirstX * 1e-4);
 
         data.m_nChosenExponent = -3;
-        QCOMPARE(CheckAxisScaling(data, axes), 0);
+        QCOMPARE(int(CheckAxisScaling(data, axes, recorder)), 0);
         QCOMPARE(recorder.Messages().size(), 1);
         QCOMPARE(axes.m_xMin, H.front());
         QCOMPARE(data.m_savedPoints[0].m_x, savedFirstX / 10);

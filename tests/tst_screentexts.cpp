@@ -10,6 +10,7 @@
 #include "grading/axisscalingcheck.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
+#include "recordingstudent.h"
 #include "platform/random.h"
 #include "shellharness.h"
 
@@ -352,8 +353,8 @@ void TestScreenTexts::recipeExamplesPassTheCheck()
     axes.m_yEdits = boxes(horizontal ? other : values);
     axes.m_nXEdits = axes.m_nYEdits = 5;
 
-    FeedbackRecorder recorder;
-    QCOMPARE(CheckAxisScaling(data, axes), kScalingAccepted);
+    RecordingStudent recorder;
+    QCOMPARE(CheckAxisScaling(data, axes, recorder), ResultCode::Correct);
     QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
     const double first = values.first();
     QCOMPARE(horizontal ? axes.m_xMin : axes.m_yMin, first);

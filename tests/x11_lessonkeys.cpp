@@ -126,7 +126,7 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
         QVERIFY(MoveHandle(run, handle, MoveKeys(target.x() - now.x(), target.y() - now.y())));
         QCOMPARE(Handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct), kFitCorrect);
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct), ResultCode::Correct);
     // The kept picture after the key moves is what a full paint draws.
     const QImage kept = run.Graph().Picture().copy();
     run.Graph().repaint();

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "dialogs/studentdialogs.h"
+#include "grading/gradingsteps.h"
+#include "lesson/navigation.h"
 #include "app/mainframe.h"
 
 #include "app/commands.h"
@@ -84,7 +87,13 @@ bool CMainFrame::Create()
         return false;
     if (!OnCreateClient())
         return false;
-    GetControlView()->OnInitialUpdate(m_pDoc);
+    if (m_pDoc) {
+        // The checks and the navigation ask the student through dialogs owned
+        // by this window, and repaint the graph pane.
+        m_pStudent = std::make_unique<CDialogStudent>(this, GetGraphView());
+        m_pNavigation = std::make_unique<CNavigation>(*m_pDoc, *m_pStudent, &GradeScreen);
+    }
+    GetControlView()->OnInitialUpdate(m_pDoc, m_pNavigation.get());
     UpdateCmdUI();
     return true;
 }

@@ -14,7 +14,9 @@ class CFixedSplitterWnd;
 class CFixedToolBar;
 class CGraphView;
 class CPlotwiseDoc;
+class CNavigation;
 class CProgress;
+class CStudent;
 class QMenuBar;
 class QStatusBar;
 
@@ -132,6 +134,8 @@ private:
     QPointer<CHelpWindow> m_pHelpWindow;
     bool m_bUpdatePending = false;
     std::unique_ptr<CProgress> m_pProgress;
+    std::unique_ptr<CStudent> m_pStudent;
+    std::unique_ptr<CNavigation> m_pNavigation;
     // The record held a screen from an earlier run when it was opened: the
     // welcome screen then says how to go back to it (until Start over).
     bool m_bShowContinueHint = false;

@@ -19,6 +19,7 @@ public:
     static constexpr int kExponentCount = 15;
     static constexpr int kIndexOfZero = 7;
     static constexpr int ExponentOfIndex(int nIndex) { return nIndex - kIndexOfZero; }
+    static constexpr int IndexOfExponent(int nExponent) { return nExponent + kIndexOfZero; }
 
     QString m_strInstructions;
     int m_nExponentIndex = -1; // 0 to 14, -1 for none

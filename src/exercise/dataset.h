@@ -52,6 +52,9 @@ public:
     COLORREF m_differentialColor = kDifferentialColor;
     int m_bShowDifferentials = 0;
     int m_bShowSumOfDifferentials = 0;
+    // The failed attempts at the exercise on screen; the document sets it
+    // back to zero whenever it enters a screen.
+    int m_nFailedAttempts = 0;
 
     // The plot's extent in data units, when the screen's axes are fixed: a
     // generated point must fall within it (inclusive) or is drawn again.

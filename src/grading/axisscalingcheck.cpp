@@ -94,7 +94,7 @@ double RangeFigureScale(const CDataSet &data, bool bHorizontal)
     return PowerOfTen(data.m_nChosenExponent);
 }
 
-int CheckAxisScaling(CDataSet &data, CGraphAxes &axes)
+ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
 {
     const bool bExponents = data.m_nScreen == kExponentsScreen;
     if (bExponents) {
@@ -118,19 +118,19 @@ int CheckAxisScaling(CDataSet &data, CGraphAxes &axes)
     const CPointData &points = data.m_points;
     // Without boxes or points there is nothing to grade.
     if (nV < 1 || nH < 1 || points.m_nCount < 1)
-        return kScalingCancelled;
+        return ResultCode::Cancelled;
 
     const AxisRead vertical = ReadBoxes(axes.m_yEdits, nV);
     if (vertical.nBadIndex >= 0) {
-        ShowFeedback(
-            data.m_nScreen, {}, kScalingYNotNumber, vertical.nBadIndex, vertical.strBadText);
-        return kScalingYNotNumber;
+        ShowFeedback(student,
+            data.m_nScreen, {}, ResultCode::YNotNumber, vertical.nBadIndex, vertical.strBadText);
+        return ResultCode::YNotNumber;
     }
     const AxisRead horizontal = ReadBoxes(axes.m_xEdits, nH);
     if (horizontal.nBadIndex >= 0) {
-        ShowFeedback(
-            data.m_nScreen, {}, kScalingXNotNumber, horizontal.nBadIndex, horizontal.strBadText);
-        return kScalingXNotNumber;
+        ShowFeedback(student,
+            data.m_nScreen, {}, ResultCode::XNotNumber, horizontal.nBadIndex, horizontal.strBadText);
+        return ResultCode::XNotNumber;
     }
     const QList<double> &V = vertical.values;
     const QList<double> &H = horizontal.values;
@@ -155,35 +155,35 @@ int CheckAxisScaling(CDataSet &data, CGraphAxes &axes)
 
     if (yLo < V.front() || yHi > V.back()) {
         if (V.back() < V.front()) {
-            ShowFeedback(data.m_nScreen, {}, kScalingYReversed, 0);
-            return kScalingYReversed;
+            ShowFeedback(student, data.m_nScreen, {}, ResultCode::YReversed, 0);
+            return ResultCode::YReversed;
         }
-        ShowFeedback(data.m_nScreen, yRange, kScalingYRangeMissesData, 0);
-        return kScalingYRangeMissesData;
+        ShowFeedback(student, data.m_nScreen, yRange, ResultCode::YRangeMissesData, 0);
+        return ResultCode::YRangeMissesData;
     }
     if (xLo < H.front() || xHi > H.back()) {
         if (H.back() < H.front()) {
-            ShowFeedback(data.m_nScreen, {}, kScalingXReversed, 0);
-            return kScalingXReversed;
+            ShowFeedback(student, data.m_nScreen, {}, ResultCode::XReversed, 0);
+            return ResultCode::XReversed;
         }
-        ShowFeedback(data.m_nScreen, xRange, kScalingXRangeMissesData, 0);
-        return kScalingXRangeMissesData;
+        ShowFeedback(student, data.m_nScreen, xRange, ResultCode::XRangeMissesData, 0);
+        return ResultCode::XRangeMissesData;
     }
     if (!EvenlySpaced(V)) {
-        ShowFeedback(data.m_nScreen, V, kScalingYUneven, nV);
-        return kScalingYUneven;
+        ShowFeedback(student, data.m_nScreen, V, ResultCode::YUneven, nV);
+        return ResultCode::YUneven;
     }
     if (!EvenlySpaced(H)) {
-        ShowFeedback(data.m_nScreen, H, kScalingXUneven, nH);
-        return kScalingXUneven;
+        ShowFeedback(student, data.m_nScreen, H, ResultCode::XUneven, nH);
+        return ResultCode::XUneven;
     }
     if (BeyondExtent(V, yLo, yHi)) {
-        ShowFeedback(data.m_nScreen, yRange, kScalingYRangeTooLarge, 0);
-        return kScalingYRangeTooLarge;
+        ShowFeedback(student, data.m_nScreen, yRange, ResultCode::YRangeTooLarge, 0);
+        return ResultCode::YRangeTooLarge;
     }
     if (BeyondExtent(H, xLo, xHi)) {
-        ShowFeedback(data.m_nScreen, xRange, kScalingXRangeTooLarge, 0);
-        return kScalingXRangeTooLarge;
+        ShowFeedback(student, data.m_nScreen, xRange, ResultCode::XRangeTooLarge, 0);
+        return ResultCode::XRangeTooLarge;
     }
 
     axes.m_xMin = H.front();
@@ -192,5 +192,5 @@ int CheckAxisScaling(CDataSet &data, CGraphAxes &axes)
     axes.m_yRange = V.back() - V.front();
     if (bExponents)
         data.m_savedPoints = data.m_points;
-    return kScalingAccepted;
+    return ResultCode::Correct;
 }

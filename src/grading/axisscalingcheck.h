@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "lesson/resultcode.h"
+
 class CDataSet;
 class CGraphAxes;
-
-// Result codes of the axis scaling check (1 is a cancelled exponent dialog).
-constexpr int kScalingAccepted = 0;
-constexpr int kScalingCancelled = 1;
-constexpr int kScalingYNotNumber = 2;
-constexpr int kScalingYReversed = 3;
-constexpr int kScalingYRangeMissesData = 4;
-constexpr int kScalingYRangeTooLarge = 5;
-constexpr int kScalingYUneven = 6;
-constexpr int kScalingXNotNumber = 7;
-constexpr int kScalingXReversed = 8;
-constexpr int kScalingXRangeMissesData = 9;
-constexpr int kScalingXRangeTooLarge = 10;
-constexpr int kScalingXUneven = 11;
+class CStudent;
 
 // Reads the axis edit boxes, tests them against the data and, when they are
-// acceptable, makes them the graph's scaling. Shows the first fault found in
-// the message dialog and returns its code (2 to 11), or returns 0.
-int CheckAxisScaling(CDataSet &data, CGraphAxes &axes);
+// acceptable, makes them the graph's scaling. Shows the first fault found to
+// the student and returns its code (YNotNumber to XUneven), or returns
+// Correct. Without boxes or points there is nothing to grade: Cancelled.
+ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student);
 
 // 10 to the power nExponent, formed by repeated squaring of 10 (exact for
 // the exponents the program uses).

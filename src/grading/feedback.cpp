@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "grading/feedback.h"
 
-#include "dialogs/messagedlg.h"
-#include "lesson/plotwisedoc.h"
+#include "lesson/student.h"
 #include "platform/format.h"
 
 namespace {
-
-FeedbackHook &Hook()
-{
-    static FeedbackHook hook;
-    return hook;
-}
 
 // Where the box with index nIndex sits: the boxes count from the one in the
 // lower left corner of the graph, upwards on the vertical axis and to the
@@ -77,78 +70,78 @@ QString UnevenText(const QString &strAxis, const QList<double> &values, int nCou
 
 } // namespace
 
-QString FeedbackText(
-    int nScreen, const QList<double> &values, int nCode, int nExtra, const QString &strBoxText)
+QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode, int nExtra,
+    const QString &strBoxText)
 {
     const QString kVertical = QStringLiteral("vertical");
     const QString kHorizontal = QStringLiteral("horizontal");
     switch (nCode) {
-    case 2:
+    case ResultCode::YNotNumber:
         return NotANumberText(true, strBoxText, nExtra);
-    case 7:
+    case ResultCode::XNotNumber:
         return NotANumberText(false, strBoxText, nExtra);
-    case 3:
+    case ResultCode::YReversed:
         return QStringLiteral(
             "The vertical axis scaling values are reversed. The smallest value should be at the "
             "lower left corner of the graph, and the largest value should be at the upper left "
             "corner of the graph.\n\nDelete the vertical axis scaling values and type in a valid "
             "set.");
-    case 8:
+    case ResultCode::XReversed:
         return QStringLiteral(
             "The horizontal axis scaling values are reversed. The smallest value should be at the "
             "lower left corner of the graph, and the largest value should be at the lower right "
             "corner of the graph.\n\nDelete the horizontal axis scaling values and type in a valid "
             "set.");
-    case 4:
+    case ResultCode::YRangeMissesData:
         return RangeText(nScreen, kVertical, MissesDataTail(kVertical), values);
-    case 9:
+    case ResultCode::XRangeMissesData:
         return RangeText(nScreen, kHorizontal, MissesDataTail(kHorizontal), values);
-    case 5:
+    case ResultCode::YRangeTooLarge:
         return RangeText(nScreen, kVertical, TooLargeTail(kVertical), values);
-    case 10:
+    case ResultCode::XRangeTooLarge:
         return RangeText(nScreen, kHorizontal, TooLargeTail(kHorizontal), values);
-    case 6:
+    case ResultCode::YUneven:
         return UnevenText(kVertical, values, nExtra);
-    case 11:
+    case ResultCode::XUneven:
         return UnevenText(kHorizontal, values, nExtra);
-    case 12:
+    case ResultCode::WrongSlope:
         return QStringLiteral(
             "The slope of the line you fit through the data is not correct for the criteria "
             "given.\n\nChange the slope of the line using the handles at either end of the line.");
-    case 13:
+    case ResultCode::WrongLength:
         return QStringLiteral(
             "The length of the line you fit through the data is too short. The slope is correct "
             "for the criteria given.\n\nChange the length of the line using the handles at either "
             "end of the line.");
-    case 14:
+    case ResultCode::WrongPosition:
         return QStringLiteral(
             "The position of the line you fit through the data is not correct. The slope and the "
             "length are correct for the criteria given.\n\nChange the position of the line using "
             "the handle in the middle of the line to move the line without changing the slope or "
             "length.");
-    case 15:
+    case ResultCode::RandomOnly:
         return QStringLiteral(
             "You have correctly fit a line through the data. However, the error in this data is "
             "random only.\n\nLook at the graph again. When you have finished studying the graph, "
             "click the OK button, then click Forward again: the Error Type dialog box appears "
             "again. Choose the option \"Random error\" and click OK.");
-    case 16:
+    case ResultCode::RandomSystematic:
         return QStringLiteral(
             "You have correctly fit a line through the data. However, the error in this data is "
             "both random and systematic.\n\nLook at the graph again. When you have finished "
             "studying the graph, click the OK button, then click Forward again: the Error Type "
             "dialog box appears again. Choose the option \"Random and systematic error\" and "
             "click OK.");
-    case 18:
+    case ResultCode::AttemptsExceeded:
         return QStringLiteral(
             "You have exceeded the maximum number of failed attempts to complete this exercise. "
             "We have drawn the correct line for you. View this graph. It may be necessary to move "
             "this dialog box.\n\nClick the OK button to retry this exercise with slightly "
             "different data points.");
-    case kFeedbackCorrectNextExercise:
+    case ResultCode::CorrectNextExercise:
         return QStringLiteral("Correct! You have successfully completed this exercise.\n\nGet "
                               "ready for the next exercise in this lesson.");
-    case kFeedbackCorrectLessonDone:
+    case ResultCode::CorrectLessonDone:
         return QStringLiteral("Correct! You have successfully completed this exercise.\n\nYou have "
                               "finished this lesson. Get ready for the next lesson.");
     default:
@@ -156,28 +149,10 @@ QString FeedbackText(
     }
 }
 
-void ShowFeedback(
-    int nScreen, const QList<double> &values, int nCode, int nExtra, const QString &strBoxText)
+void ShowFeedback(CStudent &student, int nScreen, const QList<double> &values, ResultCode nCode,
+    int nExtra, const QString &strBoxText)
 {
     const QString text = FeedbackText(nScreen, values, nCode, nExtra, strBoxText);
-    if (text.isEmpty())
-        return;
-    if (nCode == kFeedbackCorrectNextExercise || nCode == kFeedbackCorrectLessonDone) {
-        if (CPlotwiseDoc *pDoc = CPlotwiseDoc::Active()) {
-            if (pDoc->m_nScreen >= 0 && pDoc->m_nScreen < kScreenCount)
-                pDoc->m_screens[static_cast<size_t>(pDoc->m_nScreen)].m_bCompleted = 1;
-        }
-    }
-    if (const FeedbackHook hook = Hook()) {
-        hook(nCode, text);
-        return;
-    }
-    CMessageDlg dlg;
-    dlg.m_strMessage = text;
-    dlg.DoModal();
-}
-
-void SetFeedbackHook(FeedbackHook hook)
-{
-    Hook() = std::move(hook);
+    if (!text.isEmpty())
+        student.ShowMessage(text);
 }

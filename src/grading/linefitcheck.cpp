@@ -3,9 +3,9 @@
 
 #include "exercise/dataset.h"
 #include "grading/feedback.h"
-#include "platform/activeview.h"
+#include "lesson/screentable.h"
+#include "lesson/student.h"
 
-#include <QWidget>
 #include <cmath>
 #include <limits>
 
@@ -33,26 +33,36 @@ double Length(const CLine &line)
 
 // Counts a failed attempt of the exercise on screen. Up to the limit it shows
 // the fault; the failure after the limit reveals the correct line instead.
-int CountFailure(CDataSet &data, int nResult)
+ResultCode CountFailure(CDataSet &data, ResultCode nResult, CStudent &student)
 {
-    SetFailedAttempts(FailedAttempts() + 1);
-    if (FailedAttempts() <= kMaxFailedAttempts) {
-        ShowFeedback(data.m_nScreen, {}, nResult, 0);
+    ++data.m_nFailedAttempts;
+    if (data.m_nFailedAttempts <= kMaxFailedAttempts) {
+        ShowFeedback(student, data.m_nScreen, {}, nResult, 0);
         return nResult;
     }
-    ResetFailedAttempts();
+    data.m_nFailedAttempts = 0;
     data.m_bShowStudentLine = 0;
     data.m_bShowCorrectLine = 1;
     data.SetStudentLine(data.m_correctLine);
-    if (QWidget *pView = platform::ActiveView())
-        pView->update();
-    ShowFeedback(data.m_nScreen, {}, kFitAttemptsExceeded, 0);
-    return kFitAttemptsExceeded;
+    student.Repaint();
+    ShowFeedback(student, data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0);
+    return ResultCode::AttemptsExceeded;
+}
+
+// A pass: "Correct!", and on the lesson's last exercise that the lesson is
+// done. Screens that are no exercise say nothing.
+void ShowPassed(const CDataSet &data, CStudent &student)
+{
+    const ScreenFacts &screen = Screen(data.m_nScreen);
+    if (screen.kind != ScreenKind::Exercise)
+        return;
+    ShowFeedback(student, data.m_nScreen, {},
+        screen.bLastExercise ? ResultCode::CorrectLessonDone : ResultCode::CorrectNextExercise, 0);
 }
 
 } // namespace
 
-int CompareLines(const CLine &student, const CLine &reference)
+ResultCode CompareLines(const CLine &student, const CLine &reference)
 {
     const double s = Slope(student);
     const double r = Slope(reference);
@@ -60,12 +70,12 @@ int CompareLines(const CLine &student, const CLine &reference)
         ? (1.0 - kSlopeTolerance) * r < s && s < (1.0 + kSlopeTolerance) * r
         : (1.0 + kSlopeTolerance) * r < s && s < (1.0 - kSlopeTolerance) * r;
     if (!bSlopeFits)
-        return kFitWrongSlope;
+        return ResultCode::WrongSlope;
 
     const double ls = Length(student);
     const double lr = Length(reference);
     if (!(kMinLengthFraction * lr < ls && ls < kMaxLengthFactor * lr))
-        return kFitWrongLength;
+        return ResultCode::WrongLength;
 
     const double ms = student.GetMidpoint().m_y;
     const double mr = reference.GetMidpoint().m_y;
@@ -73,65 +83,48 @@ int CompareLines(const CLine &student, const CLine &reference)
         ? mr - kPositionTolerance * ms < ms && ms < mr + kPositionTolerance * ms
         : mr + kPositionTolerance * ms < ms && ms < mr - kPositionTolerance * ms;
     if (!bPositionFits)
-        return kFitWrongPosition;
-    return kFitCorrect;
+        return ResultCode::WrongPosition;
+    return ResultCode::Correct;
 }
 
-int CheckFittedLine(CDataSet &data)
+ResultCode CheckFittedLine(CDataSet &data, CStudent &student)
 {
-    const int nResult = CompareLines(data.m_studentLine, data.m_correctLine);
-    if (nResult != kFitCorrect)
-        return CountFailure(data, nResult);
-    if (data.m_nScreen == 18)
-        ShowFeedback(data.m_nScreen, {}, kFeedbackCorrectNextExercise, 0);
-    else if (data.m_nScreen == 19)
-        ShowFeedback(data.m_nScreen, {}, kFeedbackCorrectLessonDone, 0);
-    return kFitCorrect;
+    const ResultCode nResult = CompareLines(data.m_studentLine, data.m_correctLine);
+    if (nResult != ResultCode::Correct)
+        return CountFailure(data, nResult, student);
+    ShowPassed(data, student);
+    return ResultCode::Correct;
 }
 
-int CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly)
+ResultCode CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly, CStudent &student)
 {
     // The correct line is the least-squares line of the points on screen,
     // which already holds any systematic offset of the data: it is not
     // raised again. The error type is judged by the systematic error the
     // data were made with.
-    const int nResult = CompareLines(data.m_studentLine, data.m_correctLine);
-    if (nResult != kFitCorrect)
-        return CountFailure(data, nResult);
+    const ResultCode nResult = CompareLines(data.m_studentLine, data.m_correctLine);
+    if (nResult != ResultCode::Correct)
+        return CountFailure(data, nResult, student);
 
     const bool bSystematic = data.m_systematicError != 0.0;
     if (bSystematic == bRandomOnly) {
-        const int nWrongType = bSystematic ? kFitRandomSystematic : kFitRandomOnly;
-        ShowFeedback(data.m_nScreen, {}, nWrongType, 0);
+        const ResultCode nWrongType
+            = bSystematic ? ResultCode::RandomSystematic : ResultCode::RandomOnly;
+        ShowFeedback(student, data.m_nScreen, {}, nWrongType, 0);
         return nWrongType;
     }
-    if (data.m_nScreen >= 27 && data.m_nScreen <= 29)
-        ShowFeedback(data.m_nScreen, {}, kFeedbackCorrectNextExercise, 0);
-    else if (data.m_nScreen == 30)
-        ShowFeedback(data.m_nScreen, {}, kFeedbackCorrectLessonDone, 0);
-    return kFitCorrect;
+    ShowPassed(data, student);
+    return ResultCode::Correct;
 }
 
-int CheckLeastSquaresLine(CDataSet &data)
+ResultCode CheckLeastSquaresLine(CDataSet &data, CStudent &student)
 {
-    const int nResult = CompareLines(data.m_studentLine, data.m_correctLine);
-    if (nResult != kFitCorrect)
-        return CountFailure(data, nResult);
-    switch (data.m_nScreen) {
-    case 38:
-    case 39:
-        ShowFeedback(data.m_nScreen, {}, kFeedbackCorrectNextExercise, 0);
-        break;
-    case 41:
-        // Screen 42 shows this line beside the new one for comparison.
+    const ResultCode nResult = CompareLines(data.m_studentLine, data.m_correctLine);
+    if (nResult != ResultCode::Correct)
+        return CountFailure(data, nResult, student);
+    // The next screen shows this line beside the new one for comparison.
+    if (Screen(data.m_nScreen).bKeepsLine)
         data.m_savedLine = data.m_studentLine;
-        ShowFeedback(data.m_nScreen, {}, kFeedbackCorrectNextExercise, 0);
-        break;
-    case 42:
-        ShowFeedback(data.m_nScreen, {}, kFeedbackCorrectLessonDone, 0);
-        break;
-    default:
-        break;
-    }
-    return kFitCorrect;
+    ShowPassed(data, student);
+    return ResultCode::Correct;
 }

@@ -21,7 +21,7 @@ CControlView *CGraphView::GetControlView() const
 
 void CGraphView::OnLessonCommand(int nID)
 {
-    const int first = LessonFirstScreen(nID);
+    const int first = CommandFirstScreen(nID);
     if (!m_pDoc || first < 0)
         return;
     m_nLessonCommand = nID;

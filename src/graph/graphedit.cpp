@@ -2,6 +2,7 @@
 #include "graph/graphedit.h"
 
 #include "graph/grapheditboxes.h"
+#include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 
 #include <QFontMetricsF>
@@ -116,7 +117,8 @@ bool CGraphEdit::event(QEvent *event)
         // the other widgets of the window.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            CPlotwiseDoc *doc = CPlotwiseDoc::Active();
+            const auto *view = qobject_cast<const CGraphView *>(parentWidget());
+            CPlotwiseDoc *doc = view ? view->GetDocument() : nullptr;
             const bool backwards
                 = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
             if (doc) {

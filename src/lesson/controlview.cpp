@@ -68,8 +68,9 @@ CControlView::CControlView(QWidget *parent)
 
 CControlView::~CControlView() = default;
 
-void CControlView::OnInitialUpdate(CPlotwiseDoc *pDoc)
+void CControlView::OnInitialUpdate(CPlotwiseDoc *pDoc, CNavigation *pNavigation)
 {
+    m_pNavigation = pNavigation;
     m_editText->setPlainText(m_strText);
     m_pDoc = pDoc;
     LayOut();
@@ -167,4 +168,28 @@ void CControlView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CControlView::OnBack()
+{
+    if (!m_pDoc || !m_pNavigation)
+        return;
+    m_pNavigation->Back();
+    ShowScreen(m_pDoc->m_nScreen);
+    OfferRepeat();
+}
+
+void CControlView::OnForward()
+{
+    if (!m_pDoc || !m_pNavigation || m_pDoc->m_nScreen == kLastScreen)
+        return;
+    m_pNavigation->Forward();
+    ShowScreen(m_pDoc->m_nScreen);
+    OfferRepeat();
+}
+
+void CControlView::OfferRepeat()
+{
+    if (m_pDoc && m_pNavigation && m_pNavigation->OfferRepeat())
+        ShowScreen(m_pDoc->m_nScreen);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class CNavigation;
 class CPlotwiseDoc;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,17 +31,19 @@ public:
     explicit CControlView(QWidget *parent = nullptr);
     ~CControlView() override;
 
-    // Called once after the pane and the document exist: binds the document,
-    // lays out the controls and shows screen 0.
-    void OnInitialUpdate(CPlotwiseDoc *pDoc);
+    // Called once after the pane and the document exist: binds the document
+    // and the navigation that Back and Forward run, lays out the controls and
+    // shows screen 0.
+    void OnInitialUpdate(CPlotwiseDoc *pDoc, CNavigation *pNavigation);
     // Puts screen n on display: repaints the whole main window, enables the
     // buttons for the screen and shows its text (a text the box already shows
     // keeps its scroll position). Numbers outside 0 to 45 leave the buttons
     // alone.
     void ShowScreen(int n);
 
-    // Back and Forward (navigation.cpp): the button clicks call them, and so
-    // does the graph view for the Go menu's commands.
+    // Back and Forward: the navigation's step, then the screen now current is
+    // shown and a passed exercise offered for repeating. The button clicks
+    // call them, and so does the graph view for the Go menu's commands.
     void OnBack();
     void OnForward();
     // After a move: offers to repeat an exercise passed before.
@@ -54,6 +57,7 @@ public:
     QPushButton *m_btnBack = nullptr;
     QPushButton *m_btnForward = nullptr;
     CPlotwiseDoc *m_pDoc = nullptr;
+    CNavigation *m_pNavigation = nullptr;
     int m_bBackEnabled = 0;
     int m_bForwardEnabled = 0;
 

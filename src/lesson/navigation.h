@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class CPlotwiseDoc;
+#include "lesson/resultcode.h"
+#include "lesson/screentable.h"
 
-// The lesson's state machine: the screen after a screen, the grading steps
-// that Forward runs on the exercise screens, and the results that the
-// follow-up screens act on. Back, Forward and the repeat offer are the
-// control view's (CControlView::OnBack, OnForward, OfferRepeat); the lesson
-// commands are the graph view's (CGraphView::OnLessonCommand).
+#include <functional>
+
+class CPlotwiseDoc;
+class CStudent;
+
+// The lesson's state machine: the screen after a screen, the check that
+// Forward runs on an exercise, the results the follow-up screens act on, and
+// the offer to repeat an exercise passed before. It moves the document from
+// screen to screen; showing the screen is the caller's (the control view's).
 
 // The result of the last axis scaling check on screen 4 or 6; screens 5 and 7
 // read it.
@@ -15,32 +20,54 @@ extern int g_nScalingResult;
 // The result of the last check on screen 9; screen 10 reads it.
 extern int g_nExponentResult;
 
-// The result a grading step returns when the student cancelled its dialog and
-// nothing was graded.
-constexpr int kGradeCancelled = 1;
-
 // The screen after screen a (0 to 45): the follow-up screen of an exercise is
 // skipped when skipFollowUp is set, the end of a lesson leads to the next
 // lesson's intro, and 45 stays 45.
 int NextScreenIndex(int a, bool skipFollowUp);
 
-// The first screen of a Lessons menu command (32768 to 32771), or -1.
-int LessonFirstScreen(int nCommand);
-
-// Whether Back is available on screen n (not on 0 and the lesson intros).
+// Whether Back is available on screen n (not on 0 and the intros of lessons 2
+// to 4).
 bool IsBackEnabled(int n);
 
-// The grading steps. Each runs its check on the document's current screen,
-// marks the screen's exercise as passed when the check returns 0, and returns
-// the check's result (1 when the student cancelled a dialog).
-int GradeScaling(CPlotwiseDoc &doc);
-int GradeExponent(CPlotwiseDoc &doc);
-int GradeLineFit(CPlotwiseDoc &doc);
-int GradeErrorType(CPlotwiseDoc &doc, int a);
-int GradeLeastSquares(CPlotwiseDoc &doc);
+// The first screen of a Lessons menu command (32768 to 32771), or -1.
+int CommandFirstScreen(int nCommand);
 
-// The texts of the dialogs that navigation shows.
-extern const char16_t kExponentInstructions[];
-extern const char16_t kForceQuestion[];
-extern const char16_t kAltitudeQuestion[];
+// The texts of the questions navigation asks.
 extern const char16_t kRepeatOffer[];
+
+class CNavigation
+{
+public:
+    // Runs the check of the document's current screen, asking the student
+    // what it needs, and returns its result.
+    using Grader = std::function<ResultCode(CPlotwiseDoc &doc, CStudent &student, CheckKind check)>;
+
+    CNavigation(CPlotwiseDoc &doc, CStudent &student, Grader grade);
+
+    // Back: the screen before, where Back is available.
+    void Back();
+    // Forward: the current screen's step. Intros, examples and lesson ends
+    // lead on; an exercise runs its check and leads on when it passed, enters
+    // itself again with fresh data when the attempts ran out, else stays; a
+    // follow-up screen leads on after a pass and back to its exercise after a
+    // scaling fault. Nothing happens on the final screen.
+    void Forward();
+    // After a move: when the screen now current holds an exercise passed
+    // before, asks whether to repeat it. Yes stays (the exercise has fresh
+    // data from its entry, and is no longer marked passed); no goes on past
+    // it. Returns whether the screen changed.
+    bool OfferRepeat();
+    // A Lessons menu command: enters the lesson's first screen. Returns false
+    // for any other command.
+    bool StartLesson(int nCommand);
+
+    CPlotwiseDoc &Document() const { return m_doc; }
+    CStudent &Student() const { return m_student; }
+
+private:
+    void ActOnFitResult(int a, ResultCode r);
+
+    CPlotwiseDoc &m_doc;
+    CStudent &m_student;
+    Grader m_grade;
+};

@@ -3,29 +3,12 @@
 
 #include "exercise/datageneration.h"
 #include "exercise/exercisecatalogue.h"
-#include "grading/linefitcheck.h"
 #include "lesson/screenloader.h"
 #include "platform/printers.h"
 
-namespace {
-CPlotwiseDoc *g_pActiveDoc = nullptr;
-} // namespace
+CPlotwiseDoc::CPlotwiseDoc() = default;
 
-CPlotwiseDoc::CPlotwiseDoc()
-{
-    g_pActiveDoc = this;
-}
-
-CPlotwiseDoc::~CPlotwiseDoc()
-{
-    if (g_pActiveDoc == this)
-        g_pActiveDoc = nullptr;
-}
-
-CPlotwiseDoc *CPlotwiseDoc::Active()
-{
-    return g_pActiveDoc;
-}
+CPlotwiseDoc::~CPlotwiseDoc() = default;
 
 bool CPlotwiseDoc::OnNewDocument()
 {
@@ -59,5 +42,5 @@ void CPlotwiseDoc::EnterScreen(int n)
     ConfigureGraph(m_graph, m_dataSet);
     SetUpExercise(m_graph, m_dataSet);
     GenerateData(m_dataSet, m_screens[n]);
-    ResetFailedAttempts();
+    m_dataSet.m_nFailedAttempts = 0;
 }

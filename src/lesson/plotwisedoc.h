@@ -24,10 +24,6 @@ public:
     CPlotwiseDoc(const CPlotwiseDoc &) = delete;
     CPlotwiseDoc &operator=(const CPlotwiseDoc &) = delete;
 
-    // The document the main frame shows (the last one constructed and still
-    // alive), or null. The axis edit boxes and the checks find it here.
-    static CPlotwiseDoc *Active();
-
     // Creation of the single document: enters screen 0. Whether there is a
     // printer is not known yet (m_bPrinterAvailable is 0, so the print
     // commands are off) until TestForPrinter answers. Returns false if the

@@ -215,7 +215,7 @@ const ScreenFacts &Screen(int n)
     return IsScreen(n) ? kScreens[std::size_t(n)] : kNoScreen;
 }
 
-int LessonFirstScreen(int nLesson)
+int FirstScreenOfLesson(int nLesson)
 {
     return nLesson >= 1 && nLesson <= 4 ? kLessonFirstScreens[nLesson - 1] : -1;
 }

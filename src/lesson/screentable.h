@@ -73,7 +73,7 @@ constexpr bool IsScreen(int n)
 }
 
 // The first screen of a lesson, 1 to 4; -1 for any other number.
-int LessonFirstScreen(int nLesson);
+int FirstScreenOfLesson(int nLesson);
 
 // The Lessons menu command of a lesson (1 to 4) and back; 0 / -1 when none.
 int LessonCommand(int nLesson);

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/studentdialogs.h"
+
+#include "dialogs/errortypedlg.h"
+#include "dialogs/exponentdlg.h"
+#include "dialogs/messagedlg.h"
+#include "platform/ids.h"
+
+namespace {
+// The error type dialog's first choice: random error only.
+constexpr int kErrorTypeRandomOnly = 0;
+} // namespace
+
+CDialogStudent::CDialogStudent(QWidget *owner, QWidget *graph)
+    : m_pOwner(owner)
+    , m_pGraph(graph)
+{
+}
+
+void CDialogStudent::ShowMessage(const QString &strMessage)
+{
+    CMessageDlg dlg(m_pOwner);
+    dlg.m_strMessage = strMessage;
+    dlg.DoModal();
+}
+
+std::optional<int> CDialogStudent::AskExponent(const QString &strInstructions, int preset)
+{
+    CExponentDlg dlg(m_pOwner);
+    dlg.m_strInstructions = strInstructions;
+    dlg.m_nExponentIndex = CExponentDlg::IndexOfExponent(preset);
+    if (dlg.DoModal() != IDOK || dlg.m_nExponentIndex < 0)
+        return std::nullopt;
+    return CExponentDlg::ExponentOfIndex(dlg.m_nExponentIndex);
+}
+
+std::optional<bool> CDialogStudent::AskRandomErrorOnly(const QString &strQuestion)
+{
+    CErrorTypeDlg dlg(m_pOwner);
+    dlg.m_strQuestion = strQuestion;
+    dlg.m_nErrorType = kErrorTypeRandomOnly;
+    if (dlg.DoModal() != IDOK)
+        return std::nullopt;
+    return dlg.m_nErrorType == kErrorTypeRandomOnly;
+}
+
+bool CDialogStudent::OfferRepeat(const QString &strOffer)
+{
+    CMessageDlg dlg(m_pOwner);
+    dlg.m_strMessage = strOffer;
+    return dlg.DoModal() == IDOK;
+}
+
+void CDialogStudent::Repaint()
+{
+    if (m_pGraph)
+        m_pGraph->update();
+}

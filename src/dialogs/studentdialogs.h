@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "lesson/student.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The student at the window: every question is a modal dialog owned by the
+// main window, and a repaint updates the graph pane.
+class CDialogStudent : public CStudent
+{
+public:
+    // `owner` owns the dialogs; `graph` is the pane that shows the graph.
+    // Either may be null (no owner; nothing to repaint).
+    CDialogStudent(QWidget *owner, QWidget *graph);
+
+    void ShowMessage(const QString &strMessage) override;
+    std::optional<int> AskExponent(const QString &strInstructions, int preset) override;
+    std::optional<bool> AskRandomErrorOnly(const QString &strQuestion) override;
+    bool OfferRepeat(const QString &strOffer) override;
+    void Repaint() override;
+
+private:
+    QPointer<QWidget> m_pOwner;
+    QPointer<QWidget> m_pGraph;
+};

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "grading/gradingsteps.h"
+
+#include "grading/axisscalingcheck.h"
+#include "grading/linefitcheck.h"
+#include "lesson/plotwisedoc.h"
+#include "lesson/progress.h"
+#include "lesson/student.h"
+
+const char16_t kExponentInstructions[]
+    = u"Choose a common exponent for the horizontal axis (x-axis) scaling values you entered.";
+
+namespace {
+
+ResultCode MarkPassed(CPlotwiseDoc &doc, ResultCode result)
+{
+    const bool bPassed = result == ResultCode::Correct;
+    if (bPassed && Screen(doc.m_nScreen).kind == ScreenKind::Exercise)
+        doc.m_screens[std::size_t(doc.m_nScreen)].m_bCompleted = 1;
+    // The record kept between runs counts the try; it changes nothing here.
+    if (doc.m_pProgress)
+        doc.m_pProgress->NoteAttempt(doc.m_nScreen, bPassed);
+    return result;
+}
+
+} // namespace
+
+ResultCode GradeScaling(CPlotwiseDoc &doc, CStudent &student)
+{
+    return MarkPassed(doc, CheckAxisScaling(doc.m_dataSet, doc.m_graph, student));
+}
+
+ResultCode GradeExponent(CPlotwiseDoc &doc, CStudent &student)
+{
+    const std::optional<int> exponent
+        = student.AskExponent(QString::fromUtf16(kExponentInstructions), kExponentPreset);
+    if (!exponent)
+        return ResultCode::Cancelled;
+    doc.m_dataSet.m_nChosenExponent = *exponent;
+    return MarkPassed(doc, CheckAxisScaling(doc.m_dataSet, doc.m_graph, student));
+}
+
+ResultCode GradeLineFit(CPlotwiseDoc &doc, CStudent &student)
+{
+    return MarkPassed(doc, CheckFittedLine(doc.m_dataSet, student));
+}
+
+ResultCode GradeErrorType(CPlotwiseDoc &doc, CStudent &student)
+{
+    const char16_t *question = Screen(doc.m_nScreen).question;
+    const std::optional<bool> randomOnly
+        = student.AskRandomErrorOnly(question ? QString::fromUtf16(question) : QString());
+    if (!randomOnly)
+        return ResultCode::Cancelled;
+    return MarkPassed(doc, CheckFittedLineAndErrorType(doc.m_dataSet, *randomOnly, student));
+}
+
+ResultCode GradeLeastSquares(CPlotwiseDoc &doc, CStudent &student)
+{
+    return MarkPassed(doc, CheckLeastSquaresLine(doc.m_dataSet, student));
+}
+
+ResultCode GradeScreen(CPlotwiseDoc &doc, CStudent &student, CheckKind check)
+{
+    switch (check) {
+    case CheckKind::Scaling:
+        return GradeScaling(doc, student);
+    case CheckKind::Exponent:
+        return GradeExponent(doc, student);
+    case CheckKind::LineFit:
+        return GradeLineFit(doc, student);
+    case CheckKind::ErrorType:
+        return GradeErrorType(doc, student);
+    case CheckKind::LeastSquares:
+        return GradeLeastSquares(doc, student);
+    case CheckKind::None:
+        break;
+    }
+    return ResultCode::Cancelled;
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "lesson/resultcode.h"
+#include "lesson/screentable.h"
+
+class CPlotwiseDoc;
+class CStudent;
+
+// The exponent the exponent question starts from.
+constexpr int kExponentPreset = 0;
+
+// The instructions of the exponent question.
+extern const char16_t kExponentInstructions[];
+
+// The grading steps that Forward runs on the exercise screens. Each asks the
+// student what its check needs (the exponent, the error type; Cancelled when
+// the student cancels), runs the check on the document's current screen, marks
+// the screen's exercise as passed when the check returns Correct, tells the
+// record kept between runs of the try, and returns the check's result.
+ResultCode GradeScaling(CPlotwiseDoc &doc, CStudent &student);
+ResultCode GradeExponent(CPlotwiseDoc &doc, CStudent &student);
+ResultCode GradeLineFit(CPlotwiseDoc &doc, CStudent &student);
+ResultCode GradeErrorType(CPlotwiseDoc &doc, CStudent &student);
+ResultCode GradeLeastSquares(CPlotwiseDoc &doc, CStudent &student);
+
+// The step of a check kind, as navigation runs it (CNavigation::Grader);
+// CheckKind::None grades nothing and returns Cancelled.
+ResultCode GradeScreen(CPlotwiseDoc &doc, CStudent &student, CheckKind check);
