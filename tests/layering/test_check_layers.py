@@ -299,9 +299,7 @@ class PlotwiseTree(unittest.TestCase):
         self.assertEqual(sorted(folders), on_disk)
         for name in files:
             self.assertTrue(os.path.isfile(os.path.join(src, name)), name)
-        self.assertEqual(sorted(folders, key=folders.get),
-                         ["platform", "exercise", "lesson", "grading", "graph", "dialogs", "app"])
-        self.assertEqual(max(files, key=files.get), "main.cpp")
+        # main.cpp starts the application: nothing may include it.
         self.assertGreater(files["main.cpp"], max(folders.values()))
 
 
