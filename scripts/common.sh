@@ -15,13 +15,15 @@ PLOTWISE_PACKAGES=(
 # and poppler's tools to read the printed pages back; the checkers of the
 # desktop entry, the AppStream metadata and the Debian package; a private
 # D-Bus session with the accessibility bus and Python's AT-SPI client, to
-# read the program as a screen reader does.
+# read the program as a screen reader does; clang-format (version 14 on Debian
+# 12) for the check of the code's layout.
 PLOTWISE_TEST_PACKAGES=(
     xvfb xauth xdotool x11-utils
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
     poppler-utils
     cups-daemon cups-client
     desktop-file-utils appstream lintian dpkg-dev
+    clang-format
 )
 
 plotwise_install_packages() {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "graph/view.h"
+#include "resource.h"
+
+struct CFrame
+{
+    CGraphView m_view;
+};

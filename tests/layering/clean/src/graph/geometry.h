@@ -1,0 +1,5 @@
+#pragma once
+
+#include "lesson/document.h"
+
+int PlotWidth(const CDocument &doc);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "graph/geometry.h"
+
+class CGraphView
+{
+public:
+    int Width() const;
+};

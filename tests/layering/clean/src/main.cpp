@@ -1,0 +1,6 @@
+#include "app/frame.h"
+
+int main()
+{
+    return CFrame().m_view.Width();
+}
