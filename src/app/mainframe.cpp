@@ -14,6 +14,7 @@
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
+#include "lesson/screentable.h"
 #include "platform/ids.h"
 #include "resource.h"
 
@@ -43,7 +44,7 @@ const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
 
 bool IsLessonCommand(int id)
 {
-    return id >= ID_LESSON_SCALING && id <= ID_LESSON_LEAST_SQUARES;
+    return LessonOfCommand(id) > 0;
 }
 
 // F6 or Shift+F6, without Ctrl, Alt or Meta.
@@ -565,8 +566,8 @@ void CMainFrame::OnGoContinue()
     if (!m_pProgress || !m_pProgress->HasPlace() || !graph || !control || !m_pDoc)
         return;
     const int n = m_pProgress->Screen();
-    const int lesson = CProgress::LessonOfScreen(n);
-    graph->m_nLessonCommand = lesson ? ID_LESSON_SCALING + lesson - 1 : kNoLessonCommand;
+    const int command = LessonCommand(Screen(n).nLesson);
+    graph->m_nLessonCommand = command ? command : kNoLessonCommand;
     m_pDoc->EnterScreen(n);
     control->ShowScreen(m_pDoc->m_nScreen);
 }

@@ -5,8 +5,8 @@
 #include "graph/graphview.h"
 
 #include "lesson/controlview.h"
-#include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 
 #include <QSplitter>
 
@@ -21,7 +21,7 @@ CControlView *CGraphView::GetControlView() const
 
 void CGraphView::OnLessonCommand(int nID)
 {
-    const int first = LessonFirstScreen(nID);
+    const int first = LessonFirstScreen(LessonOfCommand(nID));
     if (!m_pDoc || first < 0)
         return;
     m_nLessonCommand = nID;

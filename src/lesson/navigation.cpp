@@ -144,22 +144,6 @@ int NextScreenIndex(int a, bool skipFollowUp)
     }
 }
 
-int LessonFirstScreen(int nCommand)
-{
-    switch (nCommand) {
-    case ID_LESSON_SCALING:
-        return 1;
-    case ID_LESSON_BEST_FIT:
-        return 15;
-    case ID_LESSON_ERRORS:
-        return 23;
-    case ID_LESSON_LEAST_SQUARES:
-        return 35;
-    default:
-        return -1;
-    }
-}
-
 bool IsBackEnabled(int n)
 {
     return n != 0 && n != 15 && n != 23 && n != 35;

@@ -24,9 +24,6 @@ constexpr int kGradeCancelled = 1;
 // lesson's intro, and 45 stays 45.
 int NextScreenIndex(int a, bool skipFollowUp);
 
-// The first screen of a Lessons menu command (32768 to 32771), or -1.
-int LessonFirstScreen(int nCommand);
-
 // Whether Back is available on screen n (not on 0 and the lesson intros).
 bool IsBackEnabled(int n);
 
