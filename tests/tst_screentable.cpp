@@ -5,8 +5,8 @@
 // numbers that are no screen. Where another part of the program knows a fact
 // of its own (the screen files' names, the exercise set-up of each screen),
 // the table must agree with it.
-#include "exercise/dataset.h"
 #include "exercise/datageneration.h"
+#include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "lesson/screencatalogue.h"
 #include "lesson/screentable.h"
@@ -267,7 +267,8 @@ private slots:
             const bool bBannerScreen = facts.kind == ScreenKind::Start
                 || facts.kind == ScreenKind::LessonIntro || facts.kind == ScreenKind::Final;
             QVERIFY2((facts.banner != nullptr) == bBannerScreen, where);
-            QVERIFY2(facts.bGraph == (!bBannerScreen && facts.kind != ScreenKind::LessonEnd), where);
+            QVERIFY2(
+                facts.bGraph == (!bBannerScreen && facts.kind != ScreenKind::LessonEnd), where);
             // Only a lesson's banner carries a lesson command.
             QVERIFY2((facts.nLessonCommand != 0) == (facts.kind == ScreenKind::LessonIntro), where);
         }
@@ -349,8 +350,7 @@ private slots:
                 QFAIL("a graded screen without a check");
             }
         }
-        QCOMPARE(graded,
-            (QList<int> { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 }));
+        QCOMPARE(graded, (QList<int> { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 }));
     }
 
     // The error type question asks about the data the exercise shows: the
@@ -363,8 +363,8 @@ private slots:
         for (int n : { 27, 28, 29, 30 }) {
             const QString question = QString::fromUtf16(Screen(n).question);
             QVERIFY2(question.endsWith(kChoice), qPrintable(question));
-            const QString data = n <= 28 ? u"force and acceleration data"_s
-                                         : u"altitude and temperature data"_s;
+            const QString data
+                = n <= 28 ? u"force and acceleration data"_s : u"altitude and temperature data"_s;
             QVERIFY2(question.contains(data), qPrintable(question));
         }
     }

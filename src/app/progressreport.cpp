@@ -126,8 +126,7 @@ QString ProgressReportHtml(const CProgress &progress, const QDate &today)
             if (lesson != 0)
                 html += QStringLiteral("</table>");
             lesson = row.lesson;
-            html
-                += QStringLiteral("<h3>%1</h3>").arg(LessonTitle(lesson));
+            html += QStringLiteral("<h3>%1</h3>").arg(LessonTitle(lesson));
             html += QStringLiteral(
                 "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                 "style=\"border-color:#000000;\"><tr><th align=\"left\">Exercise</th>"
