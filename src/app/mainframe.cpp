@@ -17,6 +17,7 @@
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
+#include "lesson/screentable.h"
 #include "platform/ids.h"
 #include "resource.h"
 
@@ -46,7 +47,7 @@ const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
 
 bool IsLessonCommand(int id)
 {
-    return id >= ID_LESSON_SCALING && id <= ID_LESSON_LEAST_SQUARES;
+    return LessonOfCommand(id) > 0;
 }
 
 // F6 or Shift+F6, without Ctrl, Alt or Meta.
@@ -574,8 +575,8 @@ void CMainFrame::OnGoContinue()
     if (!m_pProgress || !m_pProgress->HasPlace() || !graph || !control || !m_pDoc)
         return;
     const int n = m_pProgress->Screen();
-    const int lesson = CProgress::LessonOfScreen(n);
-    graph->m_nLessonCommand = lesson ? ID_LESSON_SCALING + lesson - 1 : kNoLessonCommand;
+    const int command = LessonCommand(Screen(n).nLesson);
+    graph->m_nLessonCommand = command ? command : kNoLessonCommand;
     m_pDoc->EnterScreen(n);
     control->ShowScreen(m_pDoc->m_nScreen);
 }

@@ -3,6 +3,7 @@
 
 #include "graph/graphprinting.h"
 #include "lesson/progress.h"
+#include "lesson/screentable.h"
 #include "platform/printers.h"
 
 #include <QDialogButtonBox>
@@ -23,12 +24,12 @@
 
 namespace {
 
-constexpr const char16_t *kLessonTitles[] = {
-    u"Lesson 1: Scaling",
-    u"Lesson 2: Best Fit Line",
-    u"Lesson 3: Errors",
-    u"Lesson 4: Least Squares Fit",
-};
+// A lesson's title: the banner of its intro.
+QString LessonTitle(int nLesson)
+{
+    const char16_t *banner = Screen(FirstScreenOfLesson(nLesson)).banner;
+    return banner ? QString::fromUtf16(banner) : QString();
+}
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
@@ -98,7 +99,7 @@ QString ProgressReportText(const CProgress &progress, const QDate &today)
         if (row.lesson != lesson) {
             lesson = row.lesson;
             lines << QString();
-            lines << QString::fromUtf16(kLessonTitles[lesson - 1]);
+            lines << LessonTitle(lesson);
         }
         lines << QStringLiteral("Exercise %1\t%2\t%3 %4\t%5")
                      .arg(row.number)
@@ -125,8 +126,7 @@ QString ProgressReportHtml(const CProgress &progress, const QDate &today)
             if (lesson != 0)
                 html += QStringLiteral("</table>");
             lesson = row.lesson;
-            html
-                += QStringLiteral("<h3>%1</h3>").arg(QString::fromUtf16(kLessonTitles[lesson - 1]));
+            html += QStringLiteral("<h3>%1</h3>").arg(LessonTitle(lesson));
             html += QStringLiteral(
                 "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                 "style=\"border-color:#000000;\"><tr><th align=\"left\">Exercise</th>"

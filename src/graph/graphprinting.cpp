@@ -5,6 +5,7 @@
 #include "exercise/graphaxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 #include "platform/printers.h"
 
 #include <QAbstractButton>
@@ -16,10 +17,6 @@
 #include <QPrinter>
 
 namespace {
-
-
-// The screens without a graph: welcome, lesson intros, lesson ends, end.
-constexpr int kScreensWithoutGraph[] = { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45 };
 
 // Hides and disables the page range box of Qt's widget-based print dialog
 // whenever the dialog is shown, leaving "all pages" chosen.
@@ -60,12 +57,7 @@ bool PrintCommandsApply(const CPlotwiseDoc *doc)
 
 bool IsPrintableScreen(int screen)
 {
-    if (screen < 0 || screen > kLastScreen)
-        return false;
-    for (int other : kScreensWithoutGraph)
-        if (other == screen)
-            return false;
-    return true;
+    return Screen(screen).bPrintable;
 }
 
 void PreparePrintDialog(QPrintDialog &dialog)

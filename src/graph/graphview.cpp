@@ -5,6 +5,7 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 #include "platform/activeview.h"
 
 #include <QPainter>
@@ -14,25 +15,6 @@ namespace {
 
 // Inches per metre, for the image's resolution in dots per metre.
 constexpr double kInchesPerMetre = 100.0 / 2.54;
-
-struct Banner
-{
-    int screen;
-    const char16_t *text;
-    int lessonCommand;
-};
-
-constexpr Banner kBanners[] = {
-    { 0, u"Welcome to Plotwise", kNoLessonCommand },
-    { 1, u"Lesson 1: Scaling", ID_LESSON_SCALING },
-    { 15, u"Lesson 2: Best Fit Line", ID_LESSON_BEST_FIT },
-    { 23, u"Lesson 3: Errors", ID_LESSON_ERRORS },
-    { 35, u"Lesson 4: Least Squares Fit", ID_LESSON_LEAST_SQUARES },
-    { 45, u"End", kNoLessonCommand },
-};
-
-// The ends of the lessons, which show an empty black pane.
-constexpr int kLessonEnds[] = { 11, 20, 31, 44 };
 
 } // namespace
 
@@ -53,20 +35,13 @@ CGraphView::~CGraphView() = default;
 
 QString CGraphView::BannerText(int screen)
 {
-    for (const Banner &banner : kBanners)
-        if (banner.screen == screen)
-            return QString::fromUtf16(banner.text);
-    return QString();
+    const char16_t *banner = Screen(screen).banner;
+    return banner ? QString::fromUtf16(banner) : QString();
 }
 
 bool CGraphView::ShowsGraph(int screen)
 {
-    if (screen < 0 || screen > kLastScreen || !BannerText(screen).isNull())
-        return false;
-    for (int end : kLessonEnds)
-        if (end == screen)
-            return false;
-    return true;
+    return Screen(screen).bGraph;
 }
 
 void CGraphView::OnDraw(platform::DrawSurface &surface)
@@ -80,21 +55,21 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
     const QSize client
         = surface.IsPrinting() ? size() : DeviceClientSize(size(), surface.PixelRatio());
     const int screen = m_pDoc->m_nScreen;
-    if (screen < 0 || screen > kLastScreen)
+    if (!IsScreen(screen))
         return;
-    for (const Banner &banner : kBanners) {
-        if (banner.screen == screen) {
-            m_nLessonCommand = banner.lessonCommand;
-            DrawBanner(surface, QString::fromUtf16(banner.text), client);
-            return;
-        }
+    const ScreenFacts &facts = Screen(screen);
+    if (facts.banner) {
+        // A banner moves the Lessons menu's check mark: to its lesson's
+        // command, or off the menu on the welcome and final screens.
+        m_nLessonCommand = facts.nLessonCommand ? facts.nLessonCommand : kNoLessonCommand;
+        DrawBanner(surface, QString::fromUtf16(facts.banner), client);
+        return;
     }
-    for (int end : kLessonEnds) {
-        if (end == screen) {
-            surface.FillSolidRect(
-                0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
-            return;
-        }
+    if (!facts.bGraph) {
+        // The end of a lesson: an empty black pane.
+        surface.FillSolidRect(
+            0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
+        return;
     }
     DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
 }

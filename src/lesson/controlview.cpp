@@ -3,6 +3,7 @@
 
 #include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 #include "platform/dialogunits.h"
 #include "resource.h"
 
@@ -119,16 +120,14 @@ void CControlView::ShowScreen(int n)
         for (QWidget *child : frame->findChildren<QWidget *>())
             child->update();
     }
-    if (n >= kFirstScreen && n <= kLastScreen) {
-        m_bBackEnabled = IsBackEnabled(n) ? 1 : 0;
+    if (IsScreen(n)) {
+        const ScreenFacts &facts = Screen(n);
+        m_bBackEnabled = facts.bBack ? 1 : 0;
         m_btnBack->setEnabled(m_bBackEnabled != 0);
-        if (n < kLastScreen) {
-            m_bForwardEnabled = 1;
-            m_btnForward->setEnabled(true);
-        } else {
-            m_bForwardEnabled = 0;
-            m_btnForward->setEnabled(false);
-        }
+        // The button goes on wherever Forward leads to another screen: every
+        // screen but the final one.
+        m_bForwardEnabled = facts.nNext != n ? 1 : 0;
+        m_btnForward->setEnabled(m_bForwardEnabled != 0);
         if (m_pDoc) {
             m_strText = m_pDoc->m_screens[n].m_strText;
             // The screen files break lines with CR LF; the box wants LF.

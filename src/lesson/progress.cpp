@@ -2,6 +2,7 @@
 #include "lesson/progress.h"
 
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,8 +23,6 @@ constexpr int kFormat = 1;
 constexpr qint64 kMaxFileSize = 1 << 20;
 // More tries than this on one exercise is no count Plotwise wrote.
 constexpr int kMaxTries = 1000000;
-
-constexpr int kExerciseScreens[] = { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 };
 
 const QString kFileName = QStringLiteral("progress.json");
 const QString kFormatKey = QStringLiteral("format");
@@ -33,12 +33,29 @@ const QString kPassedKey = QStringLiteral("passed");
 const QString kTriesKey = QStringLiteral("tries");
 const QString kDateKey = QStringLiteral("date");
 
-// The screens navigation enters: every screen but the reviews (12 to 14, 21,
-// 22, 32 to 34).
+// The screens navigation enters: every screen but the reviews.
 bool IsVisitedScreen(int n)
 {
-    return (n >= 0 && n <= 11) || (n >= 15 && n <= 20) || (n >= 23 && n <= 31)
-        || (n >= 35 && n <= kLastScreen);
+    return IsScreen(n) && Screen(n).kind != ScreenKind::Review;
+}
+
+// The exercise screens in order, and how many there are.
+struct ExerciseScreenList
+{
+    std::array<int, kScreenCount> screens {};
+    std::size_t count = 0;
+};
+
+const ExerciseScreenList &ExerciseScreenTable()
+{
+    static const ExerciseScreenList list = [] {
+        ExerciseScreenList made;
+        for (int n = kFirstScreen; n <= kLastScreen; ++n)
+            if (Screen(n).kind == ScreenKind::Exercise)
+                made.screens[made.count++] = n;
+        return made;
+    }();
+    return list;
 }
 
 // A JSON number that is a whole int in [lo, hi].
@@ -68,26 +85,18 @@ QString CProgress::DefaultFilePath()
 
 std::span<const int> CProgress::ExerciseScreens()
 {
-    return kExerciseScreens;
+    const ExerciseScreenList &list = ExerciseScreenTable();
+    return std::span<const int>(list.screens.data(), list.count);
 }
 
 bool CProgress::IsExerciseScreen(int n)
 {
-    return std::find(std::begin(kExerciseScreens), std::end(kExerciseScreens), n)
-        != std::end(kExerciseScreens);
+    return IsScreen(n) && ::Screen(n).kind == ScreenKind::Exercise;
 }
 
 int CProgress::LessonOfScreen(int n)
 {
-    if (n >= 1 && n <= 14)
-        return 1;
-    if (n >= 15 && n <= 22)
-        return 2;
-    if (n >= 23 && n <= 34)
-        return 3;
-    if (n >= 35 && n <= 44)
-        return 4;
-    return 0;
+    return ::Screen(n).nLesson;
 }
 
 ExerciseProgress CProgress::Exercise(int n) const

@@ -49,7 +49,7 @@ public:
     static QString DefaultFilePath();
 
     // The exercise screens, in lesson order: the screens whose Forward runs a
-    // check (4, 6, 9, 18, 19, 27 to 30, 38, 39, 41, 42).
+    // check, as the screen table has them.
     static std::span<const int> ExerciseScreens();
     static bool IsExerciseScreen(int n);
     // The lesson (1 to 4) screen n belongs to, or 0 for the welcome and final

@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: MIT
+// The table of screen facts, held against what the tutorial must be: the way
+// Forward walks through the lessons, the lesson commands, what the graph pane
+// shows, which screens are graded and how, the follow-up screens, Back, and
+// numbers that are no screen. Where another part of the program knows a fact
+// of its own (the screen files' names, the exercise set-up of each screen),
+// the table must agree with it.
+#include "exercise/datageneration.h"
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "lesson/screencatalogue.h"
+#include "lesson/screentable.h"
+#include "resource.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(CheckKind)
+
+namespace {
+
+QString FileOf(int n)
+{
+    return QString::fromUtf16(kScreenFiles[n]);
+}
+
+// The kind of a screen as its file's name tells it: "welcome", "lessonN",
+// "endN", "end", and within a lesson "...exam..." for examples, "...exer..."
+// for exercises (with a trailing "a" for the screen that follows one up) and
+// "...rev..." for the reviews.
+ScreenKind KindByFileName(const QString &file)
+{
+    static const QRegularExpression kIntro(QStringLiteral("^lesson\\d\\.txt$"));
+    static const QRegularExpression kLessonEnd(QStringLiteral("^end\\d\\.txt$"));
+    static const QRegularExpression kFollowUp(QStringLiteral("exer\\d+a\\.txt$"));
+    if (file == u"welcome.txt")
+        return ScreenKind::Start;
+    if (file == u"end.txt")
+        return ScreenKind::Final;
+    if (kIntro.match(file).hasMatch())
+        return ScreenKind::LessonIntro;
+    if (kLessonEnd.match(file).hasMatch())
+        return ScreenKind::LessonEnd;
+    if (file.contains(u"rev"))
+        return ScreenKind::Review;
+    if (kFollowUp.match(file).hasMatch())
+        return ScreenKind::FollowUp;
+    if (file.contains(u"exer"))
+        return ScreenKind::Exercise;
+    return ScreenKind::Example;
+}
+
+// The lesson a screen file belongs to, by the subject at the start of its
+// name; 0 for the welcome and final screens.
+int LessonByFileName(const QString &file)
+{
+    static const QRegularExpression kNumbered(QStringLiteral("^(?:lesson|end)(\\d)\\.txt$"));
+    const QRegularExpressionMatch numbered = kNumbered.match(file);
+    if (numbered.hasMatch())
+        return numbered.captured(1).toInt();
+    struct Subject
+    {
+        const char16_t *prefix;
+        int lesson;
+    };
+    static constexpr Subject kSubjects[] = {
+        { u"sca", 1 }, // scaling
+        { u"exp", 1 }, // exponents
+        { u"bfl", 2 }, // best fit line
+        { u"err", 3 }, // errors
+        { u"lsf", 4 }, // least squares fit
+        { u"sf", 4 }, // the second least squares set
+    };
+    for (const Subject &subject : kSubjects)
+        if (file.startsWith(QString::fromUtf16(subject.prefix)))
+            return subject.lesson;
+    return 0;
+}
+
+// The screens Forward passes through from the welcome screen, in order, up to
+// the screen it stays on. Stops (and the caller fails) on a number that is no
+// screen or a screen seen before.
+QList<int> ForwardWalk()
+{
+    QList<int> walk { kFirstScreen };
+    for (;;) {
+        const int next = Screen(walk.last()).nNext;
+        if (next == walk.last() || !IsScreen(next) || walk.contains(next))
+            break;
+        walk.append(next);
+    }
+    return walk;
+}
+
+bool IsLineCheck(CheckKind check)
+{
+    return check == CheckKind::LineFit || check == CheckKind::ErrorType
+        || check == CheckKind::LeastSquares;
+}
+
+// The data set as the exercise set-up leaves it for screen n.
+struct SetUp
+{
+    CGraphAxes axes;
+    CDataSet data;
+};
+
+void SetUpScreen(SetUp &setUp, int n)
+{
+    setUp.axes.ResetForScreen();
+    setUp.data.m_nScreen = n;
+    SetUpExercise(setUp.axes, setUp.data);
+}
+
+} // namespace
+
+class TestScreenTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every screen's kind and lesson agree with its file's name.
+    void kindsAndLessonsAgreeWithScreenFiles()
+    {
+        for (int n = kFirstScreen; n <= kLastScreen; ++n) {
+            const QString file = FileOf(n);
+            QVERIFY2(Screen(n).kind == KindByFileName(file), qPrintable(file));
+            QVERIFY2(Screen(n).nLesson == LessonByFileName(file), qPrintable(file));
+        }
+        QCOMPARE(Screen(kFirstScreen).kind, ScreenKind::Start);
+        QCOMPARE(Screen(kLastScreen).kind, ScreenKind::Final);
+    }
+
+    // Forward from the welcome screen passes through every screen but the
+    // reviews exactly once, lesson after lesson, and stays on the final one.
+    void forwardWalksEveryScreenOnceInLessonOrder()
+    {
+        const QList<int> walk = ForwardWalk();
+        QCOMPARE(walk.first(), kFirstScreen);
+        QCOMPARE(walk.last(), kLastScreen);
+        QCOMPARE(Screen(kLastScreen).nNext, kLastScreen);
+
+        QSet<int> expected;
+        for (int n = kFirstScreen; n <= kLastScreen; ++n)
+            if (KindByFileName(FileOf(n)) != ScreenKind::Review)
+                expected.insert(n);
+        QCOMPARE(QSet<int>(walk.begin(), walk.end()), expected);
+        QCOMPARE(walk.size(), expected.size());
+
+        int lesson = 0;
+        for (qsizetype i = 1; i < walk.size(); ++i) {
+            const int n = walk[i];
+            QVERIFY2(n > walk[i - 1], qPrintable(QString::number(n)));
+            const ScreenFacts &facts = Screen(n);
+            if (facts.kind == ScreenKind::LessonIntro) {
+                // A lesson starts at its intro, right after the last one ended.
+                QCOMPARE(facts.nLesson, lesson + 1);
+                QVERIFY(lesson == 0 || Screen(walk[i - 1]).kind == ScreenKind::LessonEnd);
+                lesson = facts.nLesson;
+            } else if (facts.kind == ScreenKind::Final) {
+                QCOMPARE(lesson, 4);
+                QCOMPARE(Screen(walk[i - 1]).kind, ScreenKind::LessonEnd);
+            } else {
+                QCOMPARE(facts.nLesson, lesson);
+            }
+        }
+    }
+
+    // The reviews are never entered: Forward neither leads to them nor does
+    // anything on them.
+    void reviewsAreNeverEntered()
+    {
+        for (int n = kFirstScreen; n <= kLastScreen; ++n) {
+            const ScreenFacts &facts = Screen(n);
+            if (facts.kind == ScreenKind::Review) {
+                QCOMPARE(facts.forward, ForwardStep::None);
+                QCOMPARE(facts.check, CheckKind::None);
+            } else {
+                QVERIFY(Screen(facts.nNext).kind != ScreenKind::Review);
+                QVERIFY(Screen(facts.nNextSkippingFollowUp).kind != ScreenKind::Review);
+            }
+        }
+    }
+
+    void lessonCommands_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("banner");
+        QTest::newRow("lesson 1") << 1 << ID_LESSON_SCALING << u"Lesson 1: Scaling"_s;
+        QTest::newRow("lesson 2") << 2 << ID_LESSON_BEST_FIT << u"Lesson 2: Best Fit Line"_s;
+        QTest::newRow("lesson 3") << 3 << ID_LESSON_ERRORS << u"Lesson 3: Errors"_s;
+        QTest::newRow("lesson 4") << 4 << ID_LESSON_LEAST_SQUARES
+                                  << u"Lesson 4: Least Squares Fit"_s;
+    }
+
+    // Each lesson's command leads to its intro, the first screen of the
+    // lesson on the way Forward goes, whose banner names the lesson and whose
+    // click runs the same command.
+    void lessonCommands()
+    {
+        QFETCH(int, lesson);
+        QFETCH(int, command);
+        QFETCH(QString, banner);
+        QCOMPARE(LessonCommand(lesson), command);
+        QCOMPARE(LessonOfCommand(command), lesson);
+        const int first = FirstScreenOfLesson(lesson);
+        QVERIFY(IsScreen(first));
+        QCOMPARE(FileOf(first), QStringLiteral("lesson%1.txt").arg(lesson));
+        const ScreenFacts &facts = Screen(first);
+        QCOMPARE(facts.kind, ScreenKind::LessonIntro);
+        QCOMPARE(facts.nLesson, lesson);
+        QCOMPARE(facts.nLessonCommand, command);
+        QCOMPARE(QString::fromUtf16(facts.banner), banner);
+        const QList<int> walk = ForwardWalk();
+        const auto reached = std::find_if(
+            walk.begin(), walk.end(), [lesson](int n) { return Screen(n).nLesson == lesson; });
+        QVERIFY(reached != walk.end());
+        QCOMPARE(*reached, first);
+    }
+
+    void noLesson_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("0") << 0;
+        QTest::newRow("5") << 5;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("Back command") << ID_GO_BACK;
+        QTest::newRow("Forward command") << ID_GO_FORWARD;
+        QTest::newRow("no lesson command") << kNoLessonCommand;
+        QTest::newRow("before the lesson commands") << ID_LESSON_SCALING - 1;
+        QTest::newRow("after the lesson commands") << ID_LESSON_LEAST_SQUARES + 1;
+        QTest::newRow("smallest int") << INT_MIN;
+        QTest::newRow("largest int") << INT_MAX;
+    }
+
+    // A number that is no lesson, or a command that is no lesson's, leads
+    // nowhere.
+    void noLesson()
+    {
+        QFETCH(int, number);
+        QCOMPARE(LessonOfCommand(number), -1);
+        QCOMPARE(FirstScreenOfLesson(LessonOfCommand(number)), -1);
+        if (number < 1 || number > 4) {
+            QCOMPARE(FirstScreenOfLesson(number), -1);
+            QCOMPARE(LessonCommand(number), 0);
+        }
+    }
+
+    // The pane shows a banner on the welcome, intro and final screens, an
+    // empty pane at the end of a lesson, and a graph everywhere else; the
+    // graph is what the print and export commands put on paper.
+    void bannersAndGraphs()
+    {
+        for (int n = kFirstScreen; n <= kLastScreen; ++n) {
+            const ScreenFacts &facts = Screen(n);
+            const QByteArray where = QByteArray::number(n);
+            QVERIFY2(!(facts.banner && facts.bGraph), where);
+            QVERIFY2(facts.bPrintable == facts.bGraph, where);
+            const bool bBannerScreen = facts.kind == ScreenKind::Start
+                || facts.kind == ScreenKind::LessonIntro || facts.kind == ScreenKind::Final;
+            QVERIFY2((facts.banner != nullptr) == bBannerScreen, where);
+            QVERIFY2(
+                facts.bGraph == (!bBannerScreen && facts.kind != ScreenKind::LessonEnd), where);
+            // Only a lesson's banner carries a lesson command.
+            QVERIFY2((facts.nLessonCommand != 0) == (facts.kind == ScreenKind::LessonIntro), where);
+        }
+        QCOMPARE(QString::fromUtf16(Screen(kFirstScreen).banner), u"Welcome to Plotwise"_s);
+        QCOMPARE(QString::fromUtf16(Screen(kLastScreen).banner), u"End"_s);
+    }
+
+    void exercises_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<CheckKind>("check");
+        QTest::newRow("4, scaling") << 4 << CheckKind::Scaling;
+        QTest::newRow("6, scaling") << 6 << CheckKind::Scaling;
+        QTest::newRow("9, exponent") << 9 << CheckKind::Exponent;
+        QTest::newRow("18, line fit") << 18 << CheckKind::LineFit;
+        QTest::newRow("19, line fit") << 19 << CheckKind::LineFit;
+        QTest::newRow("27, error type") << 27 << CheckKind::ErrorType;
+        QTest::newRow("28, error type") << 28 << CheckKind::ErrorType;
+        QTest::newRow("29, error type") << 29 << CheckKind::ErrorType;
+        QTest::newRow("30, error type") << 30 << CheckKind::ErrorType;
+        QTest::newRow("38, least squares") << 38 << CheckKind::LeastSquares;
+        QTest::newRow("39, least squares") << 39 << CheckKind::LeastSquares;
+        QTest::newRow("41, least squares") << 41 << CheckKind::LeastSquares;
+        QTest::newRow("42, least squares") << 42 << CheckKind::LeastSquares;
+    }
+
+    // The exercises are graded on Forward, each by the check of its lesson,
+    // and their set-up gives the student what that check grades: a line to
+    // drag for the line checks, a common power of ten only on the exponent
+    // exercise.
+    void exercises()
+    {
+        QFETCH(int, screen);
+        QFETCH(CheckKind, check);
+        const ScreenFacts &facts = Screen(screen);
+        QCOMPARE(facts.kind, ScreenKind::Exercise);
+        QCOMPARE(facts.forward, ForwardStep::Check);
+        QCOMPARE(facts.check, check);
+        QCOMPARE(facts.question != nullptr, check == CheckKind::ErrorType);
+
+        SetUp setUp;
+        SetUpScreen(setUp, screen);
+        QCOMPARE(setUp.data.m_bFitLine != 0, IsLineCheck(check));
+        QCOMPARE(setUp.data.m_bShowStudentLine != 0, IsLineCheck(check));
+        QCOMPARE(setUp.data.m_nExponent != 0, check == CheckKind::Exponent);
+        // The least-squares exercises show the differentials they are about.
+        QCOMPARE(setUp.data.m_bShowDifferentials != 0, check == CheckKind::LeastSquares);
+    }
+
+    // No other screen is graded, and each check belongs to one lesson.
+    void onlyExercisesAreGraded()
+    {
+        QList<int> graded;
+        for (int n = kFirstScreen; n <= kLastScreen; ++n) {
+            const ScreenFacts &facts = Screen(n);
+            const bool bGraded = facts.forward == ForwardStep::Check;
+            QCOMPARE(facts.kind == ScreenKind::Exercise, bGraded);
+            QCOMPARE(facts.check != CheckKind::None, bGraded);
+            if (!bGraded) {
+                QVERIFY(facts.question == nullptr);
+                continue;
+            }
+            graded.append(n);
+            switch (facts.check) {
+            case CheckKind::Scaling:
+            case CheckKind::Exponent:
+                QCOMPARE(facts.nLesson, 1);
+                break;
+            case CheckKind::LineFit:
+                QCOMPARE(facts.nLesson, 2);
+                break;
+            case CheckKind::ErrorType:
+                QCOMPARE(facts.nLesson, 3);
+                break;
+            case CheckKind::LeastSquares:
+                QCOMPARE(facts.nLesson, 4);
+                break;
+            case CheckKind::None:
+                QFAIL("a graded screen without a check");
+            }
+        }
+        QCOMPARE(graded, (QList<int> { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 }));
+    }
+
+    // The error type question asks about the data the exercise shows: the
+    // first two about force and acceleration, the last two about altitude and
+    // temperature, each whether they hold random error only or systematic
+    // error as well.
+    void errorTypeQuestions()
+    {
+        const QString kChoice = u"random error only or both random and systematic error?"_s;
+        for (int n : { 27, 28, 29, 30 }) {
+            const QString question = QString::fromUtf16(Screen(n).question);
+            QVERIFY2(question.endsWith(kChoice), qPrintable(question));
+            const QString data
+                = n <= 28 ? u"force and acceleration data"_s : u"altitude and temperature data"_s;
+            QVERIFY2(question.contains(data), qPrintable(question));
+        }
+    }
+
+    // A follow-up screen sits right after its exercise and acts on that
+    // exercise's result; passing the exercise straight on skips it. Every
+    // other screen's Forward goes the same way either way.
+    void followUps()
+    {
+        QList<int> followUps;
+        for (int n = kFirstScreen; n <= kLastScreen; ++n) {
+            const ScreenFacts &facts = Screen(n);
+            const ScreenFacts &after = Screen(n + 1);
+            if (after.kind == ScreenKind::FollowUp && n + 1 <= kLastScreen) {
+                QCOMPARE(facts.kind, ScreenKind::Exercise);
+                QCOMPARE(facts.nNext, n + 1);
+                QCOMPARE(facts.nNextSkippingFollowUp, n + 2);
+                QCOMPARE(after.forward,
+                    facts.check == CheckKind::Exponent ? ForwardStep::ActOnExponent
+                                                       : ForwardStep::ActOnScaling);
+                QVERIFY(facts.check == CheckKind::Scaling || facts.check == CheckKind::Exponent);
+                // The follow-up's file is the exercise's with an "a".
+                QCOMPARE(FileOf(n + 1), FileOf(n).replace(u".txt"_s, u"a.txt"_s));
+                followUps.append(n + 1);
+            } else {
+                QCOMPARE(facts.nNextSkippingFollowUp, facts.nNext);
+            }
+            if (facts.kind == ScreenKind::FollowUp) {
+                QCOMPARE(Screen(n - 1).kind, ScreenKind::Exercise);
+                QCOMPARE(facts.nNext, n + 1);
+                QVERIFY(facts.forward == ForwardStep::ActOnScaling
+                    || facts.forward == ForwardStep::ActOnExponent);
+            }
+        }
+        QCOMPARE(followUps, (QList<int> { 5, 7, 10 }));
+    }
+
+    // The last line-fitting exercise of a lesson is the one whose success
+    // ends the lesson; the line of a passed exercise is kept only where the
+    // screen after it shows a line for comparison.
+    void lastExercisesAndKeptLines()
+    {
+        for (int n = kFirstScreen; n <= kLastScreen; ++n) {
+            const ScreenFacts &facts = Screen(n);
+            bool bLaterInLesson = false;
+            for (int later = n + 1; later <= kLastScreen; ++later)
+                if (Screen(later).kind == ScreenKind::Exercise
+                    && Screen(later).nLesson == facts.nLesson)
+                    bLaterInLesson = true;
+            const bool bLast
+                = facts.kind == ScreenKind::Exercise && IsLineCheck(facts.check) && !bLaterInLesson;
+            QVERIFY2(facts.bLastExercise == bLast, qPrintable(QString::number(n)));
+            if (facts.bKeepsLine) {
+                QCOMPARE(facts.kind, ScreenKind::Exercise);
+                QVERIFY(IsLineCheck(facts.check));
+                SetUp setUp;
+                SetUpScreen(setUp, facts.nNext);
+                QVERIFY(setUp.data.m_bShowSavedLine);
+                QVERIFY(setUp.data.m_bFitLine);
+            }
+        }
+        QVERIFY(Screen(41).bKeepsLine);
+    }
+
+    // Back goes one screen back everywhere but on the welcome screen and the
+    // intros of lessons 2 to 4, which start their lesson afresh.
+    void back()
+    {
+        const QList<int> kWithoutBack = { 0, 15, 23, 35 };
+        for (int n = kFirstScreen; n <= kLastScreen; ++n)
+            QVERIFY2(Screen(n).bBack == !kWithoutBack.contains(n), qPrintable(QString::number(n)));
+        QVERIFY(Screen(FirstScreenOfLesson(1)).bBack);
+        for (int lesson = 2; lesson <= 4; ++lesson)
+            QVERIFY(!Screen(FirstScreenOfLesson(lesson)).bBack);
+    }
+
+    void noScreen_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("46") << kScreenCount;
+        QTest::newRow("-1000") << -1000;
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("smallest int") << INT_MIN;
+        QTest::newRow("largest int") << INT_MAX;
+    }
+
+    // A number outside 0 to 45 is no screen: nothing to show or print, and
+    // neither Back nor Forward does anything there.
+    void noScreen()
+    {
+        QFETCH(int, number);
+        QVERIFY(!IsScreen(number));
+        const ScreenFacts &facts = Screen(number);
+        QVERIFY(!facts.bGraph);
+        QVERIFY(!facts.bPrintable);
+        QVERIFY(facts.banner == nullptr);
+        QCOMPARE(facts.nLessonCommand, 0);
+        QCOMPARE(facts.nLesson, 0);
+        QVERIFY(!facts.bBack);
+        QCOMPARE(facts.forward, ForwardStep::None);
+        QCOMPARE(facts.check, CheckKind::None);
+        QVERIFY(!IsScreen(facts.nNext));
+        QVERIFY(!IsScreen(facts.nNextSkippingFollowUp));
+        QVERIFY(!facts.bLastExercise);
+        QVERIFY(!facts.bKeepsLine);
+        QVERIFY(facts.question == nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreenTable)
+#include "tst_screentable.moc"
