@@ -11,7 +11,7 @@
 // and prints each as a multiple of the fill.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/datadrawing.h"
 #include "graph/graphpainting.h"
@@ -58,7 +58,8 @@ void DragStep(QImage &picture, double ratio, const CGraphAxes &axes, CDataSet &d
     rise = rise > 30.0 ? 0.0 : rise + 0.25;
     CLine line = data.m_studentLine;
     line.m_end.m_y = 60.0 + rise;
-    RedrawDraggedLine(surface, axes, data, line);
+    static QString sumDrawn;
+    RedrawDraggedLine(surface, axes, data, line, sumDrawn);
 }
 
 double Median(std::vector<double> values)

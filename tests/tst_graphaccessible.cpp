@@ -12,7 +12,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "feedbackrecorder.h"
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 #include "grading/linefitcheck.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/graphaccessible.h"
@@ -279,7 +279,7 @@ void TestGraphAccessible::sumOfDifferentialsAsShown()
     QVERIFY2(pane.Description().endsWith(u" Sum of Differentials = 0.6666667."_qs),
         qPrintable(pane.Description()));
     // The same figure as the graph draws.
-    QCOMPARE(LastSumOfDifferentialsText().simplified(), u"Sum of Differentials = 0.6666667"_qs);
+    QCOMPARE(pane.view.m_strSumDrawn.simplified(), u"Sum of Differentials = 0.6666667"_qs);
 
     data.m_studentLine = CLine(0, 0, 10, 1e6);
     QVERIFY(pane.Description().endsWith(u" Sum of Differentials = 999999.9."_qs));
@@ -410,7 +410,7 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
         axes, data.m_studentLine, kMiddleHandle, current, HandlePixel(axes, data, kMiddleHandle));
     {
         platform::DrawSurface overlay = pane.view.BeginOverlay();
-        RedrawDraggedLine(overlay, axes, data, line);
+        RedrawDraggedLine(overlay, axes, data, line, pane.view.m_strSumDrawn);
     }
     pane.view.EndOverlay();
 

@@ -7,7 +7,7 @@
 // of the same state pixel for pixel and be what the pane shows.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
@@ -692,10 +692,10 @@ void TestHandleDrag::shorterSumTextLeavesNothingBehind()
     for (const CLine &line : { tilted, onThePoints, tilted, onThePoints }) {
         {
             platform::DrawSurface overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, data, line);
+            RedrawDraggedLine(overlay, axes, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();
-        texts.append(LastSumOfDifferentialsText());
+        texts.append(pane.view.m_strSumDrawn);
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
@@ -803,7 +803,7 @@ void TestHandleDrag::redrawEqualsAFullPaint()
     for (const CLine &line : lines) {
         {
             platform::DrawSurface overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, data, line);
+            RedrawDraggedLine(overlay, axes, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();
         QVERIFY(SameLine(data.m_studentLine, line));

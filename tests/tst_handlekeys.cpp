@@ -6,7 +6,7 @@
 // for Forward, the dialogs answered with keys. After key moves the kept
 // picture must equal a full paint byte for byte; the focus marks show on the
 // pane only, never in the kept picture, on paper or after a click.
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 #include "grading/linefitcheck.h"
 #include "lesson/navigation.h"
 #include "graph/graphgeometry.h"

@@ -4,6 +4,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/sumofdifferentials.h"
+#include "graph/sumdrawing.h"
 #include "graph/graphgeometry.h"
 #include "platform/drawsurface.h"
 
@@ -98,11 +99,12 @@ void TestSumOfDifferentials::figureAndText()
     CGraphAxes axes;
     SetUpAxes(axes);
     QImage image = Image();
+    QString drawn;
     {
         DrawSurface surface(&image);
-        DrawSumOfDifferentials(data, surface, axes);
+        DrawSumOfDifferentials(data, surface, axes, &drawn);
     }
-    QCOMPARE(LastSumOfDifferentialsText(), text);
+    QCOMPARE(drawn, text);
     // White text, its top left at 8 % across and 6 % down the plot.
     const QRect ink = Bounds(image, qRgb(255, 255, 255));
     const QPoint anchor = ValueToPixel(axes, 0.8, 9.4);
@@ -120,19 +122,26 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
-    const auto draw = [&](QImage &image, const CLine &line) {
+    const auto draw = [&](QImage &image, QString &drawn, const CLine &line) {
         data.m_studentLine = line;
         DrawSurface surface(&image);
-        DrawSumOfDifferentials(data, surface, axes);
+        DrawSumOfDifferentials(data, surface, axes, &drawn);
     };
     // The long text, then the short one, on the same picture...
     QImage dragged = Image();
-    draw(dragged, CLine(0, 0, 10, 10));
-    QCOMPARE(LastSumOfDifferentialsText(), QStringLiteral("Sum of Differentials = 0.6666667"));
-    draw(dragged, CLine(5, 0, 5, 10));
+    QString onDragged;
+    draw(dragged, onDragged, CLine(0, 0, 10, 10));
+    QCOMPARE(onDragged, QStringLiteral("Sum of Differentials = 0.6666667"));
+    draw(dragged, onDragged, CLine(5, 0, 5, 10));
     // ...look like the short one alone.
     QImage fresh = Image();
-    draw(fresh, CLine(5, 0, 5, 10));
+    QString onFresh;
+    draw(fresh, onFresh, CLine(5, 0, 5, 10));
+    QCOMPARE(onFresh, onDragged);
+    // The text another picture kept is no business of this one.
+    QImage other = Image();
+    draw(other, onFresh, CLine(5, 0, 5, 10));
+    QCOMPARE(other, fresh);
     QCOMPARE(dragged, fresh);
 }
 
@@ -145,20 +154,21 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     data.m_studentLine = CLine(0, 0, 10, 10);
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage image = Image();
+    QString drawn;
     {
         DrawSurface surface(&image);
-        DrawSumOfDifferentials(data, surface, axes);
+        DrawSumOfDifferentials(data, surface, axes, &drawn);
     }
-    const QString last = LastSumOfDifferentialsText();
+    const QString last = drawn;
     data.m_bShowSumOfDifferentials = 0;
     data.m_studentLine = CLine(5, 0, 5, 10);
     QImage untouched = Image();
     {
         DrawSurface surface(&untouched);
-        DrawSumOfDifferentials(data, surface, axes);
+        DrawSumOfDifferentials(data, surface, axes, &drawn);
     }
     QCOMPARE(untouched, Image());
-    QCOMPARE(LastSumOfDifferentialsText(), last);
+    QCOMPARE(drawn, last);
 }
 
 void TestSumOfDifferentials::paperIsBlackOnWhite()

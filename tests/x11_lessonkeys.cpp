@@ -6,7 +6,7 @@
 // the line are computed from the graph's geometry; the keys go in batches,
 // each ended by a sentinel key whose effect shows that the X server's keys
 // before it have all been handled (no fixed waits).
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 #include "grading/linefitcheck.h"
 #include "graph/graphgeometry.h"
 #include "shellharness.h"

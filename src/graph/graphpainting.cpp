@@ -3,10 +3,10 @@
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "grading/sumofdifferentials.h"
 #include "graph/datadrawing.h"
 #include "graph/editboxplacement.h"
 #include "graph/graphgeometry.h"
+#include "graph/sumdrawing.h"
 #include "platform/drawsurface.h"
 #include "platform/format.h"
 
@@ -227,21 +227,23 @@ void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client)
     axes.m_pVerticalFont.reset();
 }
 
-void DrawGraphScreen(
-    platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client)
+void DrawGraphScreen(platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data,
+    QSize client, QString *pSumDrawn)
 {
     // The picture starts blank: no earlier sum text to wipe over the lines.
-    ForgetSumOfDifferentials();
+    if (pSumDrawn)
+        pSumDrawn->clear();
     DrawAxes(surface, axes, client);
-    DrawDataLayers(surface, axes, data);
+    DrawDataLayers(surface, axes, data, pSumDrawn);
 }
 
-void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data,
+    QString *pSumDrawn)
 {
     DrawDifferentials(surface, axes, data);
     DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
     DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
     DrawStudentLine(surface, axes, data);
-    DrawSumOfDifferentials(data, surface, axes);
+    DrawSumOfDifferentials(data, surface, axes, pSumDrawn);
     DrawPoints(surface, axes, data);
 }

@@ -28,10 +28,14 @@ void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client);
 
 // A whole graph screen: axes, differentials, correct and saved lines, the
 // student's line, the sum of differentials and, over all of them, the points.
-void DrawGraphScreen(
-    platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data, QSize client);
+// A picture that later drag steps draw over passes pSumDrawn, which is given
+// the sum text drawn (the picture starts blank: nothing to wipe).
+void DrawGraphScreen(platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data,
+    QSize client, QString *pSumDrawn = nullptr);
 
 // The layers of a graph screen above its axes, in their order: differentials,
 // correct and saved lines, the student's line, the sum of differentials and
-// the points. A drag step draws them again over its XOR erase.
-void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data);
+// the points. A drag step draws them again over its XOR erase; pSumDrawn is
+// the sum text on the picture (DrawSumOfDifferentials).
+void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data,
+    QString *pSumDrawn = nullptr);

@@ -58,6 +58,8 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
     if (!IsScreen(screen))
         return;
     const ScreenFacts &facts = Screen(screen);
+    if (!surface.IsPrinting())
+        m_strSumDrawn.clear();
     if (facts.banner) {
         // A banner moves the Lessons menu's check mark: to its lesson's
         // command, or off the menu on the welcome and final screens.
@@ -71,7 +73,9 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
             0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
         return;
     }
-    DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
+    // The page is a picture of its own: the kept sum text is the pane's.
+    DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client,
+        surface.IsPrinting() ? nullptr : &m_strSumDrawn);
 }
 
 double CGraphView::PixelRatio() const

@@ -76,6 +76,9 @@ public:
 
     // The picture the last paint or overlay left, in device pixels.
     const QImage &Picture() const { return m_picture; }
+    // The Sum of Differentials text on the kept picture, which the next drag
+    // step wipes; empty when the picture shows none.
+    QString m_strSumDrawn;
     // Device pixels to one logical pixel of the pane's screen.
     double PixelRatio() const;
     // The size of the picture: the pane's size in device pixels.

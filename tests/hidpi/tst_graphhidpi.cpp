@@ -10,7 +10,7 @@
 // ticks, and a page is laid out from the pane's logical size as before.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/graphview.h"

@@ -4,6 +4,7 @@
 #include "exercise/line.h"
 
 #include <QPoint>
+#include <QString>
 
 class CDataSet;
 class CGraphAxes;
@@ -12,7 +13,7 @@ class DrawSurface;
 }
 
 // Dragging the student's line by its handles. The graph view's mouse
-// handlers (defined in handledrag.cpp) use these with the layout of the last
+// handlers (defined in handlemouse.cpp) use these with the layout of the last
 // screen paint; they keep the start of the line at least one pixel left of
 // its end, so the line never becomes vertical and never turns round.
 
@@ -53,5 +54,6 @@ CLine DraggedLine(
 // student's line, and draws what moves at the new place, then the correct and
 // saved lines, the sum text and the points over it as a full paint layers
 // them. Afterwards the picture equals a full paint of the new state.
-void RedrawDraggedLine(
-    platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data, const CLine &line);
+// `sumDrawn` is the sum text on the picture, wiped and kept afresh.
+void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data,
+    const CLine &line, QString &sumDrawn);

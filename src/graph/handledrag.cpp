@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "grading/sumofdifferentials.h"
 #include "graph/datadrawing.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
-#include "graph/graphview.h"
-#include "lesson/plotwisedoc.h"
+#include "graph/sumdrawing.h"
 #include "platform/drawsurface.h"
-
-#include <QMouseEvent>
 
 QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle)
 {
@@ -85,98 +81,15 @@ CLine DraggedLine(
 // drawing those layers again, in their order, after the new XOR layers. The
 // old sum text is wiped before anything new is drawn, so that a shorter new
 // text leaves nothing of the longer old one and wipes none of the new lines.
-void RedrawDraggedLine(
-    platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data, const CLine &line)
+void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data,
+    const CLine &line, QString &sumDrawn)
 {
     DrawStudentLine(surface, axes, data);
     DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
     DrawDifferentials(surface, axes, data);
-    EraseSumOfDifferentials(data, surface, axes);
+    EraseSumOfDifferentials(data, surface, axes, sumDrawn);
 
     data.m_studentLine = line;
 
-    DrawDataLayers(surface, axes, data);
-}
-
-void CGraphView::mousePressEvent(QMouseEvent *event)
-{
-    QWidget::mousePressEvent(event);
-    event->accept();
-    // The mouse in the pane hides the focus marks until the next key.
-    SetFocusVisible(false);
-    if (event->button() != Qt::LeftButton || !m_pDoc)
-        return;
-    // A new press means the last drag is over, also when its release went
-    // elsewhere (a dialog took the mouse, say): a press beside the handles
-    // must not go on dragging the old one.
-    EndDrag();
-    EnsureScreenLayout();
-    // The hit square grows with the handles on a screen that scales.
-    const QPoint point = DevicePixel(event->position());
-    const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
-    const int handle = HitHandle(m_pDoc->m_graph, m_pDoc->m_dataSet, point, radius);
-    if (handle == kNoHandle)
-        return;
-    m_nDragHandle = handle;
-    m_nChosenHandle = handle;
-    m_bDragging = true;
-    m_ptLast = HandlePixel(m_pDoc->m_graph, m_pDoc->m_dataSet, handle);
-    // The mouse stays with the view until the release: Qt sends every move
-    // and the release to the widget that took the press, also outside it.
-}
-
-void CGraphView::mouseMoveEvent(QMouseEvent *event)
-{
-    QWidget::mouseMoveEvent(event);
-    event->accept();
-    if (!m_bDragging || m_nDragHandle < 0 || !m_pDoc)
-        return;
-    // A screen without a line to fit (entered while the button was held) has
-    // nothing to drag.
-    if (!m_pDoc->m_dataSet.m_bFitLine) {
-        EndDrag();
-        return;
-    }
-    EnsureScreenLayout();
-    DragStep(m_nDragHandle, DevicePixel(event->position()));
-}
-
-bool CGraphView::DragStep(int handle, QPoint point)
-{
-    CGraphAxes &axes = m_pDoc->m_graph;
-    CDataSet &data = m_pDoc->m_dataSet;
-    if (!IsInPlot(axes, point.x(), point.y()))
-        return false;
-    m_ptCurrent = point;
-    const CLine line = DraggedLine(axes, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
-    {
-        platform::DrawSurface overlay = BeginOverlay();
-        RedrawDraggedLine(overlay, axes, data, line);
-    }
-    EndOverlay();
-    m_ptLast = m_ptCurrent;
-    return true;
-}
-
-void CGraphView::mouseReleaseEvent(QMouseEvent *event)
-{
-    QWidget::mouseReleaseEvent(event);
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        EndDrag();
-}
-
-void CGraphView::EndDrag()
-{
-    m_bDragging = false;
-    m_nDragHandle = kNoHandle;
-}
-
-void CGraphView::EnsureScreenLayout()
-{
-    const CGraphAxes &axes = m_pDoc->m_graph;
-    const QRect plot(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
-    if (plot != m_rcScreenPlot || axes.m_printScale != 1.0 || m_picture.size() != PictureSize()
-        || m_dPictureRatio != PixelRatio())
-        repaint();
+    DrawDataLayers(surface, axes, data, &sumDrawn);
 }

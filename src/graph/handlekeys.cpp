@@ -6,7 +6,7 @@
 // plot area and the same redraw on the kept picture.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "grading/handledrag.h"
+#include "graph/handledrag.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+class CDataSet;
+class CGraphAxes;
+namespace platform {
+class DrawSurface;
+}
+
+// The Sum of Differentials on the graph. A picture that is drawn over step by
+// step (the graph pane's, while the line is dragged) keeps the text it shows,
+// so that the next step can wipe exactly that text first.
+
+// Draws "Sum of Differentials = " and the figure (SumOfDifferentialsText)
+// near the plot's upper left corner, when the data set shows it. When
+// pDrawn is given, the text it holds (the one on this picture) is first drawn
+// over in the graph's background colour, and the new text is kept in it.
+void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+    const CGraphAxes &axes, QString *pDrawn = nullptr);
+
+// Wipes `drawn`, the text on this picture (when the data set shows the
+// figure), by drawing it again in the graph's background colour, and empties
+// it, so that the next DrawSumOfDifferentials has nothing left to wipe. A
+// drag step calls it before it draws anything new.
+void EraseSumOfDifferentials(
+    const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes, QString &drawn);
