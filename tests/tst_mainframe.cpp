@@ -9,6 +9,7 @@
 #include "app/helpwindow.h"
 #include "platform/printers.h"
 #include "shellharness.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -397,9 +398,11 @@ void TestMainFrame::aboutBoxFromItsTemplate()
     frame.OnCommand(ID_APP_ABOUT);
     QVERIFY(answered);
     QCOMPARE(title, QStringLiteral("About Plotwise"));
-    for (const char *text : { "Plotwise", "Version 5.0",
-             "Please send questions, comments, and suggestions to:", "The Plotwise developers" })
-        QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+    for (const QString &text :
+        { u"Plotwise"_s, QString(u"Version "_s + QString::fromLatin1(kProgramVersion)),
+            u"Please send questions, comments, and suggestions to:"_s,
+            u"The Plotwise developers"_s })
+        QVERIFY2(texts.contains(text), qPrintable(text));
     QVERIFY(texts.filter(QStringLiteral("Copyright")).size() == 1);
     const QString address = CAboutDlg::AuthorAddress();
     QVERIFY(linkText.contains(QStringLiteral("href=\"mailto:") + address + u'"'));
