@@ -4,7 +4,7 @@
 # icons. Then runs the installed program (offscreen, stopped after a few
 # seconds) and checks that it finds its screen files, and that it says so
 # when they are gone.
-# Arguments: -DBUILD_DIR=... -DPREFIX=...
+# Arguments: -DBUILD_DIR=... -DPREFIX=... -DVERSION=... (the project's version)
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -44,7 +44,7 @@ endforeach()
 
 execute_process(COMMAND "${PREFIX}/bin/plotwise" --version
     RESULT_VARIABLE result OUTPUT_VARIABLE version)
-if(NOT result EQUAL 0 OR NOT version MATCHES "^Plotwise 5\\.0")
+if(NOT result EQUAL 0 OR NOT version STREQUAL "Plotwise ${VERSION}\n")
     message(FATAL_ERROR "--version: ${result} '${version}'")
 endif()
 

@@ -2,7 +2,7 @@
 # Builds the Debian package of a build in a temporary folder, checks its file
 # list and its dependencies, and runs lintian on it: no errors allowed (the
 # warnings are printed).
-# Arguments: -DBUILD_DIR=... -DOUT=...
+# Arguments: -DBUILD_DIR=... -DOUT=... -DVERSION=... (the project's version)
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${OUT}")
@@ -96,7 +96,7 @@ if(at LESS 0)
 endif()
 execute_process(COMMAND "${root}/usr/bin/plotwise" --version
     RESULT_VARIABLE result OUTPUT_VARIABLE version)
-if(NOT result EQUAL 0 OR NOT version STREQUAL "Plotwise 5.0\n")
+if(NOT result EQUAL 0 OR NOT version STREQUAL "Plotwise ${VERSION}\n")
     message(FATAL_ERROR "the installed program: --version gave ${result} '${version}'")
 endif()
 message(STATUS "package ${debs}: fine")

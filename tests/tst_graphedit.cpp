@@ -8,6 +8,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "platform/acceleratortable.h"
 #include "platform/activeview.h"
 
 #include <QAction>
@@ -19,9 +20,26 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+std::vector<QKeyCombination> AcceleratorKeys();
+
+// A window with an accelerator table, as the main frame is one: the keys of
+// kAccelerators (below) unless a test changes them.
+class TableWindow : public QWidget, public platform::CAcceleratorTable
+{
+public:
+    bool IsAccelerator(QKeyCombination key) const override
+    {
+        return std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end();
+    }
+
+    std::vector<QKeyCombination> m_keys = AcceleratorKeys();
+};
 
 // A main window stand-in: the graph view of a real document beside a push
 // button (another widget that Tab must not reach from the boxes).
@@ -50,7 +68,7 @@ struct Window
     CGraphEdit *Top() { return qobject_cast<CGraphEdit *>(doc.m_graph.m_yEdits.back().data()); }
 
     CPlotwiseDoc doc;
-    QWidget frame;
+    TableWindow frame;
     CGraphView *view = nullptr;
     QPushButton *button = nullptr;
 };
@@ -115,6 +133,14 @@ const Accelerator kAccelerators[] = {
     { "Ctrl+T", Qt::Key_T, Qt::ControlModifier },
 };
 
+std::vector<QKeyCombination> AcceleratorKeys()
+{
+    std::vector<QKeyCombination> keys;
+    for (const Accelerator &accelerator : kAccelerators)
+        keys.push_back(accelerator.modifiers | accelerator.key);
+    return keys;
+}
+
 // One action per accelerator on the window, as the main frame has them.
 std::vector<QAction *> AddAccelerators(QWidget &frame)
 {
@@ -150,6 +176,8 @@ private slots:
     void otherKeysEditTheBox_data();
     void otherKeysEditTheBox();
     void acceleratorWithoutCommandTypesNothing();
+    void boxFollowsTheWindowsTable_data();
+    void boxFollowsTheWindowsTable();
     void commandRemovesTheBoxesUnderTheKey_data();
     void commandRemovesTheBoxesUnderTheKey();
     void boxRemovedDuringItsOwnKey();
@@ -412,6 +440,54 @@ void TestGraphEdit::acceleratorWithoutCommandTypesNothing()
         QVERIFY2(!press.isAccepted(), accelerator.name);
         QCOMPARE(box->text(), u"7"_s);
     }
+}
+
+void TestGraphEdit::boxFollowsTheWindowsTable_data()
+{
+    QTest::addColumn<char>("character");
+    QTest::addColumn<Qt::Key>("key"); // what QTest sends for the character
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("inTable");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("a letter added to the table") << 'e' << Qt::Key_E << none << true;
+    QTest::newRow("the same letter, not in it") << 'e' << Qt::Key_E << none << false;
+    QTest::newRow("plain plus added to the table") << '+' << Qt::Key_Plus << none << true;
+    QTest::newRow("keypad plus in the table") << '+' << Qt::Key_Plus << keypad << true;
+    QTest::newRow("keypad plus taken out of it") << '+' << Qt::Key_Plus << keypad << false;
+    QTest::newRow("keypad minus taken out of it") << '-' << Qt::Key_Minus << keypad << false;
+    QTest::newRow("keypad digit added to the table") << '5' << Qt::Key_5 << keypad << true;
+}
+
+// The box leaves to the window exactly the keys of the window's own table,
+// asked as each key arrives: a key the table gains becomes a command that
+// types nothing, a key it loses types again, and no key list of the box's
+// own stands in between.
+void TestGraphEdit::boxFollowsTheWindowsTable()
+{
+    QFETCH(char, character);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, inTable);
+    Window window(4);
+    QVERIFY(Ready(window));
+    CGraphEdit *box = window.Top();
+    QTest::keyClicks(box, u"12"_s);
+
+    const QKeyCombination combination = modifiers | key;
+    std::vector<QKeyCombination> &keys = window.frame.m_keys;
+    keys.erase(std::remove(keys.begin(), keys.end(), combination), keys.end());
+    if (inTable)
+        keys.push_back(combination);
+    auto *command = new QAction(u"command"_s, &window.frame);
+    command->setShortcut(QKeySequence(combination));
+    command->setShortcutContext(Qt::WindowShortcut);
+    window.frame.addAction(command);
+    QSignalSpy triggered(command, &QAction::triggered);
+
+    QTest::keyClick(box, character, modifiers);
+    QCOMPARE(box->text(), inTable ? u"12"_s : u"12"_s + QChar::fromLatin1(character));
+    QCOMPARE(triggered.count(), inTable ? 1 : 0);
 }
 
 void TestGraphEdit::commandRemovesTheBoxesUnderTheKey_data()

@@ -9,6 +9,7 @@
 #include "app/helpwindow.h"
 #include "platform/printers.h"
 #include "shellharness.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -46,6 +47,8 @@ private slots:
     void controlPaneKeepsFormWidth_data();
     void controlPaneKeepsFormWidth();
     void minimisingChangesNoColumn();
+    void axisBoxesAskTheFramesAcceleratorTable_data();
+    void axisBoxesAskTheFramesAcceleratorTable();
     void f1AndBackspaceDoNothing();
     void helpTopicsOpensTheHelpDocument();
     void aboutBoxFromItsTemplate();
@@ -332,6 +335,41 @@ void TestMainFrame::minimisingChangesNoColumn()
     QCOMPARE(run.Control().width(), run.Control().FormSize().width());
 }
 
+void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("accelerator");
+    for (const Accelerator &accelerator : Accelerators())
+        QTest::newRow(qPrintable(KeyName(accelerator.key))) << accelerator.key << true;
+    QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << false;
+    QTest::newRow("Ctrl+5") << (Qt::CTRL | Qt::Key_5) << false;
+    QTest::newRow("plain plus") << QKeyCombination(Qt::Key_Plus) << false;
+    QTest::newRow("plain minus") << QKeyCombination(Qt::Key_Minus) << false;
+    QTest::newRow("Shift+keypad plus")
+        << (Qt::ShiftModifier | Qt::KeypadModifier | Qt::Key_Plus) << false;
+    QTest::newRow("Ctrl+Shift+P") << (Qt::CTRL | Qt::SHIFT | Qt::Key_P) << false;
+    QTest::newRow("P") << QKeyCombination(Qt::Key_P) << false;
+}
+
+// An axis box in the window leaves to it exactly the keys of the frame's
+// accelerator table, with exactly their modifiers.
+void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, accelerator);
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Doc().EnterScreen(4);
+    run.Control().ShowScreen(4);
+    QVERIFY(!run.Doc().m_graph.m_yEdits.empty());
+    auto *box = qobject_cast<CGraphEdit *>(run.Doc().m_graph.m_yEdits.back().data());
+    QVERIFY(box);
+    QCOMPARE(box->window(), &run.Frame());
+    QCOMPARE(run.Frame().IsAccelerator(key), accelerator);
+    const QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QCOMPARE(box->IsAcceleratorKey(press), accelerator);
+}
+
 void TestMainFrame::f1AndBackspaceDoNothing()
 {
     RunningApp run;
@@ -397,9 +435,11 @@ void TestMainFrame::aboutBoxFromItsTemplate()
     frame.OnCommand(ID_APP_ABOUT);
     QVERIFY(answered);
     QCOMPARE(title, QStringLiteral("About Plotwise"));
-    for (const char *text : { "Plotwise", "Version 5.0",
-             "Please send questions, comments, and suggestions to:", "The Plotwise developers" })
-        QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+    for (const QString &text :
+        { u"Plotwise"_s, QString(u"Version "_s + QString::fromLatin1(kProgramVersion)),
+            u"Please send questions, comments, and suggestions to:"_s,
+            u"The Plotwise developers"_s })
+        QVERIFY2(texts.contains(text), qPrintable(text));
     QVERIFY(texts.filter(QStringLiteral("Copyright")).size() == 1);
     const QString address = CAboutDlg::AuthorAddress();
     QVERIFY(linkText.contains(QStringLiteral("href=\"mailto:") + address + u'"'));

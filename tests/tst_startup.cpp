@@ -13,6 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What --version writes: the name and the version of the project, as CMake
+// knows it.
+QString VersionLine()
+{
+    return u"Plotwise "_s + QStringLiteral(PLOTWISE_PROJECT_VERSION) + u'\n';
+}
+
 // The program with a clean graphical environment: no display of any kind,
 // then `set` ("NAME=value") on top.
 QProcessEnvironment ProgramEnvironment(const QStringList &set)
@@ -191,12 +198,12 @@ void TestStartup::informationWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
-    QTest::newRow("--version") << QStringList { u"--version"_s } << u"Plotwise 5.0\n"_s;
-    QTest::newRow("-v") << QStringList { u"-v"_s } << u"Plotwise 5.0\n"_s;
+    QTest::newRow("--version") << QStringList { u"--version"_s } << VersionLine();
+    QTest::newRow("-v") << QStringList { u"-v"_s } << VersionLine();
     QTest::newRow("--help") << QStringList { u"--help"_s } << u"Usage: "_s;
     QTest::newRow("-h") << QStringList { u"-h"_s } << u"Usage: "_s;
     QTest::newRow("Qt's option before --version")
-        << QStringList { u"-platform"_s, u"xcb"_s, u"--version"_s } << u"Plotwise 5.0\n"_s;
+        << QStringList { u"-platform"_s, u"xcb"_s, u"--version"_s } << VersionLine();
 }
 
 void TestStartup::informationWithoutDisplay()

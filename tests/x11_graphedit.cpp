@@ -4,10 +4,12 @@
 // another road than under the offscreen platform (X11's key mapping loses
 // the keypad modifier before the shortcut lookup), and they must still type
 // nothing into a box and reach the window as keypad keys.
+#include "app/commands.h"
 #include "exercise/graphaxes.h"
 #include "graph/graphedit.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "platform/acceleratortable.h"
 #include "platform/activeview.h"
 
 #include <QHBoxLayout>
@@ -21,11 +23,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Records the keys that the boxes leave to the window.
-class KeyRecorder : public QWidget
+// Records the keys that the boxes leave to the window, whose accelerator
+// table is the main frame's.
+class KeyRecorder : public QWidget, public platform::CAcceleratorTable
 {
 public:
     QList<QPair<int, Qt::KeyboardModifiers>> m_keys;
+
+    bool IsAccelerator(QKeyCombination key) const override { return AcceleratorCommand(key) != 0; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override

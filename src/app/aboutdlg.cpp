@@ -4,6 +4,7 @@
 #include "app/plotwiseapp.h"
 #include "platform/ids.h"
 #include "resource.h"
+#include "version.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -25,7 +26,8 @@ const platform::DialogTemplate &CAboutDlg::Template()
         {
             { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 199, 165, 50, 14 },
             { -1, DialogControl::Static, QStringLiteral("Plotwise"), 34, 7, 36, 8 },
-            { -1, DialogControl::Static, QStringLiteral("Version 5.0"), 34, 22, 41, 8 },
+            { -1, DialogControl::Static,
+                QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), 34, 22, 41, 8 },
             { -1, DialogControl::Static,
                 QStringLiteral("Copyright \u00A9 2026 The Plotwise developers"), 34, 37, 215, 16 },
             { -1, DialogControl::Static,

@@ -159,6 +159,15 @@ QString KeyName(QKeyCombination key)
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
+int AcceleratorCommand(QKeyCombination key)
+{
+    for (const Accelerator &accelerator : kAccelerators) {
+        if (accelerator.key == key)
+            return accelerator.id;
+    }
+    return 0;
+}
+
 int KeypadAcceleratorCommand(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!(modifiers & Qt::KeypadModifier))

@@ -46,6 +46,9 @@ QKeyCombination AcceleratorKey(int id);
 // A readable name of an accelerator key: "Ctrl+P", "Num -".
 QString KeyName(QKeyCombination key);
 
+// The command that a key with exactly these modifiers issues through the
+// accelerator table, or 0 if the table has no such key.
+int AcceleratorCommand(QKeyCombination key);
 // Whether a key press (key and modifiers as Qt reports them) is one of the
 // keypad accelerators, and which command it issues (0 if none). Qt's X11 key
 // mapping loses the keypad modifier before shortcut matching, so these keys

@@ -218,6 +218,11 @@ CControlView *CMainFrame::GetControlView() const
     return m_wndSplitter ? qobject_cast<CControlView *>(m_wndSplitter->widget(1)) : nullptr;
 }
 
+bool CMainFrame::IsAccelerator(QKeyCombination key) const
+{
+    return AcceleratorCommand(key) != 0;
+}
+
 QAction *CMainFrame::GetAction(int id) const
 {
     const auto it = m_actions.find(id);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/helpwindow.h"
+#include "platform/acceleratortable.h"
 #include "platform/cmdui.h"
 
 #include <QMainWindow>
@@ -33,7 +34,10 @@ class QStatusBar;
 // and whenever the lesson moves or a menu opens, the update handlers set each
 // action's enabled and checked state (UpdateCmdUI); a command whose handler
 // disabled it does not run.
-class CMainFrame : public QMainWindow
+//
+// The frame is the accelerator table of the widgets inside it: an axis edit
+// box asks it which keys to leave to the window (IsAccelerator).
+class CMainFrame : public QMainWindow, public platform::CAcceleratorTable
 {
     Q_OBJECT
 
@@ -50,6 +54,9 @@ public:
     CGraphView *GetGraphView() const;
     CControlView *GetControlView() const;
     CPlotwiseDoc *GetActiveDocument() const { return m_pDoc; }
+
+    // Whether the key issues a command through the accelerator table.
+    bool IsAccelerator(QKeyCombination key) const override;
 
     // The action of a command number, or null.
     QAction *GetAction(int id) const;

@@ -9,6 +9,7 @@
 #include "lesson/screenloader.h"
 #include "platform/modulefolder.h"
 #include "platform/printers.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -131,7 +132,7 @@ void NameApplication()
     // The settings (window placement, the bars) live under this organisation.
     QCoreApplication::setOrganizationName(QStringLiteral("Halverton"));
     QCoreApplication::setApplicationName(AppTitle());
-    QCoreApplication::setApplicationVersion(QStringLiteral("5.0"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
 }
 
 } // namespace

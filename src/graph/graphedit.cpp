@@ -4,6 +4,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "platform/acceleratortable.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -17,27 +18,19 @@ namespace {
 constexpr int kLineEditTextMargin = 2;
 constexpr int kCursorWidth = 1;
 
-struct AcceleratorKey
+// The accelerator table of the window the widget sits in: the widget itself
+// or the nearest of its parents up to its window that has one. Null in a
+// window without a table.
+const platform::CAcceleratorTable *AcceleratorTableOf(const QWidget *widget)
 {
-    Qt::KeyboardModifiers modifiers;
-    int key;
-};
-
-// The main window's accelerator table, as keys arrive in Qt.
-// clang-format off
-const AcceleratorKey kAcceleratorKeys[] = {
-    { Qt::ControlModifier, Qt::Key_P },     // Print
-    { Qt::KeypadModifier,  Qt::Key_Minus }, // Back
-    { Qt::KeypadModifier,  Qt::Key_Plus },  // Forward
-    { Qt::NoModifier,      Qt::Key_F1 },    // Help
-    { Qt::ControlModifier, Qt::Key_2 },     // Lesson 2
-    { Qt::ControlModifier, Qt::Key_3 },     // Lesson 3
-    { Qt::ControlModifier, Qt::Key_4 },     // Lesson 4
-    { Qt::ControlModifier, Qt::Key_1 },     // Lesson 1
-    { Qt::ControlModifier, Qt::Key_S },     // status bar
-    { Qt::ControlModifier, Qt::Key_T },     // toolbar
-};
-// clang-format on
+    for (; widget; widget = widget->parentWidget()) {
+        if (const auto *table = dynamic_cast<const platform::CAcceleratorTable *>(widget))
+            return table;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
 
 // Keeps the box's text within its width. An insertion (typing, pasting,
 // dropping) that makes the text too wide loses its characters from the cursor
@@ -80,12 +73,10 @@ CGraphEdit::CGraphEdit(QWidget *parent)
     setValidator(new FitValidator(this));
 }
 
-bool CGraphEdit::IsAcceleratorKey(const QKeyEvent &event)
+bool CGraphEdit::IsAcceleratorKey(const QKeyEvent &event) const
 {
-    for (const AcceleratorKey &accelerator : kAcceleratorKeys)
-        if (event.key() == accelerator.key && event.modifiers() == accelerator.modifiers)
-            return true;
-    return false;
+    const platform::CAcceleratorTable *table = AcceleratorTableOf(this);
+    return table && table->IsAccelerator(event.keyCombination());
 }
 
 int CGraphEdit::TextRoom() const

@@ -21,10 +21,11 @@ class CGraphEdit : public QLineEdit
 public:
     explicit CGraphEdit(QWidget *parent = nullptr);
 
-    // Whether the key is one of the main window's accelerators: Ctrl+P,
-    // Ctrl+S, Ctrl+T, Ctrl+1 to Ctrl+4 (the digits above the letters), F1,
-    // and the numeric keypad's minus and plus, each without other modifiers.
-    static bool IsAcceleratorKey(const QKeyEvent &event);
+    // Whether the key, with exactly its modifiers, is in the accelerator
+    // table of the window the box sits in (platform::CAcceleratorTable: the
+    // main frame's), asked as the key arrives. No key is, in a window
+    // without a table.
+    bool IsAcceleratorKey(const QKeyEvent &event) const;
 
     // The width in pixels that the text may take without the box scrolling.
     int TextRoom() const;
