@@ -354,16 +354,13 @@ void TestHandleKeys::paneKeysReachTheAxisBoxes()
     Press(Qt::Key_F6);
     QVERIFY(AxisBoxes(axes, Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_Tab);
-    QVERIFY(
-        AxisBoxes(axes, Axis::Vertical)[AxisBoxes(axes, Axis::Vertical).size() - 2]->hasFocus());
+    QVERIFY(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     Press(Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    QVERIFY(
-        AxisBoxes(axes, Axis::Vertical)[AxisBoxes(axes, Axis::Vertical).size() - 2]->hasFocus());
-    QCOMPARE(AxisBoxes(axes, Axis::Vertical)[AxisBoxes(axes, Axis::Vertical).size() - 2]->text(),
-        QStringLiteral("12"));
+    QVERIFY(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
+    QCOMPARE(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->text(), QStringLiteral("12"));
     // A new scaling screen: its top box again, the one its set-up focused.
     Press(Qt::Key_F6);
     EnterScreen(run, 6);
