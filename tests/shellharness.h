@@ -9,6 +9,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/graphedit.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
@@ -219,9 +220,9 @@ inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
         yHi = qMax(yHi, points[i].m_y);
     }
     CGraphAxes &axes = doc.m_graph;
-    if (axes.m_xEdits.empty() || axes.m_yEdits.empty())
+    if (AxisBoxes(axes, Axis::Horizontal).empty() || AxisBoxes(axes, Axis::Vertical).empty())
         return false;
-    auto *sample = qobject_cast<CGraphEdit *>(axes.m_xEdits.front().data());
+    auto *sample = qobject_cast<CGraphEdit *>(AxisBoxes(axes, Axis::Horizontal).front().data());
     const auto fits = [sample](const QString &text) { return !sample || sample->Fits(text); };
     const QList<double> x = ScaleValues(xLo, xHi, fits);
     const QList<double> y = ScaleValues(yLo, yHi, fits);
@@ -234,9 +235,9 @@ inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
         complete = complete && box->text() == QString::number(value);
     };
     for (int i = 0; i < axes.m_nXEdits; ++i)
-        type(axes.m_xEdits[i].data(), x[i]);
+        type(AxisBoxes(axes, Axis::Horizontal)[i].data(), x[i]);
     for (int i = 0; i < axes.m_nYEdits; ++i)
-        type(axes.m_yEdits[i].data(), y[i]);
+        type(AxisBoxes(axes, Axis::Vertical)[i].data(), y[i]);
     if (exponent)
         *exponent = data.m_nExponent;
     return complete;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "recordingstudent.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
-#include "recordingstudent.h"
+#include "graph/grapheditboxes.h"
 
 #include <QLineEdit>
 #include <QPointF>
@@ -12,11 +13,11 @@
 
 namespace {
 
-// A graph record with five boxes on each axis holding the given texts, and a
-// data set with the given points.
+// A graph record with boxes on each axis holding the given texts (plain
+// entries, typed into through the interface), and a data set with the given
+// points.
 struct ScalingFixture
 {
-    QWidget parent;
     CDataSet data;
     CGraphAxes axes;
 
@@ -24,12 +25,14 @@ struct ScalingFixture
         const QStringList &ys, const QStringList &xs, const QList<QPointF> &points, int nScreen = 4)
     {
         data.m_nScreen = nScreen;
-        for (const QString &text : ys)
-            axes.m_yEdits.emplace_back(MakeBox(text));
-        for (const QString &text : xs)
-            axes.m_xEdits.emplace_back(MakeBox(text));
         axes.m_nYEdits = static_cast<int>(ys.size());
         axes.m_nXEdits = static_cast<int>(xs.size());
+        axes.m_pEntries
+            = std::make_unique<CPlainAxisEntries>(axes.m_nXEdits, axes.m_nYEdits, QSize(40, 16));
+        for (int i = 0; i < axes.m_nYEdits; ++i)
+            axes.m_pEntries->SetText(Axis::Vertical, i, ys[i]);
+        for (int i = 0; i < axes.m_nXEdits; ++i)
+            axes.m_pEntries->SetText(Axis::Horizontal, i, xs[i]);
         data.m_points.Allocate(static_cast<int>(points.size()));
         for (int i = 0; i < points.size(); ++i)
             data.m_points[i] = CPos(points[i].x(), points[i].y());
@@ -37,12 +40,15 @@ struct ScalingFixture
         axes.m_xRange = axes.m_yRange = -1;
     }
 
-    QLineEdit *MakeBox(const QString &text)
+    // The same texts in boxes on a window instead.
+    void OnWindow(QWidget *parent)
     {
-        auto *pBox = new QLineEdit(&parent);
-        pBox->setMaxLength(32767);
-        pBox->setText(text);
-        return pBox;
+        auto boxes = std::make_unique<CAxisEditBoxes>(
+            parent, axes.m_nXEdits, axes.m_nYEdits, QSize(40, 16), QFont());
+        for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
+            for (int i = 0; i < boxes->Count(axis); ++i)
+                boxes->SetText(axis, i, axes.m_pEntries->Text(axis, i));
+        axes.m_pEntries = std::move(boxes);
     }
 };
 
@@ -168,7 +174,7 @@ private slots:
             QCOMPARE(f.axes.m_yRange, -1.0);
         }
         // The boxes are left as typed.
-        QCOMPARE(f.axes.m_yEdits[4]->text(), ys.split(u'|')[4]);
+        QCOMPARE(f.axes.m_pEntries->Text(Axis::Vertical, 4), ys.split(u'|')[4]);
     }
 
     void acceptanceBecomesTheScaling()
@@ -428,8 +434,11 @@ private slots:
     void destroyedBoxReadsEmpty()
     {
         RecordingStudent recorder;
+        QWidget parent;
         ScalingFixture f(Split("0|25|50|75|100"), Split("0|2|4|6|8"), kData10To90);
-        delete f.axes.m_yEdits[0].data();
+        f.OnWindow(&parent);
+        delete AxisBox(f.axes, Axis::Vertical, 0);
+        QCOMPARE(f.axes.m_pEntries->Count(Axis::Vertical), 5);
         QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
         QCOMPARE(f.axes.m_yMin, 0.0);
     }

@@ -5,7 +5,6 @@
 #include "exercise/graphaxes.h"
 #include "lesson/plotwisedoc.h"
 
-#include <QLineEdit>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -191,10 +190,10 @@ void TestExerciseCatalogue::everyScreen()
     QCOMPARE(axes.m_backColor, COLORREF(0x000000));
     QCOMPARE(axes.m_bEditMode, expected.editMode);
     // Edit boxes, made after the divisions: one per major tick of each axis.
-    const size_t xBoxes = expected.editMode ? size_t(expected.xDivisions + 1) : 0;
-    const size_t yBoxes = expected.editMode ? size_t(expected.yDivisions + 1) : 0;
-    QCOMPARE(axes.m_xEdits.size(), xBoxes);
-    QCOMPARE(axes.m_yEdits.size(), yBoxes);
+    const int xBoxes = expected.editMode ? expected.xDivisions + 1 : 0;
+    const int yBoxes = expected.editMode ? expected.yDivisions + 1 : 0;
+    QCOMPARE(axes.m_pEntries ? axes.m_pEntries->Count(Axis::Horizontal) : 0, xBoxes);
+    QCOMPARE(axes.m_pEntries ? axes.m_pEntries->Count(Axis::Vertical) : 0, yBoxes);
     QCOMPARE(bool(axes.m_pEditFont), expected.editMode == 1);
 }
 

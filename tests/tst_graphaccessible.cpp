@@ -16,6 +16,7 @@
 #include "grading/linefitcheck.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/graphaccessible.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
@@ -528,7 +529,7 @@ void TestGraphAccessible::axisBoxesOnTheScalingScreen()
             namesInPane << paneIface->child(i)->text(QAccessible::Name);
     QCOMPARE(namesInPane.size(), axes.m_nXEdits + axes.m_nYEdits);
 
-    const QLineEdit *top = axes.m_yEdits.back();
+    const QLineEdit *top = AxisBoxes(axes, Axis::Vertical).back();
     QAccessibleInterface *topIface
         = QAccessible::queryAccessibleInterface(const_cast<QLineEdit *>(top));
     QCOMPARE(topIface->text(QAccessible::Name), u"vertical axis, top value"_qs);

@@ -63,9 +63,13 @@ struct Window
         delete view; // before the document that owns the record of its boxes
     }
 
-    QLineEdit *Y(int i) { return doc.m_graph.m_yEdits.at(std::size_t(i)); }
-    QLineEdit *X(int i) { return doc.m_graph.m_xEdits.at(std::size_t(i)); }
-    CGraphEdit *Top() { return qobject_cast<CGraphEdit *>(doc.m_graph.m_yEdits.back().data()); }
+    QLineEdit *Y(int i) { return AxisBox(doc.m_graph, Axis::Vertical, i); }
+    QLineEdit *X(int i) { return AxisBox(doc.m_graph, Axis::Horizontal, i); }
+    CGraphEdit *Top()
+    {
+        return qobject_cast<CGraphEdit *>(
+            AxisBox(doc.m_graph, Axis::Vertical, doc.m_graph.m_nYEdits - 1));
+    }
 
     CPlotwiseDoc doc;
     TableWindow frame;
@@ -79,8 +83,7 @@ bool Ready(Window &window)
     if (!QTest::qWaitForWindowActive(&window.frame))
         return false;
     window.view->repaint(); // places the boxes at their ticks
-    return !window.doc.m_graph.m_yEdits.empty()
-        && QApplication::focusWidget() == window.doc.m_graph.m_yEdits.back();
+    return window.Top() && QApplication::focusWidget() == window.Top();
 }
 
 // The columns of a box's picture that differ from its background.
@@ -230,8 +233,8 @@ void TestGraphEdit::tabCyclesAroundTheBoxes()
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QCOMPARE(QApplication::focusWidget(), cycle.at(step));
     }
-    for (const auto *list : { &axes.m_xEdits, &axes.m_yEdits })
-        for (const QPointer<QLineEdit> &box : *list)
+    for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
+        for (const QPointer<QLineEdit> &box : AxisBoxes(axes, axis))
             QVERIFY(box->text().isEmpty());
 }
 
@@ -241,9 +244,11 @@ void TestGraphEdit::tabOutsideTheBoxesMovesNothing()
     QVERIFY(Ready(window));
     window.button->setFocus();
     QCOMPARE(QApplication::focusWidget(), window.button);
-    FocusNextEdit(window.doc.m_graph);
+    CAxisEditBoxes *boxes = AxisEditBoxes(window.doc.m_graph);
+    QVERIFY(boxes);
+    boxes->FocusNext();
     QCOMPARE(QApplication::focusWidget(), window.button);
-    FocusPreviousEdit(window.doc.m_graph);
+    boxes->FocusPrevious();
     QCOMPARE(QApplication::focusWidget(), window.button);
 }
 
@@ -524,19 +529,20 @@ void TestGraphEdit::commandRemovesTheBoxesUnderTheKey()
 
     const CGraphAxes &axes = window.doc.m_graph;
     if (next == 5) {
-        QVERIFY(axes.m_yEdits.empty());
+        QVERIFY(!axes.m_pEntries);
         QVERIFY(window.view->findChildren<QLineEdit *>().isEmpty());
         return;
     }
     // New, empty boxes; the new top box has the focus and takes the typing.
     QCOMPARE(window.view->findChildren<QLineEdit *>().size(),
-        qsizetype(axes.m_xEdits.size() + axes.m_yEdits.size()));
-    QCOMPARE(QApplication::focusWidget(), axes.m_yEdits.back());
+        qsizetype(
+            AxisBoxes(axes, Axis::Horizontal).size() + AxisBoxes(axes, Axis::Vertical).size()));
+    QCOMPARE(QApplication::focusWidget(), window.Top());
     QVERIFY(window.Top()->text().isEmpty());
     QTest::keyClicks(QApplication::focusWidget(), u"5"_s);
     QCOMPARE(window.Top()->text(), u"5"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), axes.m_yEdits.at(axes.m_yEdits.size() - 2));
+    QCOMPARE(QApplication::focusWidget(), window.Y(axes.m_nYEdits - 2));
 }
 
 // A handler run by the box's own key handling (Enter here) enters a screen:
@@ -555,7 +561,7 @@ void TestGraphEdit::boxRemovedDuringItsOwnKey()
     QTest::keyClick(top.data(), Qt::Key_Return);
     QCOMPARE(entered, 1);
     QVERIFY(!top.isNull());
-    QVERIFY(top.data() != window.doc.m_graph.m_yEdits.back().data());
+    QVERIFY(top.data() != window.Top());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(top.isNull());
     QVERIFY(window.Top()->text().isEmpty());

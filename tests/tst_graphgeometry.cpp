@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTest>
@@ -134,7 +133,6 @@ void TestGraphGeometry::layoutMeasuresOnTheSurface()
 
 void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
 {
-    QWidget view;
     QImage image = ScreenImage();
     DrawSurface surface(&image);
     CGraphAxes axes;
@@ -143,22 +141,33 @@ void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
     axes.m_bEditMode = 1;
     axes.m_nEditCharWidth = 8;
     axes.m_nEditCharHeight = 16;
-    auto *xBox = new QLineEdit(&view);
-    xBox->resize(40, 16);
-    auto *yBox = new QLineEdit(&view);
-    yBox->resize(44, 18);
-    axes.m_xEdits.emplace_back(xBox);
-    axes.m_yEdits.emplace_back(yBox);
+    axes.m_nXEdits = 2;
+    axes.m_nYEdits = 3;
+    // Boxes of a size of their own, unlike five letters of the edit font.
+    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(2, 3, QSize(44, 18));
     axes.m_pLabelFont = CreateGraphFont(surface, 0);
     axes.m_pVerticalFont = CreateGraphFont(surface, 900);
-    QCOMPARE(MeasureXTickBox(axes, surface), QSize(40, 16));
+    QCOMPARE(MeasureXTickBox(axes, surface), QSize(44, 18));
     QCOMPARE(MeasureYTickBox(axes, surface), QSize(44, 18));
     LayoutPlot(axes, surface, image.size());
     // Empty labels measure a line high.
     const int line = QFontMetrics(axes.m_pLabelFont->qfont, &image).height();
     QCOMPARE(axes.m_plotLeft, 44 + 2 * 8 + 2 * line);
-    QCOMPARE(axes.m_plotWidth, 640 - axes.m_plotLeft - 16 - 8);
-    QCOMPARE(axes.m_plotHeight, 480 - 2 * line - 16 - (line + line / 2) - 2 * 16);
+    QCOMPARE(axes.m_plotWidth, 640 - axes.m_plotLeft - 18 - 8);
+    QCOMPARE(axes.m_plotHeight, 480 - 2 * line - 18 - (line + line / 2) - 2 * 16);
+
+    // Boxes that are gone, or none at all, measure as the masks do outside
+    // edit mode.
+    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(2, 3, QSize());
+    const QSize xGone = MeasureXTickBox(axes, surface);
+    const QSize yGone = MeasureYTickBox(axes, surface);
+    axes.m_pEntries.reset();
+    QCOMPARE(MeasureXTickBox(axes, surface), xGone);
+    QCOMPARE(MeasureYTickBox(axes, surface), yGone);
+    axes.m_bEditMode = 0;
+    QCOMPARE(MeasureXTickBox(axes, surface), xGone);
+    QCOMPARE(MeasureYTickBox(axes, surface), yGone);
+    QVERIFY(xGone != QSize(44, 18) && yGone != QSize(44, 18));
 }
 
 void TestGraphGeometry::printScale_data()

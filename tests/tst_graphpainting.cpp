@@ -6,6 +6,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/datadrawing.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "platform/drawsurface.h"
@@ -314,23 +315,18 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     axes.m_bEditMode = 1;
     axes.m_nEditCharWidth = 8;
     axes.m_nEditCharHeight = 16;
-    for (int i = 0; i <= 4; ++i) {
-        for (auto *edits : { &axes.m_xEdits, &axes.m_yEdits }) {
-            auto *box = new QLineEdit(&view);
-            box->setGeometry(-1000, -1000, 40, 16);
-            edits->emplace_back(box);
-        }
-    }
-    delete axes.m_xEdits[2].data(); // a box already gone is skipped
+    axes.m_nXEdits = axes.m_nYEdits = 5;
+    axes.m_pEntries = std::make_unique<CAxisEditBoxes>(&view, 5, 5, QSize(40, 16), QFont());
+    delete AxisBox(axes, Axis::Horizontal, 2); // a box already gone is skipped
     const QImage image = PaintAxes(axes, QSize(640, 480));
     for (int i = 0; i <= 4; ++i) {
         const QPoint x = ValueToPixel(axes, i * 2.5, 0);
         if (i != 2)
-            QCOMPARE(
-                axes.m_xEdits[std::size_t(i)]->geometry(), QRect(x.x() - 20, x.y() + 16, 40, 16));
+            QCOMPARE(AxisBox(axes, Axis::Horizontal, i)->geometry(),
+                QRect(x.x() - 20, x.y() + 16, 40, 16));
         const QPoint y = ValueToPixel(axes, 0, i * 25.0);
         QCOMPARE(
-            axes.m_yEdits[std::size_t(i)]->geometry(), QRect(y.x() - 8 - 40, y.y() - 8, 40, 16));
+            AxisBox(axes, Axis::Vertical, i)->geometry(), QRect(y.x() - 8 - 40, y.y() - 8, 40, 16));
     }
     // No value text: below the frame and left of it, only black pane.
     const int b = axes.m_plotTop + axes.m_plotHeight;
@@ -338,13 +334,13 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     QVERIFY(Bounds(image, kWhite, QRect(0, 0, axes.m_plotLeft, b)).isNull());
 
     // A printed page leaves the boxes where the screen put them.
-    const QRect placed = axes.m_yEdits[4]->geometry();
+    const QRect placed = AxisBox(axes, Axis::Vertical, 4)->geometry();
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     {
         DrawSurface surface(&page, true);
         DrawAxes(surface, axes, QSize(460, 575));
     }
-    QCOMPARE(axes.m_yEdits[4]->geometry(), placed);
+    QCOMPARE(AxisBox(axes, Axis::Vertical, 4)->geometry(), placed);
 }
 
 void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()

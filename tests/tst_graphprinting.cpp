@@ -9,6 +9,7 @@
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
@@ -78,8 +79,8 @@ LessonState Snapshot(const CPlotwiseDoc &doc)
     const CGraphAxes &axes = doc.m_graph;
     s.plot = QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
     s.printScale = axes.m_printScale;
-    for (const auto &list : { &axes.m_xEdits, &axes.m_yEdits }) {
-        for (const auto &box : *list) {
+    for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
+        for (const auto &box : AxisBoxes(axes, axis)) {
             s.boxes.append(box->geometry());
             s.boxTexts.append(box->text());
         }
@@ -475,7 +476,7 @@ void TestGraphPrinting::editModePageHasNoValues()
     // without values, and the boxes stay where the screen put them.
     Enter(4);
     QVERIFY(m_doc->m_graph.m_bEditMode);
-    for (const auto &box : m_doc->m_graph.m_xEdits)
+    for (const auto &box : AxisBoxes(m_doc->m_graph, Axis::Horizontal))
         box->setText(QStringLiteral("88"));
     const LessonState before = Snapshot(*m_doc);
     const QString path = UsePdfPrinter(QStringLiteral("edit.pdf"));

@@ -6,6 +6,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/sumofdifferentials.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
@@ -130,23 +131,24 @@ void TestGraphScreens::everyScreen()
     }
     if (axes.m_bEditMode) {
         // The boxes stand at their ticks, and no value text is drawn.
-        QCOMPARE(int(axes.m_xEdits.size()), axes.m_xDivisions + 1);
+        QCOMPARE(int(AxisBoxes(axes, Axis::Horizontal).size()), axes.m_xDivisions + 1);
         for (int i = 0; i <= axes.m_xDivisions; ++i) {
-            const QLineEdit *box = axes.m_xEdits[std::size_t(i)];
+            const QLineEdit *box = AxisBoxes(axes, Axis::Horizontal)[std::size_t(i)];
             const double v = i * (axes.m_xRange / axes.m_xDivisions) + axes.m_xMin;
             const QPoint tick = ValueToPixel(axes, v, axes.m_yMin);
             QCOMPARE(box->pos(), QPoint(tick.x() - box->width() / 2, tick.y() + box->height()));
         }
-        QCOMPARE(int(axes.m_yEdits.size()), axes.m_yDivisions + 1);
+        QCOMPARE(int(AxisBoxes(axes, Axis::Vertical).size()), axes.m_yDivisions + 1);
         for (int i = 0; i <= axes.m_yDivisions; ++i) {
-            const QLineEdit *box = axes.m_yEdits[std::size_t(i)];
+            const QLineEdit *box = AxisBoxes(axes, Axis::Vertical)[std::size_t(i)];
             const double v = i * (axes.m_yRange / axes.m_yDivisions) + axes.m_yMin;
             const QPoint tick = ValueToPixel(axes, axes.m_xMin, v);
             QCOMPARE(box->pos(),
                 QPoint(tick.x() - box->height() / 2 - box->width(), tick.y() - box->height() / 2));
         }
-        QCOMPARE(
-            CountColour(picture, frame, QRect(0, b + 1, 700, axes.m_xEdits[0]->height() * 2)), 0);
+        QCOMPARE(CountColour(picture, frame,
+                     QRect(0, b + 1, 700, AxisBoxes(axes, Axis::Horizontal)[0]->height() * 2)),
+            0);
         QCOMPARE(CountColour(picture, frame, QRect(0, t, l - 1, axes.m_plotHeight)), 0);
     } else {
         // Tick values in the frame colour below the frame and left of it.
@@ -178,7 +180,7 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
     page.setDotsPerMeterY(7874);
     page.fill(Qt::white);
     QList<QRect> boxes;
-    for (const auto &box : m_doc->m_graph.m_xEdits)
+    for (const auto &box : AxisBoxes(m_doc->m_graph, Axis::Horizontal))
         boxes.append(box->geometry());
     {
         DrawSurface surface(&page, true);
@@ -188,8 +190,8 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
     const int black = CountColour(page, kBlack, page.rect());
     QCOMPARE(black + CountColour(page, kWhite, page.rect()), 1400 * 1900);
     QVERIFY(black > 2000);
-    for (std::size_t i = 0; i < m_doc->m_graph.m_xEdits.size(); ++i)
-        QCOMPARE(m_doc->m_graph.m_xEdits[i]->geometry(), boxes[qsizetype(i)]);
+    for (std::size_t i = 0; i < AxisBoxes(m_doc->m_graph, Axis::Horizontal).size(); ++i)
+        QCOMPARE(AxisBoxes(m_doc->m_graph, Axis::Horizontal)[i]->geometry(), boxes[qsizetype(i)]);
 }
 
 QTEST_MAIN(TestGraphScreens)

@@ -8,8 +8,9 @@
 // pane only, never in the kept picture, on paper or after a click.
 #include "graph/handledrag.h"
 #include "grading/linefitcheck.h"
-#include "lesson/navigation.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
+#include "lesson/navigation.h"
 #include "platform/drawsurface.h"
 #include "shellharness.h"
 
@@ -346,28 +347,28 @@ void TestHandleKeys::paneKeysReachTheAxisBoxes()
     QVERIFY(Started(run));
     EnterScreen(run, 4);
     const CGraphAxes &axes = run.Doc().m_graph;
-    QVERIFY(!axes.m_yEdits.empty() && !axes.m_xEdits.empty());
-    QTRY_VERIFY(axes.m_yEdits.back()->hasFocus());
+    QVERIFY(!AxisBoxes(axes, Axis::Vertical).empty() && !AxisBoxes(axes, Axis::Horizontal).empty());
+    QTRY_VERIFY(AxisBoxes(axes, Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(Qt::Key_F6);
-    QVERIFY(axes.m_yEdits.back()->hasFocus());
+    QVERIFY(AxisBoxes(axes, Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_Tab);
-    QVERIFY(axes.m_yEdits[axes.m_yEdits.size() - 2]->hasFocus());
+    QVERIFY(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     Press(Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    QVERIFY(axes.m_yEdits[axes.m_yEdits.size() - 2]->hasFocus());
-    QCOMPARE(axes.m_yEdits[axes.m_yEdits.size() - 2]->text(), QStringLiteral("12"));
+    QVERIFY(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
+    QCOMPARE(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->text(), QStringLiteral("12"));
     // A new scaling screen: its top box again, the one its set-up focused.
     Press(Qt::Key_F6);
     EnterScreen(run, 6);
-    QTRY_VERIFY(run.Doc().m_graph.m_yEdits.back()->hasFocus());
+    QTRY_VERIFY(AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(Qt::Key_F6);
-    QVERIFY(run.Doc().m_graph.m_yEdits.back()->hasFocus());
+    QVERIFY(AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->hasFocus());
 }
 
 void TestHandleKeys::spaceStepsThroughTheHandles()

@@ -13,6 +13,7 @@
 #include "grading/gradingsteps.h"
 #include "grading/linefitcheck.h"
 #include "graph/graphedit.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "leastsquares.h"
@@ -432,7 +433,8 @@ private slots:
                 *std::max_element(xs.begin(), xs.end()), axes.m_nXEdits);
             const QList<double> V = Recipe(*std::min_element(ys.begin(), ys.end()),
                 *std::max_element(ys.begin(), ys.end()), axes.m_nYEdits);
-            if (!TypeInto(axes.m_xEdits, H) || !TypeInto(axes.m_yEdits, V)) {
+            if (!TypeInto(AxisBoxes(axes, Axis::Horizontal), H)
+                || !TypeInto(AxisBoxes(axes, Axis::Vertical), V)) {
                 if (firstRejection.isEmpty())
                     firstRejection = u"seed %1: boxes cannot take the values"_s.arg(seed);
                 continue;

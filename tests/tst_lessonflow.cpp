@@ -6,6 +6,7 @@
 // attempt limit).
 #include "grading/gradingsteps.h"
 #include "grading/linefitcheck.h"
+#include "graph/grapheditboxes.h"
 #include "lesson/navigation.h"
 #include "shellharness.h"
 
@@ -152,7 +153,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     // Reversed vertical values.
     CGraphAxes &axes = run.Doc().m_graph;
     for (int i = 0; i < axes.m_nYEdits; ++i)
-        QTest::keyClicks(axes.m_yEdits[i], QString::number(1000 - 250 * i));
+        QTest::keyClicks(AxisBoxes(axes, Axis::Vertical)[i], QString::number(1000 - 250 * i));
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
@@ -163,8 +164,8 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
         QStringLiteral("The vertical axis scaling values are reversed.")));
     // Not a number in the first horizontal box.
     for (int i = 0; i < axes.m_nYEdits; ++i)
-        axes.m_yEdits[i]->clear();
-    QTest::keyClicks(axes.m_xEdits[0], QStringLiteral("abc"));
+        AxisBoxes(axes, Axis::Vertical)[i]->clear();
+    QTest::keyClicks(AxisBoxes(axes, Axis::Horizontal)[0], QStringLiteral("abc"));
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
@@ -236,7 +237,7 @@ void TestLessonFlow::acceptingRepeatStaysWithFreshData()
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
     // New, empty boxes; the exercise can be passed again.
-    QVERIFY(run.Doc().m_graph.m_yEdits.back()->text().isEmpty());
+    QVERIFY(AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->text().isEmpty());
     QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     QCOMPARE(answers.Unexpected(), 0);

@@ -361,8 +361,9 @@ void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable()
     QVERIFY(run.Started());
     run.Doc().EnterScreen(4);
     run.Control().ShowScreen(4);
-    QVERIFY(!run.Doc().m_graph.m_yEdits.empty());
-    auto *box = qobject_cast<CGraphEdit *>(run.Doc().m_graph.m_yEdits.back().data());
+    const CGraphAxes &axes = run.Doc().m_graph;
+    QVERIFY(axes.m_nYEdits > 0);
+    auto *box = qobject_cast<CGraphEdit *>(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 1));
     QVERIFY(box);
     QCOMPARE(box->window(), &run.Frame());
     QCOMPARE(run.Frame().IsAccelerator(key), accelerator);

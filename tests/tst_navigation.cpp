@@ -4,6 +4,7 @@
 // check marks, and the pane's text, buttons and menu states on every screen.
 #include "app/commands.h"
 #include "app/fixedtoolbar.h"
+#include "graph/grapheditboxes.h"
 #include "lesson/navigation.h"
 #include "lesson/screenloader.h"
 #include "shellharness.h"
@@ -409,7 +410,7 @@ void TestNavigation::keypadWithEditBoxFocused()
     Enter(run, 4);
     CGraphAxes &axes = run.Doc().m_graph;
     QCOMPARE(axes.m_nYEdits, 5);
-    QLineEdit *top = axes.m_yEdits.back();
+    QLineEdit *top = AxisBoxes(axes, Axis::Vertical).back();
     QVERIFY(top);
     top->setFocus();
     QTest::keyClicks(top, QStringLiteral("12"));

@@ -7,7 +7,6 @@
 #include "platform/printers.h"
 #include "platform/random.h"
 
-#include <QLineEdit>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -188,19 +187,18 @@ void TestPlotwiseDoc::entryReplacesEditBoxes()
     CPlotwiseDoc doc;
     doc.EnterScreen(4);
     QCOMPARE(doc.m_graph.m_bEditMode, 1);
-    QCOMPARE(doc.m_graph.m_xEdits.size(), size_t(5));
-    QPointer<QLineEdit> first = doc.m_graph.m_yEdits.back();
-    first->setText(u"100"_s);
+    QVERIFY(doc.m_graph.m_pEntries);
+    QCOMPARE(doc.m_graph.m_pEntries->Count(Axis::Horizontal), 5);
+    doc.m_graph.m_pEntries->SetText(Axis::Vertical, 4, u"100"_s);
 
     doc.EnterScreen(4);
-    QVERIFY(first.isNull());
-    QCOMPARE(doc.m_graph.m_yEdits.size(), size_t(5));
-    QVERIFY(doc.m_graph.m_yEdits.back()->text().isEmpty());
+    QVERIFY(doc.m_graph.m_pEntries);
+    QCOMPARE(doc.m_graph.m_pEntries->Count(Axis::Vertical), 5);
+    QVERIFY(doc.m_graph.m_pEntries->Text(Axis::Vertical, 4).isEmpty());
 
     doc.EnterScreen(5);
     QCOMPARE(doc.m_graph.m_bEditMode, 0);
-    QVERIFY(doc.m_graph.m_xEdits.empty());
-    QVERIFY(doc.m_graph.m_yEdits.empty());
+    QVERIFY(!doc.m_graph.m_pEntries);
     QVERIFY(!doc.m_graph.m_pEditFont);
 }
 

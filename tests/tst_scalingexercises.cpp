@@ -4,6 +4,7 @@
 #include "recordingstudent.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
@@ -122,12 +123,12 @@ private slots:
         Enter(screen);
         CGraphAxes &axes = m_pDoc->m_graph;
         // The boxes are the view's own.
-        QCOMPARE(axes.m_yEdits.front()->parentWidget(), m_pView.get());
+        QCOMPARE(AxisBoxes(axes, Axis::Vertical).front()->parentWidget(), m_pView.get());
         const Extent e = DataExtent(m_pDoc->m_dataSet.m_points);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         const QList<double> H = NiceValues(e.xLo, e.xHi);
-        TypeValues(axes.m_yEdits, V);
-        TypeValues(axes.m_xEdits, H);
+        TypeValues(AxisBoxes(axes, Axis::Vertical), V);
+        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
 
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 0);
         QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
@@ -161,8 +162,8 @@ private slots:
         // Reversed vertical values.
         QList<double> reversed = V;
         std::reverse(reversed.begin(), reversed.end());
-        TypeValues(axes.m_yEdits, reversed);
-        TypeValues(axes.m_xEdits, H);
+        TypeValues(AxisBoxes(axes, Axis::Vertical), reversed);
+        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 3);
         QCOMPARE(recorder.Last(),
             QStringLiteral(
@@ -174,8 +175,8 @@ private slots:
                 "set."));
 
         // A word in the third horizontal box.
-        TypeValues(axes.m_yEdits, V);
-        Type(axes.m_xEdits[2], QStringLiteral("abc"));
+        TypeValues(AxisBoxes(axes, Axis::Vertical), V);
+        Type(AxisBoxes(axes, Axis::Horizontal)[2], QStringLiteral("abc"));
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 7);
         QVERIFY2(recorder.Last().startsWith(
                      QStringLiteral("The text \"abc\" you entered in the horizontal axis box "
@@ -186,7 +187,7 @@ private slots:
         // A horizontal range that stops short of the last point.
         for (double &h : H)
             h -= std::ceil(e.xHi - e.xLo);
-        TypeValues(axes.m_xEdits, H);
+        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 9);
         QCOMPARE(recorder.Last().section(u'\n', 0, 2),
             QStringLiteral("The horizontal axis range\n\n")
@@ -209,8 +210,8 @@ private slots:
         const Extent e = DataExtent(data.m_savedPoints, 0.1);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         const QList<double> H = NiceValues(e.xLo, e.xHi);
-        TypeValues(axes.m_yEdits, V);
-        TypeValues(axes.m_xEdits, H);
+        TypeValues(AxisBoxes(axes, Axis::Vertical), V);
+        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
 
         // With the exponent 0 the typed values are a thousand times too
         // large and miss the first point; the message gives the range in

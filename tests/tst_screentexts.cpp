@@ -327,7 +327,6 @@ void TestScreenTexts::recipeExamplesPassTheCheck()
     // Five points from lo to hi on the example's axis, and from 2 to 9 on
     // the other, scaled by the recipe too; the middle points do not rise
     // steadily, as in the tables.
-    QWidget parent;
     CDataSet data;
     CGraphAxes axes;
     data.m_nScreen = screen;
@@ -343,15 +342,14 @@ void TestScreenTexts::recipeExamplesPassTheCheck()
         data.m_nExponent = -4;
         data.m_nChosenExponent = -4;
     }
-    const auto boxes = [&parent](const QList<double> &typed) {
-        std::vector<QPointer<QLineEdit>> list;
-        for (double value : typed)
-            list.emplace_back(new QLineEdit(QString::number(value), &parent));
-        return list;
-    };
-    axes.m_xEdits = boxes(horizontal ? values : other);
-    axes.m_yEdits = boxes(horizontal ? other : values);
     axes.m_nXEdits = axes.m_nYEdits = 5;
+    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(5, 5, QSize(40, 16));
+    const auto type = [&axes](Axis axis, const QList<double> &typed) {
+        for (int i = 0; i < typed.size(); ++i)
+            axes.m_pEntries->SetText(axis, i, QString::number(typed[i]));
+    };
+    type(Axis::Horizontal, horizontal ? values : other);
+    type(Axis::Vertical, horizontal ? other : values);
 
     RecordingStudent recorder;
     QCOMPARE(CheckAxisScaling(data, axes, recorder), ResultCode::Correct);

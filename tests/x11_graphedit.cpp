@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "exercise/graphaxes.h"
 #include "graph/graphedit.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/acceleratortable.h"
@@ -94,7 +95,7 @@ void TestGraphEditX11::keypadKeysTypeNothing()
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     view->repaint();
-    QLineEdit *top = doc.m_graph.m_yEdits.back();
+    QLineEdit *top = AxisBoxes(doc.m_graph, Axis::Vertical).back();
     QTRY_COMPARE(QApplication::focusWidget(), top);
 
     QVERIFY(Xdotool({ u"type"_s, u"--delay"_s, u"20"_s, u"12"_s }));

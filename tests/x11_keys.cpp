@@ -5,6 +5,7 @@
 // program is started and watched through screenshots; the running main window
 // is also driven in this process to see the keys reach it with an axis edit
 // box focused. The test checks too that the window shows both panes.
+#include "graph/grapheditboxes.h"
 #include "lesson/navigation.h"
 #include "shellharness.h"
 
@@ -162,7 +163,7 @@ void TestX11Keys::keysReachCommandsFromEditBox()
     // With the top box of scaling exercise 1 focused.
     run.Doc().EnterScreen(4);
     run.Control().ShowScreen(4);
-    QPointer<QLineEdit> box = run.Doc().m_graph.m_yEdits.back();
+    QPointer<QLineEdit> box = AxisBoxes(run.Doc().m_graph, Axis::Vertical).back();
     QTRY_VERIFY(box && box->hasFocus());
     bool typed = false;
     Xdotool({ u"type"_s, u"12"_s }, &typed);
@@ -181,8 +182,8 @@ void TestX11Keys::keysReachCommandsFromEditBox()
     // A lesson key from a box.
     run.Doc().EnterScreen(4);
     run.Control().ShowScreen(4);
-    QTRY_VERIFY(
-        !run.Doc().m_graph.m_yEdits.empty() && run.Doc().m_graph.m_yEdits.back()->hasFocus());
+    QTRY_VERIFY(!AxisBoxes(run.Doc().m_graph, Axis::Vertical).empty()
+        && AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->hasFocus());
     QVERIFY(PressKey(u"ctrl+3"_s));
     QTRY_COMPARE(run.Screen(), 23);
     QCOMPARE(answers.Unexpected(), 0);

@@ -12,6 +12,7 @@
 #include "app/progressreport.h"
 #include "dialogs/messagedlg.h"
 #include "exercise/graphaxes.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphexport.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
@@ -460,6 +461,18 @@ void CMainFrame::SwitchPane()
         FocusGraphPane();
 }
 
+namespace {
+
+// The axis box that the focus goes to first on a scaling exercise, or null.
+QWidget *TopVerticalBox(const CGraphAxes &axes)
+{
+    if (!axes.m_bEditMode || !axes.m_pEntries)
+        return nullptr;
+    return AxisBox(axes, Axis::Vertical, axes.m_pEntries->Count(Axis::Vertical) - 1);
+}
+
+} // namespace
+
 void CMainFrame::FocusGraphPane()
 {
     CGraphView *graph = GetGraphView();
@@ -473,8 +486,8 @@ void CMainFrame::FocusGraphPane()
     if (last && last != graph && graph->isAncestorOf(last) && last->isVisible()
         && last->isEnabled())
         target = last;
-    else if (axes.m_bEditMode && !axes.m_yEdits.empty() && axes.m_yEdits.back())
-        target = axes.m_yEdits.back();
+    else if (QWidget *top = TopVerticalBox(axes))
+        target = top;
     target->setFocus(Qt::OtherFocusReason);
     graph->SetFocusVisible(true);
 }

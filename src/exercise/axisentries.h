@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CGraphAxes;
@@ -25,10 +26,10 @@ class CAxisEntries
 public:
     virtual ~CAxisEntries() = default;
 
-    // How many boxes an axis has now (boxes destroyed with their window
-    // no longer count).
+    // How many boxes were made for an axis. A box that its window destroyed
+    // first still counts and reads as empty.
     virtual int Count(Axis axis) const = 0;
-    // The text of box i; empty for a box that does not exist.
+    // The text of box i; empty for a box that does not exist (any more).
     virtual QString Text(Axis axis, int i) const = 0;
     // Puts text into box i, as if typed; nothing for a box that does not exist.
     virtual void SetText(Axis axis, int i, const QString &text) = 0;
@@ -37,6 +38,8 @@ public:
     // Moves box i so that its top left corner is at `topLeft`, in its window's
     // pixels; nothing for a box that does not exist.
     virtual void Place(Axis axis, int i, QPoint topLeft) = 0;
+    // Gives box i the keyboard focus; nothing for a box that does not exist.
+    virtual void Focus(Axis axis, int i) = 0;
 };
 
 // Makes the boxes of a scaling exercise: nX horizontal and nY vertical ones,
@@ -56,9 +59,13 @@ public:
     void SetText(Axis axis, int i, const QString &text) override;
     QSize BoxSize() const override { return m_boxSize; }
     void Place(Axis axis, int i, QPoint topLeft) override;
+    void Focus(Axis axis, int i) override;
 
-    // Where Place put each box last (the invalid point before any).
-    QPoint PlacedAt(Axis axis, int i) const;
+    // Where Place put box i last; nothing before any, and for a box that
+    // does not exist.
+    std::optional<QPoint> PlacedAt(Axis axis, int i) const;
+    // The box of the axis that Focus gave the focus last, or -1.
+    int FocusedIndex(Axis axis) const;
 
 private:
     std::vector<QString> &Texts(Axis axis) { return axis == Axis::Horizontal ? m_x : m_y; }
@@ -69,7 +76,9 @@ private:
 
     std::vector<QString> m_x;
     std::vector<QString> m_y;
-    std::vector<QPoint> m_xPlaced;
-    std::vector<QPoint> m_yPlaced;
+    std::vector<std::optional<QPoint>> m_xPlaced;
+    std::vector<std::optional<QPoint>> m_yPlaced;
     QSize m_boxSize;
+    Axis m_focusAxis = Axis::Vertical;
+    int m_nFocused = -1;
 };

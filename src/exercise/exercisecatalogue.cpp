@@ -3,7 +3,6 @@
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "graph/grapheditboxes.h"
 #include "platform/format.h"
 
 namespace {
@@ -61,7 +60,7 @@ void SetAxes(CGraphAxes &axes, const AxesRow &row)
 void StartEditMode(CGraphAxes &axes)
 {
     axes.m_bEditMode = 1;
-    CreateEditBoxes(axes);
+    axes.CreateEditBoxes();
 }
 
 // clang-format off

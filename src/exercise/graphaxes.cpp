@@ -1,7 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/graphaxes.h"
 
-#include <QLineEdit>
+#include "platform/graphfont.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// A box is this many letters "E" wide.
+constexpr int kEditWidthInChars = 5;
+
+} // namespace
 
 CGraphAxes::CGraphAxes()
     : m_xFormat(QStringLiteral("%4.1f"))
@@ -35,27 +44,28 @@ void CGraphAxes::ResetForScreen()
     RemoveEditBoxes();
 }
 
+void CGraphAxes::CreateEditBoxes()
+{
+    m_pEntries.reset();
+    m_pEditFont = std::make_unique<platform::Font>(
+        platform::MakeGraphFont(platform::ScreenLogPixelsY(), 0));
+    const QFontMetrics metrics(m_pEditFont->qfont);
+    m_nEditCharWidth = metrics.horizontalAdvance(u'E');
+    m_nEditCharHeight = metrics.height();
+
+    m_nXEdits = m_xDivisions + 1;
+    m_nYEdits = m_yDivisions + 1;
+    const QSize boxSize(kEditWidthInChars * m_nEditCharWidth, m_nEditCharHeight);
+    if (m_makeEntries)
+        m_pEntries = m_makeEntries(*this, m_nXEdits, m_nYEdits, boxSize);
+    if (!m_pEntries)
+        m_pEntries = std::make_unique<CPlainAxisEntries>(m_nXEdits, m_nYEdits, boxSize);
+    m_pEntries->Focus(Axis::Vertical, m_pEntries->Count(Axis::Vertical) - 1);
+}
+
 void CGraphAxes::RemoveEditBoxes()
 {
     m_bEditMode = 0;
+    m_pEntries.reset();
     m_pEditFont.reset();
-    for (auto *edits : { &m_xEdits, &m_yEdits }) {
-        for (QPointer<QLineEdit> &box : *edits) {
-            if (!box)
-                continue;
-            // A key typed in a box may run the command that removes the boxes
-            // while the box is still handling that key: a box on the view
-            // goes from the screen now and is deleted once its event is done
-            // (at the latest with the view). A box without a view never gets
-            // input and goes at once.
-            if (box->parentWidget()) {
-                box->clearFocus();
-                box->hide();
-                box->deleteLater();
-            } else {
-                delete box.data();
-            }
-        }
-        edits->clear();
-    }
 }

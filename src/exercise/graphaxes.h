@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "exercise/axisentries.h"
 #include "platform/colorref.h"
 #include "platform/font.h"
 
-#include <QPointer>
 #include <QString>
 #include <memory>
-#include <vector>
-
-class QLineEdit;
 
 // How the current screen's graph is framed: title and labels, colours, axis
 // ranges and divisions, tick value formats, and, while the graph is laid out
 // and painted, the plot rectangle, the fonts and the axis edit boxes.
 //
-// The record owns the axis edit boxes (child widgets of the graph view) while
-// a scaling exercise is on screen; this is the one place where the exercise
-// model knows about widgets, taken on knowingly so that the boxes live and die
-// with the exercise that made them.
+// The record owns the axis edit boxes while a scaling exercise is on screen,
+// through CAxisEntries, so that the boxes live and die with the exercise that
+// made them. The graph view installs the maker of boxes the student can type
+// into; a record without one makes plain entries.
 class CGraphAxes
 {
 public:
@@ -31,10 +28,16 @@ public:
     // on both axes, formats "%2.0f"/"%3.0f", masks "EE"/"EEE", default colours,
     // no edit boxes. Title, ranges, tick lengths and print scale are kept.
     void ResetForScreen();
-    // Turns edit mode off, deletes the edit font and empties both box lists.
-    // Boxes on a view are hidden at once and deleted when control returns to
-    // the event loop (a box may be handling the key that removes it); boxes
-    // without a view are deleted at once. The box counts keep their values.
+    // Makes the axis edit boxes of a scaling exercise: the edit font (the
+    // graph font of the screen), m_xDivisions + 1 horizontal boxes and
+    // m_yDivisions + 1 vertical ones, empty, each five letters "E" wide and
+    // one high, by m_makeEntries (plain entries without one). Boxes made
+    // before are removed first. The top vertical box gets the keyboard focus.
+    void CreateEditBoxes();
+    // Turns edit mode off, deletes the edit font and the boxes (how a box
+    // goes is up to the entries: boxes on a view are hidden at once and
+    // deleted when control returns to the event loop, since a box may be
+    // handling the key that removes it). The box counts keep their values.
     void RemoveEditBoxes();
 
     void SetTitle(const QString &text) { m_title = text; }
@@ -76,11 +79,12 @@ public:
     QString m_xMask;
     QString m_yMask;
     int m_bEditMode = 0;
-    // The edit boxes: horizontal ones from the left, vertical ones from the
-    // bottom. The pointers follow a box that its parent view destroyed first.
-    std::vector<QPointer<QLineEdit>> m_xEdits;
+    // The edit boxes while they exist: horizontal ones from the left,
+    // vertical ones from the bottom.
+    std::unique_ptr<CAxisEntries> m_pEntries;
+    // Makes the boxes; installed by the graph view, empty for plain entries.
+    AxisEntriesMaker m_makeEntries;
     int m_nXEdits = 0;
-    std::vector<QPointer<QLineEdit>> m_yEdits;
     int m_nYEdits = 0;
     int m_nEditCharWidth = 0;  // extent of "E" in the edit font, screen pixels
     int m_nEditCharHeight = 0;

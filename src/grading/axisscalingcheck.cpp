@@ -6,7 +6,6 @@
 #include "grading/feedback.h"
 #include "platform/strtod.h"
 
-#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -27,14 +26,11 @@ struct AxisRead
     QString strBadText;
 };
 
-AxisRead ReadBoxes(const std::vector<QPointer<QLineEdit>> &boxes, int nCount)
+AxisRead ReadBoxes(const CAxisEntries &entries, Axis axis, int nCount)
 {
     AxisRead read;
     for (int i = 0; i < nCount; ++i) {
-        const QLineEdit *pBox = static_cast<size_t>(i) < boxes.size()
-            ? boxes[static_cast<size_t>(i)].data()
-            : nullptr;
-        const QString text = pBox ? pBox->text().left(kBoxReadLength) : QString();
+        const QString text = entries.Text(axis, i).left(kBoxReadLength);
         qsizetype end = 0;
         bool bOverflow = false;
         const double value = platform::StrToD(text, &end, &bOverflow);
@@ -113,20 +109,21 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
         }
     }
 
-    const int nV = qMin(axes.m_nYEdits, static_cast<int>(axes.m_yEdits.size()));
-    const int nH = qMin(axes.m_nXEdits, static_cast<int>(axes.m_xEdits.size()));
+    const CAxisEntries *pEntries = axes.m_pEntries.get();
+    const int nV = pEntries ? qMin(axes.m_nYEdits, pEntries->Count(Axis::Vertical)) : 0;
+    const int nH = pEntries ? qMin(axes.m_nXEdits, pEntries->Count(Axis::Horizontal)) : 0;
     const CPointData &points = data.m_points;
     // Without boxes or points there is nothing to grade.
     if (nV < 1 || nH < 1 || points.m_nCount < 1)
         return ResultCode::Cancelled;
 
-    const AxisRead vertical = ReadBoxes(axes.m_yEdits, nV);
+    const AxisRead vertical = ReadBoxes(*pEntries, Axis::Vertical, nV);
     if (vertical.nBadIndex >= 0) {
         ShowFeedback(student,
             data.m_nScreen, {}, ResultCode::YNotNumber, vertical.nBadIndex, vertical.strBadText);
         return ResultCode::YNotNumber;
     }
-    const AxisRead horizontal = ReadBoxes(axes.m_xEdits, nH);
+    const AxisRead horizontal = ReadBoxes(*pEntries, Axis::Horizontal, nH);
     if (horizontal.nBadIndex >= 0) {
         ShowFeedback(student,
             data.m_nScreen, {}, ResultCode::XNotNumber, horizontal.nBadIndex, horizontal.strBadText);

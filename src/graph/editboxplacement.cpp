@@ -3,35 +3,22 @@
 
 #include "exercise/graphaxes.h"
 
-#include <QLineEdit>
-
-namespace {
-
-QLineEdit *BoxAt(const std::vector<QPointer<QLineEdit>> &edits, int i)
-{
-    if (i < 0 || i >= int(edits.size()))
-        return nullptr;
-    return edits[std::size_t(i)].data();
-}
-
-} // namespace
-
 void PlaceXEdit(CGraphAxes &axes, int i, int px, int py)
 {
-    QLineEdit *box = BoxAt(axes.m_xEdits, i);
-    if (!box)
+    if (!axes.m_pEntries)
         return;
-    const int w = box->width();
-    const int h = box->height();
-    box->setGeometry(px - w / 2, py + h, w, h);
+    const QSize box = axes.m_pEntries->BoxSize();
+    const int w = box.width();
+    const int h = box.height();
+    axes.m_pEntries->Place(Axis::Horizontal, i, QPoint(px - w / 2, py + h));
 }
 
 void PlaceYEdit(CGraphAxes &axes, int i, int px, int py)
 {
-    QLineEdit *box = BoxAt(axes.m_yEdits, i);
-    if (!box)
+    if (!axes.m_pEntries)
         return;
-    const int w = box->width();
-    const int h = box->height();
-    box->setGeometry(px - h / 2 - w, py - h / 2, w, h);
+    const QSize box = axes.m_pEntries->BoxSize();
+    const int w = box.width();
+    const int h = box.height();
+    axes.m_pEntries->Place(Axis::Vertical, i, QPoint(px - h / 2 - w, py - h / 2));
 }

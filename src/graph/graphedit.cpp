@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphedit.h"
 
-#include "graph/grapheditboxes.h"
-#include "graph/graphview.h"
-#include "lesson/plotwisedoc.h"
 #include "platform/acceleratortable.h"
 
 #include <QFontMetricsF>
@@ -108,16 +105,11 @@ bool CGraphEdit::event(QEvent *event)
         // the other widgets of the window.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            const auto *view = qobject_cast<const CGraphView *>(parentWidget());
-            CPlotwiseDoc *doc = view ? view->GetDocument() : nullptr;
             const bool backwards
                 = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-            if (doc) {
-                if (backwards)
-                    FocusPreviousEdit(doc->m_graph);
-                else
-                    FocusNextEdit(doc->m_graph);
-            }
+            // A copy runs: removing the boxes empties the box's own cycle.
+            if (const auto cycle = m_focusCycle)
+                cycle(backwards);
             return true;
         }
         break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 class QKeyEvent;
 
@@ -10,8 +11,8 @@ class QKeyEvent;
 //
 // The box never scrolls its text: a character (typed, pasted or dropped) that
 // would not fit in the box's width is refused. Tab and Shift+Tab insert
-// nothing; they move the focus around the axis boxes of the active document's
-// graph record (FocusNextEdit, FocusPreviousEdit). The keys of the main
+// nothing; they move the focus around the axis boxes by the focus cycle that
+// the boxes' maker gave the box (SetFocusCycle). The keys of the main
 // window's accelerator table are left to the window: they act as commands
 // while a box has the focus and type nothing into it.
 class CGraphEdit : public QLineEdit
@@ -20,6 +21,13 @@ class CGraphEdit : public QLineEdit
 
 public:
     explicit CGraphEdit(QWidget *parent = nullptr);
+
+    // What Tab (backwards false) and Shift+Tab (backwards true) do; empty
+    // (the default) makes them do nothing.
+    void SetFocusCycle(std::function<void(bool backwards)> cycle)
+    {
+        m_focusCycle = std::move(cycle);
+    }
 
     // Whether the key, with exactly its modifiers, is in the accelerator
     // table of the window the box sits in (platform::CAcceleratorTable: the
@@ -35,4 +43,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::function<void(bool backwards)> m_focusCycle;
 };

@@ -4,40 +4,121 @@
 #include "exercise/graphaxes.h"
 #include "graph/graphaccessible.h"
 #include "graph/graphedit.h"
-#include "platform/activeview.h"
-#include "platform/graphfont.h"
 #include "resource.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 
 namespace {
 
-constexpr int kEditWidthInChars = 5;
 // Where a box waits, outside the view, until the next paint places it.
 constexpr int kOffscreen = -1000;
 
-void MakeBoxes(CGraphAxes &axes, std::vector<QPointer<QLineEdit>> &list, int count, int firstId,
-    QWidget *parent)
+} // namespace
+
+CAxisEditBoxes::CAxisEditBoxes(QWidget *view, int nX, int nY, QSize boxSize, const QFont &font)
 {
+    MakeBoxes(Axis::Horizontal, nX, IDC_X_EDIT_FIRST, view, boxSize, font);
+    MakeBoxes(Axis::Vertical, nY, IDC_Y_EDIT_FIRST, view, boxSize, font);
+}
+
+CAxisEditBoxes::~CAxisEditBoxes()
+{
+    for (BoxList *list : { &m_x, &m_y }) {
+        for (QPointer<CGraphEdit> &box : *list) {
+            if (!box)
+                continue;
+            // A box outlives these entries until its event is done: its
+            // Tab no longer reaches them.
+            box->SetFocusCycle({});
+            // A key typed in a box may run the command that removes the boxes
+            // while the box is still handling that key: a box on the view
+            // goes from the screen now and is deleted once its event is done
+            // (at the latest with the view). A box without a view never gets
+            // input and goes at once.
+            if (box->parentWidget()) {
+                box->clearFocus();
+                box->hide();
+                box->deleteLater();
+            } else {
+                delete box.data();
+            }
+        }
+        list->clear();
+    }
+}
+
+void CAxisEditBoxes::MakeBoxes(
+    Axis axis, int count, int firstId, QWidget *view, QSize boxSize, const QFont &font)
+{
+    BoxList &list = List(axis);
     for (int i = 0; i < count; ++i) {
-        auto *box = new CGraphEdit(parent);
+        auto *box = new CGraphEdit(view);
         list.emplace_back(box);
         const int id = firstId + i;
         box->setObjectName(QString::number(id));
         box->setProperty("controlId", id);
-        box->setAccessibleName(AxisBoxName(&list == &axes.m_xEdits, i, count));
-        box->setGeometry(kOffscreen, kOffscreen, kEditWidthInChars * axes.m_nEditCharWidth,
-            axes.m_nEditCharHeight);
+        box->setAccessibleName(AxisBoxName(axis == Axis::Horizontal, i, count));
+        box->setGeometry(QRect(QPoint(kOffscreen, kOffscreen), boxSize));
         box->setText(QString());
-        box->setFont(axes.m_pEditFont->qfont);
-        if (parent)
+        box->setFont(font);
+        box->SetFocusCycle([this](bool backwards) {
+            if (backwards)
+                FocusPrevious();
+            else
+                FocusNext();
+        });
+        if (view)
             box->show();
     }
 }
 
-// Index of the box in the list that has the keyboard focus, or -1.
-int FocusedIndex(const std::vector<QPointer<QLineEdit>> &list)
+int CAxisEditBoxes::Count(Axis axis) const
+{
+    return int(List(axis).size());
+}
+
+QLineEdit *CAxisEditBoxes::Box(Axis axis, int i) const
+{
+    const BoxList &list = List(axis);
+    if (i < 0 || i >= int(list.size()))
+        return nullptr;
+    return list[std::size_t(i)].data();
+}
+
+QString CAxisEditBoxes::Text(Axis axis, int i) const
+{
+    const QLineEdit *box = Box(axis, i);
+    return box ? box->text() : QString();
+}
+
+void CAxisEditBoxes::SetText(Axis axis, int i, const QString &text)
+{
+    if (QLineEdit *box = Box(axis, i))
+        box->setText(text);
+}
+
+QSize CAxisEditBoxes::BoxSize() const
+{
+    for (const BoxList *list : { &m_x, &m_y })
+        for (const QPointer<CGraphEdit> &box : *list)
+            if (box)
+                return box->size();
+    return QSize();
+}
+
+void CAxisEditBoxes::Place(Axis axis, int i, QPoint topLeft)
+{
+    if (QLineEdit *box = Box(axis, i))
+        box->move(topLeft);
+}
+
+void CAxisEditBoxes::Focus(Axis axis, int i)
+{
+    if (QLineEdit *box = Box(axis, i))
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+int CAxisEditBoxes::FocusedIndex(const BoxList &list)
 {
     const QWidget *focus = QApplication::focusWidget();
     if (!focus)
@@ -48,69 +129,75 @@ int FocusedIndex(const std::vector<QPointer<QLineEdit>> &list)
     return -1;
 }
 
-void FocusBox(const std::vector<QPointer<QLineEdit>> &list, int i)
+void CAxisEditBoxes::FocusNext()
 {
-    if (i < 0 || i >= int(list.size()) || !list[std::size_t(i)])
-        return;
-    list[std::size_t(i)]->setFocus(Qt::TabFocusReason);
-}
-
-} // namespace
-
-void CreateEditBoxes(CGraphAxes &axes)
-{
-    QWidget *parent = platform::ActiveView();
-    axes.m_pEditFont = std::make_unique<platform::Font>(
-        platform::MakeGraphFont(platform::ScreenLogPixelsY(), 0));
-    const QFontMetrics metrics(axes.m_pEditFont->qfont);
-    axes.m_nEditCharWidth = metrics.horizontalAdvance(u'E');
-    axes.m_nEditCharHeight = metrics.height();
-
-    axes.m_nXEdits = axes.m_xDivisions + 1;
-    MakeBoxes(axes, axes.m_xEdits, axes.m_nXEdits, IDC_X_EDIT_FIRST, parent);
-    axes.m_nYEdits = axes.m_yDivisions + 1;
-    MakeBoxes(axes, axes.m_yEdits, axes.m_nYEdits, IDC_Y_EDIT_FIRST, parent);
-
-    if (!axes.m_yEdits.empty() && axes.m_yEdits.back())
-        axes.m_yEdits.back()->setFocus(Qt::OtherFocusReason);
-}
-
-// The counts m_nXEdits and m_nYEdits outlive the boxes, so the cycle follows
-// the lists themselves.
-void FocusNextEdit(CGraphAxes &axes)
-{
-    const int xCount = int(axes.m_xEdits.size());
-    const int yCount = int(axes.m_yEdits.size());
-    if (const int k = FocusedIndex(axes.m_yEdits); k >= 0) {
+    const auto focusBox = [this](Axis axis, int i) {
+        if (QLineEdit *box = Box(axis, i))
+            box->setFocus(Qt::TabFocusReason);
+    };
+    if (const int k = FocusedIndex(m_y); k >= 0) {
         if (k >= 1)
-            FocusBox(axes.m_yEdits, k - 1);
+            focusBox(Axis::Vertical, k - 1);
         else
-            FocusBox(axes.m_xEdits, 0);
+            focusBox(Axis::Horizontal, 0);
         return;
     }
-    if (const int i = FocusedIndex(axes.m_xEdits); i >= 0) {
-        if (i + 1 < xCount)
-            FocusBox(axes.m_xEdits, i + 1);
+    if (const int i = FocusedIndex(m_x); i >= 0) {
+        if (i + 1 < Count(Axis::Horizontal))
+            focusBox(Axis::Horizontal, i + 1);
         else
-            FocusBox(axes.m_yEdits, yCount - 1);
+            focusBox(Axis::Vertical, Count(Axis::Vertical) - 1);
     }
 }
 
-void FocusPreviousEdit(CGraphAxes &axes)
+void CAxisEditBoxes::FocusPrevious()
 {
-    const int xCount = int(axes.m_xEdits.size());
-    const int yCount = int(axes.m_yEdits.size());
-    if (const int k = FocusedIndex(axes.m_yEdits); k >= 0) {
-        if (k + 1 < yCount)
-            FocusBox(axes.m_yEdits, k + 1);
+    const auto focusBox = [this](Axis axis, int i) {
+        if (QLineEdit *box = Box(axis, i))
+            box->setFocus(Qt::TabFocusReason);
+    };
+    if (const int k = FocusedIndex(m_y); k >= 0) {
+        if (k + 1 < Count(Axis::Vertical))
+            focusBox(Axis::Vertical, k + 1);
         else
-            FocusBox(axes.m_xEdits, xCount - 1);
+            focusBox(Axis::Horizontal, Count(Axis::Horizontal) - 1);
         return;
     }
-    if (const int i = FocusedIndex(axes.m_xEdits); i >= 0) {
+    if (const int i = FocusedIndex(m_x); i >= 0) {
         if (i >= 1)
-            FocusBox(axes.m_xEdits, i - 1);
+            focusBox(Axis::Horizontal, i - 1);
         else
-            FocusBox(axes.m_yEdits, 0);
+            focusBox(Axis::Vertical, 0);
     }
+}
+
+void InstallAxisEntries(CGraphAxes &axes, QWidget *view)
+{
+    axes.m_makeEntries = [pView = QPointer<QWidget>(view)](CGraphAxes &record, int nX, int nY,
+                             QSize boxSize) -> std::unique_ptr<CAxisEntries> {
+        if (!pView || !record.m_pEditFont)
+            return std::make_unique<CPlainAxisEntries>(nX, nY, boxSize);
+        return std::make_unique<CAxisEditBoxes>(
+            pView.data(), nX, nY, boxSize, record.m_pEditFont->qfont);
+    };
+}
+
+CAxisEditBoxes *AxisEditBoxes(const CGraphAxes &axes)
+{
+    return dynamic_cast<CAxisEditBoxes *>(axes.m_pEntries.get());
+}
+
+QLineEdit *AxisBox(const CGraphAxes &axes, Axis axis, int i)
+{
+    const CAxisEditBoxes *boxes = AxisEditBoxes(axes);
+    return boxes ? boxes->Box(axis, i) : nullptr;
+}
+
+std::vector<QPointer<QLineEdit>> AxisBoxes(const CGraphAxes &axes, Axis axis)
+{
+    std::vector<QPointer<QLineEdit>> list;
+    if (const CAxisEditBoxes *boxes = AxisEditBoxes(axes))
+        for (int i = 0; i < boxes->Count(axis); ++i)
+            list.emplace_back(boxes->Box(axis, i));
+    return list;
 }

@@ -5,7 +5,6 @@
 #include "platform/drawsurface.h"
 #include "platform/graphfont.h"
 
-#include <QLineEdit>
 #include <cmath>
 
 namespace {
@@ -14,11 +13,10 @@ namespace {
 // any page, and well inside what the painter and int arithmetic can take.
 constexpr double kPixelLimit = 1 << 24;
 
-QSize EditBoxSize(const std::vector<QPointer<QLineEdit>> &edits)
+// The size of the axis edit boxes, invalid when there are none.
+QSize EditBoxSize(const CGraphAxes &axes)
 {
-    if (edits.empty() || edits.front().isNull())
-        return QSize();
-    return edits.front()->size();
+    return axes.m_pEntries ? axes.m_pEntries->BoxSize() : QSize();
 }
 
 } // namespace
@@ -71,7 +69,7 @@ void ComputePrintScale(CGraphAxes &axes, const platform::DrawSurface &surface, Q
 QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
 {
     if (axes.m_bEditMode) {
-        const QSize box = EditBoxSize(axes.m_xEdits);
+        const QSize box = EditBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
@@ -84,7 +82,7 @@ QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
 QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
 {
     if (axes.m_bEditMode) {
-        const QSize box = EditBoxSize(axes.m_yEdits);
+        const QSize box = EditBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }

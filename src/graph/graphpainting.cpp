@@ -19,8 +19,6 @@ constexpr int kBannerPoints = 30;
 // The frame and tick pen on paper, in millimetres of the page.
 constexpr double kPaperFrameWidth = 0.2;
 
-enum class Axis { Horizontal, Vertical };
-
 platform::Pen FramePen(const platform::DrawSurface &surface, const CGraphAxes &axes)
 {
     if (surface.IsPrinting())

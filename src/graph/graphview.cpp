@@ -2,6 +2,7 @@
 #include "graph/graphview.h"
 
 #include "graph/graphaccessible.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "lesson/plotwisedoc.h"
@@ -28,6 +29,8 @@ CGraphView::CGraphView(CPlotwiseDoc *doc, QWidget *parent)
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
     platform::SetActiveView(this);
+    if (m_pDoc)
+        InstallAxisEntries(m_pDoc->m_graph, this);
     InstallGraphAccessibility();
 }
 

@@ -11,6 +11,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/handledrag.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/graphview.h"
@@ -567,9 +568,9 @@ void TestGraphHiDpi::editBoxesSitAtTheirTicks()
     const QRectF plot(axes.m_plotLeft / ratio, axes.m_plotTop / ratio, axes.m_plotWidth / ratio,
         axes.m_plotHeight / ratio);
     constexpr double kRounding = 1.5; // logical pixels
-    QCOMPARE(int(axes.m_xEdits.size()), axes.m_xDivisions + 1);
+    QCOMPARE(int(AxisBoxes(axes, Axis::Horizontal).size()), axes.m_xDivisions + 1);
     for (int i = 0; i <= axes.m_xDivisions; ++i) {
-        const QLineEdit *box = axes.m_xEdits[size_t(i)];
+        const QLineEdit *box = AxisBoxes(axes, Axis::Horizontal)[size_t(i)];
         const QPoint tick
             = ValueToPixel(axes, axes.m_xMin + i * axes.m_xRange / axes.m_xDivisions, axes.m_yMin);
         const QRectF at = box->geometry();
@@ -582,9 +583,9 @@ void TestGraphHiDpi::editBoxesSitAtTheirTicks()
         QVERIFY(!at.intersects(plot));
         QVERIFY(at.bottom() <= pane.view.height());
     }
-    QCOMPARE(int(axes.m_yEdits.size()), axes.m_yDivisions + 1);
+    QCOMPARE(int(AxisBoxes(axes, Axis::Vertical).size()), axes.m_yDivisions + 1);
     for (int i = 0; i <= axes.m_yDivisions; ++i) {
-        const QLineEdit *box = axes.m_yEdits[size_t(i)];
+        const QLineEdit *box = AxisBoxes(axes, Axis::Vertical)[size_t(i)];
         const QPoint tick
             = ValueToPixel(axes, axes.m_xMin, axes.m_yMin + i * axes.m_yRange / axes.m_yDivisions);
         const QRectF at = box->geometry();
