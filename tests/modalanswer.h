@@ -27,7 +27,6 @@
 #include <functional>
 #include <memory>
 #include <source_location>
-#include <type_traits>
 #include <vector>
 
 // How long an answer waits for its dialog, and how long a dialog may stay
@@ -52,6 +51,13 @@ inline QString DescribeModal(const QWidget *pModal)
     return strText;
 }
 
+// What an answer is made from: a callable that takes the modal widget, or one
+// that takes one of the program's own dialogs.
+template <typename F>
+concept WidgetAnswer = std::invocable<F &, QWidget *>;
+template <typename F>
+concept DialogAnswer = !WidgetAnswer<F> && std::invocable<F &, platform::CDialog &>;
+
 // Answers the modal dialogs that open next, in order, as a student would:
 // each answer is given the dialog once it is the active modal widget, and
 // runs inside the dialog's own loop. A dialog that an answer opens (a print
@@ -71,8 +77,7 @@ public:
     class Answer
     {
     public:
-        template <typename F>
-            requires(!std::same_as<std::remove_cvref_t<F>, Answer> && std::invocable<F &, QWidget *>)
+        template <WidgetAnswer F>
         Answer(F answer)
             : m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
                 answer(pModal);
@@ -80,9 +85,7 @@ public:
             })
         {
         }
-        template <typename F>
-            requires(!std::same_as<std::remove_cvref_t<F>, Answer>
-                && !std::invocable<F &, QWidget *> && std::invocable<F &, platform::CDialog &>)
+        template <DialogAnswer F>
         Answer(F answer)
             : m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
                 auto *pDialog = qobject_cast<platform::CDialog *>(pModal);
@@ -97,15 +100,15 @@ public:
         // Answers pModal; false when it is not the kind of dialog the answer
         // is for (and nothing was pressed).
         bool Give(QWidget *pModal) const { return m_fnAnswer(pModal); }
-        // One answer may be part of another.
+        // An answer may be part of another answer.
         void operator()(platform::CDialog &dialog) const { Give(&dialog); }
 
     private:
         std::function<bool(QWidget *)> m_fnAnswer;
     };
 
-    explicit ModalAnswers(
-        int nDeadlineMs = kModalDeadlineMs, std::source_location where = std::source_location::current())
+    explicit ModalAnswers(int nDeadlineMs = kModalDeadlineMs,
+        std::source_location where = std::source_location::current())
         : m_nDeadlineMs(nDeadlineMs)
         , m_strWhere(Where(where))
         , m_where(where)
@@ -208,7 +211,8 @@ private:
             pModal->close();
     }
 
-    void Fault(const QString &strMessage, const std::source_location &where, bool bUnlessFailed = false)
+    void Fault(
+        const QString &strMessage, const std::source_location &where, bool bUnlessFailed = false)
     {
         m_faults << strMessage;
         if (m_pKeptFaults)
@@ -327,7 +331,8 @@ private:
 // Answers the next modal dialog, for a test that expects just one: keep the
 // result alive until the dialog has come and gone.
 [[nodiscard]] inline ModalAnswers AnswerNextModal(ModalAnswers::Answer answer,
-    int nDeadlineMs = kModalDeadlineMs, std::source_location where = std::source_location::current())
+    int nDeadlineMs = kModalDeadlineMs,
+    std::source_location where = std::source_location::current())
 {
     return ModalAnswers(std::move(answer), nDeadlineMs, where);
 }

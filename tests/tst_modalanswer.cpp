@@ -323,8 +323,8 @@ void TestModalAnswer::faultsFailTheTest()
         qPrintable(output));
     QVERIFY2(output.contains(u"(second unexpected) opened when no answer was left"_s),
         qPrintable(output));
-    QVERIFY2(output.contains(u"PASS   : TestModalAnswerFaults::allAnswered()"_s),
-        qPrintable(output));
+    QVERIFY2(
+        output.contains(u"PASS   : TestModalAnswerFaults::allAnswered()"_s), qPrintable(output));
     // The failure points at the line of the test that gave the answer.
     QVERIFY2(output.contains(u"tst_modalanswer.cpp("_s), qPrintable(output));
 }
