@@ -1,22 +1,338 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// The one way the widget tests answer a modal dialog: for real, with its keys
+// or buttons, from within the dialog's own event loop, and never waiting for
+// ever. An answer that meets no dialog within the deadline, a dialog still
+// open when the deadline has passed after its answer, and a dialog that opens
+// when no answer is left each fail the test with a message that names the
+// dialog and the line that gave the answer; the dialog is closed (rejected)
+// so that the test goes on instead of hanging.
+
+#include "dialogs/messagedlg.h"
+#include "platform/dialog.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
-// Answers the next modal dialog for real: polls the event loop until a modal
-// widget is active, then hands it to the answer, which presses its keys or
-// buttons. Returns at once; the answer runs inside the dialog's own loop.
-inline void AnswerNextModal(std::function<void(QWidget *)> answer, int nTriesLeft = 200)
+#include <algorithm>
+#include <concepts>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <vector>
+
+// How long an answer waits for its dialog, and how long a dialog may stay
+// open after its answer, unless a test gives another time.
+constexpr int kModalDeadlineMs = 5000;
+
+// The modal widget as a failure message names it: its class, its caption
+// and, for a message, the start of the text.
+inline QString DescribeModal(const QWidget *pModal)
 {
-    QTimer::singleShot(0, [answer = std::move(answer), nTriesLeft]() mutable {
-        if (QWidget *pModal = QApplication::activeModalWidget()) {
-            answer(pModal);
+    if (!pModal)
+        return QStringLiteral("no dialog");
+    QString strText = QString::fromLatin1(pModal->metaObject()->className());
+    if (!pModal->windowTitle().isEmpty())
+        strText += QStringLiteral(" \"%1\"").arg(pModal->windowTitle());
+    if (const auto *pMessage = qobject_cast<const CMessageDlg *>(pModal)) {
+        QString strMessage = pMessage->m_strMessage.simplified();
+        if (strMessage.size() > 60)
+            strMessage = strMessage.left(57) + QStringLiteral("...");
+        strText += QStringLiteral(" (%1)").arg(strMessage);
+    }
+    return strText;
+}
+
+// What an answer is made from: a callable that takes the modal widget, or one
+// that takes one of the program's own dialogs.
+template <typename F>
+concept WidgetAnswer = std::invocable<F &, QWidget *>;
+template <typename F>
+concept DialogAnswer = !WidgetAnswer<F> && std::invocable<F &, platform::CDialog &>;
+
+// Answers the modal dialogs that open next, in order, as a student would:
+// each answer is given the dialog once it is the active modal widget, and
+// runs inside the dialog's own loop. A dialog that an answer opens (a print
+// dialog from a preview's button) is the next dialog and gets the next
+// answer. Message texts and the captions of the other dialogs are kept in
+// m_shown for the test to read.
+//
+// Of several helpers alive at once, the youngest answers; the older ones wait
+// until it is gone.
+class ModalAnswers
+{
+public:
+    // One answer: presses keys or buttons of the dialog given to it. Made from
+    // a callable that takes the modal QWidget *, or one that takes one of the
+    // program's own dialogs (platform::CDialog &) and refuses any other modal
+    // widget.
+    class Answer
+    {
+    public:
+        template <WidgetAnswer F>
+        Answer(F answer)
+            : m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
+                answer(pModal);
+                return true;
+            })
+        {
+        }
+        template <DialogAnswer F>
+        Answer(F answer)
+            : m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
+                auto *pDialog = qobject_cast<platform::CDialog *>(pModal);
+                if (!pDialog)
+                    return false;
+                answer(*pDialog);
+                return true;
+            })
+        {
+        }
+
+        // Answers pModal; false when it is not the kind of dialog the answer
+        // is for (and nothing was pressed).
+        bool Give(QWidget *pModal) const { return m_fnAnswer(pModal); }
+        // An answer may be part of another answer.
+        void operator()(platform::CDialog &dialog) const { Give(&dialog); }
+
+    private:
+        std::function<bool(QWidget *)> m_fnAnswer;
+    };
+
+    explicit ModalAnswers(int nDeadlineMs = kModalDeadlineMs,
+        std::source_location where = std::source_location::current())
+        : m_nDeadlineMs(nDeadlineMs)
+        , m_strWhere(Where(where))
+        , m_where(where)
+    {
+        Live().push_back(this);
+        m_waiting.start();
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Poll(); });
+        m_timer.start(5);
+    }
+    // With its first answer (AnswerNextModal).
+    ModalAnswers(Answer first, int nDeadlineMs, std::source_location where)
+        : ModalAnswers(nDeadlineMs, where)
+    {
+        Then(std::move(first), where);
+    }
+
+    // An answer never used fails the test, unless the test has failed
+    // already (it may have stopped before the dialog was due).
+    ~ModalAnswers()
+    {
+        Live().erase(std::find(Live().begin(), Live().end(), this));
+        for (const Pending &pending : m_answers)
+            Fault(QStringLiteral("the answer given at %1 met no dialog").arg(pending.strWhere),
+                pending.where, true);
+        for (const auto &given : m_given)
+            QObject::disconnect(given->finished);
+    }
+    ModalAnswers(const ModalAnswers &) = delete;
+    ModalAnswers &operator=(const ModalAnswers &) = delete;
+
+    ModalAnswers &Then(Answer answer, std::source_location where = std::source_location::current())
+    {
+        if (m_answers.empty())
+            m_waiting.restart();
+        m_answers.push_back({ std::move(answer), Where(where), where });
+        return *this;
+    }
+
+    // The answers not given yet.
+    int Remaining() const { return static_cast<int>(m_answers.size()); }
+    // The dialogs that opened when no answer was left.
+    int Unexpected() const { return m_nUnexpected; }
+    // Every fault found so far, in the words of the failure message.
+    const QStringList &Faults() const { return m_faults; }
+    // While set, faults are added to *pFaults and fail no test: for the
+    // helper's own test, which checks that a fault is found and reported.
+    void KeepFaultsIn(QStringList *pFaults) { m_pKeptFaults = pFaults; }
+
+    // The texts of the message dialogs answered so far, and the captions of
+    // the other dialogs.
+    QStringList m_shown;
+
+private:
+    struct Pending
+    {
+        Answer answer;
+        QString strWhere;
+        std::source_location where;
+    };
+    // A dialog that has been given its answer, watched until it closes.
+    struct Given
+    {
+        QPointer<QWidget> pDialog;
+        QString strDialog;
+        QString strWhere;
+        std::source_location where;
+        bool bReturned = false; // the answer has run to its end
+        bool bFinished = false; // the dialog has ended its run
+        QElapsedTimer since; // since the answer returned
+        QMetaObject::Connection finished;
+
+        bool Closed() const { return !pDialog || bFinished || !pDialog->isVisible(); }
+    };
+
+    static std::vector<ModalAnswers *> &Live()
+    {
+        static std::vector<ModalAnswers *> live;
+        return live;
+    }
+
+    static QString Where(const std::source_location &where)
+    {
+        return QStringLiteral("%1:%2")
+            .arg(QFileInfo(QString::fromUtf8(where.file_name())).fileName())
+            .arg(where.line());
+    }
+
+    static QString Shown(QWidget *pModal)
+    {
+        if (auto *pMessage = qobject_cast<CMessageDlg *>(pModal))
+            return pMessage->m_strMessage;
+        return pModal->windowTitle();
+    }
+
+    static void Close(QWidget *pModal)
+    {
+        if (auto *pDialog = qobject_cast<QDialog *>(pModal))
+            pDialog->reject();
+        else if (pModal)
+            pModal->close();
+    }
+
+    void Fault(
+        const QString &strMessage, const std::source_location &where, bool bUnlessFailed = false)
+    {
+        m_faults << strMessage;
+        if (m_pKeptFaults)
+            m_pKeptFaults->append(strMessage);
+        else if (!bUnlessFailed || !QTest::currentTestFailed())
+            QTest::qFail(qPrintable(strMessage), where.file_name(), int(where.line()));
+    }
+
+    void Poll()
+    {
+        if (Live().back() != this) {
+            // A younger helper answers; time spent waiting for it is not
+            // counted against this one's answers.
+            m_waiting.restart();
             return;
         }
-        if (nTriesLeft > 0)
-            AnswerNextModal(std::move(answer), nTriesLeft - 1);
-    });
+        // The dialogs answered: gone, or closed when they outstay the
+        // deadline after their answer.
+        for (auto it = m_given.begin(); it != m_given.end();) {
+            Given &given = **it;
+            if (given.Closed()) {
+                QObject::disconnect(given.finished);
+                it = m_given.erase(it);
+                continue;
+            }
+            if (given.bReturned && given.since.elapsed() > m_nDeadlineMs) {
+                Fault(QStringLiteral("%1 was still open %2 ms after the answer given at %3; "
+                                     "closed it")
+                          .arg(given.strDialog)
+                          .arg(m_nDeadlineMs)
+                          .arg(given.strWhere),
+                    given.where);
+                Close(given.pDialog);
+                QObject::disconnect(given.finished);
+                it = m_given.erase(it);
+                continue;
+            }
+            ++it;
+        }
+
+        QWidget *pModal = QApplication::activeModalWidget();
+        const bool bAnswered = pModal
+            && std::any_of(m_given.begin(), m_given.end(),
+                [pModal](const auto &given) { return given->pDialog == pModal; });
+        if (bAnswered) {
+            // The next dialog cannot be late while the last one is still up.
+            m_waiting.restart();
+            return;
+        }
+        if (pModal) {
+            m_shown << Shown(pModal);
+            if (m_answers.empty()) {
+                ++m_nUnexpected;
+                Fault(QStringLiteral("%1 opened when no answer was left (answers from %2); "
+                                     "closed it")
+                          .arg(DescribeModal(pModal), m_strWhere),
+                    m_where);
+                Close(pModal);
+                return;
+            }
+            Pending pending = std::move(m_answers.front());
+            m_answers.pop_front();
+            m_waiting.restart();
+            Give(pModal, std::move(pending));
+            return;
+        }
+        if (!m_answers.empty() && m_waiting.elapsed() > m_nDeadlineMs) {
+            const Pending &pending = m_answers.front();
+            Fault(QStringLiteral("no dialog opened within %1 ms for the answer given at %2")
+                      .arg(m_nDeadlineMs)
+                      .arg(pending.strWhere),
+                pending.where);
+            m_answers.pop_front();
+            m_waiting.restart();
+        }
+    }
+
+    // Runs the answer from a timer of its own, so that this helper keeps
+    // watching while the answer waits (for a dialog it opens, say).
+    void Give(QWidget *pModal, Pending pending)
+    {
+        auto given = std::make_shared<Given>();
+        given->pDialog = pModal;
+        given->strDialog = DescribeModal(pModal);
+        given->strWhere = pending.strWhere;
+        given->where = pending.where;
+        if (auto *pDialog = qobject_cast<QDialog *>(pModal))
+            given->finished = QObject::connect(
+                pDialog, &QDialog::finished, &m_timer, [given](int) { given->bFinished = true; });
+        m_given.push_back(given);
+        QTimer::singleShot(0, &m_timer, [this, given, answer = std::move(pending.answer)] {
+            if (given->pDialog && !answer.Give(given->pDialog)) {
+                Fault(QStringLiteral("the answer given at %1 is for one of the program's "
+                                     "dialogs, not for %2; closed it")
+                          .arg(given->strWhere, given->strDialog),
+                    given->where);
+                Close(given->pDialog);
+            }
+            given->bReturned = true;
+            given->since.start();
+        });
+    }
+
+    int m_nDeadlineMs;
+    QString m_strWhere;
+    std::source_location m_where;
+    QTimer m_timer;
+    QElapsedTimer m_waiting; // since the first answer left became the first
+    std::deque<Pending> m_answers;
+    std::vector<std::shared_ptr<Given>> m_given;
+    int m_nUnexpected = 0;
+    QStringList m_faults;
+    QStringList *m_pKeptFaults = nullptr;
+};
+
+// Answers the next modal dialog, for a test that expects just one: keep the
+// result alive until the dialog has come and gone.
+[[nodiscard]] inline ModalAnswers AnswerNextModal(ModalAnswers::Answer answer,
+    int nDeadlineMs = kModalDeadlineMs,
+    std::source_location where = std::source_location::current())
+{
+    return ModalAnswers(std::move(answer), nDeadlineMs, where);
 }

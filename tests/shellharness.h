@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the tests that run the whole program: the application started as
-// main() starts it, and the answering of the modal dialogs it shows.
+// main() starts it, and the answers a student gives to the dialogs it shows
+// (given through ModalAnswers, modalanswer.h).
 
 #include "app/mainframe.h"
 #include "app/plotwiseapp.h"
@@ -13,6 +14,7 @@
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
+#include "modalanswer.h"
 #include "platform/dialog.h"
 #include "platform/ids.h"
 #include "resource.h"
@@ -28,7 +30,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -88,62 +89,6 @@ private:
     bool m_bHadDataHome = false;
     CPlotwiseApp m_app;
     bool m_bStarted = false;
-};
-
-// Answers the modal dialogs that open next, in order, as a student would:
-// each answer is given the dialog once it is the active modal widget. A
-// dialog that opens when no answer is left is closed with Esc and counted as
-// unexpected. Message texts are kept for the test to read.
-class ModalAnswers : public QObject
-{
-public:
-    using Answer = std::function<void(platform::CDialog &)>;
-
-    ModalAnswers()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
-        m_timer.start(5);
-    }
-
-    ModalAnswers &Then(Answer answer)
-    {
-        m_answers.push_back(std::move(answer));
-        return *this;
-    }
-    int Remaining() const { return static_cast<int>(m_answers.size()); }
-    int Unexpected() const { return m_nUnexpected; }
-    // The texts of the message dialogs answered so far, and the captions of
-    // the other dialogs.
-    QStringList m_shown;
-
-private:
-    void Poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last.data())
-            return;
-        auto *dialog = qobject_cast<platform::CDialog *>(modal);
-        if (!dialog)
-            return;
-        m_last = dialog;
-        if (auto *message = qobject_cast<CMessageDlg *>(dialog))
-            m_shown << message->m_strMessage;
-        else
-            m_shown << dialog->windowTitle();
-        if (m_answers.empty()) {
-            ++m_nUnexpected;
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        Answer answer = std::move(m_answers.front());
-        m_answers.pop_front();
-        answer(*dialog);
-    }
-
-    QTimer m_timer;
-    std::deque<Answer> m_answers;
-    QPointer<QWidget> m_last;
-    int m_nUnexpected = 0;
 };
 
 inline void PressOk(platform::CDialog &dialog)

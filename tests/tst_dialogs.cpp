@@ -161,7 +161,7 @@ private slots:
         CMessageDlg dlg;
         dlg.m_strMessage = QStringLiteral("Repeat this exercise?");
         QString shown;
-        AnswerNextModal([how, &shown](QWidget *pModal) {
+        auto answer = AnswerNextModal([how, &shown](QWidget *pModal) {
             if (auto *pDlg = qobject_cast<platform::CDialog *>(pModal))
                 shown = pDlg->GetDlgItemText(IDC_MESSAGE_TEXT);
             switch (how) {
@@ -206,7 +206,7 @@ private slots:
             int documentHeight = 0;
             bool bScrollBar = true;
             int scrollRange = -1;
-            AnswerNextModal([&](QWidget *pModal) {
+            auto answer = AnswerNextModal([&](QWidget *pModal) {
                 shownSize = pModal->size();
                 picture = QImage(pModal->size(), QImage::Format_RGB32);
                 pModal->render(&picture);
@@ -300,7 +300,7 @@ private slots:
         bool bScrollBar = true;
         int okTop = -1;
         int endBottom = 0;
-        AnswerNextModal([&](QWidget *pModal) {
+        auto answer = AnswerNextModal([&](QWidget *pModal) {
             auto *pBlock = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
             QWidget *pOk = pModal->findChild<QWidget *>(QString::number(IDOK));
             if (pBlock && pOk) {
@@ -391,7 +391,7 @@ private slots:
         CErrorTypeDlg dlg;
         dlg.m_nErrorType = preset;
         bool bOtherCleared = true;
-        AnswerNextModal([&](QWidget *pModal) {
+        auto answer = AnswerNextModal([&](QWidget *pModal) {
             if (clicked) {
                 ClickControl(pModal, clicked);
                 const int other
@@ -473,7 +473,7 @@ private slots:
         dlg.m_nExponentIndex = 7;
         dlg.m_strInstructions = QStringLiteral("Choose the exponent.");
         int nChecked = -1;
-        AnswerNextModal([&](QWidget *pModal) {
+        auto answer = AnswerNextModal([&](QWidget *pModal) {
             if (clickedIndex >= 0)
                 ClickControl(pModal, 4213 + clickedIndex);
             nChecked = 0;
@@ -528,7 +528,7 @@ private slots:
         CMessageDlg dlg(&owner);
         QPoint ownerCentre;
         QPoint dialogCentre;
-        AnswerNextModal([&](QWidget *pModal) {
+        auto answer = AnswerNextModal([&](QWidget *pModal) {
             ownerCentre = owner.frameGeometry().center();
             dialogCentre = pModal->frameGeometry().center();
             PressKey(pModal, Qt::Key_Escape);

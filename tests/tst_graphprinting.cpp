@@ -5,6 +5,7 @@
 // whole-number print scale), the print preview's page against the printed
 // one, the print dialog's choices, and a lesson that goes on unchanged after
 // printing or previewing.
+#include "modalanswer.h"
 #include "pdfpage.h"
 
 #include "exercise/dataset.h"
@@ -29,8 +30,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 using namespace platform;
 
@@ -100,21 +99,6 @@ char *toString(const LessonState &s)
             .arg(s.printScale)
             .arg(s.points.size())
             .arg(s.boxes.size()));
-}
-
-// Answers the next modal widget: calls `answer` with it once it is up.
-void WhenModal(std::function<void(QWidget *)> answer)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
 }
 
 QAbstractButton *ButtonWithText(QWidget *parent, const QString &text)
@@ -336,22 +320,12 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled()
     m_doc->m_bPrinterAvailable = printer ? 1 : 0;
     const QString path = UsePdfPrinter(QStringLiteral("disabled.pdf"));
     // No dialog may come up: any that does is closed and counted.
-    int dialogs = 0;
-    QTimer watch;
-    watch.setInterval(5);
-    connect(&watch, &QTimer::timeout, this, [&dialogs] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            ++dialogs;
-            modal->close();
-        }
-    });
-    watch.start();
+    ModalAnswers none;
     m_view->OnFilePrint();
     m_view->OnFilePrintDirect();
     m_view->OnFilePrintPreview();
     QTest::qWait(20);
-    watch.stop();
-    QCOMPARE(dialogs, 0);
+    QCOMPARE(none.Unexpected(), 0);
     QVERIFY(!QFile::exists(path));
     m_doc->m_bPrinterAvailable = 1;
     m_doc->EnterScreen(0);
@@ -598,7 +572,7 @@ void TestGraphPrinting::printDialogOffersOnePage()
     Enter(26);
     const QString path = UsePdfPrinter(QStringLiteral("dialog.pdf"));
     bool answered = false;
-    WhenModal([&answered](QWidget *modal) {
+    auto answer = AnswerNextModal([&answered](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
         // Show every part of the dialog before looking at it.
@@ -641,7 +615,7 @@ void TestGraphPrinting::cancelledPrintDialogPrintsNothing()
     const LessonState before = Snapshot(*m_doc);
     const QString path = UsePdfPrinter(QStringLiteral("cancelled.pdf"));
     bool answered = false;
-    WhenModal([&answered](QWidget *modal) {
+    auto answer = AnswerNextModal([&answered](QWidget *modal) {
         QAbstractButton *cancel = ButtonWithText(modal, QPrintDialog::tr("Cancel"));
         QVERIFY(cancel);
         answered = true;
@@ -669,7 +643,7 @@ void TestGraphPrinting::previewShowsThePrintedPage()
     const LessonState before = Snapshot(*m_doc);
     QImage shown;
     int pages = 0;
-    WhenModal([&](QWidget *modal) {
+    auto answer = AnswerNextModal([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         QVERIFY(preview);
         auto *widget = preview->findChild<QPrintPreviewWidget *>();
@@ -729,7 +703,8 @@ void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
     const QString path = UsePdfPrinter(QStringLiteral("previewprint.pdf"));
     bool previewAnswered = false;
     bool dialogAnswered = false;
-    WhenModal([&](QWidget *modal) {
+    ModalAnswers answers;
+    answers.Then([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         QVERIFY(preview);
         QAction *print = nullptr;
@@ -738,16 +713,16 @@ void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
                 print = action;
         QVERIFY(print);
         previewAnswered = true;
-        // The print command's own dialog comes next, with its pages hidden.
-        WhenModal([&dialogAnswered](QWidget *next) {
-            auto *dialog = qobject_cast<QPrintDialog *>(next);
-            QVERIFY(dialog);
-            const QWidget *range = dialog->findChild<QWidget *>(QStringLiteral("gbPrintRange"));
-            QVERIFY(range && !range->isVisibleTo(dialog));
-            dialogAnswered = true;
-            dialog->reject();
-        });
         print->trigger();
+    });
+    // The print command's own dialog comes next, with its pages hidden.
+    answers.Then([&dialogAnswered](QWidget *next) {
+        auto *dialog = qobject_cast<QPrintDialog *>(next);
+        QVERIFY(dialog);
+        const QWidget *range = dialog->findChild<QWidget *>(QStringLiteral("gbPrintRange"));
+        QVERIFY(range && !range->isVisibleTo(dialog));
+        dialogAnswered = true;
+        dialog->reject();
     });
     m_view->OnFilePrintPreview();
     QVERIFY(previewAnswered);
@@ -771,7 +746,7 @@ void TestGraphPrinting::printSetup()
     const QString path = UsePdfPrinter(QStringLiteral("setup.pdf"));
     QCOMPARE(AppPrinter().pageLayout().orientation(), QPageLayout::Portrait);
     bool answered = false;
-    WhenModal([&answered, accept](QWidget *modal) {
+    auto answer = AnswerNextModal([&answered, accept](QWidget *modal) {
         auto *lying = modal->findChild<QAbstractButton *>(QStringLiteral("landscape"));
         QVERIFY(lying);
         lying->click();

@@ -420,9 +420,8 @@ void TestMainFrame::aboutBoxFromItsTemplate()
     QString linkTip;
     QPoint offCentre;
     bool answered = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget());
+    auto answer = AnswerNextModal([&](QWidget *modal) {
+        auto *about = qobject_cast<CAboutDlg *>(modal);
         QVERIFY(about);
         title = about->windowTitle();
         for (QLabel *label : about->findChildren<QLabel *>())

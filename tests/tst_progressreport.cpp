@@ -3,6 +3,7 @@
 // with pdftotext; the name asked once and kept.
 #include "app/progressreport.h"
 #include "lesson/progress.h"
+#include "modalanswer.h"
 #include "pdfpage.h"
 
 #include <QInputDialog>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -138,25 +138,27 @@ void TestProgressReport::nameIsAskedOnceAndKept()
     bool printOffered = true;
     // The name dialog, then the report's window: its name box edited, then
     // closed.
-    std::function<void()> answer = [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *input = qobject_cast<QInputDialog *>(modal)) {
-            ++asked;
-            input->setTextValue(u"Ana"_s);
-            input->accept();
-        } else if (auto *report = qobject_cast<CProgressReportDlg *>(modal)) {
-            nameShown = report->m_editName->text();
-            printOffered = report->m_btnPrint->isEnabled();
-            report->m_editName->setText(u"Ana Lima"_s);
-            emit report->m_editName->editingFinished();
-            reportShown = report->m_viewReport->toPlainText();
-            report->reject();
-            return;
-        }
-        QTimer::singleShot(10, answer);
+    const auto name = [&asked](QWidget *modal) {
+        auto *input = qobject_cast<QInputDialog *>(modal);
+        QVERIFY(input);
+        ++asked;
+        input->setTextValue(u"Ana"_s);
+        input->accept();
     };
-    QTimer::singleShot(10, answer);
+    const auto report = [&](QWidget *modal) {
+        auto *shown = qobject_cast<CProgressReportDlg *>(modal);
+        QVERIFY(shown);
+        nameShown = shown->m_editName->text();
+        printOffered = shown->m_btnPrint->isEnabled();
+        shown->m_editName->setText(u"Ana Lima"_s);
+        emit shown->m_editName->editingFinished();
+        reportShown = shown->m_viewReport->toPlainText();
+        shown->reject();
+    };
+    ModalAnswers answers;
+    answers.Then(name).Then(report);
     OnFileProgressReport(progress, false, nullptr);
+    QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(asked, 1);
     QCOMPARE(nameShown, u"Ana"_s);
     QVERIFY(!printOffered); // no printer
@@ -166,9 +168,11 @@ void TestProgressReport::nameIsAskedOnceAndKept()
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
     QCOMPARE(kept.StudentName(), u"Ana Lima"_s);
 
-    // Not asked again.
-    QTimer::singleShot(10, answer);
+    // Not asked again: the report's window is the only dialog.
+    answers.Then(report);
     OnFileProgressReport(progress, false, nullptr);
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
     QCOMPARE(asked, 1);
 }
 

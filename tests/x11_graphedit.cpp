@@ -100,10 +100,12 @@ void TestGraphEditX11::keypadKeysTypeNothing()
 
     QVERIFY(Xdotool({ u"type"_s, u"--delay"_s, u"20"_s, u"12"_s }));
     QTRY_COMPARE(top->text(), u"12"_s);
-    QVERIFY(Xdotool({ u"key"_s, key }));
-    // A key that types shows within a moment; give one that does not the same.
-    QTest::qWait(200);
-    QTRY_COMPARE(top->text(), typed);
+    // The key under test, then a sentinel digit that the box takes: once the
+    // digit shows, the X server's key before it has been handled too, and
+    // whatever it typed (or did not type) is in the box.
+    QVERIFY(Xdotool({ u"key"_s, key, u"5"_s }));
+    QTRY_VERIFY2(top->text().endsWith(u'5'), qPrintable(top->text()));
+    QCOMPARE(top->text(), typed + u'5');
     if (leftToWindow) {
         QCOMPARE(frame.m_keys.size(), 1);
         QCOMPARE(frame.m_keys.first().first, leftToWindow);

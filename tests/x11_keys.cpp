@@ -175,8 +175,13 @@ void TestX11Keys::keysReachCommandsFromEditBox()
     QTRY_COMPARE(answers.Remaining(), 0);
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(box->text(), u"12"_s);
-    // Back leaves the exercise.
+    // A sentinel digit typed after the answer: had the keypad plus typed a
+    // character once the message was gone, it would stand before the digit.
     QTRY_VERIFY(box && box->hasFocus());
+    Xdotool({ u"type"_s, u"5"_s }, &typed);
+    QVERIFY(typed);
+    QTRY_COMPARE(box->text(), u"125"_s);
+    // Back leaves the exercise.
     QVERIFY(PressKey(u"KP_Subtract"_s));
     QTRY_COMPARE(run.Screen(), 3);
     // A lesson key from a box.

@@ -8,6 +8,7 @@
 // scheduler cannot run (not root, CUPS not installed) the test says why and
 // is skipped. The machine's own scheduler and default printer stay as they
 // were.
+#include "../modalanswer.h"
 #include "../pdfpage.h"
 #include "privatescheduler.h"
 
@@ -24,7 +25,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTest>
-#include <QTimer>
 
 using namespace platform;
 
@@ -206,8 +206,8 @@ void TestPrintQueue::printThroughTheDialog()
                             .arg(++m_nJob);
     printer.setDocName(job);
     bool answered = false;
-    QTimer::singleShot(0, this, [&answered] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+    auto answer = AnswerNextModal([&answered](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
             if (button->text() == QPrintDialog::tr("&Print")) {

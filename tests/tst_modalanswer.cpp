@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: MIT
+// The helper that answers the tests' modal dialogs (modalanswer.h): answers
+// given in time pass, and every way an answer can go wrong (no dialog, a
+// dialog left open, a dialog nobody expected, a dialog of the wrong kind)
+// closes the dialog and is reported instead of hanging. The reports are kept
+// here instead of failing this test; one run of this program in a child
+// process shows that, kept nowhere, they fail the test that met them.
+#include "dialogs/messagedlg.h"
+#include "modalanswer.h"
+#include "platform/ids.h"
+#include "resource.h"
+
+#include <QDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A short deadline for the cases that are meant to reach it.
+constexpr int kShortDeadlineMs = 150;
+
+// A plain Qt dialog (a QDialog to the helper), not one of the program's,
+// with an OK button.
+class PlainDialog : public QDialog
+{
+public:
+    explicit PlainDialog(const QString &strTitle)
+    {
+        setWindowTitle(strTitle);
+        auto *pLayout = new QVBoxLayout(this);
+        m_pOk = new QPushButton(u"OK"_s, this);
+        pLayout->addWidget(m_pOk);
+        connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    QPushButton *m_pOk;
+};
+
+int ShowMessage(const QString &strText)
+{
+    CMessageDlg dlg;
+    dlg.m_strMessage = strText;
+    return dlg.DoModal();
+}
+
+} // namespace
+
+class TestModalAnswer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answeredInTime_data();
+    void answeredInTime();
+    void answersGoInOrder();
+    void dialogNobodyAnswersIsClosed();
+    void dialogLeftOpenIsClosed();
+    void answerWithoutDialogIsDropped();
+    void answerLeftAtTheEndIsReported();
+    void answerForTheProgramsDialogsRefusesOthers();
+    void dialogOpenedByAnAnswerGetsTheNext();
+    void youngestHelperAnswers();
+    void faultsFailTheTest();
+};
+
+void TestModalAnswer::answeredInTime_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Enter, as a widget") << 0 << IDOK;
+    QTest::newRow("OK clicked, as a dialog of the program") << 1 << IDOK;
+    QTest::newRow("Esc") << 2 << IDCANCEL;
+}
+
+void TestModalAnswer::answeredInTime()
+{
+    QFETCH(int, how);
+    QFETCH(int, expected);
+    QStringList faults;
+    int result = 0;
+    {
+        ModalAnswers answers;
+        answers.KeepFaultsIn(&faults);
+        if (how == 0)
+            answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
+        else if (how == 1)
+            answers.Then([](platform::CDialog &dialog) {
+                QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
+            });
+        else
+            answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
+        result = ShowMessage(u"Correct!"_s);
+        QCOMPARE(answers.Remaining(), 0);
+        QCOMPARE(answers.Unexpected(), 0);
+        QCOMPARE(answers.m_shown, QStringList { u"Correct!"_s });
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(result, expected);
+    QCOMPARE(faults, QStringList());
+}
+
+void TestModalAnswer::answersGoInOrder()
+{
+    QStringList faults;
+    ModalAnswers answers;
+    answers.KeepFaultsIn(&faults);
+    answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); })
+        .Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
+    QCOMPARE(answers.Remaining(), 2);
+    QCOMPARE(ShowMessage(u"first"_s), IDOK);
+    QCOMPARE(answers.Remaining(), 1);
+    PlainDialog second(u"Second"_s);
+    QCOMPARE(second.exec(), int(QDialog::Rejected));
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.m_shown, (QStringList { u"first"_s, u"Second"_s }));
+    QCOMPARE(faults, QStringList());
+}
+
+void TestModalAnswer::dialogNobodyAnswersIsClosed()
+{
+    QStringList faults;
+    ModalAnswers answers(kShortDeadlineMs);
+    answers.KeepFaultsIn(&faults);
+    QCOMPARE(ShowMessage(u"Repeat this exercise?"_s), IDCANCEL);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(answers.Unexpected(), 1);
+    QCOMPARE(answers.m_shown, QStringList { u"Repeat this exercise?"_s });
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(answers.Faults(), faults);
+    // It names the dialog, its text and where the helper was made.
+    QVERIFY2(faults.first().contains(u"CMessageDlg \"Message\" (Repeat this exercise?)"_s),
+        qPrintable(faults.first()));
+    QVERIFY2(faults.first().contains(u"no answer was left"_s), qPrintable(faults.first()));
+    QVERIFY2(faults.first().contains(u"tst_modalanswer.cpp:"_s), qPrintable(faults.first()));
+}
+
+void TestModalAnswer::dialogLeftOpenIsClosed()
+{
+    QStringList faults;
+    bool bAnswered = false;
+    ModalAnswers answers(kShortDeadlineMs);
+    answers.KeepFaultsIn(&faults);
+    const int nLine = __LINE__ + 1;
+    answers.Then([&bAnswered](QWidget *) { bAnswered = true; }); // presses nothing
+    PlainDialog dialog(u"Print"_s);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(bAnswered);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(faults.size(), 1);
+    const QString expected = u"QDialog \"Print\" was still open %1 ms after the answer given at "
+                             u"tst_modalanswer.cpp:%2; closed it"_s.arg(kShortDeadlineMs)
+                                 .arg(nLine);
+    QCOMPARE(faults.first(), expected);
+}
+
+void TestModalAnswer::answerWithoutDialogIsDropped()
+{
+    QStringList faults;
+    bool bAnswered = false;
+    ModalAnswers answers(kShortDeadlineMs);
+    answers.KeepFaultsIn(&faults);
+    const int nLine = __LINE__ + 1;
+    answers.Then([&bAnswered](QWidget *pModal) {
+        bAnswered = true;
+        QTest::keyClick(pModal, Qt::Key_Return);
+    });
+    QTRY_COMPARE(faults.size(), 1);
+    QCOMPARE(faults.first(),
+        u"no dialog opened within %1 ms for the answer given at tst_modalanswer.cpp:%2"_s
+            .arg(kShortDeadlineMs)
+            .arg(nLine));
+    QCOMPARE(answers.Remaining(), 0);
+    // The dropped answer does not answer a later dialog: that one was not
+    // expected, and is closed as such.
+    QCOMPARE(ShowMessage(u"late"_s), IDCANCEL);
+    QVERIFY(!bAnswered);
+    QCOMPARE(answers.Unexpected(), 1);
+    QCOMPARE(faults.size(), 2);
+}
+
+void TestModalAnswer::answerLeftAtTheEndIsReported()
+{
+    QStringList faults;
+    int nLine = 0;
+    {
+        ModalAnswers answers;
+        answers.KeepFaultsIn(&faults);
+        nLine = __LINE__ + 1;
+        answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
+    }
+    QCOMPARE(faults,
+        QStringList { u"the answer given at tst_modalanswer.cpp:%1 met no dialog"_s.arg(nLine) });
+
+    // The one-answer form reports the same.
+    faults.clear();
+    {
+        const auto press = [](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); };
+        nLine = __LINE__ + 1;
+        ModalAnswers answer = AnswerNextModal(press);
+        answer.KeepFaultsIn(&faults);
+    }
+    QCOMPARE(faults,
+        QStringList { u"the answer given at tst_modalanswer.cpp:%1 met no dialog"_s.arg(nLine) });
+}
+
+void TestModalAnswer::answerForTheProgramsDialogsRefusesOthers()
+{
+    QStringList faults;
+    bool bAnswered = false;
+    ModalAnswers answers;
+    answers.KeepFaultsIn(&faults);
+    answers.Then([&bAnswered](platform::CDialog &dialog) {
+        bAnswered = true;
+        QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
+    });
+    PlainDialog dialog(u"Plain"_s);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(!bAnswered);
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(u"not for QDialog \"Plain\"; closed it"_s),
+        qPrintable(faults.first()));
+}
+
+void TestModalAnswer::dialogOpenedByAnAnswerGetsTheNext()
+{
+    QStringList faults;
+    int inner = -1;
+    ModalAnswers answers;
+    answers.KeepFaultsIn(&faults);
+    answers
+        .Then([&inner](QWidget *pModal) {
+            // A button of the dialog opens another one, as a preview's
+            // print button does.
+            PlainDialog second(u"Inner"_s);
+            inner = second.exec();
+            QTest::keyClick(pModal, Qt::Key_Escape);
+        })
+        .Then([](QWidget *pModal) {
+            QTest::mouseClick(static_cast<PlainDialog *>(pModal)->m_pOk, Qt::LeftButton);
+        });
+    PlainDialog first(u"Outer"_s);
+    QCOMPARE(first.exec(), int(QDialog::Rejected));
+    QCOMPARE(inner, int(QDialog::Accepted));
+    QCOMPARE(answers.m_shown, (QStringList { u"Outer"_s, u"Inner"_s }));
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(faults, QStringList());
+}
+
+void TestModalAnswer::youngestHelperAnswers()
+{
+    QStringList faults;
+    ModalAnswers older;
+    older.KeepFaultsIn(&faults);
+    older.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
+    {
+        ModalAnswers younger;
+        younger.KeepFaultsIn(&faults);
+        younger.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
+        QCOMPARE(ShowMessage(u"to the younger"_s), IDOK);
+        QCOMPARE(younger.Remaining(), 0);
+        QCOMPARE(older.Remaining(), 1);
+        QCOMPARE(older.m_shown, QStringList());
+    }
+    QCOMPARE(ShowMessage(u"to the older"_s), IDCANCEL);
+    QCOMPARE(older.Remaining(), 0);
+    QCOMPARE(older.m_shown, QStringList { u"to the older"_s });
+    QCOMPARE(faults, QStringList());
+}
+
+// Run in a child process by faultsFailTheTest: every fault, kept nowhere,
+// fails the test function that met it, which still runs to its end.
+class TestModalAnswerFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogLeftOpen()
+    {
+        ModalAnswers answers(kShortDeadlineMs);
+        answers.Then([](QWidget *) {});
+        QCOMPARE(ShowMessage(u"left open"_s), IDCANCEL);
+        qInfo("after the dialog left open");
+    }
+    void twoFaults()
+    {
+        ModalAnswers answers(kShortDeadlineMs);
+        QCOMPARE(ShowMessage(u"first unexpected"_s), IDCANCEL);
+        QCOMPARE(ShowMessage(u"second unexpected"_s), IDCANCEL);
+        qInfo("after two unexpected dialogs");
+    }
+    void allAnswered()
+    {
+        ModalAnswers answers;
+        answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
+        QCOMPARE(ShowMessage(u"answered"_s), IDOK);
+    }
+};
+
+void TestModalAnswer::faultsFailTheTest()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PLOTWISE_MODAL_FAULTS"_s, u"1"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { u"-o"_s, u"-,txt"_s });
+    QVERIFY(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    // Two test functions failed; the third passed.
+    QCOMPARE(child.exitCode(), 2);
+    QVERIFY2(output.contains(u"FAIL!  : TestModalAnswerFaults::dialogLeftOpen() CMessageDlg "
+                             u"\"Message\" (left open) was still open"_s),
+        qPrintable(output));
+    QVERIFY2(output.contains(u"after the dialog left open"_s), qPrintable(output));
+    QVERIFY2(output.contains(u"(first unexpected) opened when no answer was left"_s),
+        qPrintable(output));
+    QVERIFY2(output.contains(u"(second unexpected) opened when no answer was left"_s),
+        qPrintable(output));
+    QVERIFY2(
+        output.contains(u"PASS   : TestModalAnswerFaults::allAnswered()"_s), qPrintable(output));
+    // The failure points at the line of the test that gave the answer.
+    QVERIFY2(output.contains(u"tst_modalanswer.cpp("_s), qPrintable(output));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (qEnvironmentVariableIsSet("PLOTWISE_MODAL_FAULTS")) {
+        TestModalAnswerFaults faults;
+        return QTest::qExec(&faults, argc, argv);
+    }
+    TestModalAnswer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_modalanswer.moc"
