@@ -172,7 +172,7 @@ void TestDataTable::appendsToTheLoadedText()
     data.m_points[1] = CPos(1000.4, -5.2);
     ScreenRecord rec;
     rec.m_strText = u"Scale these. \r\n"_s;
-    AppendDataTable(data, rec);
+    AppendDataTable(data, rec.m_strText);
     QCOMPARE(rec.m_strText,
         u"Scale these. \r\n"_s + kScalingHeader + u"x\ty\r\n\r\n100\t100\r\n1000\t -5\r\n"_s);
 
@@ -180,7 +180,7 @@ void TestDataTable::appendsToTheLoadedText()
     data.m_nScreen = 6;
     data.m_points.Free();
     rec.m_strText.clear();
-    AppendDataTable(data, rec);
+    AppendDataTable(data, rec.m_strText);
     QCOMPARE(rec.m_strText, kScalingHeader + u"x\ty\r\n\r\n"_s);
 }
 
@@ -194,7 +194,7 @@ void TestDataTable::otherScreensGetNoTable()
         if (n == 4 || n == 6 || n == 8 || n == 9)
             continue;
         data.m_nScreen = n;
-        AppendDataTable(data, rec);
+        AppendDataTable(data, rec.m_strText);
         QCOMPARE(rec.m_strText, u"Text "_s);
     }
 }

@@ -21,7 +21,6 @@
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/activeview.h"
 #include "platform/drawsurface.h"
 #include "platform/ids.h"
 #include "recordingstudent.h"
@@ -82,7 +81,6 @@ struct Pane
         view.show();
         doc.EnterScreen(screen);
     }
-    ~Pane() { platform::SetActiveView(nullptr); }
 
     bool Ready()
     {

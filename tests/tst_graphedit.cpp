@@ -9,7 +9,6 @@
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/acceleratortable.h"
-#include "platform/activeview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +58,6 @@ struct Window
     }
     ~Window()
     {
-        platform::SetActiveView(nullptr);
         delete view; // before the document that owns the record of its boxes
     }
 

@@ -9,7 +9,6 @@
 #include "graph/graphpainting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/activeview.h"
 #include "resource.h"
 
 #include <QScreen>
@@ -94,14 +93,15 @@ private slots:
 void TestGraphView::newViewRegistersItself()
 {
     CPlotwiseDoc doc;
+    QVERIFY(!doc.m_graph.m_makeEntries);
     {
         CGraphView view(&doc);
-        QCOMPARE(ActiveView(), &view);
+        // The view makes the axis boxes of its document's scaling exercises.
+        QVERIFY(doc.m_graph.m_makeEntries);
         QCOMPARE(view.GetDocument(), &doc);
         QCOMPARE(view.m_nLessonCommand, kNoLessonCommand);
         QVERIFY(view.testAttribute(Qt::WA_OpaquePaintEvent));
     }
-    QCOMPARE(ActiveView(), nullptr);
 }
 
 void TestGraphView::bannersSetTheLessonCheckMark_data()

@@ -12,7 +12,6 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/activeview.h"
 #include "platform/drawsurface.h"
 
 #include <QHBoxLayout>
@@ -46,7 +45,6 @@ struct Pane
         view.resize(700, 500);
         view.show();
     }
-    ~Pane() { platform::SetActiveView(nullptr); }
 
     CGraphAxes &Axes() { return doc.m_graph; }
     CDataSet &Data() { return doc.m_dataSet; }
@@ -633,7 +631,6 @@ void TestHandleDrag::mouseStaysWithTheViewWhileHeld()
     QCOMPARE(view->m_nDragHandle, -1);
     QCOMPARE(clicked.count(), 0);
     QVERIFY(SameLine(doc.m_dataSet.m_studentLine, placed));
-    platform::SetActiveView(nullptr);
 }
 
 // Keypad plus while the button is held enters another screen and paints it

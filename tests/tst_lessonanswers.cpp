@@ -198,7 +198,7 @@ private:
         data.Reset();
         data.ClearPoints();
         SetUpExercise(m_pDoc->m_graph, data);
-        GenerateData(data, record);
+        GenerateData(data, record.m_strText);
         data.m_nFailedAttempts = 0;
     }
 

@@ -8,7 +8,6 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/activeview.h"
 #include "platform/format.h"
 
 #include <QLineEdit>
@@ -106,7 +105,6 @@ private slots:
     {
         m_pDoc.reset();
         m_pView.reset();
-        platform::SetActiveView(nullptr);
     }
 
     void scalingExercisesPass_data()

@@ -11,7 +11,6 @@
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/acceleratortable.h"
-#include "platform/activeview.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -113,7 +112,6 @@ void TestGraphEditX11::keypadKeysTypeNothing()
     } else {
         QVERIFY(frame.m_keys.isEmpty());
     }
-    platform::SetActiveView(nullptr);
     delete view;
 }
 

@@ -4,7 +4,6 @@
 #include "exercise/dataset.h"
 #include "exercise/datatable.h"
 #include "exercise/graphaxes.h"
-#include "lesson/screenrecord.h"
 #include "platform/format.h"
 #include "platform/random.h"
 
@@ -171,7 +170,7 @@ void SetUpExercise(CGraphAxes &axes, CDataSet &data)
     }
 }
 
-void GenerateData(CDataSet &data, ScreenRecord &rec)
+void GenerateData(CDataSet &data, QString &strText)
 {
     const int screen = data.m_nScreen;
     switch (screen) {
@@ -188,7 +187,7 @@ void GenerateData(CDataSet &data, ScreenRecord &rec)
         GenerateLineData(data, screen == 9 ? 15 : 8, screen);
         RoundToTable(data);
         data.m_savedPoints = data.m_points;
-        AppendDataTable(data, rec);
+        AppendDataTable(data, strText);
         break;
     case 5:
     case 7:
@@ -199,7 +198,7 @@ void GenerateData(CDataSet &data, ScreenRecord &rec)
     case 8:
         MakeKineticsCurve(data);
         RoundToTable(data);
-        AppendDataTable(data, rec);
+        AppendDataTable(data, strText);
         break;
     case 16:
     case 17:

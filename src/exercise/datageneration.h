@@ -3,7 +3,7 @@
 
 class CDataSet;
 class CGraphAxes;
-struct ScreenRecord;
+class QString;
 
 // Sets the data set's generation parameters, lines and flags for its screen
 // (m_nScreen), from the axis ranges the graph settings have just given; on
@@ -12,7 +12,7 @@ void SetUpExercise(CGraphAxes &axes, CDataSet &data);
 
 // Makes the points of the data set's screen; on the scaling, exponents and
 // kinetics screens also appends their data table to the screen's text.
-void GenerateData(CDataSet &data, ScreenRecord &rec);
+void GenerateData(CDataSet &data, QString &strText);
 
 // The heating curve: nine fixed points, x = 1 to 9, with a plateau at 295 K.
 void MakeHeatingCurve(CDataSet &data);

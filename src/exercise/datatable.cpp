@@ -2,7 +2,6 @@
 #include "exercise/datatable.h"
 
 #include "exercise/dataset.h"
-#include "lesson/screenrecord.h"
 #include "platform/format.h"
 
 #include <cmath>
@@ -65,9 +64,9 @@ void AppendScaledRows(QString &text, const CDataSet &data, const QString &rowFor
 
 } // namespace
 
-void AppendDataTable(const CDataSet &data, ScreenRecord &rec)
+void AppendDataTable(const CDataSet &data, QString &strText)
 {
-    QString text = rec.m_strText;
+    QString text = strText;
     switch (data.m_nScreen) {
     case 4:
         text += ScalingHeader();
@@ -93,7 +92,7 @@ void AppendDataTable(const CDataSet &data, ScreenRecord &rec)
     default:
         return;
     }
-    rec.m_strText = text;
+    strText = text;
 }
 
 void RoundToTable(CDataSet &data)

@@ -7,7 +7,6 @@
 #include "graph/graphpainting.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
-#include "platform/activeview.h"
 
 #include <QPainter>
 #include <cmath>
@@ -28,7 +27,6 @@ CGraphView::CGraphView(CPlotwiseDoc *doc, QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
-    platform::SetActiveView(this);
     if (m_pDoc)
         InstallAxisEntries(m_pDoc->m_graph, this);
     InstallGraphAccessibility();

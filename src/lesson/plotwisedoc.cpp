@@ -41,6 +41,6 @@ void CPlotwiseDoc::EnterScreen(int n)
     m_dataSet.ClearPoints();
     ConfigureGraph(m_graph, m_dataSet);
     SetUpExercise(m_graph, m_dataSet);
-    GenerateData(m_dataSet, m_screens[n]);
+    GenerateData(m_dataSet, m_screens[n].m_strText);
     m_dataSet.m_nFailedAttempts = 0;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/dialog.h"
 
-#include "platform/activeview.h"
 #include "platform/ids.h"
 
 #include <QAbstractButton>
@@ -25,17 +24,10 @@ CDialog::ModalHook &Hook()
     return hook;
 }
 
-QWidget *OwnerFor(QWidget *pParent)
-{
-    if (pParent)
-        return pParent;
-    QWidget *pView = ActiveView();
-    return pView ? pView->window() : nullptr;
-}
 } // namespace
 
 CDialog::CDialog(const DialogTemplate &dlgTemplate, QWidget *pParent)
-    : QDialog(OwnerFor(pParent),
+    : QDialog(pParent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
     , m_template(dlgTemplate)

@@ -59,8 +59,9 @@ class CDialog : public QDialog
 public:
     using ModalHook = std::function<int(CDialog &)>;
 
-    // pParent is the owner the dialog is centred over; without one the
-    // window of the active view owns it.
+    // pParent is the owner the dialog is centred over (the program's
+    // questions to the student are owned by the main window); without one the
+    // dialog has no owner.
     explicit CDialog(const DialogTemplate &dlgTemplate, QWidget *pParent = nullptr);
     ~CDialog() override;
 

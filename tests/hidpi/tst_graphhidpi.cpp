@@ -16,7 +16,6 @@
 #include "graph/graphpainting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/activeview.h"
 #include "platform/drawsurface.h"
 
 #include <QLineEdit>
@@ -69,7 +68,6 @@ struct Pane
         view.resize(logical.isValid() ? logical : PaneSize(ExpectedRatio()));
         view.show();
     }
-    ~Pane() { platform::SetActiveView(nullptr); }
 
     CGraphAxes &Axes() { return doc.m_graph; }
     CDataSet &Data() { return doc.m_dataSet; }
