@@ -237,7 +237,7 @@ void TestGraphPrinting::TestForPrinter()
 {
     QObject context;
     bool answered = false;
-    m_doc->TestForPrinter(&context, [&answered] { answered = true; });
+    ::TestForPrinter(*m_doc, &context, [&answered] { answered = true; });
     QTRY_VERIFY(answered);
 }
 

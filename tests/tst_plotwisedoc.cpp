@@ -20,9 +20,6 @@ private slots:
     void cleanup();
     void newDocument_data();
     void newDocument();
-    void printerTestAnswersAfterTheQuery_data();
-    void printerTestAnswersAfterTheQuery();
-    void printerTestGoesWithItsContext();
     void entrySetsScreenBeforeTheCatalogue();
     void entryResetsBeforeSettingUp();
     void entryReplacesEditBoxes();
@@ -36,7 +33,6 @@ private slots:
 
 void TestPlotwiseDoc::cleanup()
 {
-    platform::SetDefaultPrinterQuery({});
     platform::SetRandSource({});
 }
 
@@ -70,71 +66,6 @@ void TestPlotwiseDoc::newDocument()
     QCOMPARE(doc.m_screens[0].m_strText, ReadScreenFile(ScreenFilePath(0)));
     QCOMPARE(
         ScreenFilePath(0), QCoreApplication::applicationDirPath() + u"/Data/Screens/welcome.txt"_s);
-}
-
-void TestPlotwiseDoc::printerTestAnswersAfterTheQuery_data()
-{
-    QTest::addColumn<bool>("printer");
-    QTest::newRow("with default printer") << true;
-    QTest::newRow("without default printer") << false;
-}
-
-void TestPlotwiseDoc::printerTestAnswersAfterTheQuery()
-{
-    QFETCH(bool, printer);
-    // The query waits, as a slow printer system would, until let go; it
-    // must not run on this thread.
-    QSemaphore letGo;
-    QThread *queryThread = nullptr;
-    platform::SetDefaultPrinterQuery([&letGo, &queryThread, printer] {
-        queryThread = QThread::currentThread();
-        letGo.acquire();
-        return printer;
-    });
-    CPlotwiseDoc doc;
-    QVERIFY(doc.OnNewDocument());
-    QObject context;
-    int answers = 0;
-    doc.TestForPrinter(&context, [&answers] { ++answers; });
-    // The call came back at once; the events go on while the query waits.
-    QTest::qWait(20);
-    QCOMPARE(answers, 0);
-    QCOMPARE(doc.m_bPrinterAvailable, 0);
-
-    letGo.release();
-    QTRY_COMPARE(answers, 1);
-    QCOMPARE(doc.m_bPrinterAvailable, printer ? 1 : 0);
-    QVERIFY(queryThread != nullptr);
-    QVERIFY(queryThread != QThread::currentThread());
-
-    // A second test asks again and gives the new answer.
-    platform::SetDefaultPrinterQuery([printer] { return !printer; });
-    doc.TestForPrinter(&context, [&answers] { ++answers; });
-    QTRY_COMPARE(answers, 2);
-    QCOMPARE(doc.m_bPrinterAvailable, printer ? 0 : 1);
-}
-
-void TestPlotwiseDoc::printerTestGoesWithItsContext()
-{
-    QSemaphore letGo;
-    platform::SetDefaultPrinterQuery([&letGo] {
-        letGo.acquire();
-        return true;
-    });
-    CPlotwiseDoc doc;
-    QVERIFY(doc.OnNewDocument());
-    int answers = 0;
-    {
-        QObject context;
-        doc.TestForPrinter(&context, [&answers] { ++answers; });
-    }
-    // The window the answer was for is gone: the answer is dropped.
-    letGo.release();
-    platform::WaitForPrinterQuery();
-    QCoreApplication::processEvents();
-    QTest::qWait(20);
-    QCOMPARE(answers, 0);
-    QCOMPARE(doc.m_bPrinterAvailable, 0);
 }
 
 // The catalogue and the set-up see the new screen number, and the set-up sees

@@ -4,6 +4,7 @@
 #include "app/aboutdlg.h"
 #include "app/commands.h"
 #include "app/mainframe.h"
+#include "graph/graphprinting.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
 #include "lesson/screenloader.h"
@@ -239,7 +240,7 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     CMainFrame *frame = m_pMainWnd.get();
     CPlotwiseDoc *doc = m_pDoc.get();
     AfterFirstPaint(frame, [this, frame, doc] {
-        doc->TestForPrinter(frame, [this, frame] {
+        TestForPrinter(*doc, frame, [this, frame] {
             m_bPrinterKnown = true;
             frame->UpdateCmdUI();
         });

@@ -175,3 +175,12 @@ void RestorePlotLayout(CGraphAxes &axes, const PlotLayout &layout)
     axes.m_plotWidth = layout.width;
     axes.m_plotHeight = layout.height;
 }
+
+void TestForPrinter(CPlotwiseDoc &doc, QObject *context, std::function<void()> answered)
+{
+    platform::QueryDefaultPrinterLater(context, [&doc, answered = std::move(answered)](bool found) {
+        doc.m_bPrinterAvailable = found ? 1 : 0;
+        if (answered)
+            answered();
+    });
+}

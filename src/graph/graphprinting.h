@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
 class CGraphAxes;
 class CGraphView;
+class CPlotwiseDoc;
+class QObject;
 class QPrintDialog;
 class QPrinter;
 
@@ -42,3 +46,10 @@ struct PlotLayout
 
 PlotLayout SavePlotLayout(const CGraphAxes &axes);
 void RestorePlotLayout(CGraphAxes &axes, const PlotLayout &layout);
+
+// The document's printer test: asks on a worker thread whether the system has
+// a default printer, so that the window need not wait for the printer system.
+// The answer sets doc.m_bPrinterAvailable and then calls `answered` on the
+// thread of `context`; nothing happens if `context` is gone by then. The
+// document must outlive `context`.
+void TestForPrinter(CPlotwiseDoc &doc, QObject *context, std::function<void()> answered);

@@ -4,7 +4,6 @@
 #include "exercise/datageneration.h"
 #include "exercise/exercisecatalogue.h"
 #include "lesson/screenloader.h"
-#include "platform/printers.h"
 
 CPlotwiseDoc::CPlotwiseDoc() = default;
 
@@ -15,15 +14,6 @@ bool CPlotwiseDoc::OnNewDocument()
     m_bPrinterAvailable = 0;
     EnterScreen(0);
     return true;
-}
-
-void CPlotwiseDoc::TestForPrinter(QObject *context, std::function<void()> answered)
-{
-    platform::QueryDefaultPrinterLater(context, [this, answered = std::move(answered)](bool found) {
-        m_bPrinterAvailable = found ? 1 : 0;
-        if (answered)
-            answered();
-    });
 }
 
 void CPlotwiseDoc::EnterScreen(int n)

@@ -7,9 +7,7 @@
 #include "lesson/screentable.h"
 
 #include <array>
-#include <functional>
 
-class QObject;
 
 class CProgress;
 
@@ -26,15 +24,9 @@ public:
 
     // Creation of the single document: enters screen 0. Whether there is a
     // printer is not known yet (m_bPrinterAvailable is 0, so the print
-    // commands are off) until TestForPrinter answers. Returns false if the
-    // document cannot be set up.
+    // commands are off) until the window's printer test (TestForPrinter)
+    // answers. Returns false if the document cannot be set up.
     bool OnNewDocument();
-    // The printer test: asks on a worker thread whether the system has a
-    // default printer, so that the window need not wait for the printer
-    // system. The answer sets m_bPrinterAvailable and then calls `answered`
-    // on the thread of `context`; nothing happens if `context` is gone by
-    // then. The document must outlive `context`.
-    void TestForPrinter(QObject *context, std::function<void()> answered);
     // Makes screen n (0 to 45) current: loads its text, resets and sets up
     // its graph and data set, and resets the failed-attempt count. Repaints
     // nothing. A number outside 0 to 45 is ignored.

@@ -13,6 +13,7 @@
 #include "privatescheduler.h"
 
 #include "exercise/graphaxes.h"
+#include "graph/graphprinting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/printers.h"
@@ -83,7 +84,7 @@ void TestPrintQueue::initTestCase()
     // The program's own printer test finds the queue.
     QObject context;
     bool answered = false;
-    m_doc->TestForPrinter(&context, [&answered] { answered = true; });
+    TestForPrinter(*m_doc, &context, [&answered] { answered = true; });
     QTRY_VERIFY(answered);
     QCOMPARE(m_doc->m_bPrinterAvailable, 1);
     m_view->resize(kClient);

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The document's printer test: the default printer is asked on a worker
+// thread, and the answer reaches the document on the thread of its window.
+#include "graph/graphprinting.h"
+#include "lesson/plotwisedoc.h"
+#include "platform/printers.h"
+
+#include <QSemaphore>
+#include <QtTest>
+
+class TestPrinterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void printerTestAnswersAfterTheQuery_data();
+    void printerTestAnswersAfterTheQuery();
+    void printerTestGoesWithItsContext();
+};
+
+void TestPrinterTest::cleanup()
+{
+    platform::SetDefaultPrinterQuery({});
+}
+
+void TestPrinterTest::printerTestAnswersAfterTheQuery_data()
+{
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("with default printer") << true;
+    QTest::newRow("without default printer") << false;
+}
+
+void TestPrinterTest::printerTestAnswersAfterTheQuery()
+{
+    QFETCH(bool, printer);
+    // The query waits, as a slow printer system would, until let go; it
+    // must not run on this thread.
+    QSemaphore letGo;
+    QThread *queryThread = nullptr;
+    platform::SetDefaultPrinterQuery([&letGo, &queryThread, printer] {
+        queryThread = QThread::currentThread();
+        letGo.acquire();
+        return printer;
+    });
+    CPlotwiseDoc doc;
+    QVERIFY(doc.OnNewDocument());
+    QObject context;
+    int answers = 0;
+    TestForPrinter(doc, &context, [&answers] { ++answers; });
+    // The call came back at once; the events go on while the query waits.
+    QTest::qWait(20);
+    QCOMPARE(answers, 0);
+    QCOMPARE(doc.m_bPrinterAvailable, 0);
+
+    letGo.release();
+    QTRY_COMPARE(answers, 1);
+    QCOMPARE(doc.m_bPrinterAvailable, printer ? 1 : 0);
+    QVERIFY(queryThread != nullptr);
+    QVERIFY(queryThread != QThread::currentThread());
+
+    // A second test asks again and gives the new answer.
+    platform::SetDefaultPrinterQuery([printer] { return !printer; });
+    TestForPrinter(doc, &context, [&answers] { ++answers; });
+    QTRY_COMPARE(answers, 2);
+    QCOMPARE(doc.m_bPrinterAvailable, printer ? 0 : 1);
+}
+
+void TestPrinterTest::printerTestGoesWithItsContext()
+{
+    QSemaphore letGo;
+    platform::SetDefaultPrinterQuery([&letGo] {
+        letGo.acquire();
+        return true;
+    });
+    CPlotwiseDoc doc;
+    QVERIFY(doc.OnNewDocument());
+    int answers = 0;
+    {
+        QObject context;
+        TestForPrinter(doc, &context, [&answers] { ++answers; });
+    }
+    // The window the answer was for is gone: the answer is dropped.
+    letGo.release();
+    platform::WaitForPrinterQuery();
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    QCOMPARE(answers, 0);
+    QCOMPARE(doc.m_bPrinterAvailable, 0);
+}
+
+QTEST_MAIN(TestPrinterTest)
+#include "tst_printertest.moc"
