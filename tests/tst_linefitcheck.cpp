@@ -6,9 +6,7 @@
 #include "lesson/plotwisedoc.h"
 #include "recordingstudent.h"
 
-#include <QPaintEvent>
 #include <QTest>
-#include <QWidget>
 
 Q_DECLARE_METATYPE(CLine)
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The lesson document: its creation and what entering a screen does, in which
 // order, and what it carries from one screen to the next.
-#include "grading/linefitcheck.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
-#include "platform/printers.h"
 #include "platform/random.h"
 
 #include <QSemaphore>
@@ -18,7 +16,6 @@ class TestPlotwiseDoc : public QObject
 
 private slots:
     void cleanup();
-    void newDocument_data();
     void newDocument();
     void entrySetsScreenBeforeTheCatalogue();
     void entryResetsBeforeSettingUp();
@@ -36,22 +33,13 @@ void TestPlotwiseDoc::cleanup()
     platform::SetRandSource({});
 }
 
-void TestPlotwiseDoc::newDocument_data()
-{
-    QTest::addColumn<bool>("printer");
-    QTest::newRow("with default printer") << true;
-    QTest::newRow("without default printer") << false;
-}
-
 void TestPlotwiseDoc::newDocument()
 {
-    QFETCH(bool, printer);
-    platform::SetDefaultPrinterQuery([printer] { return printer; });
     CPlotwiseDoc doc;
     doc.m_nScreen = 7;
     doc.m_bPrinterAvailable = 1;
     QVERIFY(doc.OnNewDocument());
-    // Not known yet: the printer test answers later, off the user
+    // Not known yet: the window's printer test answers later, off the user
     // interface's thread.
     QCOMPARE(doc.m_bPrinterAvailable, 0);
     QCOMPARE(doc.m_nScreen, 0);

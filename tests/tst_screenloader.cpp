@@ -5,7 +5,7 @@
 #include "lesson/screencatalogue.h"
 #include "lesson/screenloader.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -59,7 +59,7 @@ QJsonObject RunCopy(const QString &program, const QStringList &args)
 //                      the number of points.
 int RunChild(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const int n = QString::fromLocal8Bit(argv[2]).toInt();
     QJsonObject out;
@@ -324,7 +324,7 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && QByteArray(argv[1]).startsWith("--child-"))
         return RunChild(argc, argv);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestScreenLoader test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

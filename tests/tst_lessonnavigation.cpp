@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+// The lesson's state machine without a window: where Back, Forward, a lesson
+// command and the repeat offer lead, with the checks' results given by the
+// test, and the questions the grading steps ask, answered by a recording
+// student.
+#include "exercise/dataset.h"
+#include "grading/gradingsteps.h"
+#include "lesson/navigation.h"
+#include "lesson/plotwisedoc.h"
+#include "recordingstudent.h"
+#include "resource.h"
+
+#include <QtTest>
+
+namespace {
+
+// A grader that returns what the test tells it and keeps which checks ran.
+struct FixedGrader
+{
+    ResultCode result = ResultCode::Correct;
+    QList<CheckKind> asked;
+
+    CNavigation::Grader Function()
+    {
+        return [this](CPlotwiseDoc &, CStudent &, CheckKind check) {
+            asked.append(check);
+            return result;
+        };
+    }
+};
+
+} // namespace
+
+class TestLessonNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        g_nScalingResult = 0;
+        g_nExponentResult = 0;
+    }
+
+    void forward_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("result"); // the check's, or the follow-up's last result
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("check"); // the check that ran, or -1 for none
+        const int none = -1;
+        const int correct = int(ResultCode::Correct);
+        QTest::newRow("welcome") << 0 << correct << 1 << none;
+        QTest::newRow("example") << 2 << correct << 3 << none;
+        QTest::newRow("scaling passed") << 4 << correct << 5 << int(CheckKind::Scaling);
+        QTest::newRow("scaling uneven")
+            << 4 << int(ResultCode::YUneven) << 4 << int(CheckKind::Scaling);
+        QTest::newRow("follow-up after a pass") << 5 << correct << 6 << none;
+        QTest::newRow("follow-up after a fault")
+            << 7 << int(ResultCode::XRangeTooLarge) << 6 << none;
+        QTest::newRow("follow-up after a cancel") << 5 << int(ResultCode::Cancelled) << 5 << none;
+        QTest::newRow("exponent passed") << 9 << correct << 10 << int(CheckKind::Exponent);
+        QTest::newRow("exponent cancelled")
+            << 9 << int(ResultCode::Cancelled) << 9 << int(CheckKind::Exponent);
+        QTest::newRow("exponent follow-up after a fault")
+            << 10 << int(ResultCode::XNotNumber) << 9 << none;
+        QTest::newRow("end of lesson 1") << 11 << correct << 15 << none;
+        QTest::newRow("line passed") << 18 << correct << 19 << int(CheckKind::LineFit);
+        QTest::newRow("line too steep")
+            << 18 << int(ResultCode::WrongSlope) << 18 << int(CheckKind::LineFit);
+        QTest::newRow("end of lesson 2") << 20 << correct << 23 << none;
+        QTest::newRow("wrong error type")
+            << 27 << int(ResultCode::RandomOnly) << 27 << int(CheckKind::ErrorType);
+        QTest::newRow("last error exercise") << 30 << correct << 31 << int(CheckKind::ErrorType);
+        QTest::newRow("end of lesson 3") << 31 << correct << 35 << none;
+        QTest::newRow("least squares passed")
+            << 41 << correct << 42 << int(CheckKind::LeastSquares);
+        QTest::newRow("end of lesson 4") << 44 << correct << 45 << none;
+        QTest::newRow("final screen") << 45 << correct << 45 << none;
+    }
+
+    void forward()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, result);
+        QFETCH(int, expected);
+        QFETCH(int, check);
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        FixedGrader grader;
+        grader.result = ResultCode(result);
+        g_nScalingResult = g_nExponentResult = result;
+        CNavigation navigation(doc, student, grader.Function());
+        doc.EnterScreen(screen);
+        navigation.Forward();
+        QCOMPARE(doc.m_nScreen, expected);
+        QCOMPARE(grader.asked.size(), check < 0 ? 0 : 1);
+        if (check >= 0) {
+            QCOMPARE(int(grader.asked.front()), check);
+            // The follow-up screen reads the result its exercise left.
+            if (screen == 4)
+                QCOMPARE(g_nScalingResult, result);
+            if (screen == 9)
+                QCOMPARE(g_nExponentResult, result);
+        }
+        // Navigation itself says nothing to the student.
+        QVERIFY(student.m_messages.isEmpty());
+        QVERIFY(student.m_questions.isEmpty());
+    }
+
+    // Out of attempts, the exercise starts again with fresh data; any other
+    // fault keeps the student's work on screen.
+    void attemptsExceededEntersTheScreenAgain()
+    {
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        FixedGrader grader;
+        CNavigation navigation(doc, student, grader.Function());
+        doc.EnterScreen(38);
+        doc.m_dataSet.m_nFailedAttempts = 3;
+        grader.result = ResultCode::WrongPosition;
+        navigation.Forward();
+        QCOMPARE(doc.m_nScreen, 38);
+        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 3);
+        grader.result = ResultCode::AttemptsExceeded;
+        navigation.Forward();
+        QCOMPARE(doc.m_nScreen, 38);
+        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
+    }
+
+    void back_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("welcome") << 0 << 0;
+        QTest::newRow("first intro") << 1 << 0;
+        QTest::newRow("example") << 3 << 2;
+        QTest::newRow("follow-up") << 5 << 4;
+        QTest::newRow("intro of lesson 2") << 15 << 15;
+        QTest::newRow("intro of lesson 3") << 23 << 23;
+        QTest::newRow("intro of lesson 4") << 35 << 35;
+        QTest::newRow("end of lesson 2") << 20 << 19;
+        QTest::newRow("final screen") << 45 << 44;
+    }
+
+    void back()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, expected);
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        CNavigation navigation(doc, student, FixedGrader().Function());
+        doc.EnterScreen(screen);
+        navigation.Back();
+        QCOMPARE(doc.m_nScreen, expected);
+    }
+
+    void repeatOffer_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("scaling, repeated") << 4 << true << 4;
+        QTest::newRow("scaling, declined: past its follow-up") << 4 << false << 6;
+        QTest::newRow("exponent, declined: past its follow-up") << 9 << false << 11;
+        QTest::newRow("line, declined") << 18 << false << 19;
+        QTest::newRow("last line, declined") << 42 << false << 43;
+    }
+
+    void repeatOffer()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, repeat);
+        QFETCH(int, expected);
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        student.m_repeats = { repeat };
+        CNavigation navigation(doc, student, FixedGrader().Function());
+        doc.EnterScreen(screen);
+        doc.m_screens[std::size_t(screen)].m_bCompleted = 1;
+        QCOMPARE(navigation.OfferRepeat(), !repeat);
+        QCOMPARE(doc.m_nScreen, expected);
+        QCOMPARE(student.m_questions.size(), 1);
+        QVERIFY(student.m_questions.front().startsWith(
+            u"You have already successfully completed this exercise."));
+        // Repeating clears the mark, so that the offer is not made again; the
+        // screen after a declined offer has not been passed.
+        QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, repeat ? 0 : 1);
+        QVERIFY(!navigation.OfferRepeat());
+        QCOMPARE(student.m_questions.size(), 1);
+    }
+
+    void noOfferWithoutAPass()
+    {
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        CNavigation navigation(doc, student, FixedGrader().Function());
+        doc.EnterScreen(18);
+        QVERIFY(!navigation.OfferRepeat());
+        QCOMPARE(doc.m_nScreen, 18);
+        QVERIFY(student.m_questions.isEmpty());
+    }
+
+    void lessonCommands()
+    {
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        CNavigation navigation(doc, student, FixedGrader().Function());
+        doc.EnterScreen(7);
+        QVERIFY(navigation.StartLesson(ID_LESSON_ERRORS));
+        QCOMPARE(doc.m_nScreen, 23);
+        QVERIFY(navigation.StartLesson(ID_LESSON_SCALING));
+        QCOMPARE(doc.m_nScreen, 1);
+        QVERIFY(!navigation.StartLesson(ID_LESSON_LEAST_SQUARES + 1));
+        QCOMPARE(doc.m_nScreen, 1);
+    }
+
+    // The grading steps behind Forward: the exponent question starts from the
+    // preset and a cancel grades nothing; the error type question is the
+    // screen's own.
+    void questionsOfTheGradingSteps()
+    {
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        CNavigation navigation(doc, student, &GradeScreen);
+        doc.EnterScreen(9);
+        student.m_exponents = { std::nullopt };
+        navigation.Forward();
+        QCOMPARE(doc.m_nScreen, 9);
+        QCOMPARE(g_nExponentResult, int(ResultCode::Cancelled));
+        QCOMPARE(student.m_questions, QStringList { QString::fromUtf16(kExponentInstructions) });
+        QCOMPARE(student.m_exponentPresets, QList<int> { kExponentPreset });
+        QVERIFY(student.m_messages.isEmpty());
+
+        student.m_questions.clear();
+        for (int screen : { 27, 29 }) {
+            doc.EnterScreen(screen);
+            student.m_errorTypes = { std::nullopt };
+            navigation.Forward();
+            QCOMPARE(doc.m_nScreen, screen);
+            QVERIFY(student.m_messages.isEmpty());
+            QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, 0);
+        }
+        QCOMPARE(student.m_questions.size(), 2);
+        QVERIFY(student.m_questions[0].contains(u"force and acceleration data"));
+        QVERIFY(student.m_questions[1].contains(u"altitude and temperature data"));
+
+        // The reference line itself passes, with its "Correct!" message and
+        // the passed mark; screen 30 ends the lesson.
+        doc.EnterScreen(30);
+        doc.m_dataSet.SetStudentLine(doc.m_dataSet.m_correctLine);
+        student.m_errorTypes = { doc.m_dataSet.m_systematicError == 0.0 };
+        navigation.Forward();
+        QCOMPARE(doc.m_nScreen, 31);
+        QCOMPARE(doc.m_screens[30].m_bCompleted, 1);
+        QVERIFY2(student.Last().endsWith(u"You have finished this lesson. Get ready for the next lesson."),
+            qPrintable(student.Last()));
+    }
+};
+
+QTEST_MAIN(TestLessonNavigation)
+#include "tst_lessonnavigation.moc"
