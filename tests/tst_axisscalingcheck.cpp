@@ -13,6 +13,10 @@
 
 namespace {
 
+// The exercise that asks for a common exponent of the horizontal values.
+constexpr int kExponentScreen = 9;
+
+
 // A graph record with boxes on each axis holding the given texts (plain
 // entries, typed into through the interface), and a data set with the given
 // points.
@@ -356,7 +360,7 @@ private slots:
         QFETCH(double, firstX);
         QFETCH(QString, message);
         RecordingStudent recorder;
-        ScalingFixture f(Split("2|4|6|8|10"), xs.split(u'|'), {}, kExponentsScreen);
+        ScalingFixture f(Split("2|4|6|8|10"), xs.split(u'|'), {}, kExponentScreen);
         f.data.m_nExponent = -4;
         f.data.m_nChosenExponent = chosen;
         f.data.m_savedPoints.Allocate(3);
@@ -386,7 +390,7 @@ private slots:
     void exponentsExerciseVerticalFiguresAsTyped()
     {
         RecordingStudent recorder;
-        ScalingFixture f(Split("0|50|100|150|200"), Split("0|3|6|9|12"), {}, kExponentsScreen);
+        ScalingFixture f(Split("0|50|100|150|200"), Split("0|3|6|9|12"), {}, kExponentScreen);
         f.data.m_nExponent = -4;
         f.data.m_nChosenExponent = -3;
         f.data.m_savedPoints.Allocate(2);
@@ -403,7 +407,7 @@ private slots:
     void exponentsExerciseRepeatedChoices()
     {
         RecordingStudent recorder;
-        ScalingFixture f(Split("2|4|6|8|10"), Split("0|3|6|9|12"), {}, kExponentsScreen);
+        ScalingFixture f(Split("2|4|6|8|10"), Split("0|3|6|9|12"), {}, kExponentScreen);
         f.data.m_nExponent = -4;
         f.data.m_savedPoints.Allocate(2);
         f.data.m_savedPoints[0] = CPos(5, 2.5);

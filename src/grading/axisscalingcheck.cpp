@@ -4,6 +4,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/feedback.h"
+#include "lesson/screentable.h"
 #include "platform/strtod.h"
 
 #include <cmath>
@@ -85,14 +86,14 @@ double PowerOfTen(int nExponent)
 
 double RangeFigureScale(const CDataSet &data, bool bHorizontal)
 {
-    if (data.m_nScreen != kExponentsScreen || !bHorizontal)
+    if (Screen(data.m_nScreen).check != CheckKind::Exponent || !bHorizontal)
         return 1.0;
     return PowerOfTen(data.m_nChosenExponent);
 }
 
 ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
 {
-    const bool bExponents = data.m_nScreen == kExponentsScreen;
+    const bool bExponents = Screen(data.m_nScreen).check == CheckKind::Exponent;
     if (bExponents) {
         // Bring the data's x values to the exponent the student chose.
         data.m_points = data.m_savedPoints;

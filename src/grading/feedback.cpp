@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "grading/feedback.h"
 
+#include "lesson/screentable.h"
 #include "lesson/student.h"
 #include "platform/format.h"
 
@@ -32,7 +33,7 @@ QString RangeText(
 {
     const double last = values.value(0);
     const double first = values.value(1);
-    const QString strFormat = nScreen == kExponentsScreen
+    const QString strFormat = Screen(nScreen).check == CheckKind::Exponent
         ? QStringLiteral("%.e - %.e = %.e\n\n")
         : QStringLiteral("%.1f - %.1f = %.1f\n\n");
     return QStringLiteral("The ") + strAxis + QStringLiteral(" axis range\n\n")
