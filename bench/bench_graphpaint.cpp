@@ -11,10 +11,10 @@
 // and prints each as a multiple of the fill.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "graph/handledrag.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/datadrawing.h"
 #include "graph/graphpainting.h"
+#include "graph/handledrag.h"
 #include "platform/drawsurface.h"
 
 #include <QElapsedTimer>

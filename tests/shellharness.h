@@ -54,7 +54,8 @@ public:
         : m_oldDataHome(qgetenv("XDG_DATA_HOME"))
         , m_bHadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     {
-        qputenv("XDG_DATA_HOME", (dataFolder.isEmpty() ? m_dataFolder.path() : dataFolder).toLocal8Bit());
+        qputenv("XDG_DATA_HOME",
+            (dataFolder.isEmpty() ? m_dataFolder.path() : dataFolder).toLocal8Bit());
         m_bStarted = m_app.InitInstance({});
         if (m_bStarted)
             m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());

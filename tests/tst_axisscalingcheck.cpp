@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "recordingstudent.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
 #include "graph/grapheditboxes.h"
+#include "recordingstudent.h"
 
 #include <QLineEdit>
 #include <QPointF>
@@ -15,7 +15,6 @@ namespace {
 
 // The exercise that asks for a common exponent of the horizontal values.
 constexpr int kExponentScreen = 9;
-
 
 // A graph record with boxes on each axis holding the given texts (plain
 // entries, typed into through the interface), and a data set with the given
@@ -203,11 +202,12 @@ private slots:
         const QString x = QStringLiteral("0|2|4|6|8");
         QTest::newRow("2") << QStringLiteral("0|25|50|75 |100") << x
                            << NotANumber(QStringLiteral("vertical"), QStringLiteral("75 "),
-                               QStringLiteral("3 places above the lower left corner of the graph"));
+                                  QStringLiteral(
+                                      "3 places above the lower left corner of the graph"));
         QTest::newRow("2 shows nine characters")
             << QStringLiteral("0|25|50|75|1000000x00") << x
             << NotANumber(QStringLiteral("vertical"), QStringLiteral("1000000x0"),
-                QStringLiteral("4 places above the lower left corner of the graph"));
+                   QStringLiteral("4 places above the lower left corner of the graph"));
         QTest::newRow("6 with a ten-digit top read as nine")
             << QStringLiteral("0|25|50|75|1000000000") << QStringLiteral("0|2|4|6|8")
             << QStringLiteral(
@@ -427,9 +427,11 @@ private slots:
     {
         RecordingStudent recorder;
         ScalingFixture noBoxes({}, {}, kData10To90);
-        QCOMPARE(int(CheckAxisScaling(noBoxes.data, noBoxes.axes, recorder)), int(ResultCode::Cancelled));
+        QCOMPARE(int(CheckAxisScaling(noBoxes.data, noBoxes.axes, recorder)),
+            int(ResultCode::Cancelled));
         ScalingFixture noPoints(Split("0|25|50|75|100"), Split("0|2|4|6|8"), {});
-        QCOMPARE(int(CheckAxisScaling(noPoints.data, noPoints.axes, recorder)), int(ResultCode::Cancelled));
+        QCOMPARE(int(CheckAxisScaling(noPoints.data, noPoints.axes, recorder)),
+            int(ResultCode::Cancelled));
         QVERIFY(recorder.Messages().isEmpty());
         QCOMPARE(noPoints.axes.m_xRange, -1.0);
     }

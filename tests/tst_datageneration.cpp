@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The exercise set-up and the generated points of every screen.
 #include "exercise/datageneration.h"
-#include "exercise/exercisecatalogue.h"
 #include "exercise/dataset.h"
+#include "exercise/exercisecatalogue.h"
 #include "exercise/graphaxes.h"
+#include "leastsquares.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/random.h"
-#include "leastsquares.h"
 
 #include <QtTest>
 #include <cmath>
@@ -319,8 +319,8 @@ void TestDataGeneration::kineticsCurve()
     for (int i = 0; i < 14; ++i) {
         const double x = 4 + i * 1436.0 / 13;
         QCOMPARE(data.m_points[i].m_x, std::round(x));
-        QVERIFY(qAbs(data.m_points[i].m_y - std::round((2 + std::sqrt(x / 1000)) * 100) / 100)
-            < 1e-12);
+        QVERIFY(
+            qAbs(data.m_points[i].m_y - std::round((2 + std::sqrt(x / 1000)) * 100) / 100) < 1e-12);
     }
     QCOMPARE(data.m_points[0].m_y, 2.06);
     QCOMPARE(data.m_points[13].m_y, 3.2);
@@ -383,9 +383,7 @@ void TestDataGeneration::randomXInTheirParts()
                 QVERIFY(x >= points[i - 1].m_x);
             if (screen >= 40 && i == 6)
                 continue; // the outlier
-            QVERIFY2(
-                qAbs(points[i].m_y - LineAt(made, x))
-                    <= MaxError(data.m_randomError) + ySlack,
+            QVERIFY2(qAbs(points[i].m_y - LineAt(made, x)) <= MaxError(data.m_randomError) + ySlack,
                 qPrintable(u"point %1: %2, %3"_s.arg(i).arg(x).arg(points[i].m_y)));
         }
     }
@@ -659,7 +657,8 @@ void TestDataGeneration::referenceHoldsTheSystematicOffset()
             sum += mid.m_y - LineAt(made, mid.m_x);
         }
         QVERIFY(offset > 0);
-        QVERIFY2(qAbs(sum / sets - offset) < 0.25 * offset, qPrintable(QString::number(sum / sets)));
+        QVERIFY2(
+            qAbs(sum / sets - offset) < 0.25 * offset, qPrintable(QString::number(sum / sets)));
     }
 }
 
@@ -681,8 +680,8 @@ void TestDataGeneration::examplesKeepTheirLines()
 void TestDataGeneration::pointsStayOnTheAxes_data()
 {
     QTest::addColumn<int>("screen");
-    for (int screen : { 2, 3, 8, 16, 17, 18, 19, 24, 25, 26, 27, 28, 29, 30, 36, 37, 38, 39, 40,
-             41, 42, 43 })
+    for (int screen :
+        { 2, 3, 8, 16, 17, 18, 19, 24, 25, 26, 27, 28, 29, 30, 36, 37, 38, 39, 40, 41, 42, 43 })
         QTest::addRow("%d", screen) << screen;
 }
 
@@ -700,10 +699,10 @@ void TestDataGeneration::pointsStayOnTheAxes()
         QVERIFY(points.m_nCount > 0);
         for (int i = 0; i < points.m_nCount; ++i) {
             const CPos &p = points[i];
-            if (p.m_x < axes.m_xMin || p.m_x > axes.m_xMin + axes.m_xRange
-                || p.m_y < axes.m_yMin || p.m_y > axes.m_yMin + axes.m_yRange)
-                QFAIL(qPrintable(u"seed %1, point %2 at (%3, %4)"_s.arg(seed).arg(i).arg(p.m_x).arg(
-                    p.m_y)));
+            if (p.m_x < axes.m_xMin || p.m_x > axes.m_xMin + axes.m_xRange || p.m_y < axes.m_yMin
+                || p.m_y > axes.m_yMin + axes.m_yRange)
+                QFAIL(qPrintable(
+                    u"seed %1, point %2 at (%3, %4)"_s.arg(seed).arg(i).arg(p.m_x).arg(p.m_y)));
         }
     }
 }

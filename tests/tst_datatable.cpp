@@ -104,7 +104,8 @@ void TestDataTable::exponentsExercise()
     doc.EnterScreen(9);
     QVERIFY(draws.AllUsed());
     QCOMPARE(doc.m_screens[9].m_strText,
-        FileText(9) + kScalingHeader + u"x\tx\t\ty\r\n\r\n"_s
+        FileText(9) + kScalingHeader
+            + u"x\tx\t\ty\r\n\r\n"_s
             // The points are rounded to the four decimals of the first
             // column, so both columns show the same value.
             + u"0.0005\t5.00e-004\t1.74\r\n"

@@ -12,12 +12,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -210,8 +210,7 @@ private slots:
                 shownSize = pModal->size();
                 picture = QImage(pModal->size(), QImage::Format_RGB32);
                 pModal->render(&picture);
-                auto *pBlock
-                    = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
+                auto *pBlock = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
                 if (pBlock) {
                     block = pBlock->geometry();
                     documentHeight = qCeil(pBlock->document()->size().height());
@@ -260,8 +259,8 @@ private slots:
                 QVERIFY(InkRows(picture, textArea) <= lineHeight);
             }
             // Nothing spills between the text and the separator.
-            const QRect belowText(
-                block.left(), block.bottom() + 1, block.width(), separator.top() - block.bottom() - 2);
+            const QRect belowText(block.left(), block.bottom() + 1, block.width(),
+                separator.top() - block.bottom() - 2);
             QCOMPARE(InkRows(picture, belowText), 0);
         }
     }

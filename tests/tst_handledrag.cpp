@@ -7,10 +7,10 @@
 // of the same state pixel for pixel and be what the pane shows.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "graph/handledrag.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
+#include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/drawsurface.h"
 

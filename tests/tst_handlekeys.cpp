@@ -6,10 +6,10 @@
 // for Forward, the dialogs answered with keys. After key moves the kept
 // picture must equal a full paint byte for byte; the focus marks show on the
 // pane only, never in the kept picture, on paper or after a click.
-#include "graph/handledrag.h"
 #include "grading/linefitcheck.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
+#include "graph/handledrag.h"
 #include "lesson/navigation.h"
 #include "platform/drawsurface.h"
 #include "shellharness.h"
@@ -569,8 +569,7 @@ void TestHandleKeys::keysLeaveLinelessScreensAlone()
     run.Graph().setFocus();
     const QImage before = run.Graph().Picture().copy();
     const CLine line = run.Doc().m_dataSet.m_studentLine;
-    for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Space, Qt::Key_Left,
-             Qt::Key_Up })
+    for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up })
         Press(key);
     run.Graph().repaint();
     QCOMPARE(run.Screen(), 17);

@@ -19,8 +19,8 @@
 #include "leastsquares.h"
 #include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
-#include "lesson/student.h"
 #include "lesson/screenloader.h"
+#include "lesson/student.h"
 #include "platform/dialog.h"
 #include "platform/ids.h"
 #include "platform/random.h"
@@ -230,7 +230,8 @@ private:
         case 29:
         case 30:
             if (bSkipDialog)
-                return int(CheckFittedLineAndErrorType(m_pDoc->m_dataSet, student.bRandomOnly, student));
+                return int(
+                    CheckFittedLineAndErrorType(m_pDoc->m_dataSet, student.bRandomOnly, student));
             return int(GradeErrorType(*m_pDoc, student));
         default:
             return int(GradeLeastSquares(*m_pDoc, student));

@@ -307,8 +307,9 @@ void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
         answers.Then(PressOk);
         ClickForward(run);
         QCOMPARE(run.Screen(), n);
-        QVERIFY2(question.startsWith(n <= 28 ? QStringLiteral("Does the force and acceleration data")
-                                             : QStringLiteral("Does the altitude and temperature data")),
+        QVERIFY2(
+            question.startsWith(n <= 28 ? QStringLiteral("Does the force and acceleration data")
+                                        : QStringLiteral("Does the altitude and temperature data")),
             qPrintable(question));
         QVERIFY(answers.m_shown.last().startsWith(
             QStringLiteral("You have correctly fit a line through the data. However")));

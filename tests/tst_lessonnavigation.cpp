@@ -253,7 +253,8 @@ private slots:
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, 31);
         QCOMPARE(doc.m_screens[30].m_bCompleted, 1);
-        QVERIFY2(student.Last().endsWith(u"You have finished this lesson. Get ready for the next lesson."),
+        QVERIFY2(student.Last().endsWith(
+                     u"You have finished this lesson. Get ready for the next lesson."),
             qPrintable(student.Last()));
     }
 };

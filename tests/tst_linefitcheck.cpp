@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/dataset.h"
 #include "grading/feedback.h"
-#include "grading/linefitcheck.h"
 #include "grading/gradingsteps.h"
+#include "grading/linefitcheck.h"
 #include "lesson/plotwisedoc.h"
 #include "recordingstudent.h"
 
@@ -276,7 +276,8 @@ private slots:
         data.m_correctLine = CLine(1, 78, 9, -2);
         data.SetStudentLine(CLine(1, 70, 9, -10));
         data.m_nFailedAttempts = kMaxFailedAttempts;
-        QCOMPARE(int(CheckFittedLineAndErrorType(data, false, recorder)), int(ResultCode::AttemptsExceeded));
+        QCOMPARE(int(CheckFittedLineAndErrorType(data, false, recorder)),
+            int(ResultCode::AttemptsExceeded));
         QVERIFY(SameLine(data.m_studentLine, CLine(1, 78, 9, -2)));
         QCOMPARE(recorder.Last(), kExceededText);
     }

@@ -501,7 +501,6 @@ void TestMainFrame::commandLineFailures()
         QCOMPARE(app.Document()->m_nScreen, 0);
 }
 
-
 void TestMainFrame::printCommandsWaitForThePrinterTest_data()
 {
     QTest::addColumn<bool>("printer");

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The scaling exercises on the real document: the student types into the
 // graph view's own edit boxes and the check passes or fails the screen.
-#include "recordingstudent.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
 #include "graph/grapheditboxes.h"
@@ -9,6 +8,7 @@
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/format.h"
+#include "recordingstudent.h"
 
 #include <QLineEdit>
 #include <QTest>

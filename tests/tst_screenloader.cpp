@@ -5,9 +5,9 @@
 #include "lesson/screencatalogue.h"
 #include "lesson/screenloader.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>

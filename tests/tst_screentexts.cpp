@@ -10,8 +10,8 @@
 #include "grading/axisscalingcheck.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
-#include "recordingstudent.h"
 #include "platform/random.h"
+#include "recordingstudent.h"
 #include "shellharness.h"
 
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/sumofdifferentials.h"
-#include "graph/sumdrawing.h"
 #include "graph/graphgeometry.h"
+#include "graph/sumdrawing.h"
 #include "platform/drawsurface.h"
 
 #include <QImage>

@@ -6,9 +6,9 @@
 // the line are computed from the graph's geometry; the keys go in batches,
 // each ended by a sentinel key whose effect shows that the X server's keys
 // before it have all been handled (no fixed waits).
-#include "graph/handledrag.h"
 #include "grading/linefitcheck.h"
 #include "graph/graphgeometry.h"
+#include "graph/handledrag.h"
 #include "shellharness.h"
 
 #include <QGuiApplication>
@@ -30,7 +30,8 @@ bool PressKeys(const QStringList &keys)
     if (keys.isEmpty())
         return true;
     QProcess tool;
-    tool.start(u"xdotool"_s, QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"4"_s } + keys);
+    tool.start(
+        u"xdotool"_s, QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"4"_s } + keys);
     return tool.waitForFinished(kToolTimeout) && tool.exitStatus() == QProcess::NormalExit
         && tool.exitCode() == 0;
 }
@@ -165,8 +166,7 @@ void TestX11LessonKeys::lessonTwoWithKeysAlone()
 
     // F6 to the text pane; the lesson's accelerator and Enter from there.
     QVERIFY(PressKeys({ u"F6"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        QApplication::focusWidget(), run.Control().m_editText, kKeyTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), run.Control().m_editText, kKeyTimeout);
     QVERIFY(PressKeys({ u"ctrl+2"_s }));
     QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 15, kKeyTimeout);
     QVERIFY(PressKeys({ u"Return"_s, u"KP_Add"_s, u"Return"_s }));

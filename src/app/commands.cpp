@@ -96,8 +96,7 @@ constexpr Prompt kPrompts[] = {
         u"Save the graph as a PNG image, a PDF page or an SVG drawing.\nExport graph" },
     { ID_FILE_PROGRESS_REPORT,
         u"Show the student\u2019s progress, to print or save as PDF.\nProgress report" },
-    { ID_GO_CONTINUE,
-        u"Go back to the screen you were on last time.\nContinue where I left off" },
+    { ID_GO_CONTINUE, u"Go back to the screen you were on last time.\nContinue where I left off" },
     { ID_GO_START_OVER, u"Forget the progress kept so far and begin again.\nStart over" },
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "app/mainframe.h"
 #include "dialogs/studentdialogs.h"
 #include "grading/gradingsteps.h"
 #include "lesson/navigation.h"
-#include "app/mainframe.h"
 
 #include "app/commands.h"
 #include "app/fixedsplitterwnd.h"

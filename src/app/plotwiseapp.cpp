@@ -65,7 +65,8 @@ class CFirstPaintWatch : public QObject
 {
 public:
     CFirstPaintWatch(QWidget *window, std::function<void()> action)
-        : QObject(window), m_action(std::move(action))
+        : QObject(window)
+        , m_action(std::move(action))
     {
         window->installEventFilter(this);
         QTimer::singleShot(kLongestWaitMs, this, [this] { Run(); });

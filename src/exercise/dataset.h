@@ -25,10 +25,10 @@ public:
     // Puts a copy of the given line in the student's place.
     void SetStudentLine(CLine line);
 
-    static constexpr COLORREF kCorrectLineColor = 0x00FFFF;  // yellow
-    static constexpr COLORREF kSavedLineColor = 0x0000FF;    // red
-    static constexpr COLORREF kStudentLineColor = 0xFFFF00;  // cyan
-    static constexpr COLORREF kHandleColor = 0xFFFFFF;       // white
+    static constexpr COLORREF kCorrectLineColor = 0x00FFFF; // yellow
+    static constexpr COLORREF kSavedLineColor = 0x0000FF; // red
+    static constexpr COLORREF kStudentLineColor = 0xFFFF00; // cyan
+    static constexpr COLORREF kHandleColor = 0xFFFFFF; // white
     static constexpr COLORREF kDifferentialColor = 0x00FFFF; // yellow
 
     int m_nScreen = 0;

@@ -48,9 +48,9 @@ public:
     void SetXMask(const QString &text) { m_xMask = text; }
     void SetYMask(const QString &text) { m_yMask = text; }
 
-    std::unique_ptr<platform::Font> m_pLabelFont;    // made and deleted by each graph paint
+    std::unique_ptr<platform::Font> m_pLabelFont; // made and deleted by each graph paint
     std::unique_ptr<platform::Font> m_pVerticalFont; // the label font turned to read upwards
-    std::unique_ptr<platform::Font> m_pEditFont;     // exists while the edit boxes exist
+    std::unique_ptr<platform::Font> m_pEditFont; // exists while the edit boxes exist
     QString m_title;
     QString m_xLabel;
     QString m_yLabel;
@@ -86,7 +86,7 @@ public:
     AxisEntriesMaker m_makeEntries;
     int m_nXEdits = 0;
     int m_nYEdits = 0;
-    int m_nEditCharWidth = 0;  // extent of "E" in the edit font, screen pixels
+    int m_nEditCharWidth = 0; // extent of "E" in the edit font, screen pixels
     int m_nEditCharHeight = 0;
     double m_printScale = 1.0; // view pixels to surface pixels; 1 on the screen
 };

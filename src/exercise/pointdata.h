@@ -30,6 +30,6 @@ public:
 
     std::unique_ptr<CPos[]> m_pPoints;
     int m_nCount = 0;
-    int m_nMarkerSize = kDefaultMarkerSize;      // diameter of a marker in screen pixels
+    int m_nMarkerSize = kDefaultMarkerSize; // diameter of a marker in screen pixels
     COLORREF m_markerColor = kDefaultMarkerColor; // black hides the markers on the black plot
 };

@@ -6,7 +6,11 @@ class CPos
 {
 public:
     CPos() = default;
-    CPos(double x, double y) : m_x(x), m_y(y) {}
+    CPos(double x, double y)
+        : m_x(x)
+        , m_y(y)
+    {
+    }
     virtual ~CPos() = default;
     CPos(const CPos &) = default;
     CPos &operator=(const CPos &) = default;

@@ -120,14 +120,14 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
 
     const AxisRead vertical = ReadBoxes(*pEntries, Axis::Vertical, nV);
     if (vertical.nBadIndex >= 0) {
-        ShowFeedback(student,
-            data.m_nScreen, {}, ResultCode::YNotNumber, vertical.nBadIndex, vertical.strBadText);
+        ShowFeedback(student, data.m_nScreen, {}, ResultCode::YNotNumber, vertical.nBadIndex,
+            vertical.strBadText);
         return ResultCode::YNotNumber;
     }
     const AxisRead horizontal = ReadBoxes(*pEntries, Axis::Horizontal, nH);
     if (horizontal.nBadIndex >= 0) {
-        ShowFeedback(student,
-            data.m_nScreen, {}, ResultCode::XNotNumber, horizontal.nBadIndex, horizontal.strBadText);
+        ShowFeedback(student, data.m_nScreen, {}, ResultCode::XNotNumber, horizontal.nBadIndex,
+            horizontal.strBadText);
         return ResultCode::XNotNumber;
     }
     const QList<double> &V = vertical.values;

@@ -39,7 +39,8 @@ int TruncateToPixel(double value)
     return static_cast<int>(value); // truncates toward zero
 }
 
-std::unique_ptr<platform::Font> CreateGraphFont(const platform::DrawSurface &surface, int escapement)
+std::unique_ptr<platform::Font> CreateGraphFont(
+    const platform::DrawSurface &surface, int escapement)
 {
     return std::make_unique<platform::Font>(
         platform::MakeGraphFont(surface.GetDeviceCaps(platform::LOGPIXELSY), escapement));

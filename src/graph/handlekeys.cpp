@@ -6,9 +6,9 @@
 // plot area and the same redraw on the kept picture.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "graph/handledrag.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
+#include "graph/handledrag.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/drawsurface.h"

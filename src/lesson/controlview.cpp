@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The form template 8193, in dialog units.
 constexpr QSize kFormSize(178, 163);
 constexpr QRect kBackRect(67, 142, 50, 14);

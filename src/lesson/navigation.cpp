@@ -61,7 +61,8 @@ void CNavigation::Forward()
         m_doc.EnterScreen(NextScreenIndex(a, false));
         break;
     case ForwardStep::Check: {
-        const ResultCode r = m_grade ? m_grade(m_doc, m_student, facts.check) : ResultCode::Cancelled;
+        const ResultCode r
+            = m_grade ? m_grade(m_doc, m_student, facts.check) : ResultCode::Cancelled;
         if (facts.check == CheckKind::Scaling || facts.check == CheckKind::Exponent) {
             (facts.check == CheckKind::Scaling ? g_nScalingResult : g_nExponentResult) = int(r);
             if (r == ResultCode::Correct)

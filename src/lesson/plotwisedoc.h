@@ -8,7 +8,6 @@
 
 #include <array>
 
-
 class CProgress;
 
 // The lesson document: which screen is current, one record for each of the

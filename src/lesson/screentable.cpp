@@ -165,7 +165,8 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
 // The screen after screen n: the end of a lesson leads to the next lesson's
 // intro (past the review screens), the final screen stays, and an exercise
 // with a follow-up screen may skip it.
-constexpr std::array<ScreenFacts, kScreenCount> WithNextScreens(std::array<ScreenFacts, kScreenCount> facts)
+constexpr std::array<ScreenFacts, kScreenCount> WithNextScreens(
+    std::array<ScreenFacts, kScreenCount> facts)
 {
     for (int n = 0; n < kScreenCount; ++n) {
         ScreenFacts &f = facts[std::size_t(n)];
@@ -179,8 +180,8 @@ constexpr std::array<ScreenFacts, kScreenCount> WithNextScreens(std::array<Scree
             next = n;
         }
         f.nNext = next;
-        const bool bFollowUp = n + 1 < kScreenCount
-            && facts[std::size_t(n + 1)].kind == ScreenKind::FollowUp;
+        const bool bFollowUp
+            = n + 1 < kScreenCount && facts[std::size_t(n + 1)].kind == ScreenKind::FollowUp;
         f.nNextSkippingFollowUp = bFollowUp ? n + 2 : next;
     }
     return facts;

@@ -11,7 +11,9 @@ class CmdUI
 {
 public:
     explicit CmdUI(int id, bool enabled = true, bool checked = false)
-        : m_nID(id), m_bEnabled(enabled), m_bChecked(checked)
+        : m_nID(id)
+        , m_bEnabled(enabled)
+        , m_bChecked(checked)
     {
     }
 

@@ -12,8 +12,20 @@ constexpr COLORREF MakeRgb(int r, int g, int b)
 {
     return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
 }
-constexpr int RedOf(COLORREF c) { return int(c & 0xFF); }
-constexpr int GreenOf(COLORREF c) { return int((c >> 8) & 0xFF); }
-constexpr int BlueOf(COLORREF c) { return int((c >> 16) & 0xFF); }
+constexpr int RedOf(COLORREF c)
+{
+    return int(c & 0xFF);
+}
+constexpr int GreenOf(COLORREF c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(COLORREF c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
-inline QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline QColor ToQColor(COLORREF c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}

@@ -8,11 +8,11 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <cmath>
 
 namespace platform {
@@ -274,15 +274,14 @@ void CDialog::GrowToShowText(int nId)
     // beyond that the text scrolls after all.
     bool bCapped = false;
     if (QScreen *pScreen = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const int nRoom = pScreen->availableGeometry().height() - 2 * m_units.ToPixelsY(14)
-            - height();
+        const int nRoom
+            = pScreen->availableGeometry().height() - 2 * m_units.ToPixelsY(14) - height();
         if (nGrowth > nRoom) {
             nGrowth = qMax(0, nRoom);
             bCapped = true;
         }
     }
-    pBlock->setVerticalScrollBarPolicy(
-        bCapped ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    pBlock->setVerticalScrollBarPolicy(bCapped ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int nBlockBottom = pBlock->geometry().bottom();
     for (QWidget *pChild : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (pChild != pBlock && pChild->geometry().top() > nBlockBottom)

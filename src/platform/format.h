@@ -18,10 +18,9 @@ using FormatArg = std::variant<int, double>;
 // for %f, %e, %g (an int is widened, a double given to %d is truncated).
 QString FormatList(const QString &format, const QList<FormatArg> &args);
 
-template <typename... Args>
-QString Format(const QString &format, Args... args)
+template <typename... Args> QString Format(const QString &format, Args... args)
 {
-    return FormatList(format, QList<FormatArg>{FormatArg(args)...});
+    return FormatList(format, QList<FormatArg> { FormatArg(args)... });
 }
 
 } // namespace platform

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 #include <QPageSetupDialog>
-#include <QPrinter>
 #include <QPointer>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
 #include <atomic>

@@ -10,11 +10,11 @@
 // ticks, and a page is laid out from the pane's logical size as before.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "graph/handledrag.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/graphview.h"
+#include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/drawsurface.h"
 

@@ -166,8 +166,8 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
         QVERIFY2(ink.inked.height() > 0.8 * page.height(),
             qPrintable(QString::number(ink.inked.height())));
     else
-        QVERIFY2(ink.inked.width() > 0.8 * page.width(),
-            qPrintable(QString::number(ink.inked.width())));
+        QVERIFY2(
+            ink.inked.width() > 0.8 * page.width(), qPrintable(QString::number(ink.inked.width())));
     QVERIFY(frame.width() > frame.height());
 }
 
