@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainframe.h"
-#include "dialogs/studentdialogs.h"
-#include "grading/gradingsteps.h"
-#include "lesson/navigation.h"
 
 #include "app/commands.h"
 #include "app/fixedsplitterwnd.h"
@@ -11,11 +8,14 @@
 #include "app/plotwiseapp.h"
 #include "app/progressreport.h"
 #include "dialogs/messagedlg.h"
+#include "dialogs/studentdialogs.h"
 #include "exercise/graphaxes.h"
+#include "grading/gradingsteps.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphexport.h"
 #include "graph/graphview.h"
 #include "lesson/controlview.h"
+#include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
 #include "lesson/screentable.h"

@@ -116,7 +116,7 @@ public:
     // splitter), or null for a view on its own.
     CControlView *GetControlView() const;
 
-    // Handle dragging (grading/handledrag.cpp): whether a handle is held,
+    // Handle dragging (graph/handlemouse.cpp): whether a handle is held,
     // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
     // ended and the pixel of the step under way (device pixels of the
     // picture).
@@ -125,7 +125,7 @@ public:
     QPoint m_ptLast;
     QPoint m_ptCurrent;
 
-    // Moving the line from the keyboard (grading/handlekeys.cpp). While the
+    // Moving the line from the keyboard (graph/handlekeys.cpp). While the
     // pane has the focus on a screen whose line can be dragged, 1, 2 and 3
     // choose the start, middle and end handle, Space (Shift+Space) steps to
     // the next (previous) one, and the arrow keys move the chosen handle by
@@ -159,11 +159,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     // The left button grabs a handle of the student's line, moves drag it and
-    // the release lets it go (grading/handledrag.cpp).
+    // the release lets it go (graph/handlemouse.cpp).
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // The keys of the pane and the focus marks (grading/handlekeys.cpp).
+    // The keys of the pane and the focus marks (graph/handlekeys.cpp).
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Moving the student's line from the keyboard, and the marks that show where
 // the keys act. A key move is a drag step like a mouse move (DragStep in
-// handledrag.cpp): it goes from the chosen handle's pixel to the pixel one or
+// handlemouse.cpp): it goes from the chosen handle's pixel to the pixel one or
 // ten device pixels away, with the same clamps, the same freeze outside the
 // plot area and the same redraw on the kept picture.
 #include "exercise/dataset.h"
