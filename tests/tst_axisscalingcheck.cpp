@@ -3,13 +3,10 @@
 #include "exercise/graphaxes.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
-#include "graph/grapheditboxes.h"
 #include "recordingstudent.h"
 
-#include <QLineEdit>
 #include <QPointF>
 #include <QTest>
-#include <QWidget>
 
 namespace {
 
@@ -41,17 +38,6 @@ struct ScalingFixture
             data.m_points[i] = CPos(points[i].x(), points[i].y());
         axes.m_xMin = axes.m_yMin = -1;
         axes.m_xRange = axes.m_yRange = -1;
-    }
-
-    // The same texts in boxes on a window instead.
-    void OnWindow(QWidget *parent)
-    {
-        auto boxes = std::make_unique<CAxisEditBoxes>(
-            parent, axes.m_nXEdits, axes.m_nYEdits, QSize(40, 16), QFont());
-        for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-            for (int i = 0; i < boxes->Count(axis); ++i)
-                boxes->SetText(axis, i, axes.m_pEntries->Text(axis, i));
-        axes.m_pEntries = std::move(boxes);
     }
 };
 
@@ -434,19 +420,6 @@ private slots:
             int(ResultCode::Cancelled));
         QVERIFY(recorder.Messages().isEmpty());
         QCOMPARE(noPoints.axes.m_xRange, -1.0);
-    }
-
-    // A box that its view destroyed reads as empty instead of crashing.
-    void destroyedBoxReadsEmpty()
-    {
-        RecordingStudent recorder;
-        QWidget parent;
-        ScalingFixture f(Split("0|25|50|75|100"), Split("0|2|4|6|8"), kData10To90);
-        f.OnWindow(&parent);
-        delete AxisBox(f.axes, Axis::Vertical, 0);
-        QCOMPARE(f.axes.m_pEntries->Count(Axis::Vertical), 5);
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
-        QCOMPARE(f.axes.m_yMin, 0.0);
     }
 };
 

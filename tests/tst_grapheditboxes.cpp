@@ -2,11 +2,14 @@
 // The axis edit boxes of the scaling exercises: how many, which ids, where,
 // in which font, with which focus and focus cycle, what the graph record
 // reads and places through them, and their removal.
+#include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "grading/axisscalingcheck.h"
 #include "graph/graphaccessible.h"
 #include "graph/graphedit.h"
 #include "graph/grapheditboxes.h"
 #include "platform/graphfont.h"
+#include "recordingstudent.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -33,6 +36,7 @@ private slots:
     void removedDuringItsOwnKey();
     void tabAfterRemoval();
     void viewDestroyedFirst();
+    void destroyedBoxReadsEmpty();
     void graphFontSizes_data();
     void graphFontSizes();
 };
@@ -398,6 +402,36 @@ void TestGraphEditBoxes::viewDestroyedFirst()
     QVERIFY(!axes.m_pEntries->BoxSize().isValid());
     axes.RemoveEditBoxes();
     QVERIFY(!axes.m_pEntries);
+}
+
+// A box that its view destroyed reads as empty: the scaling check takes it
+// for a box left empty (0) instead of crashing.
+void TestGraphEditBoxes::destroyedBoxReadsEmpty()
+{
+    QWidget view;
+    CGraphAxes axes;
+    axes.m_nXEdits = axes.m_nYEdits = 5;
+    axes.m_pEntries = std::make_unique<CAxisEditBoxes>(&view, 5, 5, QSize(40, 16), QFont());
+    const QStringList ys = { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
+    const QStringList xs = { u"0"_s, u"2"_s, u"4"_s, u"6"_s, u"8"_s };
+    for (int i = 0; i < 5; ++i) {
+        axes.m_pEntries->SetText(Axis::Vertical, i, ys[i]);
+        axes.m_pEntries->SetText(Axis::Horizontal, i, xs[i]);
+    }
+    CDataSet data;
+    data.m_nScreen = 4;
+    data.m_points.Allocate(3);
+    data.m_points[0] = CPos(1, 10);
+    data.m_points[1] = CPos(4, 50);
+    data.m_points[2] = CPos(7, 90);
+    delete AxisBox(axes, Axis::Vertical, 0);
+    QCOMPARE(axes.m_pEntries->Count(Axis::Vertical), 5);
+    QCOMPARE(axes.m_pEntries->Text(Axis::Vertical, 0), QString());
+    RecordingStudent student;
+    QCOMPARE(CheckAxisScaling(data, axes, student), ResultCode::Correct);
+    QVERIFY(student.Messages().isEmpty());
+    QCOMPARE(axes.m_yMin, 0.0);
+    QCOMPARE(axes.m_yRange, 100.0);
 }
 
 void TestGraphEditBoxes::graphFontSizes_data()
