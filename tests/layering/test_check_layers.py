@@ -223,6 +223,23 @@ class CoreRule(TreeCase):
             "src/platform/format.cpp:1: a core file includes platform/format.h, "
             "which is not in the core library"])
 
+    def test_core_file_including_a_ui_module_header(self):
+        listed = self.write_core_list(CORE)
+        n = self.append("src/graph/geometry.cpp", "#include <QtWidgets/QWidget>\n")
+        m = self.append("src/lesson/document.h", "#  include <QtPrintSupport/qprinter.h>\n")
+        code, out, _ = self.check("--core-sources", listed)
+        self.assertEqual(code, 1)
+        self.assertEqual(out, [
+            f"src/graph/geometry.cpp:{n}: a core file includes <QtWidgets/QWidget>, "
+            "of a Qt module the core does not link",
+            f"src/lesson/document.h:{m}: a core file includes <QtPrintSupport/qprinter.h>, "
+            "of a Qt module the core does not link"])
+        # The modules the core links, and a UI file, are fine.
+        self.reset()
+        self.append("src/graph/geometry.cpp", "#include <QtGui/QPainter>\n")
+        self.append("src/graph/view.cpp", "#include <QtWidgets/QWidget>\n")
+        self.assertEqual(self.check("--core-sources", self.write_core_list(CORE)), (0, [], ""))
+
     def test_ui_file_may_include_anything_below(self):
         listed = self.write_core_list(CORE)
         self.append("src/graph/view.cpp", '#include "platform/format.h"\n')
