@@ -217,7 +217,7 @@ private slots:
         const ScreenFacts &facts = Screen(first);
         QCOMPARE(facts.kind, ScreenKind::LessonIntro);
         QCOMPARE(facts.nLesson, lesson);
-        QCOMPARE(facts.nLessonCommand, command);
+        QCOMPARE(BannerCommand(first), command);
         QCOMPARE(QString::fromUtf16(facts.banner), banner);
         const QList<int> walk = ForwardWalk();
         const auto reached = std::find_if(
@@ -270,7 +270,7 @@ private slots:
             QVERIFY2(
                 facts.bGraph == (!bBannerScreen && facts.kind != ScreenKind::LessonEnd), where);
             // Only a lesson's banner carries a lesson command.
-            QVERIFY2((facts.nLessonCommand != 0) == (facts.kind == ScreenKind::LessonIntro), where);
+            QVERIFY2((BannerCommand(n) != 0) == (facts.kind == ScreenKind::LessonIntro), where);
         }
         QCOMPARE(QString::fromUtf16(Screen(kFirstScreen).banner), u"Welcome to Plotwise"_s);
         QCOMPARE(QString::fromUtf16(Screen(kLastScreen).banner), u"End"_s);
@@ -462,7 +462,7 @@ private slots:
         QVERIFY(!facts.bGraph);
         QVERIFY(!facts.bPrintable);
         QVERIFY(facts.banner == nullptr);
-        QCOMPARE(facts.nLessonCommand, 0);
+        QCOMPARE(BannerCommand(number), 0);
         QCOMPARE(facts.nLesson, 0);
         QVERIFY(!facts.bBack);
         QCOMPARE(facts.forward, ForwardStep::None);

@@ -64,7 +64,8 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
     if (facts.banner) {
         // A banner moves the Lessons menu's check mark: to its lesson's
         // command, or off the menu on the welcome and final screens.
-        m_nLessonCommand = facts.nLessonCommand ? facts.nLessonCommand : kNoLessonCommand;
+        const int command = BannerCommand(screen);
+        m_nLessonCommand = command ? command : kNoLessonCommand;
         DrawBanner(surface, QString::fromUtf16(facts.banner), client);
         return;
     }

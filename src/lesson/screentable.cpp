@@ -14,13 +14,12 @@ constexpr ScreenFacts Start()
     return f;
 }
 
-constexpr ScreenFacts Intro(int nLesson, const char16_t *banner, int nCommand)
+constexpr ScreenFacts Intro(int nLesson, const char16_t *banner)
 {
     ScreenFacts f;
     f.kind = ScreenKind::LessonIntro;
     f.nLesson = nLesson;
     f.banner = banner;
-    f.nLessonCommand = nCommand;
     // Back leads from the first lesson's intro to the welcome screen; the
     // other intros start their lesson afresh.
     f.bBack = nLesson == 1;
@@ -115,7 +114,7 @@ constexpr ScreenFacts KeepsLine(ScreenFacts f)
 // The screens in order, without their next screens (filled in below).
 constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     Start(), // 0
-    Intro(1, u"Lesson 1: Scaling", ID_LESSON_SCALING), // 1
+    Intro(1, u"Lesson 1: Scaling"), // 1
     Example(1), // 2
     Example(1), // 3
     Exercise(1, CheckKind::Scaling), // 4
@@ -129,7 +128,7 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     Review(1), // 12
     Review(1), // 13
     Review(1), // 14
-    Intro(2, u"Lesson 2: Best Fit Line", ID_LESSON_BEST_FIT), // 15
+    Intro(2, u"Lesson 2: Best Fit Line"), // 15
     Example(2), // 16
     Example(2), // 17
     Exercise(2, CheckKind::LineFit), // 18
@@ -137,7 +136,7 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     End(2), // 20
     Review(2), // 21
     Review(2), // 22
-    Intro(3, u"Lesson 3: Errors", ID_LESSON_ERRORS), // 23
+    Intro(3, u"Lesson 3: Errors"), // 23
     Example(3), // 24
     Example(3), // 25
     Example(3), // 26
@@ -149,7 +148,7 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     Review(3), // 32
     Review(3), // 33
     Review(3), // 34
-    Intro(4, u"Lesson 4: Least Squares Fit", ID_LESSON_LEAST_SQUARES), // 35
+    Intro(4, u"Lesson 4: Least Squares Fit"), // 35
     Example(4), // 36
     Example(4), // 37
     Exercise(4, CheckKind::LeastSquares), // 38
@@ -205,7 +204,6 @@ static_assert(kScreens[4].nNextSkippingFollowUp == 6 && kScreens[9].nNextSkippin
 static_assert(kScreens[11].nNext == 15 && kScreens[20].nNext == 23 && kScreens[31].nNext == 35);
 static_assert(kScreens[44].nNext == 45 && kScreens[45].nNext == 45);
 
-constexpr int kLessonFirstScreens[] = { 1, 15, 23, 35 };
 constexpr int kLessonCommands[]
     = { ID_LESSON_SCALING, ID_LESSON_BEST_FIT, ID_LESSON_ERRORS, ID_LESSON_LEAST_SQUARES };
 
@@ -218,7 +216,11 @@ const ScreenFacts &Screen(int n)
 
 int FirstScreenOfLesson(int nLesson)
 {
-    return nLesson >= 1 && nLesson <= 4 ? kLessonFirstScreens[nLesson - 1] : -1;
+    for (int n = kFirstScreen; n <= kLastScreen; ++n)
+        if (kScreens[std::size_t(n)].kind == ScreenKind::LessonIntro
+            && kScreens[std::size_t(n)].nLesson == nLesson)
+            return n;
+    return -1;
 }
 
 int LessonCommand(int nLesson)
@@ -232,4 +234,10 @@ int LessonOfCommand(int nCommand)
         if (kLessonCommands[i] == nCommand)
             return i + 1;
     return -1;
+}
+
+int BannerCommand(int n)
+{
+    const ScreenFacts &facts = Screen(n);
+    return facts.kind == ScreenKind::LessonIntro ? LessonCommand(facts.nLesson) : 0;
 }

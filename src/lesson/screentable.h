@@ -49,7 +49,6 @@ struct ScreenFacts
     ScreenKind kind = ScreenKind::Example;
     int nLesson = 0; // 1 to 4; 0 on the welcome and final screens
     const char16_t *banner = nullptr; // the banner's words, or null
-    int nLessonCommand = 0; // the Lessons menu command a banner's click runs, or 0
     bool bGraph = false; // shows a plot (not a banner or an empty pane)
     bool bPrintable = false; // the print and export commands apply
     bool bBack = false; // Back is available
@@ -78,3 +77,7 @@ int FirstScreenOfLesson(int nLesson);
 // The Lessons menu command of a lesson (1 to 4) and back; 0 / -1 when none.
 int LessonCommand(int nLesson);
 int LessonOfCommand(int nCommand);
+
+// The Lessons menu command that screen n's banner stands for: its lesson's on
+// a lesson's intro, 0 on every other screen.
+int BannerCommand(int n);
