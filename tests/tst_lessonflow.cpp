@@ -70,7 +70,7 @@ private slots:
     void init();
     void correctStudentWalksToTheEnd();
     void wrongScalingStaysThenPasses();
-    void followUpSendsBackToFailedExercise();
+    void backPastFollowUpLeadsToItsExercise();
     void decliningRepeatSkipsFollowUp();
     void acceptingRepeatStaysWithFreshData();
     void cancelledExponentDialogKeepsScreen();
@@ -179,7 +179,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     QCOMPARE(answers.Unexpected(), 0);
 }
 
-void TestLessonFlow::followUpSendsBackToFailedExercise()
+void TestLessonFlow::backPastFollowUpLeadsToItsExercise()
 {
     RunningApp run;
     QVERIFY(run.Started());
@@ -189,17 +189,16 @@ void TestLessonFlow::followUpSendsBackToFailedExercise()
     QCOMPARE(run.Screen(), 5);
     ClickForward(run);
     QCOMPARE(run.Screen(), 6);
-    // Fail screen 6 (empty boxes read as 0), go back to 5, then Forward: 5
-    // reads the failed result of 6 and sends the student back to 4, which was
-    // passed before, so the repeat is offered there; OK keeps 4.
+    // Fail screen 6 (empty boxes read as 0), then Back: screen 5 showed the
+    // work of 4's pass, which 6 has replaced, so Back leads to 4 itself
+    // (never to a 5 that would read 6's failed result). 4 was passed before,
+    // so the repeat is offered there; OK keeps 4.
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 6);
     QVERIFY(g_nScalingResult >= 2 && g_nScalingResult <= 11);
-    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
-    QCOMPARE(run.Screen(), 5);
     answers.Then(PressOk);
-    ClickForward(run);
+    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(answers.m_shown.last(), kRepeat);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);

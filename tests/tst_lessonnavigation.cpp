@@ -136,6 +136,11 @@ private slots:
         QTest::newRow("first intro") << 1 << 0;
         QTest::newRow("example") << 3 << 2;
         QTest::newRow("follow-up") << 5 << 4;
+        // The follow-up screens show the work of a pass just now, which is
+        // gone: Back leads to the exercise itself.
+        QTest::newRow("past a follow-up to its exercise") << 6 << 4;
+        QTest::newRow("past the second follow-up") << 8 << 6;
+        QTest::newRow("past the exponent follow-up") << 11 << 9;
         QTest::newRow("intro of lesson 2") << 15 << 15;
         QTest::newRow("intro of lesson 3") << 23 << 23;
         QTest::newRow("intro of lesson 4") << 35 << 35;
@@ -176,8 +181,8 @@ private slots:
         RecordingStudent student;
         student.m_repeats = { repeat };
         CNavigation navigation(doc, student, FixedGrader().Function());
-        doc.EnterScreen(screen);
         doc.m_screens[std::size_t(screen)].m_bCompleted = 1;
+        navigation.Continue(screen);
         QCOMPARE(navigation.OfferRepeat(), !repeat);
         QCOMPARE(doc.m_nScreen, expected);
         QCOMPARE(student.m_questions.size(), 1);
@@ -188,6 +193,95 @@ private slots:
         QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, repeat ? 0 : 1);
         QVERIFY(!navigation.OfferRepeat());
         QCOMPARE(student.m_questions.size(), 1);
+    }
+
+    // The offer comes when a passed exercise is entered, and only then: not
+    // after a check on it, however the mark got there.
+    void offerOnlyOnEntering()
+    {
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        FixedGrader grader;
+        grader.result = ResultCode::WrongSlope;
+        CNavigation navigation(doc, student, grader.Function());
+        navigation.Continue(18);
+        QVERIFY(!navigation.OfferRepeat()); // not passed when entered
+        doc.m_screens[18].m_bCompleted = 1; // a pass marked afterwards
+        navigation.Forward();
+        QCOMPARE(grader.asked.size(), 1);
+        QVERIFY(!navigation.OfferRepeat());
+        QCOMPARE(doc.m_nScreen, 18);
+        QVERIFY(student.m_questions.isEmpty());
+        // Fresh data after the attempts ran out is no new entry either.
+        grader.result = ResultCode::AttemptsExceeded;
+        navigation.Forward();
+        QVERIFY(!navigation.OfferRepeat());
+        QVERIFY(student.m_questions.isEmpty());
+    }
+
+    // Declining one offer leads into the next exercise; when that one was
+    // passed too it offers in turn, once, and a failed check after it offers
+    // nothing.
+    void eachPassedExerciseOffersOnEntering()
+    {
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        FixedGrader grader;
+        grader.result = ResultCode::WrongPosition;
+        student.m_repeats = { false, true };
+        CNavigation navigation(doc, student, grader.Function());
+        doc.m_screens[18].m_bCompleted = 1;
+        doc.m_screens[19].m_bCompleted = 1;
+        navigation.Continue(17);
+        QVERIFY(!navigation.OfferRepeat());
+        navigation.Forward(); // an example: on to 18
+        QCOMPARE(doc.m_nScreen, 18);
+        QVERIFY(navigation.OfferRepeat()); // declined: on to 19
+        QCOMPARE(doc.m_nScreen, 19);
+        QVERIFY(!navigation.OfferRepeat()); // 19 offers too; repeated
+        QCOMPARE(doc.m_nScreen, 19);
+        QCOMPARE(student.m_questions.size(), 2);
+        navigation.Forward(); // a wrong line
+        QVERIFY(!navigation.OfferRepeat());
+        QCOMPARE(doc.m_nScreen, 19);
+        QCOMPARE(student.m_questions.size(), 2);
+    }
+
+    // A follow-up screen is entered right after its exercise passed, and by
+    // no other way: Continue onto one enters the exercise, whose check then
+    // runs (nothing counts as passed that was not).
+    void followUpOnlyAfterItsPass_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first scaling") << 5 << 4;
+        QTest::newRow("second scaling") << 7 << 6;
+        QTest::newRow("exponents") << 10 << 9;
+        QTest::newRow("an exercise itself") << 6 << 6;
+        QTest::newRow("outlier example") << 43 << 43;
+    }
+
+    void followUpOnlyAfterItsPass()
+    {
+        QFETCH(int, place);
+        QFETCH(int, expected);
+        CPlotwiseDoc doc;
+        RecordingStudent student;
+        FixedGrader grader;
+        grader.result = ResultCode::YRangeMissesData;
+        CNavigation navigation(doc, student, grader.Function());
+        navigation.Continue(place);
+        QCOMPARE(doc.m_nScreen, expected);
+        if (Screen(expected).kind != ScreenKind::Exercise)
+            return;
+        navigation.Forward();
+        QCOMPARE(grader.asked.size(), 1);
+        QCOMPARE(doc.m_nScreen, expected); // a fault: still there
+        grader.result = ResultCode::Correct;
+        navigation.Forward();
+        QCOMPARE(doc.m_nScreen, expected + 1); // the pass leads to its follow-up
+        navigation.Forward();
+        QCOMPARE(doc.m_nScreen, expected + 2);
     }
 
     void noOfferWithoutAPass()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The lesson document: its creation and what entering a screen does, in which
 // order, and what it carries from one screen to the next.
+#include "leastsquares.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
 #include "platform/random.h"
@@ -172,9 +173,26 @@ void TestPlotwiseDoc::entryCarriesTitleRangesSavedLineAndPoints()
     QCOMPARE(doc.m_graph.m_xMin, 400.0);
     QCOMPARE(doc.m_graph.m_titleColor, COLORREF(0x000000));
 
+    // Without a line accepted on screen 41, 42 and 43 show the
+    // least-squares line of all nine of their own points, outlier and all.
+    for (int screen : { 42, 43 }) {
+        doc.EnterScreen(screen);
+        const CLine pulled = LeastSquaresLine(doc.m_dataSet.m_points);
+        QCOMPARE(doc.m_dataSet.m_bShowSavedLine, 1);
+        QCOMPARE(doc.m_dataSet.m_savedLine.m_start.m_x, pulled.m_start.m_x);
+        QCOMPARE(doc.m_dataSet.m_savedLine.m_start.m_y, pulled.m_start.m_y);
+        QCOMPARE(doc.m_dataSet.m_savedLine.m_end.m_y, pulled.m_end.m_y);
+        // The true line stays the yellow one on 43; 42's own is without
+        // the outlier.
+        const CLine good
+            = screen == 42 ? LeastSquaresLine(doc.m_dataSet.m_points, 6) : CLine(2, 20, 9, 90);
+        QCOMPARE(doc.m_dataSet.m_correctLine.m_end.m_y, good.m_end.m_y);
+    }
+
     // The line accepted on screen 41 is shown on 42 and 43.
     doc.EnterScreen(41);
     doc.m_dataSet.m_savedLine = CLine(2, 25, 9, 85);
+    doc.m_dataSet.m_nSavedLineScreen = 41;
     doc.m_dataSet.m_nChosenExponent = -4;
     doc.EnterScreen(42);
     QCOMPARE(doc.m_dataSet.m_savedLine.m_start.m_y, 25.0);

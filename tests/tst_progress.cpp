@@ -12,9 +12,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
@@ -46,7 +52,7 @@ QByteArray ReadFile(const QString &path)
 QStringList DamagedCopies(const QString &folder)
 {
     return QDir(folder).entryList({ u"progress.damaged-*.json"_s },
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 // A valid record: on screen 27, exercise 4 passed at the second try, 18
@@ -99,6 +105,55 @@ bool WalkTo(RunningApp &run, ModalAnswers &answers, int stop)
     return true;
 }
 
+// Runs a command to its end; true when it succeeded.
+bool Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+// A small file system of the test's own, mounted on a temporary folder and
+// taken away again: a disk that can be filled, or made read-only, without
+// touching any of the machine's. Mounting needs root.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &size)
+    {
+        m_bMounted = m_dir.isValid() && ::geteuid() == 0
+            && Run(u"mount"_s,
+                { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"plotwise-test"_s,
+                    m_dir.path() });
+    }
+    ~SmallDisk()
+    {
+        if (m_bMounted)
+            Run(u"umount"_s, { u"-l"_s, m_dir.path() });
+    }
+    bool Mounted() const { return m_bMounted; }
+    QString Path() const { return m_dir.path(); }
+    bool MakeReadOnly() { return Run(u"mount"_s, { u"-o"_s, u"remount,ro"_s, m_dir.path() }); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_bMounted = false;
+};
+
+// Fills the file system the file is on until it takes no more.
+bool FillDisk(QFile &filler)
+{
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    for (int i = 0; i < 1000000; ++i) {
+        if (filler.write(block) != block.size())
+            return true;
+    }
+    return false;
+}
+
 QMessageBox *ProblemMessage(RunningApp &run)
 {
     return run.Frame().findChild<QMessageBox *>(u"progressProblem"_s);
@@ -121,6 +176,14 @@ private slots:
     void damagedFileIsMovedAside();
     void unwritableFolderIsSaidOnce_data();
     void unwritableFolderIsSaidOnce();
+    void fullDiskKeepsTheLastRecord();
+    void hostileRecords_data();
+    void hostileRecords();
+    void unmovableDamagedRecordIsNotOverwritten();
+    void leftoversOfCutSavesAreRemoved();
+    void typedNameIsLimited();
+    void continueEntersOnlyWhatHasItsWork_data();
+    void continueEntersOnlyWhatHasItsWork();
     // The whole program.
     void studentContinuesInLessonThreeNextDay();
     void damagedFileDoesNotStopTheProgram_data();
@@ -228,7 +291,7 @@ void TestProgress::damagedFileIsMovedAside_data()
     QTest::newRow("screen out of range") << R"({"format": 1, "screen": 46})"_ba << false;
     QTest::newRow("screen fractional") << R"({"format": 1, "screen": 2.5})"_ba << false;
     QTest::newRow("review screen") << R"({"format": 1, "screen": 13})"_ba << false;
-    QTest::newRow("unknown format") << R"({"format": 2, "screen": 3})"_ba << false;
+    QTest::newRow("format 0") << R"({"format": 0, "screen": 3})"_ba << false;
     QTest::newRow("name is a number") << R"({"format": 1, "screen": 3, "student": 7})"_ba << false;
     QTest::newRow("exercises an object")
         << R"({"format": 1, "screen": 3, "exercises": {"4": true}})"_ba << false;
@@ -345,6 +408,299 @@ void TestProgress::unwritableFolderIsSaidOnce()
         QCOMPARE(ReadFile(path), ValidRecord());
 }
 
+void TestProgress::fullDiskKeepsTheLastRecord()
+{
+    SmallDisk disk(u"256k"_s);
+    if (!disk.Mounted())
+        QSKIP("a small file system of the test's own needs root and mount");
+    const QString path = disk.Path() + u"/progress.json"_s;
+    CProgress progress(path);
+    QCOMPARE(progress.Load(), CProgress::LoadResult::Fresh);
+    progress.NoteScreen(24);
+    progress.NoteAttempt(4, true);
+    QVERIFY(progress.TakeProblem().isEmpty());
+    const QByteArray good = ReadFile(path);
+    QVERIFY(good.contains("\"screen\": 24"));
+
+    QFile filler(disk.Path() + u"/filler"_s);
+    QVERIFY(FillDisk(filler));
+    progress.SetStudentName(u"Ana Lima"_s);
+    progress.NoteAttempt(6, true);
+    QVERIFY(!progress.Save());
+    // Said, once; the good record is as it was, and no piece of the failed
+    // save is left beside it.
+    const QString problem = progress.TakeProblem();
+    QVERIFY2(problem.contains(u"cannot save"_s), qPrintable(problem));
+    QVERIFY2(problem.contains(u"kept as it was"_s), qPrintable(problem));
+    QCOMPARE(ReadFile(path), good);
+    QCOMPARE(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ u"filler"_s, u"progress.json"_s }));
+    progress.NoteScreen(25);
+    QVERIFY(progress.TakeProblem().isEmpty());
+    QCOMPARE(ReadFile(path), good);
+
+    // Room again: the next save writes the whole record, with what the
+    // failed ones could not.
+    filler.close();
+    QVERIFY(filler.remove());
+    progress.NoteScreen(26);
+    CProgress again(path);
+    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
+    QCOMPARE(again.Screen(), 26);
+    QCOMPARE(again.StudentName(), u"Ana Lima"_s);
+    QCOMPARE(again.Exercise(6).m_bPassed, 1);
+}
+
+void TestProgress::hostileRecords_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result"); // CProgress::LoadResult
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("keptAside");
+    const auto damaged = int(CProgress::LoadResult::Damaged);
+    QTest::newRow("named pipe") << u"fifo"_s << damaged << u"not a regular file"_s << true;
+    QTest::newRow("link to a named pipe")
+        << u"link to fifo"_s << damaged << u"not a regular file"_s << true;
+    QTest::newRow("link to nothing") << u"dangling link"_s << damaged << u"No such file"_s << true;
+    QTest::newRow("newer format") << u"format 2"_s << int(CProgress::LoadResult::Newer)
+                                  << u"newer version of Plotwise"_s << false;
+    QTest::newRow("million-character name") << u"long name"_s << int(CProgress::LoadResult::Loaded)
+                                            << u"first 200 characters"_s << false;
+}
+
+// Records no Plotwise wrote, each with what is said and what is on the disk
+// afterwards. None of them may hang the start, lose a record or be written
+// through.
+void TestProgress::hostileRecords()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+    QFETCH(QString, said);
+    QFETCH(bool, keptAside);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"progress.json"_s);
+    const QString elsewhere = dir.filePath(u"elsewhere"_s);
+    QByteArray contents;
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"link to fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(elsewhere).constData(), 0600), 0);
+        QVERIFY(QFile::link(elsewhere, path));
+    } else if (kind == u"dangling link") {
+        QVERIFY(QFile::link(elsewhere, path));
+    } else if (kind == u"format 2") {
+        contents = R"({"format": 2, "screen": 27, "lessons": {"6": []}})"_ba;
+    } else {
+        // Just under the size a record may have.
+        contents = R"({"format": 1, "screen": 27, "student": ")"_ba + QByteArray(1000000, 'n')
+            + R"("})"_ba;
+    }
+    if (!contents.isEmpty())
+        QVERIFY(WriteFile(path, contents));
+
+    CProgress progress(path);
+    QCOMPARE(int(progress.Load()), result);
+    const QString problem = progress.TakeProblem();
+    QVERIFY2(problem.contains(said), qPrintable(problem));
+    QCOMPARE(DamagedCopies(dir.path()).size(), keptAside ? 1 : 0);
+    QCOMPARE(progress.Screen(), kind == u"long name" ? 27 : 0);
+    if (kind == u"link to fifo") // the link was moved, not what it points to
+        QVERIFY(QFileInfo(dir.filePath(DamagedCopies(dir.path()).first())).isSymLink());
+
+    progress.NoteScreen(16);
+    progress.SetStudentName(u"Ana"_s);
+    QVERIFY(progress.TakeProblem().isEmpty());
+    if (kind == u"format 2") {
+        // Left exactly as it was; nothing is saved in this run.
+        QVERIFY(progress.SavingBlocked());
+        QVERIFY(!progress.Save());
+        QCOMPARE(ReadFile(path), contents);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { u"progress.json"_s });
+        return;
+    }
+    if (kind == u"long name") {
+        // Read, the name keeps its first 200 characters.
+        const QString second = dir.filePath(u"second.json"_s);
+        CProgress read(second);
+        QVERIFY(WriteFile(second, contents));
+        QCOMPARE(read.Load(), CProgress::LoadResult::Loaded);
+        QCOMPARE(read.StudentName(), QString(200, u'n'));
+    }
+    // A fresh record is kept as usual, in a file of its own.
+    CProgress again(path);
+    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
+    QCOMPARE(again.Screen(), 16);
+    QCOMPARE(again.StudentName(), u"Ana"_s);
+    if (kind == u"link to fifo")
+        QVERIFY(!QFileInfo(elsewhere).isFile()); // never written through
+}
+
+void TestProgress::unmovableDamagedRecordIsNotOverwritten()
+{
+    const QByteArray damaged = R"({"format": 1, "screen": "half)"_ba;
+    SmallDisk disk(u"256k"_s);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (disk.Mounted())
+        folder = disk.Path();
+    const QString path = folder + u"/progress.json"_s;
+    QVERIFY(WriteFile(path, damaged));
+    auto restore = qScopeGuard([&] {
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    // Nothing in the folder can be renamed: a read-only file system, or for
+    // a user other than root a read-only folder.
+    if (disk.Mounted())
+        QVERIFY(disk.MakeReadOnly());
+    else
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QSKIP("this user can write into read-only folders and cannot mount");
+    }
+
+    CProgress progress(path);
+    QCOMPARE(progress.Load(), CProgress::LoadResult::Damaged);
+    QVERIFY(progress.SavingBlocked());
+    const QString problem = progress.TakeProblem();
+    QVERIFY2(problem.contains(u"leaves it as it is and does not save"_s), qPrintable(problem));
+    // The lesson goes on in memory; nothing is tried, so nothing more is
+    // said, and the file is as it was.
+    progress.NoteScreen(16);
+    progress.NoteAttempt(18, true);
+    QVERIFY(!progress.Save());
+    QVERIFY(progress.TakeProblem().isEmpty());
+    QCOMPARE(progress.Screen(), 16);
+    QCOMPARE(ReadFile(path), damaged);
+}
+
+void TestProgress::leftoversOfCutSavesAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"progress.json"_s);
+    QVERIFY(WriteFile(path, ValidRecord()));
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    // name, contents, old, removed
+    struct Case
+    {
+        QString name;
+        QByteArray contents;
+        bool old;
+        bool removed;
+    };
+    const QList<Case> cases = {
+        { u"progress.json.Ab3xQz"_s, ValidRecord(), true, true }, // a save cut at its rename
+        { u"progress.json.k9PqRs"_s, QByteArray(), true, true }, // cut before writing
+        { u"progress.json.Tt5uVw"_s, ValidRecord(), false, false }, // another program saving now
+        { u"progress.json.backup"_s, ValidRecord(), true, false }, // a person's copy
+        { u"progress.json.N0tRec"_s, "notes"_ba, true, false }, // not a record
+        { u"progress.json.Ab3xQ"_s, ValidRecord(), true, false }, // another pattern
+    };
+    for (const Case &c : cases) {
+        QFile file(dir.filePath(c.name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(c.contents), c.contents.size());
+        QVERIFY(file.flush());
+        if (c.old)
+            QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    }
+    CProgress progress(path);
+    QCOMPARE(progress.Load(), CProgress::LoadResult::Loaded);
+    for (const Case &c : cases)
+        QVERIFY2(QFileInfo::exists(dir.filePath(c.name)) != c.removed, qPrintable(c.name));
+    QVERIFY(progress.TakeProblem().isEmpty());
+}
+
+// The name box of the report takes at most 200 characters and says so when
+// it is full; a pasted name of a million characters is cut, and the report
+// is laid out with it.
+void TestProgress::typedNameIsLimited()
+{
+    QTemporaryDir data;
+    RunningApp run(data.path());
+    QVERIFY(run.Started());
+    CProgress &progress = *run.Frame().GetProgress();
+    progress.SetStudentName(u"Ana"_s);
+    ModalAnswers answers;
+    QString limitText;
+    bool limitShown = false;
+    answers.Then([&](QWidget *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(u"studentName"_s);
+        auto *limit = dialog->findChild<QLabel *>(u"nameLimit"_s);
+        QVERIFY(name && limit);
+        const bool hiddenAtFirst = limit->isHidden();
+        name->setFocus();
+        name->selectAll();
+        name->insert(QString(1000000, u'm'));
+        limitShown = hiddenAtFirst && !limit->isHidden();
+        limitText = limit->text();
+        QTest::keyClick(name, Qt::Key_Return);
+        dialog->close();
+    });
+    run.Frame().OnCommand(ID_FILE_PROGRESS_REPORT);
+    QCOMPARE(answers.Remaining(), 0);
+    QVERIFY(limitShown);
+    QCOMPARE(limitText, u"A name can have at most 200 characters."_s);
+    QCOMPARE(progress.StudentName(), QString(200, u'm'));
+}
+
+void TestProgress::continueEntersOnlyWhatHasItsWork_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("passedBefore"); // the exercise before the place
+    QTest::addColumn<int>("expected");
+    QTest::newRow("scaling follow-up") << 5 << false << 4;
+    QTest::newRow("scaling follow-up, passed before") << 5 << true << 4;
+    QTest::newRow("exponent follow-up") << 10 << false << 9;
+    QTest::newRow("outlier example") << 43 << true << 43;
+}
+
+// After a restart the work a follow-up screen shows is gone: Continue enters
+// the exercise (offering the repeat if it was passed), and screen 43 draws
+// its red line from its own points.
+void TestProgress::continueEntersOnlyWhatHasItsWork()
+{
+    QFETCH(int, place);
+    QFETCH(bool, passedBefore);
+    QFETCH(int, expected);
+    QTemporaryDir data;
+    const int before = place == 43 ? 42 : place - 1;
+    const QByteArray exercises = passedBefore
+        ? QByteArray(R"([{"screen": )") + QByteArray::number(before)
+            + R"(, "passed": true, "tries": 1, "date": "2024-03-05T10:20:30"}])"
+        : "[]"_ba;
+    QVERIFY(WriteFile(RecordPath(data.path()),
+        R"({"format": 1, "screen": )"_ba + QByteArray::number(place) + R"(, "exercises": )"
+            + exercises + "}"));
+    RunningApp run(data.path());
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    const bool offer = passedBefore && expected != place;
+    if (offer)
+        answers.Then(PressOk); // repeat it
+    run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
+    QCOMPARE(run.Screen(), expected);
+    QCOMPARE(answers.m_shown, offer ? QStringList { kRepeat } : QStringList());
+    QCOMPARE(answers.Unexpected(), 0);
+    const CDataSet &set = run.Doc().m_dataSet;
+    if (place == 43) {
+        QCOMPARE(set.m_bShowSavedLine, 1);
+        QVERIFY(set.m_savedLine.m_end.m_x > set.m_savedLine.m_start.m_x);
+        return;
+    }
+    // The exercise with its boxes, ready for the student's values; its
+    // check runs on Forward (an empty box is a fault, not a pass).
+    QVERIFY(run.Doc().m_graph.m_bEditMode);
+    if (expected != 4)
+        return;
+    answers.Then(PressOk);
+    ClickForward(run);
+    QCOMPARE(run.Screen(), expected);
+    QCOMPARE(run.Doc().m_screens[std::size_t(expected)].m_bCompleted, 0);
+}
+
 void TestProgress::studentContinuesInLessonThreeNextDay()
 {
     QTemporaryDir data;
@@ -414,13 +770,14 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
     QVERIFY(!run.Frame().GetAction(ID_LESSON_SCALING)->isChecked());
     QCOMPARE(answers.Unexpected(), 0);
 
-    // Lessons 1 and 2 show as passed: coming to 18 offers the repeat.
+    // Lessons 1 and 2 show as passed: coming to 18 offers the repeat, and
+    // skipping it comes to 19, passed too, which offers in turn.
     run.Frame().OnCommand(ID_LESSON_BEST_FIT);
-    answers.Then(PressEsc); // skip the exercise
+    answers.Then(PressEsc).Then(PressEsc); // skip both exercises
     for (int i = 0; i < 3; ++i)
         ClickForward(run);
-    QCOMPARE(answers.m_shown, QStringList { kRepeat });
-    QCOMPARE(run.Screen(), 19);
+    QCOMPARE(answers.m_shown, QStringList({ kRepeat, kRepeat }));
+    QCOMPARE(run.Screen(), 20);
     QCOMPARE(answers.Unexpected(), 0);
 }
 

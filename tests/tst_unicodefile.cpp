@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 class TestUnicodeFile : public QObject
@@ -16,6 +18,8 @@ private slots:
     void decodes_data();
     void decodes();
     void missingFileOrFolderCannotBeOpened();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void randomBytesNeverCrash();
 
 private:
@@ -107,6 +111,43 @@ void TestUnicodeFile::missingFileOrFolderCannotBeOpened()
     QVERIFY(!platform::ReadUnicodeTextFile(m_dir.filePath(u"absent.txt"_s), &text));
     QVERIFY(!platform::ReadUnicodeTextFile(m_dir.path(), &text));
     QVERIFY(!platform::ReadUnicodeTextFile(QString(), &text));
+    QCOMPARE(text, u"untouched"_s);
+}
+
+// A named pipe, a device or a link to one in place of a file is refused at
+// once, with the reason: opening a pipe for reading would wait for a writer,
+// and a device may never end.
+void TestUnicodeFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << u"fifo"_s << u"it is not a regular file"_s;
+    QTest::newRow("link to a named pipe") << u"link"_s << u"it is not a regular file"_s;
+    QTest::newRow("endless device") << u"/dev/zero"_s << u"it is not a regular file"_s;
+    QTest::newRow("folder") << u"folder"_s << u"a folder stands in its place"_s;
+}
+
+void TestUnicodeFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"screen.txt"_s);
+    const QString fifo = dir.filePath(u"pipe"_s);
+    if (kind == u"fifo" || kind == u"link")
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == u"fifo")
+        path = fifo;
+    else if (kind == u"link")
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == u"folder")
+        path = dir.path();
+    else
+        path = kind;
+    QString text = u"untouched"_s;
+    QString why;
+    QVERIFY(!platform::ReadUnicodeTextFile(path, &text, &why));
+    QCOMPARE(why, reason);
     QCOMPARE(text, u"untouched"_s);
 }
 

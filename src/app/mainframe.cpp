@@ -595,8 +595,12 @@ void CMainFrame::OnGoContinue()
     const int n = m_pProgress->Screen();
     const int command = LessonCommand(Screen(n).nLesson);
     graph->m_nLessonCommand = command ? command : kNoLessonCommand;
-    m_pDoc->EnterScreen(n);
+    if (m_pNavigation)
+        m_pNavigation->Continue(n);
+    else
+        m_pDoc->EnterScreen(n);
     control->ShowScreen(m_pDoc->m_nScreen);
+    control->OfferRepeat();
 }
 
 void CMainFrame::OnGoStartOver()

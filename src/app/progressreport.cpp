@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -32,6 +33,14 @@ QString LessonTitle(int nLesson)
 }
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+// The most characters of the student's name in a suggested file name.
+constexpr int kNameInFileName = 60;
+
+QString NameLimitText()
+{
+    return QStringLiteral("A name can have at most %1 characters.").arg(CProgress::kMaxNameLength);
+}
 
 // One row of the report.
 struct Row
@@ -184,7 +193,18 @@ CProgressReportDlg::CProgressReportDlg(CProgress &progress, bool printerAvailabl
     auto *form = new QFormLayout();
     m_editName = new QLineEdit(progress.StudentName(), this);
     m_editName->setObjectName(QStringLiteral("studentName"));
+    m_editName->setMaxLength(CProgress::kMaxNameLength);
     form->addRow(QStringLiteral("Student's &name:"), m_editName);
+    // Said when the box is full, so that a name that stops growing (or a
+    // pasted text cut short) is explained.
+    auto *limit = new QLabel(NameLimitText(), this);
+    limit->setObjectName(QStringLiteral("nameLimit"));
+    limit->setWordWrap(true);
+    limit->setVisible(m_editName->text().size() >= CProgress::kMaxNameLength);
+    form->addRow(QString(), limit);
+    connect(m_editName, &QLineEdit::textChanged, limit, [limit](const QString &text) {
+        limit->setVisible(text.size() >= CProgress::kMaxNameLength);
+    });
     layout->addLayout(form);
     m_viewReport = new QTextBrowser(this);
     m_viewReport->setObjectName(QStringLiteral("report"));
@@ -234,9 +254,12 @@ void CProgressReportDlg::OnSavePdf()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
+    // The name goes into the suggested file name only as far as a file name
+    // can take it (255 bytes on the usual file systems, up to four a
+    // character).
     QString name = QStringLiteral("progress-report");
     if (!m_progress.StudentName().isEmpty())
-        name += u'-' + m_progress.StudentName();
+        name += u'-' + m_progress.StudentName().left(kNameInFileName);
     name.replace(QDir::separator(), u'-');
     name.replace(u'/', u'-');
     QFileDialog dialog(this, QStringLiteral("Save progress report"));
@@ -258,11 +281,14 @@ void CProgressReportDlg::OnSavePdf()
 void OnFileProgressReport(CProgress &progress, bool printerAvailable, QWidget *parent)
 {
     if (progress.StudentName().isEmpty()) {
-        bool ok = false;
-        const QString name = QInputDialog::getText(parent, QStringLiteral("Progress report"),
-            QStringLiteral("Student's name:"), QLineEdit::Normal, QString(), &ok);
-        if (ok)
-            progress.SetStudentName(name);
+        QInputDialog prompt(parent);
+        prompt.setWindowTitle(QStringLiteral("Progress report"));
+        prompt.setLabelText(QStringLiteral("Student's name:"));
+        prompt.setInputMode(QInputDialog::TextInput);
+        if (auto *edit = prompt.findChild<QLineEdit *>())
+            edit->setMaxLength(CProgress::kMaxNameLength);
+        if (prompt.exec() == QDialog::Accepted)
+            progress.SetStudentName(prompt.textValue());
     }
     CProgressReportDlg dialog(progress, printerAvailable, parent);
     dialog.exec();

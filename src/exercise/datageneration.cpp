@@ -168,6 +168,10 @@ void SetUpExercise(CGraphAxes &axes, CDataSet &data)
     default:
         break;
     }
+    // A screen that draws a red line of its own has put it in m_savedLine:
+    // the line kept from an exercise is gone.
+    if (data.m_bShowSavedLine && data.m_nScreen != 42 && data.m_nScreen != 43)
+        data.m_nSavedLineScreen = 0;
 }
 
 void GenerateData(CDataSet &data, QString &strText)
@@ -233,6 +237,17 @@ void GenerateData(CDataSet &data, QString &strText)
     case 43:
         GenerateLineData(data, 9, screen);
         data.m_points[kOutlierIndex].m_y = kOutlierY;
+        // Screens 42 and 43 show in red the line the student fitted on 41,
+        // outlier and all. Without one (the program started since, or
+        // Continue led past 41), the red line is the least-squares line of
+        // all nine points on the screen itself, which shows the same pull.
+        if ((screen == 42 || screen == 43) && data.m_nSavedLineScreen != 41) {
+            const CLine correct = data.m_correctLine;
+            FitReferenceLine(data);
+            data.m_savedLine = data.m_correctLine;
+            data.m_nSavedLineScreen = 0;
+            data.m_correctLine = correct;
+        }
         // Screen 41 fits all nine points, the outlier included, to show how
         // it pulls the line; screen 42 asks for the line without it.
         if (screen == 41)

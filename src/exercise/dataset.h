@@ -43,6 +43,9 @@ public:
     COLORREF m_correctLineColor = kCorrectLineColor;
     int m_bShowCorrectLine = 0;
     CLine m_savedLine;
+    // The exercise screen whose passed line m_savedLine holds, or 0 when it
+    // holds none (or a line of its screen's own, see GenerateData).
+    int m_nSavedLineScreen = 0;
     COLORREF m_savedLineColor = kSavedLineColor;
     int m_bShowSavedLine = 0;
     CLine m_studentLine;

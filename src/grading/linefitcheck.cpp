@@ -123,8 +123,10 @@ ResultCode CheckLeastSquaresLine(CDataSet &data, CStudent &student)
     if (nResult != ResultCode::Correct)
         return CountFailure(data, nResult, student);
     // The next screen shows this line beside the new one for comparison.
-    if (Screen(data.m_nScreen).bKeepsLine)
+    if (Screen(data.m_nScreen).bKeepsLine) {
         data.m_savedLine = data.m_studentLine;
+        data.m_nSavedLineScreen = data.m_nScreen;
+    }
     ShowPassed(data, student);
     return ResultCode::Correct;
 }

@@ -188,6 +188,8 @@ void CControlView::OnForward()
 
 void CControlView::OfferRepeat()
 {
-    if (m_pDoc && m_pNavigation && m_pNavigation->OfferRepeat())
+    // Declining one offer may enter another passed exercise, which offers
+    // in turn.
+    while (m_pDoc && m_pNavigation && m_pNavigation->OfferRepeat())
         ShowScreen(m_pDoc->m_nScreen);
 }

@@ -33,21 +33,51 @@ CNavigation::CNavigation(CPlotwiseDoc &doc, CStudent &student, Grader grade)
 {
 }
 
+void CNavigation::Enter(int n)
+{
+    // A follow-up screen shows the work of the exercise before it, which
+    // only a pass just now leaves in the document: any other way there
+    // leads to the exercise itself.
+    if (IsScreen(n) && Screen(n).kind == ScreenKind::FollowUp && n != m_nFollowUpReady)
+        --n;
+    m_nFollowUpReady = -1;
+    m_doc.EnterScreen(n);
+    m_bOfferPending = true;
+}
+
+// The way on after a pass of exercise a: its follow-up screen, if it has
+// one, is ready for it.
+void CNavigation::EnterAfterPass(int a)
+{
+    const int next = NextScreenIndex(a, false);
+    m_nFollowUpReady = next;
+    Enter(next);
+}
+
 void CNavigation::Back()
 {
     const int a = m_doc.m_nScreen;
     if (a >= 1 && a <= kLastScreen && IsBackEnabled(a))
-        m_doc.EnterScreen(a - 1);
+        Enter(a - 1);
+}
+
+void CNavigation::Continue(int n)
+{
+    if (IsScreen(n))
+        Enter(n);
 }
 
 // After a line-fit check: on to the next screen when it passed, the same
-// screen with fresh data when the attempts ran out, otherwise stay.
+// screen with fresh data when the attempts ran out, otherwise stay. Fresh
+// data after a check is no new entry: it offers no repeat.
 void CNavigation::ActOnFitResult(int a, ResultCode r)
 {
-    if (r == ResultCode::Correct)
-        m_doc.EnterScreen(NextScreenIndex(a, false));
-    else if (r == ResultCode::AttemptsExceeded)
+    if (r == ResultCode::Correct) {
+        EnterAfterPass(a);
+    } else if (r == ResultCode::AttemptsExceeded) {
         m_doc.EnterScreen(a);
+        m_bOfferPending = false;
+    }
 }
 
 void CNavigation::Forward()
@@ -56,9 +86,11 @@ void CNavigation::Forward()
     if (a == kLastScreen)
         return;
     const ScreenFacts &facts = Screen(a);
+    // An offer not taken when its screen was entered is not made later.
+    m_bOfferPending = false;
     switch (facts.forward) {
     case ForwardStep::Advance:
-        m_doc.EnterScreen(NextScreenIndex(a, false));
+        Enter(NextScreenIndex(a, false));
         break;
     case ForwardStep::Check: {
         const ResultCode r
@@ -66,7 +98,7 @@ void CNavigation::Forward()
         if (facts.check == CheckKind::Scaling || facts.check == CheckKind::Exponent) {
             (facts.check == CheckKind::Scaling ? g_nScalingResult : g_nExponentResult) = int(r);
             if (r == ResultCode::Correct)
-                m_doc.EnterScreen(NextScreenIndex(a, false));
+                EnterAfterPass(a);
         } else {
             ActOnFitResult(a, r);
         }
@@ -78,9 +110,9 @@ void CNavigation::Forward()
         const auto r = ResultCode(
             facts.forward == ForwardStep::ActOnScaling ? g_nScalingResult : g_nExponentResult);
         if (r == ResultCode::Correct)
-            m_doc.EnterScreen(NextScreenIndex(a, false));
+            Enter(NextScreenIndex(a, false));
         else if (IsScalingFault(r))
-            m_doc.EnterScreen(a - 1);
+            Enter(a - 1);
         break;
     }
     case ForwardStep::None:
@@ -91,8 +123,10 @@ void CNavigation::Forward()
 bool CNavigation::OfferRepeat()
 {
     const int n = m_doc.m_nScreen;
-    if (!IsScreen(n))
+    // Only on entering a screen, once: never after a check on it.
+    if (!m_bOfferPending || !IsScreen(n))
         return false;
+    m_bOfferPending = false;
     ScreenRecord &record = m_doc.m_screens[std::size_t(n)];
     if (!record.m_bCompleted)
         return false;
@@ -101,7 +135,7 @@ bool CNavigation::OfferRepeat()
         record.m_bCompleted = 0;
         return false;
     }
-    m_doc.EnterScreen(NextScreenIndex(n, true));
+    Enter(NextScreenIndex(n, true));
     return true;
 }
 
@@ -110,6 +144,6 @@ bool CNavigation::StartLesson(int nCommand)
     const int first = CommandFirstScreen(nCommand);
     if (first < 0)
         return false;
-    m_doc.EnterScreen(first);
+    Enter(first);
     return true;
 }

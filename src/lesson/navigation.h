@@ -46,16 +46,23 @@ public:
 
     // Back: the screen before, where Back is available.
     void Back();
+    // Continue where the student left off: enters screen n, or the exercise
+    // before it when n is a follow-up screen (whose work is not here).
+    void Continue(int n);
     // Forward: the current screen's step. Intros, examples and lesson ends
     // lead on; an exercise runs its check and leads on when it passed, enters
     // itself again with fresh data when the attempts ran out, else stays; a
     // follow-up screen leads on after a pass and back to its exercise after a
-    // scaling fault. Nothing happens on the final screen.
+    // scaling fault. Nothing happens on the final screen. A follow-up screen
+    // is entered only right after its exercise passed; every other way to it
+    // (Back, Continue) enters the exercise instead.
     void Forward();
-    // After a move: when the screen now current holds an exercise passed
-    // before, asks whether to repeat it. Yes stays (the exercise has fresh
-    // data from its entry, and is no longer marked passed); no goes on past
-    // it. Returns whether the screen changed.
+    // After a move: when the move entered a screen that holds an exercise
+    // passed before, asks whether to repeat it. Yes stays (the exercise has
+    // fresh data from its entry, and is no longer marked passed); no goes on
+    // past it, and the screen entered then may offer in turn. Each entry
+    // offers once; a check, passed or not, never does. Returns whether the
+    // screen changed.
     bool OfferRepeat();
     // A Lessons menu command: enters the lesson's first screen. Returns false
     // for any other command.
@@ -65,9 +72,15 @@ public:
     CStudent &Student() const { return m_student; }
 
 private:
+    void Enter(int n);
+    void EnterAfterPass(int a);
     void ActOnFitResult(int a, ResultCode r);
 
     CPlotwiseDoc &m_doc;
     CStudent &m_student;
     Grader m_grade;
+    // The follow-up screen whose exercise has just passed, or -1.
+    int m_nFollowUpReady = -1;
+    // A screen was entered and has not yet been offered a repeat.
+    bool m_bOfferPending = false;
 };

@@ -3,6 +3,7 @@
 
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -23,6 +25,12 @@ constexpr int kFormat = 1;
 constexpr qint64 kMaxFileSize = 1 << 20;
 // More tries than this on one exercise is no count Plotwise wrote.
 constexpr int kMaxTries = 1000000;
+
+// A save's temporary file is the record's name and six more characters;
+// one left behind by a save that was cut short is removed once it is older
+// than this, so that a save of another Plotwise running at the same moment
+// is never disturbed.
+constexpr qint64 kLeftoverAgeSeconds = 60;
 
 const QString kFileName = QStringLiteral("progress.json");
 const QString kFormatKey = QStringLiteral("format");
@@ -110,14 +118,33 @@ CProgress::LoadResult CProgress::Load()
     m_nScreen = 0;
     m_strStudent.clear();
     m_exercises.clear();
+    m_bSaveBlocked = false;
     if (m_strPath.isEmpty())
         return LoadResult::Fresh;
-    const QFileInfo info(m_strPath);
-    if (!info.exists() && !info.isSymLink())
-        return LoadResult::Fresh;
+    RemoveLeftovers();
+    QByteArray bytes;
     QString reason;
-    if (ReadFile(&reason))
-        return LoadResult::Loaded;
+    bool missing = false;
+    if (!platform::ReadRegularFile(m_strPath, kMaxFileSize, &bytes, &reason, &missing)) {
+        // Nothing there is a first run; a dangling link is kept aside like
+        // any record that cannot be read.
+        if (missing && !QFileInfo(m_strPath).isSymLink())
+            return LoadResult::Fresh;
+    } else {
+        const ReadResult read = ReadRecord(bytes, &reason);
+        if (read == ReadResult::Read)
+            return LoadResult::Loaded;
+        if (read == ReadResult::Newer) {
+            m_bSaveBlocked = true;
+            NoteProblem(Problem::Read,
+                QStringLiteral("The record of your progress in %1 was written by a newer version "
+                               "of Plotwise. This version leaves it as it is and does not save: "
+                               "the lessons go on, but what you do now will not be kept. Use the "
+                               "newer version to go on with your record.")
+                    .arg(QDir::toNativeSeparators(m_strPath)));
+            return LoadResult::Newer;
+        }
+    }
     m_nScreen = 0;
     m_strStudent.clear();
     m_exercises.clear();
@@ -125,51 +152,76 @@ CProgress::LoadResult CProgress::Load()
     return LoadResult::Damaged;
 }
 
-bool CProgress::ReadFile(QString *reason)
+void CProgress::RemoveLeftovers()
 {
-    const QFileInfo info(m_strPath);
-    if (info.isDir()) {
-        *reason = QStringLiteral("a folder stands in its place");
-        return false;
+    const QFileInfo record(m_strPath);
+    const QString pattern = record.fileName() + QStringLiteral(".??????");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
+    const QFileInfoList found
+        = record.dir().entryInfoList({ pattern }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : found) {
+        if (IsLeftover(file, record.fileName()) && file.lastModified() < before)
+            QFile::remove(file.absoluteFilePath());
     }
-    if (info.size() > kMaxFileSize) {
-        *reason = QStringLiteral("the file is far too large");
+}
+
+bool CProgress::IsLeftover(const QFileInfo &file, const QString &recordName)
+{
+    // Only a save's own kind of file: a plain file named after the record
+    // and six random letters and digits (at least one digit or capital, so
+    // that a name a person gives, like "progress.json.backup", is never
+    // taken), holding nothing or the start of a record.
+    if (file.isSymLink() || !file.isFile() || file.size() > kMaxFileSize)
         return false;
-    }
-    QFile file(m_strPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+    const QString name = file.fileName();
+    if (name.size() != recordName.size() + 7 || !name.startsWith(recordName + u'.'))
         return false;
+    const QStringView suffix = QStringView(name).sliced(recordName.size() + 1);
+    bool random = false;
+    for (QChar c : suffix) {
+        if (c.unicode() >= 0x80 || !c.isLetterOrNumber())
+            return false;
+        random = random || c.isDigit() || c.isUpper();
     }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
+    if (!random)
         return false;
-    }
+    QFile content(file.absoluteFilePath());
+    if (file.size() == 0)
+        return true;
+    char first = 0;
+    return content.open(QIODevice::ReadOnly) && content.getChar(&first) && first == '{';
+}
+
+CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *reason)
+{
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         *reason = QStringLiteral("it is not a readable record (") + error.errorString()
             + QStringLiteral(")");
-        return false;
+        return ReadResult::Damaged;
     }
     const QJsonObject root = json.object();
     int format = 0;
     int screen = 0;
     *reason = QStringLiteral("its contents make no sense");
+    // A later format is another program's business: only its number is read.
+    if (json.isObject()
+        && ReadInt(root.value(kFormatKey), kFormat + 1, std::numeric_limits<int>::max(), &format))
+        return ReadResult::Newer;
     if (!json.isObject() || !ReadInt(root.value(kFormatKey), kFormat, kFormat, &format)
         || !ReadInt(root.value(kScreenKey), 0, kLastScreen, &screen) || !IsVisitedScreen(screen))
-        return false;
+        return ReadResult::Damaged;
     const QJsonValue student = root.value(kStudentKey);
     if (!student.isString() && !student.isUndefined())
-        return false;
+        return ReadResult::Damaged;
     const QJsonValue exercises = root.value(kExercisesKey);
     if (!exercises.isArray() && !exercises.isUndefined())
-        return false;
+        return ReadResult::Damaged;
     std::map<int, ExerciseProgress> records;
     for (const QJsonValue &value : exercises.toArray()) {
         if (!value.isObject())
-            return false;
+            return ReadResult::Damaged;
         const QJsonObject entry = value.toObject();
         int n = 0;
         ExerciseProgress record;
@@ -177,16 +229,16 @@ bool CProgress::ReadFile(QString *reason)
             || records.count(n) || !entry.value(kPassedKey).isBool()
             || !ReadInt(entry.value(kTriesKey), 0, kMaxTries, &record.m_nTries)
             || !entry.value(kDateKey).isString())
-            return false;
+            return ReadResult::Damaged;
         record.m_bPassed = entry.value(kPassedKey).toBool() ? 1 : 0;
         const QString date = entry.value(kDateKey).toString();
         if (record.m_bPassed) {
             // A pass has a date and took at least one try.
             record.m_passedAt = QDateTime::fromString(date, Qt::ISODate);
             if (!record.m_passedAt.isValid() || record.m_nTries < 1)
-                return false;
+                return ReadResult::Damaged;
         } else if (!date.isEmpty()) {
-            return false;
+            return ReadResult::Damaged;
         }
         records[n] = record;
     }
@@ -194,7 +246,28 @@ bool CProgress::ReadFile(QString *reason)
     m_strStudent = student.toString();
     m_exercises = std::move(records);
     reason->clear();
-    return true;
+    if (m_strStudent.size() > kMaxNameLength) {
+        const qsizetype length = m_strStudent.size();
+        m_strStudent = LimitName(m_strStudent);
+        NoteProblem(Problem::Name,
+            QStringLiteral("The student's name in the record of your progress is %1 characters "
+                           "long. Plotwise keeps its first %2 characters, the most a name may "
+                           "have.")
+                .arg(length)
+                .arg(kMaxNameLength));
+    }
+    return ReadResult::Read;
+}
+
+QString CProgress::LimitName(const QString &name)
+{
+    if (name.size() <= kMaxNameLength)
+        return name;
+    qsizetype length = kMaxNameLength;
+    // Never half a surrogate pair.
+    if (name.at(length - 1).isHighSurrogate())
+        --length;
+    return name.first(length);
 }
 
 void CProgress::MoveAside(const QString &reason)
@@ -211,14 +284,19 @@ void CProgress::MoveAside(const QString &reason)
     }
     const QString file = QDir::toNativeSeparators(m_strPath);
     if (QDir().rename(m_strPath, aside)) {
-        NoteProblem(QStringLiteral("Plotwise could not read the record of your progress in %1: "
-                                   "%2. It has been kept as %3, and a fresh record begins.")
-                        .arg(file, reason, QDir::toNativeSeparators(aside)));
+        NoteProblem(Problem::Read,
+            QStringLiteral("Plotwise could not read the record of your progress in %1: "
+                           "%2. It has been kept as %3, and a fresh record begins.")
+                .arg(file, reason, QDir::toNativeSeparators(aside)));
     } else {
-        NoteProblem(QStringLiteral("Plotwise could not read the record of your progress in %1: "
-                                   "%2. It could not be moved aside either, so it is left as "
-                                   "it is; a fresh record begins, which may not be kept.")
-                        .arg(file, reason));
+        // Saving now would write over the only copy of the damaged record.
+        m_bSaveBlocked = true;
+        NoteProblem(Problem::Read,
+            QStringLiteral("Plotwise could not read the record of your progress in %1: %2. It "
+                           "could not be moved aside either, so Plotwise leaves it as it is and "
+                           "does not save: the lessons go on, but what you do now will not be "
+                           "kept.")
+                .arg(file, reason));
     }
 }
 
@@ -226,6 +304,8 @@ bool CProgress::Save()
 {
     if (m_strPath.isEmpty())
         return true;
+    if (m_bSaveBlocked)
+        return false;
     QJsonArray exercises;
     for (const auto &[n, record] : m_exercises) {
         QJsonObject entry;
@@ -247,20 +327,27 @@ bool CProgress::Save()
     if (!QDir().mkpath(info.absolutePath())) {
         reason = QStringLiteral("its folder cannot be made");
     } else {
+        // Unbuffered, so that a full disk fails the write itself; the
+        // record replaces the last good one only when every byte was
+        // written (a QSaveFile not committed removes its temporary file).
+        const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
         QSaveFile file(m_strPath);
-        if (!file.open(QIODevice::WriteOnly)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             reason = file.errorString();
-        } else {
-            file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-            if (!file.commit())
-                reason = file.errorString();
+        } else if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+            reason = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
         }
     }
     if (reason.isEmpty())
         return true;
-    NoteProblem(QStringLiteral("Plotwise cannot save your progress in %1: %2. The lessons go "
-                               "on, but what you do now will not be kept for next time.")
-                    .arg(QDir::toNativeSeparators(m_strPath), reason));
+    NoteProblem(Problem::Save,
+        QStringLiteral("Plotwise cannot save your progress in %1: %2. The last record saved is "
+                       "kept as it was. The lessons go on, but what you do now will not be kept "
+                       "for next time unless a later save succeeds.")
+            .arg(QDir::toNativeSeparators(m_strPath), reason));
     return false;
 }
 
@@ -289,7 +376,7 @@ void CProgress::NoteAttempt(int n, bool passed, const QDateTime &when)
 
 void CProgress::SetStudentName(const QString &name)
 {
-    const QString simplified = name.simplified();
+    const QString simplified = LimitName(name.simplified());
     if (simplified == m_strStudent)
         return;
     m_strStudent = simplified;
@@ -311,18 +398,18 @@ void CProgress::ApplyMarks(CPlotwiseDoc &doc) const
     }
 }
 
-void CProgress::NoteProblem(const QString &text)
+void CProgress::NoteProblem(Problem kind, const QString &text)
 {
-    if (m_strProblem.isEmpty() && !m_bProblemTaken)
-        m_strProblem = text;
+    const unsigned bit = 1u << unsigned(kind);
+    if (m_nProblemsNoted & bit)
+        return;
+    m_nProblemsNoted |= bit;
+    m_problems.append(text);
 }
 
 QString CProgress::TakeProblem()
 {
-    if (m_bProblemTaken)
-        return QString();
-    if (m_strProblem.isEmpty())
-        return QString();
-    m_bProblemTaken = true;
-    return m_strProblem;
+    const QString text = m_problems.join(QStringLiteral("\n\n"));
+    m_problems.clear();
+    return text;
 }

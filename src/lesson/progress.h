@@ -3,11 +3,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <span>
 
 class CPlotwiseDoc;
+class QFileInfo;
 
 // What one exercise screen has seen of the student: whether it was passed,
 // how many graded tries it took (counted up to and including the first pass;
@@ -22,10 +24,13 @@ struct ExerciseProgress
 // The student's progress, kept between runs: the screen the student was last
 // on, each exercise's record and the student's name for the teacher's report.
 // It lives in a small JSON file in the user's data folder, written whole and
-// atomically after every change. A file that cannot be read or makes no sense
-// never stops the program: it is moved aside under another name (see Load)
-// and a fresh record begins; a file that cannot be written leaves the record
-// in memory. Either way TakeProblem says so once per run.
+// atomically after every change; a save that fails (a full disk, a folder
+// that cannot be written) leaves the last good record as it was. A file that
+// cannot be read or makes no sense never stops the program: it is moved aside
+// under another name (see Load) and a fresh record begins; when it cannot be
+// moved aside, or was written by a newer Plotwise, it is left untouched and
+// nothing is saved in this run. TakeProblem says each kind of problem once
+// per run.
 //
 // The record only watches the lesson: the marks it restores into the
 // document are the ones the repeat offer already reads, and it changes no
@@ -38,7 +43,13 @@ public:
         Fresh, // no file yet: an empty record
         Loaded, // the file was read
         Damaged, // the file could not be read or made no sense: an empty record
+        Newer, // written by a newer Plotwise: left alone, an empty record, no saving
     };
+
+    // The longest student's name kept, in UTF-16 code units; a longer one,
+    // typed or read, keeps its beginning.
+    static constexpr int kMaxNameLength = 200;
+    static QString LimitName(const QString &name);
 
     // A record kept in the file at `path`; an empty path keeps it in memory
     // only.
@@ -57,13 +68,22 @@ public:
     static int LessonOfScreen(int n);
 
     // Reads the file. A damaged file (unreadable, not JSON, values of the
-    // wrong type or out of range, a folder in its place) is renamed beside
-    // itself to "progress.damaged-<date and time>.json" and the record starts
-    // empty (the student's name too); TakeProblem then says what happened.
+    // wrong type or out of range, a folder, a named pipe or a device in its
+    // place) is renamed beside itself to "progress.damaged-<date and
+    // time>.json" and the record starts empty (the student's name too); when
+    // it cannot be renamed it stays, and saving is off for this run. A record
+    // of a later format stays too, with saving off. A name longer than
+    // kMaxNameLength keeps its beginning. TakeProblem then says what happened.
+    // Temporary files that earlier saves left behind when they were cut short
+    // are removed first. Nothing here waits for a writer of a named pipe.
     LoadResult Load();
     // Writes the whole record atomically (QSaveFile). False, with a problem
-    // noted for TakeProblem, when it cannot be written; true without a file.
+    // noted for TakeProblem, when it cannot be written completely: the file
+    // on the disk then stays as it was. False without a word when saving is
+    // off; true without a file.
     bool Save();
+    // Whether saves are off for this run (see Load).
+    bool SavingBlocked() const { return m_bSaveBlocked; }
 
     // The student is on screen n. The welcome screen (0) is no place to come
     // back to and leaves the record alone. Saves when the place changes.
@@ -71,7 +91,8 @@ public:
     // A graded try on exercise screen n (a check that ran, passed or not; a
     // cancelled dialog is no try). Saves.
     void NoteAttempt(int n, bool passed, const QDateTime &when = QDateTime::currentDateTime());
-    // Sets the student's name for the report. Saves when it changes.
+    // Sets the student's name for the report, simplified and at most
+    // kMaxNameLength long. Saves when it changes.
     void SetStudentName(const QString &name);
     // Start over: forgets the place and every exercise, keeps the name. Saves.
     void Clear();
@@ -88,19 +109,26 @@ public:
     // The record of exercise screen n (an empty one if never tried).
     ExerciseProgress Exercise(int n) const;
 
-    // The first problem with the file in this record's life, once: later
-    // calls, and later problems, return an empty string.
+    // The problems with the file not yet taken, in words: each kind
+    // (reading, saving, the name) is said once in this record's life; an
+    // empty string when there is nothing new.
     QString TakeProblem();
 
 private:
-    bool ReadFile(QString *reason);
+    enum class ReadResult { Read, Damaged, Newer };
+    enum class Problem { Read, Save, Name };
+
+    ReadResult ReadRecord(const QByteArray &bytes, QString *reason);
+    void RemoveLeftovers();
+    static bool IsLeftover(const QFileInfo &file, const QString &recordName);
     void MoveAside(const QString &reason);
-    void NoteProblem(const QString &text);
+    void NoteProblem(Problem kind, const QString &text);
 
     QString m_strPath;
     int m_nScreen = 0;
     QString m_strStudent;
     std::map<int, ExerciseProgress> m_exercises;
-    QString m_strProblem;
-    bool m_bProblemTaken = false;
+    QStringList m_problems;
+    unsigned m_nProblemsNoted = 0;
+    bool m_bSaveBlocked = false;
 };

@@ -6,7 +6,9 @@
 #include "platform/modulefolder.h"
 #include "platform/unicodefile.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -108,8 +110,17 @@ QString ScreenFilePath(int n)
 QString ReadScreenFile(const QString &path)
 {
     QString fileText;
-    if (path.isEmpty() || !platform::ReadUnicodeTextFile(path, &fileText))
+    QString reason;
+    if (path.isEmpty())
         return {};
+    if (!platform::ReadUnicodeTextFile(path, &fileText, &reason)) {
+        // A missing file leaves the screen without text, as a damaged
+        // installation would; anything else in its place is named.
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            qWarning().noquote() << QStringLiteral("Plotwise: cannot read the screen file %1: %2.")
+                                        .arg(QDir::toNativeSeparators(path), reason);
+        return {};
+    }
     return ParseScreenText(fileText);
 }
 

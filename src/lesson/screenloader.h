@@ -21,7 +21,9 @@ QString ScreenFilePath(int n);
 QString ScreenFolder(const QString &programFolder);
 
 // The screen text of the screen file at path: its text with the directives
-// applied, or an empty text when the file cannot be opened.
+// applied, or an empty text when the file cannot be opened. Anything but a
+// regular file in its place (a named pipe, a device) is refused at once and
+// named on standard error.
 QString ReadScreenFile(const QString &path);
 
 // Applies the directives of a screen file's text, word by word, and returns

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/unicodefile.h"
 
-#include <QFile>
+#include "platform/regularfile.h"
+
 #include <QStringDecoder>
 
 namespace platform {
@@ -47,13 +48,15 @@ QString DecodeUtf8(QByteArrayView bytes, bool *valid = nullptr)
 
 } // namespace
 
-bool ReadUnicodeTextFile(const QString &path, QString *text)
+bool ReadUnicodeTextFile(const QString &path, QString *text, QString *reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    QString why;
+    if (!ReadRegularFile(path, -1, &content, &why)) {
+        if (reason)
+            *reason = why;
         return false;
-    const QByteArray content = file.readAll();
-    file.close();
+    }
     const QByteArrayView bytes(content);
 
     QString decoded;
