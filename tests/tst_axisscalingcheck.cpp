@@ -297,6 +297,51 @@ private slots:
         QCOMPARE(recorder.Last(), message);
     }
 
+    // An accepted scale keeps the decimals typed on each axis, and its tick
+    // values read with the digits they need, up to those.
+    void acceptedScaleKeepsTheTypedDigits_data()
+    {
+        QTest::addColumn<QString>("ys");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QStringList>("ticks"); // the five tick values' texts
+        QTest::newRow("whole numbers") << QStringLiteral(
+            "0|25|50|75|100") << 0 << QStringList { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
+        QTest::newRow("halves") << QStringLiteral("2.5|5|7.5|10|12.5") << 1
+                                << QStringList { u"2.5"_s, u"5"_s, u"7.5"_s, u"10"_s, u"12.5"_s };
+        QTest::newRow("trailing zeros typed")
+            << QStringLiteral("0.50|1.00|1.50|2.00|2.50") << 2
+            << QStringList { u"0.5"_s, u"1"_s, u"1.5"_s, u"2"_s, u"2.5"_s };
+        QTest::newRow("tenths in exponent form")
+            << QStringLiteral("1e-1|2e-1|3e-1|4e-1|5e-1") << 1
+            << QStringList { u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s, u"0.5"_s };
+        QTest::newRow("a hundred in exponent form")
+            << QStringLiteral("0|0.25e2|50|75|1e2") << 0
+            << QStringList { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
+        QTest::newRow("below zero")
+            << QStringLiteral("-0.75|-0.5|-0.25|0|0.25") << 2
+            << QStringList { u"-0.75"_s, u"-0.5"_s, u"-0.25"_s, u"0"_s, u"0.25"_s };
+    }
+
+    void acceptedScaleKeepsTheTypedDigits()
+    {
+        QFETCH(QString, ys);
+        QFETCH(int, decimals);
+        QFETCH(QStringList, ticks);
+        RecordingStudent recorder;
+        const QStringList typed = ys.split(u'|');
+        const double lo = typed.first().toDouble(), hi = typed.last().toDouble();
+        ScalingFixture f(typed, Split("0|2|4|6|8"),
+            { { 1, lo + 0.1 * (hi - lo) }, { 7, hi - 0.1 * (hi - lo) } });
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
+        QCOMPARE(f.axes.m_nYTypedDecimals, decimals);
+        QCOMPARE(f.axes.m_nXTypedDecimals, 0);
+        const double step = f.axes.m_yRange / 4;
+        QStringList shown;
+        for (int i = 0; i <= 4; ++i)
+            shown.append(f.axes.TickText(Axis::Vertical, i * step + f.axes.m_yMin));
+        QCOMPARE(shown, ticks);
+    }
+
     void powerOfTen_data()
     {
         QTest::addColumn<int>("exponent");
