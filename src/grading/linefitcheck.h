@@ -16,8 +16,9 @@ constexpr int kMaxFailedAttempts = 5;
 // mean x: it may lie off the reference line's height there by this many times
 // the points' mean distance (straight up or down) from the reference line,
 // the same above and below. Measured over many data sets of every line
-// screen, one mean distance passes every good line and refuses a line above
-// or below every point.
+// screen, one mean distance passes the least-squares line (its ends on whole
+// pixels) and still refuses a line just above or below every point at
+// least 99.6 times in 100.
 constexpr double kPositionTolerance = 1.0;
 
 // Where a line's position is judged: the mean x of the points the line is
