@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The exercise that asks for a common exponent of the horizontal values.
@@ -234,22 +236,28 @@ private slots:
             << QStringLiteral("20|35|50|65|80") << x
             << QStringLiteral(
                    "The vertical axis range\n\n80.0 - 20.0 = 60.0\n\ndoes not include all of the "
-                   "data points.\n\nTake another look at the data points and find a range that "
+                   "data points. The smallest y value, 10, lies below your bottom box, 20. The "
+                   "largest y value, 90, lies above your top box, 80.\n\nTake another look at the "
+                   "data points and find a range that "
                    "includes all of the data values. Delete the vertical axis scaling values and "
                    "type in a valid set.");
         QTest::newRow("9")
             << y << QStringLiteral("2.5|3|3.5|4|4.5")
             << QStringLiteral(
                    "The horizontal axis range\n\n4.5 - 2.5 = 2.0\n\ndoes not include all of the "
-                   "data points.\n\nTake another look at the data points and find a range that "
+                   "data points. The smallest x value, 1, lies to the left of your leftmost box, "
+                   "2.5. The largest x value, 7, lies to the right of your rightmost box, "
+                   "4.5.\n\nTake another look at the data points and find a range that "
                    "includes all of the data values. Delete the horizontal axis scaling values and "
                    "type in a valid set.");
         QTest::newRow("5")
             << QStringLiteral("-100|-25|50|125|200") << x
             << QStringLiteral(
                    "The vertical axis range\n\n200.0 - -100.0 = 300.0\n\nis too large for the "
-                   "given "
-                   "data points.\n\nTake another look at the data points and find a range that "
+                   "given data points. Your bottom box, -100, lies 110 below the smallest y value, "
+                   "10, more than half the span of the y values (40). Your top box, 200, lies 110 "
+                   "above the largest y value, 90, more than half the span of the y values "
+                   "(40).\n\nTake another look at the data points and find a range that "
                    "more "
                    "closely matches these values. Delete the vertical axis scaling values and type "
                    "in a valid set.");
@@ -257,7 +265,9 @@ private slots:
             << y << QStringLiteral("0|10|20|30|40")
             << QStringLiteral(
                    "The horizontal axis range\n\n40.0 - 0.0 = 40.0\n\nis too large for the given "
-                   "data points.\n\nTake another look at the data points and find a range that "
+                   "data points. Your rightmost box, 40, lies 33 to the right of the largest x "
+                   "value, 7, more than half the span of the x values (3).\n\nTake another look at "
+                   "the data points and find a range that "
                    "more closely matches these values. Delete the horizontal axis scaling values "
                    "and type in a valid set.");
         QTest::newRow("6 lists every interval")
@@ -285,6 +295,51 @@ private slots:
         int(CheckAxisScaling(f.data, f.axes, recorder));
         QCOMPARE(recorder.Messages().size(), 1);
         QCOMPARE(recorder.Last(), message);
+    }
+
+    // An accepted scale keeps the decimals typed on each axis, and its tick
+    // values read with the digits they need, up to those.
+    void acceptedScaleKeepsTheTypedDigits_data()
+    {
+        QTest::addColumn<QString>("ys");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QStringList>("ticks"); // the five tick values' texts
+        QTest::newRow("whole numbers") << QStringLiteral(
+            "0|25|50|75|100") << 0 << QStringList { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
+        QTest::newRow("halves") << QStringLiteral("2.5|5|7.5|10|12.5") << 1
+                                << QStringList { u"2.5"_s, u"5"_s, u"7.5"_s, u"10"_s, u"12.5"_s };
+        QTest::newRow("trailing zeros typed")
+            << QStringLiteral("0.50|1.00|1.50|2.00|2.50") << 2
+            << QStringList { u"0.5"_s, u"1"_s, u"1.5"_s, u"2"_s, u"2.5"_s };
+        QTest::newRow("tenths in exponent form")
+            << QStringLiteral("1e-1|2e-1|3e-1|4e-1|5e-1") << 1
+            << QStringList { u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s, u"0.5"_s };
+        QTest::newRow("a hundred in exponent form")
+            << QStringLiteral("0|0.25e2|50|75|1e2") << 0
+            << QStringList { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
+        QTest::newRow("below zero")
+            << QStringLiteral("-0.75|-0.5|-0.25|0|0.25") << 2
+            << QStringList { u"-0.75"_s, u"-0.5"_s, u"-0.25"_s, u"0"_s, u"0.25"_s };
+    }
+
+    void acceptedScaleKeepsTheTypedDigits()
+    {
+        QFETCH(QString, ys);
+        QFETCH(int, decimals);
+        QFETCH(QStringList, ticks);
+        RecordingStudent recorder;
+        const QStringList typed = ys.split(u'|');
+        const double lo = typed.first().toDouble(), hi = typed.last().toDouble();
+        ScalingFixture f(typed, Split("0|2|4|6|8"),
+            { { 1, lo + 0.1 * (hi - lo) }, { 7, hi - 0.1 * (hi - lo) } });
+        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
+        QCOMPARE(f.axes.m_nYTypedDecimals, decimals);
+        QCOMPARE(f.axes.m_nXTypedDecimals, 0);
+        const double step = f.axes.m_yRange / 4;
+        QStringList shown;
+        for (int i = 0; i <= 4; ++i)
+            shown.append(f.axes.TickText(Axis::Vertical, i * step + f.axes.m_yMin));
+        QCOMPARE(shown, ticks);
     }
 
     void powerOfTen_data()
@@ -322,20 +377,33 @@ private slots:
             << -4 << QStringLiteral("0|30|60|90|120") << 0 << 5.0 << QString();
         QTest::newRow("e-2 with 0 to 1.2")
             << -2 << QStringLiteral("0|.3|.6|.9|1.2") << 0 << 0.05 << QString();
-        // Range figures in real units: the typed values times 10 to the
-        // chosen exponent, as the data table writes x.
+        // The figures as typed, with the chosen power of ten; the data's
+        // values in the same units.
         QTest::newRow("e-3 with values for e-4")
             << -3 << QStringLiteral("0|30|60|90|120") << 10 << 0.5
-            << QStringLiteral("The horizontal axis range\n\n1e-001 - 0e+000 = "
-                              "1e-001\n\nis too large");
+            << QStringLiteral("The horizontal axis range\n\n120 × 10⁻³ - 0 × 10⁻³ = 120 × "
+                              "10⁻³\n\nis too large for the given data points. Your rightmost "
+                              "box, 120 × 10⁻³, lies 108.5 × 10⁻³ to the right of the largest x "
+                              "value, 11.5 × 10⁻³, more than half the span of the x values (5.5 × "
+                              "10⁻³).\n\n");
         QTest::newRow("e-3 with a range too small")
             << -3 << QStringLiteral("0|2|4|6|8") << 9 << 0.5
-            << QStringLiteral("The horizontal axis range\n\n8e-003 - "
-                              "0e+000 = 8e-003\n\ndoes not include");
+            << QStringLiteral("The horizontal axis range\n\n8 × 10⁻³ - 0 × 10⁻³ = 8 × "
+                              "10⁻³\n\ndoes not include all of the data points. The largest x "
+                              "value, 11.5 × 10⁻³, lies to the right of your rightmost box, 8 × "
+                              "10⁻³.\n\n");
         QTest::newRow("e0 with values for e-3")
             << 0 << QStringLiteral("0|3|6|9|12") << 10 << 0.0005
-            << QStringLiteral("The horizontal axis range\n\n1e+001 - 0e+000 "
-                              "= 1e+001\n\nis too large");
+            << QStringLiteral("The horizontal axis range\n\n12 - 0 = 12\n\nis too large for the "
+                              "given data points. Your rightmost box, 12, lies 11.9885 to the "
+                              "right of the largest x value, 0.0115, more than half the span of "
+                              "the x values (0.0055).\n\n");
+        QTest::newRow("e-5 with values for e-4")
+            << -5 << QStringLiteral("0|3|6|9|12") << 9 << 50.0
+            << QStringLiteral("The horizontal axis range\n\n12 × 10⁻⁵ - 0 × 10⁻⁵ = 12 × "
+                              "10⁻⁵\n\ndoes not include all of the data points. The largest x "
+                              "value, 1150 × 10⁻⁵, lies to the right of your rightmost box, 12 × "
+                              "10⁻⁵.\n\n");
     }
 
     void exponentsExerciseRescales()
@@ -369,6 +437,9 @@ private slots:
         } else {
             QCOMPARE(recorder.Messages().size(), 1);
             QVERIFY2(recorder.Last().startsWith(message), qPrintable(recorder.Last()));
+            // Never an exponent of the C library's kind.
+            QVERIFY2(!recorder.Last().contains(u"e+0"_s) && !recorder.Last().contains(u"e-0"_s),
+                qPrintable(recorder.Last()));
             QCOMPARE(f.data.m_savedPoints[0].m_x, 5.0);
         }
     }
@@ -384,7 +455,9 @@ private slots:
         f.data.m_savedPoints[1] = CPos(115, 10);
         QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 5);
         QVERIFY2(recorder.Last().startsWith(QStringLiteral(
-                     "The vertical axis range\n\n2e+002 - 0e+000 = 2e+002\n\nis too large")),
+                     "The vertical axis range\n\n200.0 - 0.0 = 200.0\n\nis too large for the "
+                     "given data points. Your top box, 200, lies 190 above the largest y value, "
+                     "10, more than half the span of the y values (3.75).\n\n")),
             qPrintable(recorder.Last()));
     }
 

@@ -29,6 +29,8 @@ private slots:
     void matchesCRunTimeApartFromExponent();
     void variadicFormAndArgumentTypes();
     void germanLocaleChangesNothing();
+    void decimalsAsNeeded_data();
+    void decimalsAsNeeded();
 
 private:
     void CheckProgramFormats();
@@ -211,6 +213,30 @@ void TestFormat::germanLocaleChangesNothing()
     qunsetenv("LOCPATH");
     QLocale::setDefault(previous);
     CheckProgramFormats();
+}
+
+void TestFormat::decimalsAsNeeded_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("half") << 7.5 << 1 << u"7.5"_s;
+    QTest::newRow("whole with decimals allowed") << 10.0 << 3 << u"10"_s;
+    QTest::newRow("binary noise rounded away") << 0.1 * 3 << 9 << u"0.3"_s;
+    QTest::newRow("rounded at the limit") << 12.46 << 1 << u"12.5"_s;
+    QTest::newRow("small, no exponent") << 0.00005 << 9 << u"0.00005"_s;
+    QTest::newRow("large, no exponent") << 123456789.0 << 2 << u"123456789"_s;
+    QTest::newRow("negative") << -2.25 << 2 << u"-2.25"_s;
+    QTest::newRow("negative rounding to zero") << -0.0001 << 2 << u"0"_s;
+    QTest::newRow("negative zero") << -0.0 << 1 << u"0"_s;
+}
+
+void TestFormat::decimalsAsNeeded()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    QCOMPARE(platform::FormatDecimals(value, decimals), expected);
 }
 
 QTEST_MAIN(TestFormat)

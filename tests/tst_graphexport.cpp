@@ -2,8 +2,12 @@
 // Export of the graph: PNG equal to the pane's picture (and at another size),
 // PDF equal to the printed page, SVG black on white with the frame and the
 // points where the page puts them; nothing on screens without a graph, and
-// the pane's layout unchanged afterwards.
+// the pane's layout unchanged afterwards. A scale the student typed reads as
+// typed on the pane, the printed page and every export.
+#include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "grading/gradingsteps.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphexport.h"
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
@@ -12,12 +16,15 @@
 #include "platform/drawsurface.h"
 #include "platform/printers.h"
 #include "platform/random.h"
+#include "recordingstudent.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +38,28 @@ struct PlotRect
     int left, top, width, height;
     bool operator==(const PlotRect &) const = default;
 };
+
+// The words of a PDF's text, as pdftotext reads them.
+QStringList PdfWords(const QString &path, QString *error)
+{
+    return pdfpage::Run(u"pdftotext"_s, { path, u"-"_s }, error)
+        .split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+}
+
+// The texts an SVG file draws.
+QStringList SvgTexts(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    QStringList texts;
+    QRegularExpressionMatchIterator it
+        = QRegularExpression(u"<text[^>]*>([^<]*)</text>"_s).globalMatch(svg);
+    while (it.hasNext())
+        texts.append(it.next().captured(1).trimmed());
+    return texts;
+}
 
 PlotRect Plot(const CGraphAxes &axes)
 {
@@ -57,6 +86,8 @@ private slots:
     void pdfIsThePrintedPage();
     void svgIsBlackOnWhiteAsOnPaper_data();
     void svgIsBlackOnWhiteAsOnPaper();
+    void typedScaleReadsAsTyped_data();
+    void typedScaleReadsAsTyped();
 
 private:
     void Enter(int screen);
@@ -314,6 +345,112 @@ void TestGraphExport::svgIsBlackOnWhiteAsOnPaper()
                        .arg(svgDark)
                        .arg(both)
                        .arg(svgNearPaper)));
+}
+
+void TestGraphExport::typedScaleReadsAsTyped_data()
+{
+    QTest::addColumn<int>("screen"); // the scaling exercise
+    QTest::addColumn<int>("exponent"); // the power of ten chosen on screen 9
+    QTest::addColumn<QStringList>("xs"); // typed
+    QTest::addColumn<QStringList>("ys");
+    QTest::addColumn<QStringList>("absent"); // what rounded tick values would read
+    QTest::newRow("scaling exercise 1")
+        << 4 << 0 << QStringList { u"0.25"_s, u"0.5"_s, u"0.75"_s, u"1"_s, u"1.25"_s }
+        << QStringList { u"2.5"_s, u"5"_s, u"7.5"_s, u"10"_s, u"12.5"_s }
+        << QStringList { u"8"_s, u"12"_s, u"0.2"_s, u"0.8"_s, u"1.3"_s };
+    QTest::newRow("scaling exercise 2")
+        << 6 << 0 << QStringList { u"-5"_s, u"-2.5"_s, u"0"_s, u"2.5"_s, u"5"_s }
+        << QStringList { u"0.5"_s, u"1"_s, u"1.5"_s, u"2"_s, u"2.5"_s } << QStringList { u"-2"_s };
+    QTest::newRow("exponents exercise")
+        << 9 << -3 << QStringList { u"0"_s, u"2.5"_s, u"5"_s, u"7.5"_s, u"10"_s }
+        << QStringList { u"0"_s, u"0.5"_s, u"1"_s, u"1.5"_s, u"2"_s } << QStringList { u"8"_s };
+}
+
+// A scale typed with decimals and accepted is drawn with them on the answer
+// screen that follows: the pane shows what "%g" writes of the tick values
+// (the typed texts here), and the printed page and the exports read the same.
+void TestGraphExport::typedScaleReadsAsTyped()
+{
+    QFETCH(int, screen);
+    QFETCH(int, exponent);
+    QFETCH(QStringList, xs);
+    QFETCH(QStringList, ys);
+    QFETCH(QStringList, absent);
+    Enter(screen);
+    // Points that the typed scale fits: a little inside both ends.
+    CDataSet &data = m_doc->m_dataSet;
+    const auto inside = [](const QStringList &typed, double t) {
+        const double lo = typed.first().toDouble(), hi = typed.last().toDouble();
+        return lo + (0.05 + 0.9 * t) * (hi - lo);
+    };
+    // On the exponents exercise x is kept in units of the data's own power.
+    const double xUnit = screen == 9 ? std::pow(10.0, exponent - data.m_nExponent) : 1.0;
+    data.m_points.Allocate(3);
+    for (int i = 0; i < 3; ++i)
+        data.m_points[i] = CPos(inside(xs, i / 2.0) * xUnit, inside(ys, i == 1 ? 0.3 : i / 2.0));
+    data.m_savedPoints = data.m_points;
+    const auto type = [this](Axis axis, const QStringList &values) {
+        const auto boxes = AxisBoxes(m_doc->m_graph, axis);
+        QCOMPARE(qsizetype(boxes.size()), values.size());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            boxes[size_t(i)]->setText(values[i]);
+    };
+    type(Axis::Horizontal, xs);
+    type(Axis::Vertical, ys);
+    RecordingStudent student;
+    student.m_exponents.append(exponent);
+    QCOMPARE(GradeScreen(*m_doc, student, screen == 9 ? CheckKind::Exponent : CheckKind::Scaling),
+        ResultCode::Correct);
+    QVERIFY2(student.Messages().isEmpty(), qPrintable(student.Last()));
+    Enter(screen + 1);
+    CGraphAxes &axes = m_doc->m_graph;
+    QVERIFY(!axes.m_bEditMode);
+
+    // The pane: exactly the picture of the same graph with "%g" tick values.
+    const QImage shown = m_view->Picture().copy();
+    const int xDecimals = axes.m_nXTypedDecimals, yDecimals = axes.m_nYTypedDecimals;
+    const QString xFormat = axes.m_xFormat, yFormat = axes.m_yFormat;
+    axes.m_nXTypedDecimals = axes.m_nYTypedDecimals = -1;
+    axes.SetXFormat(u"%g"_s);
+    axes.SetYFormat(u"%g"_s);
+    m_view->repaint();
+    const QImage oracle = m_view->Picture().copy();
+    // And the tick values are in the picture: whole numbers read otherwise.
+    axes.SetXFormat(xFormat);
+    axes.SetYFormat(yFormat);
+    m_view->repaint();
+    const QImage rounded = m_view->Picture().copy();
+    axes.m_nXTypedDecimals = xDecimals;
+    axes.m_nYTypedDecimals = yDecimals;
+    m_view->repaint();
+    QCOMPARE(shown, oracle);
+    QVERIFY(shown != rounded);
+    QCOMPARE(m_view->Picture(), shown);
+
+    // The printed page, the PDF export and the SVG export.
+    const QString printed = m_dir.filePath(u"typed%1.printed.pdf"_s.arg(screen));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(printed);
+    QVERIFY(PrintGraphPage(*m_view, printer));
+    const QString pdf = m_dir.filePath(u"typed%1.pdf"_s.arg(screen));
+    QVERIFY(ExportGraphPdf(*m_view, pdf));
+    const QString svg = m_dir.filePath(u"typed%1.svg"_s.arg(screen));
+    QVERIFY(ExportGraphSvg(*m_view, svg));
+    QString error;
+    const QList<QPair<QString, QStringList>> documents
+        = { { u"printed page"_s, PdfWords(printed, &error) },
+              { u"PDF export"_s, PdfWords(pdf, &error) }, { u"SVG export"_s, SvgTexts(svg) } };
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const auto &[what, words] : documents) {
+        for (const QString &value : xs + ys)
+            QVERIFY2(words.contains(value),
+                qPrintable(what + u": no "_s + value + u" in "_s + words.join(u' ')));
+        for (const QString &value : absent)
+            QVERIFY2(!words.contains(value),
+                qPrintable(what + u": "_s + value + u" in "_s + words.join(u' ')));
+    }
 }
 
 QTEST_MAIN(TestGraphExport)

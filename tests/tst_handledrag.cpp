@@ -4,15 +4,20 @@
 // which handle a press grabs, how each handle moves the line, the clamps that
 // keep the line from turning vertical, the freeze outside the plot area, the
 // release, and the picture after every step, which must equal a full paint
-// of the same state pixel for pixel and be what the pane shows.
+// of the same state pixel for pixel and be what the pane shows; and a line
+// dragged above every point, which Forward's check refuses.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "grading/gradingsteps.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "graph/handledrag.h"
+#include "leastsquares.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 #include "platform/drawsurface.h"
+#include "recordingstudent.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -126,6 +131,8 @@ private slots:
     void dragAfterAPageWasLaidOut();
     void redrawEqualsAFullPaint_data();
     void redrawEqualsAFullPaint();
+    void lineAboveEveryPointRefused_data();
+    void lineAboveEveryPointRefused();
 };
 
 void TestHandleDrag::pixelToValueInvertsValueToPixel_data()
@@ -808,6 +815,68 @@ void TestHandleDrag::redrawEqualsAFullPaint()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestHandleDrag::lineAboveEveryPointRefused_data()
+{
+    QTest::addColumn<int>("screen");
+    for (int screen : { 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 })
+        QTest::addRow("screen %d", screen) << screen;
+}
+
+// The student drags both ends of the line with the mouse to just above
+// every point, on the slope of the best line; Forward's check refuses it for
+// its position and says to move it down.
+void TestHandleDrag::lineAboveEveryPointRefused()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    QVERIFY(Ready(pane));
+    const CDataSet &data = pane.Data();
+    const CLine best = LeastSquaresLine(data.m_points, data.m_nLeftOutPoint);
+    const double slope = (best.m_end.m_y - best.m_start.m_y) / (best.m_end.m_x - best.m_start.m_x);
+    double above = -1e300;
+    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+        if (i != data.m_nLeftOutPoint) {
+            const CPos &p = data.m_points[i];
+            above
+                = std::max(above, p.m_y - (best.m_start.m_y + slope * (p.m_x - best.m_start.m_x)));
+        }
+    }
+    // Two pixels higher than the highest point's clearance.
+    const QPoint up(0, -2);
+    const QPoint start = ValueToPixel(pane.Axes(), best.m_start.m_x, best.m_start.m_y + above) + up;
+    const QPoint end = ValueToPixel(pane.Axes(), best.m_end.m_x, best.m_end.m_y + above) + up;
+    QVERIFY(pane.Plot().contains(start) && pane.Plot().contains(end));
+    for (const auto &[handle, target] : { std::pair { kStart, start }, std::pair { kEnd, end } }) {
+        const QPoint from = pane.Handle(handle);
+        QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
+        QVERIFY(pane.view.m_bDragging);
+        QTest::mouseMove(&pane.view, (from + target) / 2);
+        QTest::mouseMove(&pane.view, target);
+        QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, target);
+        QCOMPARE(pane.Handle(handle), target);
+    }
+    // Every point the student fits lies below the dragged line.
+    const CLine &line = pane.Line();
+    const double drawnSlope
+        = (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x);
+    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+        if (i == data.m_nLeftOutPoint)
+            continue;
+        const CPos &p = data.m_points[i];
+        QVERIFY(p.m_y < line.m_start.m_y + drawnSlope * (p.m_x - line.m_start.m_x));
+    }
+
+    RecordingStudent student;
+    // Lesson 3 asks the error type first: the right one.
+    student.m_errorTypes.append(data.m_systematicError == 0.0);
+    QCOMPARE(GradeScreen(pane.doc, student, Screen(screen).check), ResultCode::WrongPosition);
+    QCOMPARE(student.Messages().size(), 1);
+    QVERIFY2(student.Last().contains(QStringLiteral(
+                 "Your line lies above most of the points: move it down with the middle handle.")),
+        qPrintable(student.Last()));
+    QCOMPARE(pane.doc.m_nScreen, screen);
 }
 
 QTEST_MAIN(TestHandleDrag)

@@ -190,7 +190,9 @@ void FitWithKeys(RunningApp &run, bool bySpace)
         PressMove(target.x() - now.x(), target.y() - now.y());
         QCOMPARE(Handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct), ResultCode::Correct);
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct, run.Doc().m_dataSet.m_points,
+                 run.Doc().m_dataSet.m_nLeftOutPoint),
+        ResultCode::Correct);
     CheckPictureIsFullPaint(view);
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The exercises accept every correct answer and still reject wrong ones,
 // measured over many seeded data sets through the same grading steps that
-// Forward runs: the best line a student can draw (the least-squares line of
-// the points, from the first point to the last, its ends dragged to whole
-// pixels), the same line too steep or too high, and the scaling a student
-// works out from the data table with the recipe that screen 4 teaches.
+// Forward runs: on every line screen, each kind of line a student may draw
+// (the least-squares line of the points, longer, through the two half-means;
+// too steep, too shallow, too high or too low, above or below every point,
+// the expected line of the law), its ends dragged to whole pixels; and the
+// scaling a student works out from the data table with the recipe that
+// screen 4 teaches.
 #include "dialogs/exponentdlg.h"
 #include "exercise/datageneration.h"
 #include "exercise/dataset.h"
@@ -31,15 +33,16 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kDataSets = 10000;
-constexpr int kOutlierIndex = 6;
 
 // How the student answers every question that Forward asks: the error type
 // (right or wrong), the exponent, and every message, whose text is kept. The
@@ -69,25 +72,108 @@ CLine DrawnLine(const CGraphAxes &axes, const CLine &line)
     return CLine(Dragged(axes, line.m_start), Dragged(axes, line.m_end));
 }
 
-// What the student does to the best line before dragging it.
-enum class Fault { None, TooSteep, TooHigh };
+// The kinds of line a student may draw.
+enum class Kind {
+    LeastSquares, // from the first point to the last
+    LongerLeastSquares, // half a point spacing longer at each end
+    HalfMeans, // through the means of the left and the right half of the points
+    Steeper, // 10 % steeper, turned about its middle
+    Shallower, // 10 % shallower
+    Higher, // moved up by 15 % of the points' y span
+    Lower, // moved down by 15 % of the span
+    AboveEveryPoint, // moved up until every point lies below it
+    BelowEveryPoint, // moved down until every point lies above it
+    ExpectedLaw, // the line the law expects, without the systematic offset
+};
 
-CLine WithFault(const CLine &best, Fault fault)
+// The points the student is asked to fit, in the order of x.
+std::vector<CPos> FittedPoints(const CDataSet &data)
 {
-    const CPos mid = best.GetMidpoint();
-    switch (fault) {
-    case Fault::TooSteep: {
-        // 10 % steeper, turned about its middle.
-        const double half = (best.m_end.m_y - best.m_start.m_y) * 0.5 * 1.1;
-        return CLine(best.m_start.m_x, mid.m_y - half, best.m_end.m_x, mid.m_y + half);
+    std::vector<CPos> points;
+    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+        if (i != data.m_nLeftOutPoint)
+            points.push_back(data.m_points[i]);
     }
-    case Fault::TooHigh: {
-        // Moved up by 15 % of its height (its middle's value).
-        const double up = 0.15 * std::fabs(mid.m_y);
-        return CLine(best.m_start.m_x, best.m_start.m_y + up, best.m_end.m_x, best.m_end.m_y + up);
+    std::sort(
+        points.begin(), points.end(), [](const CPos &a, const CPos &b) { return a.m_x < b.m_x; });
+    return points;
+}
+
+double HeightAt(const CLine &line, double x)
+{
+    return line.m_start.m_y
+        + (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x)
+        * (x - line.m_start.m_x);
+}
+
+CLine Shifted(const CLine &line, double dy)
+{
+    return CLine(line.m_start.m_x, line.m_start.m_y + dy, line.m_end.m_x, line.m_end.m_y + dy);
+}
+
+// The least-squares line turned about its middle to f times its slope.
+CLine Turned(const CLine &line, double f)
+{
+    const CPos mid = line.GetMidpoint();
+    const double half = (line.m_end.m_y - line.m_start.m_y) * 0.5 * f;
+    return CLine(line.m_start.m_x, mid.m_y - half, line.m_end.m_x, mid.m_y + half);
+}
+
+// The line of the kind for the data on screen; onePixel is the height of
+// one pixel of the plot, by which "just above" and "just below" clear the
+// points once dragged.
+CLine LineOfKind(int screen, const CDataSet &data, Kind kind, double onePixel)
+{
+    const std::vector<CPos> points = FittedPoints(data);
+    const CLine best = LeastSquaresLine(data.m_points, data.m_nLeftOutPoint);
+    const double first = points.front().m_x;
+    const double last = points.back().m_x;
+    double lo = points.front().m_y, hi = lo, above = -1e300, below = 1e300;
+    for (const CPos &p : points) {
+        lo = std::min(lo, p.m_y);
+        hi = std::max(hi, p.m_y);
+        above = std::max(above, p.m_y - HeightAt(best, p.m_x));
+        below = std::min(below, p.m_y - HeightAt(best, p.m_x));
     }
-    case Fault::None:
+    switch (kind) {
+    case Kind::LeastSquares:
         break;
+    case Kind::LongerLeastSquares: {
+        const double spacing = (last - first) / double(points.size() - 1);
+        return CLine(first - spacing / 2, HeightAt(best, first - spacing / 2), last + spacing / 2,
+            HeightAt(best, last + spacing / 2));
+    }
+    case Kind::HalfMeans: {
+        // An odd point in the middle belongs to neither half.
+        const size_t half = points.size() / 2;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        for (size_t i = 0; i < half; ++i) {
+            x1 += points[i].m_x;
+            y1 += points[i].m_y;
+            x2 += points[points.size() - 1 - i].m_x;
+            y2 += points[points.size() - 1 - i].m_y;
+        }
+        const CLine means(x1 / half, y1 / half, x2 / half, y2 / half);
+        return CLine(first, HeightAt(means, first), last, HeightAt(means, last));
+    }
+    case Kind::Steeper:
+        return Turned(best, 1.1);
+    case Kind::Shallower:
+        return Turned(best, 0.9);
+    case Kind::Higher:
+        return Shifted(best, 0.15 * (hi - lo));
+    case Kind::Lower:
+        return Shifted(best, -0.15 * (hi - lo));
+    case Kind::AboveEveryPoint:
+        return Shifted(best, above + onePixel);
+    case Kind::BelowEveryPoint:
+        return Shifted(best, below - onePixel);
+    case Kind::ExpectedLaw: {
+        // Newton's law on screen 28 (F = ma, 1 kg), the balloon's cooling
+        // on screen 29 (80 °F at the ground, 10 °F less per km).
+        const auto law = [screen](double x) { return screen == 28 ? x : 80 - 10 * x; };
+        return CLine(first, law(first), last, law(last));
+    }
     }
     return best;
 }
@@ -163,6 +249,8 @@ bool TypeInto(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double>
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Kind)
 
 class TestLessonAnswers : public QObject
 {
@@ -258,27 +346,74 @@ private slots:
     void linesOverManyDataSets_data()
     {
         QTest::addColumn<int>("screen");
-        for (int screen : { 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 })
-            QTest::addRow("%d", screen) << screen;
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("bPass"); // whether the line is to pass
+        QTest::addColumn<int>("percentTenths"); // at least this share, in tenths of a percent
+        QTest::addColumn<int>("fault"); // the code of a failure
+        QTest::addColumn<QString>("advice"); // a word of the failure's direction sentence
+        // Whether any fault will do: the expected line of the law may also
+        // miss the slope of the points.
+        QTest::addColumn<bool>("bAnyFault");
+        const int wrongSlope = int(ResultCode::WrongSlope);
+        const int wrongPosition = int(ResultCode::WrongPosition);
+        for (int screen : { 18, 19, 27, 28, 29, 30, 38, 39, 41, 42 }) {
+            QTest::addRow("%d least-squares line", screen)
+                << screen << Kind::LeastSquares << true << 999 << 0 << QString() << false;
+            QTest::addRow("%d least-squares line, longer", screen)
+                << screen << Kind::LongerLeastSquares << true << 999 << 0 << QString() << false;
+            // Screen 41 asks for the line that the outlier pulls, which the
+            // half-means do not follow.
+            if (screen != 41) {
+                QTest::addRow("%d line through the half-means", screen)
+                    << screen << Kind::HalfMeans << true << (screen == 27 ? 950 : 990) << 0
+                    << QString() << false;
+            }
+            QTest::addRow("%d 10 %% steeper", screen)
+                << screen << Kind::Steeper << false << 999 << wrongSlope << u"steeper"_s << false;
+            QTest::addRow("%d 10 %% shallower", screen) << screen << Kind::Shallower << false << 999
+                                                        << wrongSlope << u"shallower"_s << false;
+            QTest::addRow("%d 15 %% of the span higher", screen)
+                << screen << Kind::Higher << false << 999 << wrongPosition << u"move it down"_s
+                << false;
+            QTest::addRow("%d 15 %% of the span lower", screen)
+                << screen << Kind::Lower << false << 999 << wrongPosition << u"move it up"_s
+                << false;
+            QTest::addRow("%d above every point", screen)
+                << screen << Kind::AboveEveryPoint << false << 990 << wrongPosition
+                << u"move it down"_s << false;
+            QTest::addRow("%d below every point", screen)
+                << screen << Kind::BelowEveryPoint << false << 990 << wrongPosition
+                << u"move it up"_s << false;
+            // The screens whose points hold a systematic offset.
+            if (screen == 28 || screen == 29) {
+                QTest::addRow("%d expected line of the law", screen)
+                    << screen << Kind::ExpectedLaw << false << 990 << wrongPosition
+                    << u"move it up"_s << true;
+            }
+        }
     }
 
-    // On each data set: the best line from the first point to the last
-    // passes (screen 42: of the eight points without the outlier, as its text
-    // asks); the same line 10 % too steep fails on its slope, and moved up by
-    // 15 % of its height fails on its position.
+    // Each kind of line on every line screen, over many data sets: a good
+    // line passes, a wrong one fails with its fault and the direction that
+    // mends it, each at least as often as the row says.
     void linesOverManyDataSets()
     {
         QFETCH(int, screen);
+        QFETCH(Kind, kind);
+        QFETCH(bool, bPass);
+        QFETCH(int, percentTenths);
+        QFETCH(int, fault);
+        QFETCH(QString, advice);
+        QFETCH(bool, bAnyFault);
         ShowScreen(screen);
         Student student;
-        int bestPassed = 0;
-        int steepPassed = 0;
-        int highPassed = 0;
-        int otherFault = 0;
-        QString firstRejection;
+        int asWanted = 0;
+        QString firstOther;
         ScreenRecord fileText;
         LoadScreen(fileText, screen);
         ScreenRecord record;
+        const CGraphAxes &axes = m_pDoc->m_graph;
+        const double onePixel = axes.m_yRange / axes.m_plotHeight;
         for (int seed = 1; seed <= kDataSets; ++seed) {
             // The first data sets come from entering the screen itself, and
             // go through lesson 3's error type dialog too.
@@ -287,43 +422,21 @@ private slots:
                 Enter(screen, static_cast<unsigned int>(seed));
             else
                 Regenerate(fileText, static_cast<unsigned int>(seed), record);
-            const bool bSkipDialog = !bFullPath;
             CDataSet &data = m_pDoc->m_dataSet;
-            const CLine best = LeastSquaresLine(data.m_points, screen == 42 ? kOutlierIndex : -1);
-
-            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, best));
+            data.SetStudentLine(DrawnLine(axes, LineOfKind(screen, data, kind, onePixel)));
             student.messages.clear();
-            const int result = GradeLine(screen, student, true, bSkipDialog);
-            if (result == 0) {
-                ++bestPassed;
-                QVERIFY(student.messages.value(0).startsWith(u"Correct!"_s));
-            } else if (firstRejection.isEmpty()) {
-                firstRejection = u"seed %1: %2"_s.arg(seed).arg(student.messages.value(0));
-            }
-
-            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, WithFault(best, Fault::TooSteep)));
-            const int steep = GradeLine(screen, student, true, bSkipDialog);
-            steepPassed += steep == 0 ? 1 : 0;
-            otherFault += steep != 0 && steep != int(ResultCode::WrongSlope) ? 1 : 0;
-
-            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, WithFault(best, Fault::TooHigh)));
-            const int high = GradeLine(screen, student, true, bSkipDialog);
-            highPassed += high == 0 ? 1 : 0;
-            otherFault += high != 0 && high != int(ResultCode::WrongPosition) ? 1 : 0;
+            const int result = GradeLine(screen, student, true, !bFullPath);
+            const QString message = student.messages.value(0);
+            const bool bWanted = bPass ? result == 0 && message.startsWith(u"Correct!"_s)
+                                       : (result == fault && message.contains(advice))
+                    || (bAnyFault && result != 0 && result != fault);
+            if (bWanted)
+                ++asWanted;
+            else if (firstOther.isEmpty())
+                firstOther = u"seed %1: %2 %3"_s.arg(seed).arg(result).arg(message);
         }
-        // The best line: at least 99.9 % (measured: every data set of every
-        // screen).
-        QVERIFY2(bestPassed >= kDataSets - kDataSets / 1000,
-            qPrintable(
-                u"%1 of %2 passed; %3"_s.arg(bestPassed).arg(kDataSets).arg(firstRejection)));
-        // The wrong lines: measured, none of them passes on any screen; at
-        // most 0.1 % may.
-        QVERIFY2(steepPassed <= kDataSets / 1000,
-            qPrintable(u"%1 too steep lines passed"_s.arg(steepPassed)));
-        QVERIFY2(highPassed <= kDataSets / 1000,
-            qPrintable(u"%1 too high lines passed"_s.arg(highPassed)));
-        QVERIFY2(otherFault <= kDataSets / 1000,
-            qPrintable(u"%1 failed for another reason"_s.arg(otherFault)));
+        QVERIFY2(asWanted * 1000 >= percentTenths * kDataSets,
+            qPrintable(u"%1 of %2 as wanted; %3"_s.arg(asWanted).arg(kDataSets).arg(firstOther)));
     }
 
     // Lesson 3: the right line with the wrong error type is told so (15 or

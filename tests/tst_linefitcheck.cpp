@@ -12,20 +12,50 @@ Q_DECLARE_METATYPE(CLine)
 
 namespace {
 
-const QString kSlopeText
-    = QStringLiteral("The slope of the line you fit through the data is not correct for the "
-                     "criteria given.\n\nChange the "
-                     "slope of the line using the handles at either end of the line.");
-const QString kLengthText = QStringLiteral(
-    "The length of the line you fit through the data is too short. The slope is correct for the "
-    "criteria "
-    "given.\n\nChange the length of the line using the handles at either end of the line.");
-const QString kPositionText
+const QString kSlopeFault = QStringLiteral(
+    "The slope of the line you fit through the data is not correct for the criteria given.");
+const QString kSlopeChange = QStringLiteral(
+    "\n\nChange the slope of the line using the handles at either end of the line.");
+const QString kLengthFault
+    = QStringLiteral("The length of the line you fit through the data is too short. The slope is "
+                     "correct for the criteria given.");
+const QString kLengthChange = QStringLiteral(
+    "\n\nChange the length of the line using the handles at either end of the line.");
+const QString kPositionFault
     = QStringLiteral("The position of the line you fit through the data is not correct. The slope "
-                     "and the length are correct "
-                     "for the criteria given.\n\nChange the position of the line using the handle "
-                     "in the middle of the line to "
-                     "move the line without changing the slope or length.");
+                     "and the length are correct for the criteria given.");
+const QString kPositionChange
+    = QStringLiteral("\n\nChange the position of the line using the handle in the middle of the "
+                     "line to move the line without changing the slope or length.");
+
+// The direction sentences.
+const QString kSteeperLowerRight = QStringLiteral(
+    "Your line is steeper than the best line: lower its right end or raise its left end.");
+const QString kSteeperRaiseRight = QStringLiteral(
+    "Your line is steeper than the best line: raise its right end or lower its left end.");
+const QString kShallowerRaiseRight = QStringLiteral(
+    "Your line is shallower than the best line: raise its right end or lower its left end.");
+const QString kShallowerLowerRight = QStringLiteral(
+    "Your line is shallower than the best line: lower its right end or raise its left end.");
+const QString kNotRising = QStringLiteral(
+    "Your line does not rise as the best line does: raise its right end or lower its left end.");
+const QString kNotFalling = QStringLiteral(
+    "Your line does not fall as the best line does: lower its right end or raise its left end.");
+const QString kMoveDown = QStringLiteral(
+    "Your line lies above most of the points: move it down with the middle handle.");
+const QString kMoveUp
+    = QStringLiteral("Your line lies below most of the points: move it up with the middle handle.");
+const QString kLonger
+    = QStringLiteral("Your line is too short: drag its ends out to the first and the last point.");
+const QString kShorter = QStringLiteral(
+    "Your line is far too long: drag its ends in to the first and the last point.");
+
+// A line fault's message: the fault, which way to go, then how to change it.
+QString Told(const QString &fault, const QString &sentence, const QString &change)
+{
+    return fault + QStringLiteral(" ") + sentence + change;
+}
+
 const QString kRandomOnlyText = QStringLiteral(
     "You have correctly fit a line through the data. However, the error in this data is random "
     "only.\n\nLook at the graph again. When you have finished studying the graph, click the OK "
@@ -47,6 +77,27 @@ const QString kLessonDoneText
     = QStringLiteral("Correct! You have successfully completed this exercise.\n\nYou have finished "
                      "this lesson. Get ready for the next lesson.");
 
+// Four points along the reference, at 0.2, 0.4, 0.6 and 0.8 of its width,
+// alternately 1 above and 1 below it: mean x halfway along, mean distance 1.
+CPointData PointsAbout(const CLine &reference)
+{
+    CPointData points;
+    points.Allocate(4);
+    const double dx = reference.m_end.m_x - reference.m_start.m_x;
+    const double dy = reference.m_end.m_y - reference.m_start.m_y;
+    for (int i = 0; i < 4; ++i) {
+        const double t = 0.2 * (i + 1);
+        points[i] = CPos(reference.m_start.m_x + t * dx,
+            reference.m_start.m_y + t * dy + (i % 2 == 0 ? 1.0 : -1.0));
+    }
+    return points;
+}
+
+CLine Lifted(const CLine &line, double lift)
+{
+    return CLine(line.m_start.m_x, line.m_start.m_y + lift, line.m_end.m_x, line.m_end.m_y + lift);
+}
+
 bool SameLine(const CLine &a, const CLine &b)
 {
     return a.m_start.m_x == b.m_start.m_x && a.m_start.m_y == b.m_start.m_y
@@ -64,46 +115,139 @@ private slots:
     {
         QTest::addColumn<CLine>("student");
         QTest::addColumn<CLine>("reference");
+        QTest::addColumn<double>("lift"); // added to every height
         QTest::addColumn<int>("expected");
-        const CLine up(0, 0, 1, 10); // slope 10, midpoint height 5
-        const CLine down(0, 10, 1, 0); // slope -10, midpoint height 5
-        const CLine ref55(0, 50, 10, 60); // slope 1, midpoint height 55
-        QTest::newRow("same line") << up << up << 0;
-        QTest::newRow("slope 9.6 of 10") << CLine(0, 0.2, 1, 9.8) << up << 0;
-        QTest::newRow("slope 10.4 of 10") << CLine(0, -0.2, 1, 10.2) << up << 0;
-        QTest::newRow("slope 9.4 of 10") << CLine(0, 0.3, 1, 9.7) << up << 12;
-        QTest::newRow("slope 10.6 of 10") << CLine(0, -0.3, 1, 10.3) << up << 12;
-        QTest::newRow("slope -9.6 of -10") << CLine(0, 9.8, 1, 0.2) << down << 0;
-        QTest::newRow("slope -10.4 of -10") << CLine(0, 10.2, 1, -0.2) << down << 0;
-        QTest::newRow("slope -9.4 of -10") << CLine(0, 9.7, 1, 0.3) << down << 12;
-        QTest::newRow("slope 10 of -10") << up << down << 12;
+        const CLine up(0, 0, 1, 10); // slope 10
+        const CLine down(0, 10, 1, 0); // slope -10
+        const CLine ref55(0, 50, 10, 60); // slope 1, 55 at the points' mean x
+        QTest::newRow("same line") << up << up << 0.0 << 0;
+        QTest::newRow("slope 9.6 of 10") << CLine(0, 0.2, 1, 9.8) << up << 0.0 << 0;
+        QTest::newRow("slope 10.4 of 10") << CLine(0, -0.2, 1, 10.2) << up << 0.0 << 0;
+        QTest::newRow("slope 9.4 of 10") << CLine(0, 0.3, 1, 9.7) << up << 0.0 << 12;
+        QTest::newRow("slope 10.6 of 10") << CLine(0, -0.3, 1, 10.3) << up << 0.0 << 12;
+        QTest::newRow("slope -9.6 of -10") << CLine(0, 9.8, 1, 0.2) << down << 0.0 << 0;
+        QTest::newRow("slope -10.4 of -10") << CLine(0, 10.2, 1, -0.2) << down << 0.0 << 0;
+        QTest::newRow("slope -9.4 of -10") << CLine(0, 9.7, 1, 0.3) << down << 0.0 << 12;
+        QTest::newRow("slope 10 of -10") << up << down << 0.0 << 12;
         QTest::newRow("reference slope 0 never fits")
-            << CLine(0, 5, 10, 5) << CLine(0, 5, 10, 5) << 12;
-        QTest::newRow("vertical student line") << CLine(0.5, 0, 0.5, 10) << up << 12;
-        QTest::newRow("ends swapped fit") << CLine(1, 10, 0, 0) << up << 0;
-        QTest::newRow("shorter than 0.9") << CLine(1, 51, 9, 59) << ref55 << 13;
-        QTest::newRow("just above 0.9") << CLine(0.45, 50.45, 9.55, 59.55) << ref55 << 0;
-        QTest::newRow("more than 100 times longer") << CLine(-800, -750, 810, 860) << ref55 << 13;
-        QTest::newRow("midpoint 51 of 55") << CLine(0, 46, 10, 56) << ref55 << 0;
-        QTest::newRow("midpoint 59.7 of 55") << CLine(0, 54.7, 10, 64.7) << ref55 << 0;
-        QTest::newRow("midpoint 50.9 of 55") << CLine(0, 45.9, 10, 55.9) << ref55 << 14;
-        QTest::newRow("midpoint 59.8 of 55") << CLine(0, 54.8, 10, 64.8) << ref55 << 14;
-        QTest::newRow("midpoint -51 of -55")
-            << CLine(0, -56, 10, -46) << CLine(0, -60, 10, -50) << 0;
-        QTest::newRow("midpoint -50.9 of -55")
-            << CLine(0, -55.9, 10, -45.9) << CLine(0, -60, 10, -50) << 14;
-        // Only the midpoint's height counts, not how far right the line lies.
-        QTest::newRow("far to the right, same height") << CLine(100, 50, 110, 60) << ref55 << 0;
-        QTest::newRow("wrong in all three: slope") << CLine(0, 0, 1, 1) << up << 12;
-        QTest::newRow("wrong length and position: length") << CLine(0, 100, 1, 101) << ref55 << 13;
+            << CLine(0, 5, 10, 5) << CLine(0, 5, 10, 5) << 0.0 << 12;
+        QTest::newRow("vertical student line") << CLine(0.5, 0, 0.5, 10) << up << 0.0 << 12;
+        QTest::newRow("ends swapped fit") << CLine(1, 10, 0, 0) << up << 0.0 << 0;
+        QTest::newRow("shorter than 0.9") << CLine(1, 51, 9, 59) << ref55 << 0.0 << 13;
+        QTest::newRow("just above 0.9") << CLine(0.45, 50.45, 9.55, 59.55) << ref55 << 0.0 << 0;
+        QTest::newRow("more than 100 times longer")
+            << CLine(-800, -750, 810, 860) << ref55 << 0.0 << 13;
+        // The points lie 1 from the reference on average: the line may lie
+        // up to that much above or below it at their mean x, wherever the
+        // axis zero lies.
+        for (double lift : { 0.0, 1000.0, -1000.0, -55.0 }) {
+            QTest::addRow("0.98 above, lifted %g", lift)
+                << Lifted(ref55, 0.98) << ref55 << lift << 0;
+            QTest::addRow("1.02 above, lifted %g", lift)
+                << Lifted(ref55, 1.02) << ref55 << lift << 14;
+            QTest::addRow("0.98 below, lifted %g", lift)
+                << Lifted(ref55, -0.98) << ref55 << lift << 0;
+            QTest::addRow("1.02 below, lifted %g", lift)
+                << Lifted(ref55, -1.02) << ref55 << lift << 14;
+        }
+        // Judged at the points' mean x: a line on the reference line passes
+        // wherever its middle lies; one of the same middle height off it fails.
+        QTest::newRow("on the reference, far to the right")
+            << CLine(100, 150, 110, 160) << ref55 << 0.0 << 0;
+        QTest::newRow("far to the right, the same middle height")
+            << CLine(100, 50, 110, 60) << ref55 << 0.0 << 14;
+        QTest::newRow("wrong in all three: slope") << CLine(0, 0, 1, 1) << up << 0.0 << 12;
+        QTest::newRow("wrong length and position: length")
+            << CLine(0, 100, 1, 101) << ref55 << 0.0 << 13;
     }
 
     void compareLines()
     {
         QFETCH(CLine, student);
         QFETCH(CLine, reference);
+        QFETCH(double, lift);
         QFETCH(int, expected);
-        QCOMPARE(int(CompareLines(student, reference)), expected);
+        const CPointData points = PointsAbout(Lifted(reference, lift));
+        QCOMPARE(
+            int(CompareLines(Lifted(student, lift), Lifted(reference, lift), points)), expected);
+    }
+
+    // The point left out of the fit counts neither for the mean x nor for
+    // the distances.
+    void leftOutPointIgnored()
+    {
+        const CLine reference(0, 50, 10, 60);
+        CPointData points = PointsAbout(reference);
+        CPointData withOutlier;
+        withOutlier.Allocate(5);
+        for (int i = 0; i < 4; ++i)
+            withOutlier[i] = points[i];
+        withOutlier[4] = CPos(10, 20); // 40 below the line
+        const PositionBasis basis = PositionBasisOf(reference, withOutlier, 4);
+        QCOMPARE(basis.meanX, 5.0);
+        QCOMPARE(basis.tolerance, 1.0);
+        const PositionBasis all = PositionBasisOf(reference, withOutlier);
+        QCOMPARE(all.meanX, 6.0);
+        QCOMPARE(all.tolerance, 44.0 / 5.0);
+        QCOMPARE(int(CompareLines(Lifted(reference, 1.2), reference, withOutlier, 4)), 14);
+        QCOMPARE(int(CompareLines(Lifted(reference, 1.2), reference, withOutlier)), 0);
+        // Without points the reference's middle is taken, with no tolerance.
+        const PositionBasis none = PositionBasisOf(reference, CPointData());
+        QCOMPARE(none.meanX, 5.0);
+        QCOMPARE(none.tolerance, 0.0);
+    }
+
+    // Which way each kind of wrong line is told to go.
+    void directionSentences_data()
+    {
+        QTest::addColumn<CLine>("student");
+        QTest::addColumn<CLine>("reference");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("message");
+        const CLine rising(1, 10, 9, 90); // slope 10
+        const CLine falling(1, 70, 9, -10); // slope -10
+        QTest::newRow("rising, too steep") << CLine(1, 5, 9, 95) << rising << 12
+                                           << Told(kSlopeFault, kSteeperLowerRight, kSlopeChange);
+        QTest::newRow("rising, too shallow") << CLine(
+            1, 15, 9, 85) << rising << 12 << Told(kSlopeFault, kShallowerRaiseRight, kSlopeChange);
+        QTest::newRow("falling, too steep") << CLine(1, 75, 9, -15) << falling << 12
+                                            << Told(kSlopeFault, kSteeperRaiseRight, kSlopeChange);
+        QTest::newRow("falling, too shallow") << CLine(
+            1, 65, 9, -5) << falling << 12 << Told(kSlopeFault, kShallowerLowerRight, kSlopeChange);
+        QTest::newRow("falling where the points rise")
+            << CLine(1, 90, 9, 10) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
+        QTest::newRow("level where the points rise")
+            << CLine(1, 50, 9, 50) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
+        QTest::newRow("rising where the points fall") << CLine(
+            1, -10, 9, 70) << falling << 12 << Told(kSlopeFault, kNotFalling, kSlopeChange);
+        QTest::newRow("too short")
+            << CLine(4, 40, 6, 60) << rising << 13 << Told(kLengthFault, kLonger, kLengthChange);
+        QTest::newRow("far too long") << CLine(-400, -4000, 410, 4100) << rising << 13
+                                      << Told(kLengthFault, kShorter, kLengthChange);
+        QTest::newRow("above the points") << CLine(1, 13, 9, 93) << rising << 14
+                                          << Told(kPositionFault, kMoveDown, kPositionChange);
+        QTest::newRow("below the points")
+            << CLine(1, 7, 9, 87) << rising << 14 << Told(kPositionFault, kMoveUp, kPositionChange);
+        QTest::newRow("falling line above the points") << CLine(
+            1, 73, 9, -7) << falling << 14 << Told(kPositionFault, kMoveDown, kPositionChange);
+        QTest::newRow("falling line below the points") << CLine(
+            1, 67, 9, -13) << falling << 14 << Told(kPositionFault, kMoveUp, kPositionChange);
+    }
+
+    void directionSentences()
+    {
+        QFETCH(CLine, student);
+        QFETCH(CLine, reference);
+        QFETCH(int, expected);
+        QFETCH(QString, message);
+        RecordingStudent recorder;
+        CDataSet data;
+        data.m_nScreen = 18;
+        data.m_correctLine = reference;
+        data.m_points = PointsAbout(reference);
+        data.SetStudentLine(student);
+        QCOMPARE(int(CheckFittedLine(data, recorder)), expected);
+        QCOMPARE(recorder.Messages(), QStringList { message });
     }
 
     void fittedLineMessages_data()
@@ -117,9 +261,12 @@ private slots:
         QTest::newRow("18 correct") << 18 << correct << 0 << kNextExerciseText << true;
         QTest::newRow("19 correct") << 19 << correct << 0 << kLessonDoneText << true;
         QTest::newRow("other screen correct") << 17 << correct << 0 << QString() << false;
-        QTest::newRow("slope") << 18 << CLine(1, 0.5, 9, 8) << 12 << kSlopeText << false;
-        QTest::newRow("length") << 18 << CLine(4, 2, 6, 3) << 13 << kLengthText << false;
-        QTest::newRow("position") << 19 << CLine(1, 1.5, 9, 5.5) << 14 << kPositionText << false;
+        QTest::newRow("slope") << 18 << CLine(1, 0.5, 9, 8) << 12
+                               << Told(kSlopeFault, kSteeperLowerRight, kSlopeChange) << false;
+        QTest::newRow("length") << 18 << CLine(4, 2, 6, 3) << 13
+                                << Told(kLengthFault, kLonger, kLengthChange) << false;
+        QTest::newRow("position") << 19 << CLine(1, 1.5, 9, 5.5) << 14
+                                  << Told(kPositionFault, kMoveDown, kPositionChange) << false;
     }
 
     void fittedLineMessages()
@@ -155,7 +302,7 @@ private slots:
         for (int attempt = 1; attempt <= kMaxFailedAttempts; ++attempt) {
             QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::WrongSlope));
             QCOMPARE(data.m_nFailedAttempts, attempt);
-            QCOMPARE(recorder.Last(), kSlopeText);
+            QCOMPARE(recorder.Last(), Told(kSlopeFault, kSteeperLowerRight, kSlopeChange));
             QVERIFY(SameLine(data.m_studentLine, wrong));
             QCOMPARE(data.m_bShowCorrectLine, 0);
         }
@@ -234,11 +381,14 @@ private slots:
         // midpoint is 38, and the line the data were made from (30) is not
         // the answer. Nor is the offset added to the reference again (46).
         QTest::newRow("on the line without the offset")
-            << 28 << 8.0 << correct << false << 14 << kPositionText << 1;
+            << 28 << 8.0 << correct << false << 14 << Told(kPositionFault, kMoveUp, kPositionChange)
+            << 1;
         QTest::newRow("not fitting, answer wrong too")
-            << 28 << 8.0 << CLine(1, 0, 9, 1) << true << 12 << kSlopeText << 1;
+            << 28 << 8.0 << CLine(1, 0, 9, 1) << true << 12
+            << Told(kSlopeFault, kNotFalling, kSlopeChange) << 1;
         QTest::newRow("offset added twice")
-            << 29 << 8.0 << CLine(1, 86, 9, 6) << false << 14 << kPositionText << 1;
+            << 29 << 8.0 << CLine(1, 86, 9, 6) << false << 14
+            << Told(kPositionFault, kMoveDown, kPositionChange) << 1;
         QTest::newRow("fitting on another screen")
             << 31 << 0.0 << correct << true << 0 << QString() << 0;
     }
@@ -303,6 +453,9 @@ private slots:
         CDataSet data;
         data.m_nScreen = screen;
         data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        // Points 1 from the line on average: the student's line may lie 1
+        // above or below it at their mean x.
+        data.m_points = PointsAbout(data.m_correctLine);
         data.m_savedLine = CLine(7, 7, 8, 8);
         const CLine student(1.1, 0.56, 9.1, 4.6);
         data.SetStudentLine(student);

@@ -212,14 +212,17 @@ private slots:
         TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
 
         // With the exponent 0 the typed values are a thousand times too
-        // large and miss the first point; the message gives the range in
-        // real units.
+        // large and miss the first point; the message gives the range as
+        // typed (10 to the power 0 needs no factor) and names the point.
         data.m_nChosenExponent = 0;
         QCOMPARE(int(CheckAxisScaling(data, axes, recorder)), 9);
         QCOMPARE(recorder.Last().section(u'\n', 0, 2),
-            QStringLiteral("The horizontal axis range\n\n")
-                + platform::Format(
-                    QStringLiteral("%.e - %.e = %.e"), H.back(), H.front(), H.back() - H.front()));
+            QStringLiteral("The horizontal axis range\n\n") + QString::number(H.back()) + u" - "
+                + QString::number(H.front()) + u" = " + QString::number(H.back() - H.front()));
+        QVERIFY2(recorder.Last().contains(u"The smallest x value, "
+                     + QString::number(data.m_points[0].m_x) + u", lies to the left of your "
+                     + u"leftmost box, " + QString::number(H.front()) + u"."),
+            qPrintable(recorder.Last()));
         const double savedFirstX = data.m_savedPoints[0].m_x;
         QCOMPARE(data.m_points[0].m_x, savedFirstX * 1e-4);
 

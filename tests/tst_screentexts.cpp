@@ -8,6 +8,7 @@
 #include "exercise/graphaxes.h"
 #include "feedbackrecorder.h"
 #include "grading/axisscalingcheck.h"
+#include "grading/linefitcheck.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
 #include "platform/random.h"
@@ -102,6 +103,7 @@ private slots:
     void recipeExamplesPassTheCheck();
     void textFitsPaneOrSaysScrollDown_data();
     void textFitsPaneOrSaysScrollDown();
+    void criteriaStateThePositionRule();
 
 private:
     QTemporaryDir m_settings;
@@ -388,6 +390,32 @@ void TestScreenTexts::textFitsPaneOrSaysScrollDown()
     cursor.setPosition(at + 11);
     QVERIFY2(box->cursorRect(cursor).bottom() < box->viewport()->height(),
         "\"scroll down\" is itself below the pane");
+}
+
+// Every screen that states the criteria of the line check states the rule
+// for the line's position as the check applies it: at the mean point's x,
+// within the points' average distance from the best line (kPositionTolerance
+// times it), the same above and below.
+void TestScreenTexts::criteriaStateThePositionRule()
+{
+    QCOMPARE(kPositionTolerance, 1.0); // "within the points' average distance"
+    QList<int> stating;
+    for (int n = 0; n < kScreenCount; ++n) {
+        const QString text = FoldedText(n);
+        if (!text.contains(u"slope within 5%"_s) && !text.contains(u"slope must be within 5%"_s))
+            continue;
+        stating.append(n);
+        const QString where = u"screen %1"_s.arg(n);
+        QVERIFY2(text.contains(u"at the mean point's x"_s), qPrintable(where));
+        QVERIFY2(text.contains(u"within the points' average distance from that line, above it or "
+                               u"below"_s)
+                || text.contains(u"within their average distance from that line, above it or "
+                                 u"below"_s),
+            qPrintable(where));
+        QVERIFY2(!text.contains(u"8%"_s), qPrintable(where));
+    }
+    // The line exercises whose texts give the criteria.
+    QCOMPARE(stating, (QList<int> { 18, 19, 27, 29, 38, 39, 41, 42 }));
 }
 
 QTEST_MAIN(TestScreenTexts)

@@ -127,7 +127,9 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
         QVERIFY(MoveHandle(run, handle, MoveKeys(target.x() - now.x(), target.y() - now.y())));
         QCOMPARE(Handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct), ResultCode::Correct);
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct, run.Doc().m_dataSet.m_points,
+                 run.Doc().m_dataSet.m_nLeftOutPoint),
+        ResultCode::Correct);
     // The kept picture after the key moves is what a full paint draws.
     const QImage kept = run.Graph().Picture().copy();
     run.Graph().repaint();

@@ -252,8 +252,10 @@ void GenerateData(CDataSet &data, QString &strText)
         // it pulls the line; screen 42 asks for the line without it.
         if (screen == 41)
             FitCorrectLine(data);
-        else if (screen == 42)
+        else if (screen == 42) {
+            data.m_nLeftOutPoint = kOutlierIndex;
             FitReferenceLine(data, kOutlierIndex);
+        }
         break;
     default:
         break;

@@ -8,6 +8,7 @@ void CDataSet::Reset()
     m_systematicError = 0.0;
     m_bFitLine = 0;
     m_correctLine = CLine();
+    m_nLeftOutPoint = -1;
     m_studentLine = CLine();
     m_correctLineColor = kCorrectLineColor;
     m_savedLineColor = kSavedLineColor;

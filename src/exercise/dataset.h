@@ -40,6 +40,9 @@ public:
     int m_nChosenExponent = 0;
     int m_bFitLine = 0;
     CLine m_correctLine;
+    // The point the student is asked to leave out of the fit (-1 for none):
+    // the line checks judge the line by the other points.
+    int m_nLeftOutPoint = -1;
     COLORREF m_correctLineColor = kCorrectLineColor;
     int m_bShowCorrectLine = 0;
     CLine m_savedLine;

@@ -48,6 +48,9 @@ void SetAxes(CGraphAxes &axes, const AxesRow &row)
     if (row.yMask)
         axes.SetYMask(QString::fromUtf16(row.yMask));
     if (row.hasRanges) {
+        // The screen's own scale, in its own formats.
+        axes.m_nXTypedDecimals = -1;
+        axes.m_nYTypedDecimals = -1;
         axes.m_xMin = row.xMin;
         axes.m_xRange = row.xRange;
         axes.m_yMin = row.yMin;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/graphaxes.h"
 
+#include "platform/format.h"
 #include "platform/graphfont.h"
 
 #include <QFontMetrics>
@@ -42,6 +43,28 @@ void CGraphAxes::ResetForScreen()
     m_titleColor = 0x00FF00;
     m_labelColor = 0x00FF00;
     RemoveEditBoxes();
+}
+
+QString CGraphAxes::TickText(Axis axis, double value) const
+{
+    const bool bHorizontal = axis == Axis::Horizontal;
+    const int nTyped = bHorizontal ? m_nXTypedDecimals : m_nYTypedDecimals;
+    if (nTyped >= 0)
+        return platform::FormatDecimals(value, nTyped);
+    return platform::Format(bHorizontal ? m_xFormat : m_yFormat, value);
+}
+
+int CGraphAxes::TypedDecimals(const QString &text)
+{
+    constexpr int kMaxDecimals = 9;
+    const QString number = text.trimmed();
+    qsizetype e = number.indexOf(u'e', 0, Qt::CaseInsensitive);
+    const QString mantissa = e < 0 ? number : number.left(e);
+    const qsizetype point = mantissa.indexOf(u'.');
+    int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    if (e >= 0)
+        decimals -= number.mid(e + 1).toInt();
+    return qBound(0, decimals, kMaxDecimals);
 }
 
 void CGraphAxes::CreateEditBoxes()

@@ -40,6 +40,14 @@ public:
     // handling the key that removes it). The box counts keep their values.
     void RemoveEditBoxes();
 
+    // The text of a tick value of the axis: on an axis whose scale the
+    // student typed, the value with the decimals it needs up to those typed
+    // (7.5 stays 7.5); else in the axis's format.
+    QString TickText(Axis axis, double value) const;
+    // Counts the decimals of a value as typed into a box ("2.5" 1, "1.5e-2"
+    // 3, "12" 0; at most 9).
+    static int TypedDecimals(const QString &text);
+
     void SetTitle(const QString &text) { m_title = text; }
     void SetXLabel(const QString &text) { m_xLabel = text; }
     void SetYLabel(const QString &text) { m_yLabel = text; }
@@ -76,6 +84,11 @@ public:
     double m_yMinorTick = 0.01;
     QString m_xFormat;
     QString m_yFormat;
+    // The decimals of the scale the student typed and the scaling check
+    // accepted, for the answer screen that shows it; -1 while the axis shows
+    // its values in its format. A screen with its own ranges sets them back.
+    int m_nXTypedDecimals = -1;
+    int m_nYTypedDecimals = -1;
     QString m_xMask;
     QString m_yMask;
     int m_bEditMode = 0;

@@ -5,6 +5,7 @@
 #include "exercise/graphaxes.h"
 #include "grading/feedback.h"
 #include "lesson/screentable.h"
+#include "lesson/student.h"
 #include "platform/strtod.h"
 
 #include <cmath>
@@ -23,6 +24,7 @@ constexpr double kExtentFraction = 0.5;
 struct AxisRead
 {
     QList<double> values;
+    int nDecimals = 0; // the most decimals of a value as typed
     int nBadIndex = -1; // the first box that does not hold a number
     QString strBadText;
 };
@@ -44,6 +46,7 @@ AxisRead ReadBoxes(const CAxisEntries &entries, Axis axis, int nCount)
             return read;
         }
         read.values.append(value);
+        read.nDecimals = qMax(read.nDecimals, CGraphAxes::TypedDecimals(text));
     }
     return read;
 }
@@ -82,13 +85,6 @@ double PowerOfTen(int nExponent)
         nRemaining >>= 1U;
     }
     return nExponent < 0 ? 1.0 / result : result;
-}
-
-double RangeFigureScale(const CDataSet &data, bool bHorizontal)
-{
-    if (Screen(data.m_nScreen).check != CheckKind::Exponent || !bHorizontal)
-        return 1.0;
-    return PowerOfTen(data.m_nChosenExponent);
 }
 
 ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
@@ -146,26 +142,40 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
         yHi = qMax(yHi, points[i].m_y);
     }
 
-    const double yScale = RangeFigureScale(data, false);
-    const double xScale = RangeFigureScale(data, true);
-    const QList<double> yRange { V.back() * yScale, V.front() * yScale };
-    const QList<double> xRange { H.back() * xScale, H.front() * xScale };
+    // The range messages name the values in the units typed; on the
+    // exponents exercise the horizontal ones stand for multiples of the
+    // power of ten the student chose.
+    AxisRangeFacts yRange;
+    yRange.first = V.front();
+    yRange.last = V.back();
+    yRange.dataLo = yLo;
+    yRange.dataHi = yHi;
+    AxisRangeFacts xRange;
+    xRange.bHorizontal = true;
+    xRange.first = H.front();
+    xRange.last = H.back();
+    xRange.dataLo = xLo;
+    xRange.dataHi = xHi;
+    if (bExponents)
+        xRange.power = data.m_nChosenExponent;
+    const auto showRange = [&student](ResultCode nCode, const AxisRangeFacts &facts) {
+        student.ShowMessage(RangeFeedbackText(nCode, facts));
+        return nCode;
+    };
 
     if (yLo < V.front() || yHi > V.back()) {
         if (V.back() < V.front()) {
             ShowFeedback(student, data.m_nScreen, {}, ResultCode::YReversed, 0);
             return ResultCode::YReversed;
         }
-        ShowFeedback(student, data.m_nScreen, yRange, ResultCode::YRangeMissesData, 0);
-        return ResultCode::YRangeMissesData;
+        return showRange(ResultCode::YRangeMissesData, yRange);
     }
     if (xLo < H.front() || xHi > H.back()) {
         if (H.back() < H.front()) {
             ShowFeedback(student, data.m_nScreen, {}, ResultCode::XReversed, 0);
             return ResultCode::XReversed;
         }
-        ShowFeedback(student, data.m_nScreen, xRange, ResultCode::XRangeMissesData, 0);
-        return ResultCode::XRangeMissesData;
+        return showRange(ResultCode::XRangeMissesData, xRange);
     }
     if (!EvenlySpaced(V)) {
         ShowFeedback(student, data.m_nScreen, V, ResultCode::YUneven, nV);
@@ -176,18 +186,19 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
         return ResultCode::XUneven;
     }
     if (BeyondExtent(V, yLo, yHi)) {
-        ShowFeedback(student, data.m_nScreen, yRange, ResultCode::YRangeTooLarge, 0);
-        return ResultCode::YRangeTooLarge;
+        return showRange(ResultCode::YRangeTooLarge, yRange);
     }
     if (BeyondExtent(H, xLo, xHi)) {
-        ShowFeedback(student, data.m_nScreen, xRange, ResultCode::XRangeTooLarge, 0);
-        return ResultCode::XRangeTooLarge;
+        return showRange(ResultCode::XRangeTooLarge, xRange);
     }
 
     axes.m_xMin = H.front();
     axes.m_yMin = V.front();
     axes.m_xRange = H.back() - H.front();
     axes.m_yRange = V.back() - V.front();
+    // The answer screen shows the tick values with the digits typed.
+    axes.m_nXTypedDecimals = horizontal.nDecimals;
+    axes.m_nYTypedDecimals = vertical.nDecimals;
     if (bExponents)
         data.m_savedPoints = data.m_points;
     return ResultCode::Correct;

@@ -16,9 +16,3 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
 // 10 to the power nExponent, formed by repeated squaring of 10 (exact for
 // the exponents the program uses).
 double PowerOfTen(int nExponent);
-
-// The factor by which the range messages multiply the typed values of an
-// axis. On the exponents exercise the horizontal values are shown in real
-// units, the typed value times 10 to the chosen exponent, as the data table
-// writes them; everywhere else, and for the vertical axis, as typed.
-double RangeFigureScale(const CDataSet &data, bool bHorizontal);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "grading/feedback.h"
 
-#include "lesson/screentable.h"
 #include "lesson/student.h"
 #include "platform/format.h"
+
+#include <cmath>
 
 namespace {
 
@@ -28,16 +29,89 @@ QString NotANumberText(bool bVertical, const QString &strBoxText, int nIndex)
                          "number.");
 }
 
-QString RangeText(
-    int nScreen, const QString &strAxis, const QString &strTail, const QList<double> &values)
+// " × 10⁻⁴" for the power -4: the way the screens write a power of ten.
+QString PowerText(int nPower)
 {
-    const double last = values.value(0);
-    const double first = values.value(1);
-    const QString strFormat = Screen(nScreen).check == CheckKind::Exponent
-        ? QStringLiteral("%.e - %.e = %.e\n\n")
-        : QStringLiteral("%.1f - %.1f = %.1f\n\n");
+    static const char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const QString plain = QString::number(nPower);
+    QString raised;
+    for (const QChar c : plain)
+        raised += c == u'-' ? QChar(u'⁻') : QChar(kDigits[c.digitValue()]);
+    return QStringLiteral(" × 10") + raised;
+}
+
+// A value named in a sentence: as typed, with the axis's power of ten.
+QString NamedFigure(double value, const std::optional<int> &power)
+{
+    return TypedNumber(value) + (power && *power != 0 ? PowerText(*power) : QString());
+}
+
+// A value of the axis in the range messages: as typed, with the axis's power
+// of ten, on an axis that has one; else with "%.1f".
+QString RangeFigure(double value, const std::optional<int> &power)
+{
+    if (power)
+        return NamedFigure(value, power);
+    return platform::Format(QStringLiteral("%.1f"), value);
+}
+
+// The sentences naming the ends at fault, the lower end first.
+QString EndsAtFault(bool bTooLarge, const AxisRangeFacts &f)
+{
+    const QString letter = f.bHorizontal ? QStringLiteral("x") : QStringLiteral("y");
+    const QString lowBox = f.bHorizontal ? QStringLiteral("leftmost") : QStringLiteral("bottom");
+    const QString highBox = f.bHorizontal ? QStringLiteral("rightmost") : QStringLiteral("top");
+    const QString below
+        = f.bHorizontal ? QStringLiteral("to the left of") : QStringLiteral("below");
+    const QString above
+        = f.bHorizontal ? QStringLiteral("to the right of") : QStringLiteral("above");
+    const QString lo = NamedFigure(f.dataLo, f.power);
+    const QString hi = NamedFigure(f.dataHi, f.power);
+    const QString first = NamedFigure(f.first, f.power);
+    const QString last = NamedFigure(f.last, f.power);
+    QString text;
+    if (!bTooLarge) {
+        if (f.dataLo < f.first) {
+            text += QStringLiteral(" The smallest ") + letter + QStringLiteral(" value, ") + lo
+                + QStringLiteral(", lies ") + below + QStringLiteral(" your ") + lowBox
+                + QStringLiteral(" box, ") + first + QStringLiteral(".");
+        }
+        if (f.dataHi > f.last) {
+            text += QStringLiteral(" The largest ") + letter + QStringLiteral(" value, ") + hi
+                + QStringLiteral(", lies ") + above + QStringLiteral(" your ") + highBox
+                + QStringLiteral(" box, ") + last + QStringLiteral(".");
+        }
+        return text;
+    }
+    const double half = 0.5 * std::fabs(f.dataHi - f.dataLo);
+    const QString halfText = NamedFigure(half, f.power);
+    const QString rule = QStringLiteral(", more than half the span of the ") + letter
+        + QStringLiteral(" values (") + halfText + QStringLiteral(").");
+    if (std::fabs(f.first - f.dataLo) > half) {
+        text += QStringLiteral(" Your ") + lowBox + QStringLiteral(" box, ") + first
+            + QStringLiteral(", lies ") + NamedFigure(std::fabs(f.dataLo - f.first), f.power)
+            + QStringLiteral(" ") + (f.first <= f.dataLo ? below : above)
+            + QStringLiteral(" the smallest ") + letter + QStringLiteral(" value, ") + lo + rule;
+    }
+    if (std::fabs(f.last - f.dataHi) > half) {
+        text += QStringLiteral(" Your ") + highBox + QStringLiteral(" box, ") + last
+            + QStringLiteral(", lies ") + NamedFigure(std::fabs(f.last - f.dataHi), f.power)
+            + QStringLiteral(" ") + (f.last >= f.dataHi ? above : below)
+            + QStringLiteral(" the largest ") + letter + QStringLiteral(" value, ") + hi + rule;
+    }
+    return text;
+}
+
+QString RangeText(const QString &strAxis, const QString &strTail, const AxisRangeFacts &facts,
+    const QString &strEnds)
+{
+    // The tail's first sentence states the rule; the ends at fault follow it.
+    const qsizetype at = strTail.indexOf(QStringLiteral("\n\n"));
     return QStringLiteral("The ") + strAxis + QStringLiteral(" axis range\n\n")
-        + platform::Format(strFormat, last, first, last - first) + strTail;
+        + RangeFigure(facts.last, facts.power) + QStringLiteral(" - ")
+        + RangeFigure(facts.first, facts.power) + QStringLiteral(" = ")
+        + RangeFigure(facts.last - facts.first, facts.power) + QStringLiteral("\n\n")
+        + strTail.left(at) + strEnds + strTail.mid(at);
 }
 
 QString MissesDataTail(const QString &strAxis)
@@ -74,6 +148,9 @@ QString UnevenText(const QString &strAxis, const QList<double> &values, int nCou
 QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode, int nExtra,
     const QString &strBoxText)
 {
+    // Every text reads the same on every screen; the exponents exercise's
+    // powers of ten come with RangeFeedbackText.
+    Q_UNUSED(nScreen);
     const QString kVertical = QStringLiteral("vertical");
     const QString kHorizontal = QStringLiteral("horizontal");
     switch (nCode) {
@@ -94,13 +171,19 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
             "corner of the graph.\n\nDelete the horizontal axis scaling values and type in a valid "
             "set.");
     case ResultCode::YRangeMissesData:
-        return RangeText(nScreen, kVertical, MissesDataTail(kVertical), values);
     case ResultCode::XRangeMissesData:
-        return RangeText(nScreen, kHorizontal, MissesDataTail(kHorizontal), values);
     case ResultCode::YRangeTooLarge:
-        return RangeText(nScreen, kVertical, TooLargeTail(kVertical), values);
-    case ResultCode::XRangeTooLarge:
-        return RangeText(nScreen, kHorizontal, TooLargeTail(kHorizontal), values);
+    case ResultCode::XRangeTooLarge: {
+        // Without the data's values no end is named.
+        AxisRangeFacts facts;
+        facts.bHorizontal
+            = nCode == ResultCode::XRangeMissesData || nCode == ResultCode::XRangeTooLarge;
+        facts.last = values.value(0);
+        facts.first = values.value(1);
+        facts.dataLo = facts.first;
+        facts.dataHi = facts.last;
+        return RangeFeedbackText(nCode, facts);
+    }
     case ResultCode::YUneven:
         return UnevenText(kVertical, values, nExtra);
     case ResultCode::XUneven:
@@ -148,6 +231,80 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
     default:
         return QString();
     }
+}
+
+QString TypedNumber(double value)
+{
+    // A box holds nine characters: no typed value has more decimals.
+    return platform::FormatDecimals(value, 9);
+}
+
+QString RangeFeedbackText(ResultCode nCode, const AxisRangeFacts &facts)
+{
+    const QString strAxis
+        = facts.bHorizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+    switch (nCode) {
+    case ResultCode::YRangeMissesData:
+    case ResultCode::XRangeMissesData:
+        return RangeText(strAxis, MissesDataTail(strAxis), facts, EndsAtFault(false, facts));
+    case ResultCode::YRangeTooLarge:
+    case ResultCode::XRangeTooLarge:
+        return RangeText(strAxis, TooLargeTail(strAxis), facts, EndsAtFault(true, facts));
+    default:
+        return QString();
+    }
+}
+
+QString LineAdviceText(LineAdvice advice)
+{
+    const QString raiseRight = QStringLiteral("raise its right end or lower its left end.");
+    const QString lowerRight = QStringLiteral("lower its right end or raise its left end.");
+    switch (advice) {
+    case LineAdvice::ShallowerRaiseRight:
+    case LineAdvice::ShallowerLowerRight:
+        return QStringLiteral("Your line is shallower than the best line: ")
+            + (advice == LineAdvice::ShallowerRaiseRight ? raiseRight : lowerRight);
+    case LineAdvice::SteeperRaiseRight:
+    case LineAdvice::SteeperLowerRight:
+        return QStringLiteral("Your line is steeper than the best line: ")
+            + (advice == LineAdvice::SteeperRaiseRight ? raiseRight : lowerRight);
+    case LineAdvice::WrongWayRaiseRight:
+        return QStringLiteral("Your line does not rise as the best line does: ") + raiseRight;
+    case LineAdvice::WrongWayLowerRight:
+        return QStringLiteral("Your line does not fall as the best line does: ") + lowerRight;
+    case LineAdvice::MoveDown:
+        return QStringLiteral(
+            "Your line lies above most of the points: move it down with the middle handle.");
+    case LineAdvice::MoveUp:
+        return QStringLiteral(
+            "Your line lies below most of the points: move it up with the middle handle.");
+    case LineAdvice::Longer:
+        return QStringLiteral(
+            "Your line is too short: drag its ends out to the first and the last point.");
+    case LineAdvice::Shorter:
+        return QStringLiteral(
+            "Your line is far too long: drag its ends in to the first and the last point.");
+    case LineAdvice::None:
+        break;
+    }
+    return QString();
+}
+
+QString LineFeedbackText(ResultCode nCode, LineAdvice advice)
+{
+    const QString text = FeedbackText(0, {}, nCode, 0);
+    const QString sentence = LineAdviceText(advice);
+    const qsizetype at = text.indexOf(QStringLiteral("\n\n"));
+    if (sentence.isEmpty() || at < 0)
+        return text;
+    return text.left(at) + QStringLiteral(" ") + sentence + text.mid(at);
+}
+
+void ShowLineFeedback(CStudent &student, ResultCode nCode, LineAdvice advice)
+{
+    const QString text = LineFeedbackText(nCode, advice);
+    if (!text.isEmpty())
+        student.ShowMessage(text);
 }
 
 void ShowFeedback(CStudent &student, int nScreen, const QList<double> &values, ResultCode nCode,

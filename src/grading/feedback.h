@@ -5,8 +5,28 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class CStudent;
+
+// Which way the student's line is to go, told after a line fault. "Right" is
+// the end with the larger x.
+enum class LineAdvice {
+    None,
+    ShallowerRaiseRight, // rises less steeply than the best line
+    SteeperLowerRight, // rises more steeply
+    SteeperRaiseRight, // falls more steeply
+    ShallowerLowerRight, // falls less steeply
+    WrongWayRaiseRight, // level or falling where the best line rises
+    WrongWayLowerRight, // level or rising where the best line falls
+    MoveDown, // above most of the points
+    MoveUp, // below most of the points
+    Longer, // too short
+    Shorter, // far too long
+};
+
+// The sentence that says which way to go; empty for None.
+QString LineAdviceText(LineAdvice advice);
 
 // The message for a code (YNotNumber to AttemptsExceeded, and the two
 // "Correct!" codes); empty for any other code. The values carry what the
@@ -14,11 +34,40 @@ class CStudent;
 // - YNotNumber and XNotNumber: strBoxText is the box's text as read, nExtra
 //   its index;
 // - the range codes (4, 5, 9 and 10): values holds the axis's last and first
-//   value; the exponent exercise (screen 9) writes them with "%.e", every
-//   other screen with "%.1f";
+//   value as typed (see RangeFeedbackText for the message that also names
+//   the value at fault);
 // - YUneven and XUneven: values holds the axis's values, nExtra their count.
 QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode, int nExtra,
     const QString &strBoxText = QString());
+
+// What a range message of the scaling check names, in the units typed: the
+// axis's first and last typed value, the data's smallest and largest value
+// on that axis, and, where the typed values stand for multiples of a power
+// of ten (the exponents exercise's horizontal axis), that power.
+struct AxisRangeFacts
+{
+    bool bHorizontal = false;
+    double first = 0.0;
+    double last = 0.0;
+    double dataLo = 0.0;
+    double dataHi = 0.0;
+    std::optional<int> power;
+};
+
+// The message of a range code (YRangeMissesData, YRangeTooLarge,
+// XRangeMissesData, XRangeTooLarge): the range as typed ("%.1f" figures, or
+// on an axis with a power of ten the typed values with that power), the rule
+// broken, and a sentence for each end at fault that names the data's value
+// and the box.
+QString RangeFeedbackText(ResultCode nCode, const AxisRangeFacts &facts);
+
+// A value as a student types it: as many decimals as it needs, no exponent.
+QString TypedNumber(double value);
+
+// A line fault's message (WrongSlope, WrongLength or WrongPosition) with the
+// sentence of its advice after the fault it names.
+QString LineFeedbackText(ResultCode nCode, LineAdvice advice);
+void ShowLineFeedback(CStudent &student, ResultCode nCode, LineAdvice advice);
 
 // Shows FeedbackText to the student and returns when the student has read
 // it. A code without a text shows nothing.

@@ -2,7 +2,6 @@
 #include "grading/linefitcheck.h"
 
 #include "exercise/dataset.h"
-#include "grading/feedback.h"
 #include "lesson/screentable.h"
 #include "lesson/student.h"
 
@@ -14,7 +13,6 @@ namespace {
 constexpr double kSlopeTolerance = 0.05; // 5 percent either way
 constexpr double kMinLengthFraction = 0.9; // of the reference length
 constexpr double kMaxLengthFactor = 100.0; // times the reference length
-constexpr double kPositionTolerance = 0.08; // of the student's own midpoint height
 
 double Slope(const CLine &line)
 {
@@ -31,13 +29,44 @@ double Length(const CLine &line)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// Counts a failed attempt of the exercise on screen. Up to the limit it shows
-// the fault; the failure after the limit reveals the correct line instead.
-ResultCode CountFailure(CDataSet &data, ResultCode nResult, CStudent &student)
+// The height of the line above x (its middle's height for a vertical line).
+double HeightAt(const CLine &line, double x)
 {
+    const double dx = line.m_end.m_x - line.m_start.m_x;
+    if (dx == 0.0)
+        return line.GetMidpoint().m_y;
+    return line.m_start.m_y + (line.m_end.m_y - line.m_start.m_y) / dx * (x - line.m_start.m_x);
+}
+
+// Which end to move for a slope that is off: the slope grows when the right
+// end rises or the left end falls.
+LineAdvice SlopeAdvice(double s, double r)
+{
+    const bool bRaiseRight = s < r;
+    if ((r > 0 && s <= 0) || (r < 0 && s >= 0))
+        return bRaiseRight ? LineAdvice::WrongWayRaiseRight : LineAdvice::WrongWayLowerRight;
+    const bool bSteeper = std::fabs(s) > std::fabs(r);
+    if (bSteeper)
+        return bRaiseRight ? LineAdvice::SteeperRaiseRight : LineAdvice::SteeperLowerRight;
+    return bRaiseRight ? LineAdvice::ShallowerRaiseRight : LineAdvice::ShallowerLowerRight;
+}
+
+// The position test's basis for the data set's exercise: the points the
+// student is asked to fit.
+PositionBasis BasisOf(const CDataSet &data, const CLine &reference)
+{
+    return PositionBasisOf(reference, data.m_points, data.m_nLeftOutPoint);
+}
+
+// Counts a failed attempt of the exercise on screen. Up to the limit it shows
+// the fault and which way to go; the failure after the limit reveals the
+// correct line instead.
+ResultCode CountFailure(CDataSet &data, const LineVerdict &verdict, CStudent &student)
+{
+    const ResultCode nResult = verdict.result;
     ++data.m_nFailedAttempts;
     if (data.m_nFailedAttempts <= kMaxFailedAttempts) {
-        ShowFeedback(student, data.m_nScreen, {}, nResult, 0);
+        ShowLineFeedback(student, nResult, verdict.advice);
         return nResult;
     }
     data.m_nFailedAttempts = 0;
@@ -62,7 +91,27 @@ void ShowPassed(const CDataSet &data, CStudent &student)
 
 } // namespace
 
-ResultCode CompareLines(const CLine &student, const CLine &reference)
+PositionBasis PositionBasisOf(const CLine &reference, const CPointData &points, int nLeftOut)
+{
+    int n = 0;
+    double sumX = 0.0;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (i == nLeftOut)
+            continue;
+        sumX += points[i].m_x;
+        ++n;
+    }
+    if (n == 0)
+        return PositionBasis { reference.GetMidpoint().m_x, 0.0 };
+    double sumDistance = 0.0;
+    for (int i = 0; i < points.m_nCount; ++i) {
+        if (i != nLeftOut)
+            sumDistance += std::fabs(points[i].m_y - HeightAt(reference, points[i].m_x));
+    }
+    return PositionBasis { sumX / n, kPositionTolerance * sumDistance / n };
+}
+
+LineVerdict JudgeLine(const CLine &student, const CLine &reference, const PositionBasis &basis)
 {
     const double s = Slope(student);
     const double r = Slope(reference);
@@ -70,28 +119,37 @@ ResultCode CompareLines(const CLine &student, const CLine &reference)
         ? (1.0 - kSlopeTolerance) * r < s && s < (1.0 + kSlopeTolerance) * r
         : (1.0 + kSlopeTolerance) * r < s && s < (1.0 - kSlopeTolerance) * r;
     if (!bSlopeFits)
-        return ResultCode::WrongSlope;
+        return LineVerdict { ResultCode::WrongSlope, SlopeAdvice(s, r) };
 
     const double ls = Length(student);
     const double lr = Length(reference);
-    if (!(kMinLengthFraction * lr < ls && ls < kMaxLengthFactor * lr))
-        return ResultCode::WrongLength;
+    if (!(kMinLengthFraction * lr < ls))
+        return LineVerdict { ResultCode::WrongLength, LineAdvice::Longer };
+    if (!(ls < kMaxLengthFactor * lr))
+        return LineVerdict { ResultCode::WrongLength, LineAdvice::Shorter };
 
-    const double ms = student.GetMidpoint().m_y;
-    const double mr = reference.GetMidpoint().m_y;
-    const bool bPositionFits = mr > 0
-        ? mr - kPositionTolerance * ms < ms && ms < mr + kPositionTolerance * ms
-        : mr + kPositionTolerance * ms < ms && ms < mr - kPositionTolerance * ms;
-    if (!bPositionFits)
-        return ResultCode::WrongPosition;
-    return ResultCode::Correct;
+    // Every good line passes close to the points' mean point: the height
+    // there is compared, the same tolerance above and below, wherever the
+    // axis zero lies.
+    const double off = HeightAt(student, basis.meanX) - HeightAt(reference, basis.meanX);
+    if (!(std::fabs(off) <= basis.tolerance))
+        return LineVerdict { ResultCode::WrongPosition,
+            off > 0 ? LineAdvice::MoveDown : LineAdvice::MoveUp };
+    return LineVerdict {};
+}
+
+ResultCode CompareLines(
+    const CLine &student, const CLine &reference, const CPointData &points, int nLeftOut)
+{
+    return JudgeLine(student, reference, PositionBasisOf(reference, points, nLeftOut)).result;
 }
 
 ResultCode CheckFittedLine(CDataSet &data, CStudent &student)
 {
-    const ResultCode nResult = CompareLines(data.m_studentLine, data.m_correctLine);
-    if (nResult != ResultCode::Correct)
-        return CountFailure(data, nResult, student);
+    const LineVerdict verdict
+        = JudgeLine(data.m_studentLine, data.m_correctLine, BasisOf(data, data.m_correctLine));
+    if (verdict.result != ResultCode::Correct)
+        return CountFailure(data, verdict, student);
     ShowPassed(data, student);
     return ResultCode::Correct;
 }
@@ -102,9 +160,10 @@ ResultCode CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly, CStuden
     // which already holds any systematic offset of the data: it is not
     // raised again. The error type is judged by the systematic error the
     // data were made with.
-    const ResultCode nResult = CompareLines(data.m_studentLine, data.m_correctLine);
-    if (nResult != ResultCode::Correct)
-        return CountFailure(data, nResult, student);
+    const LineVerdict verdict
+        = JudgeLine(data.m_studentLine, data.m_correctLine, BasisOf(data, data.m_correctLine));
+    if (verdict.result != ResultCode::Correct)
+        return CountFailure(data, verdict, student);
 
     const bool bSystematic = data.m_systematicError != 0.0;
     if (bSystematic == bRandomOnly) {
@@ -119,9 +178,10 @@ ResultCode CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly, CStuden
 
 ResultCode CheckLeastSquaresLine(CDataSet &data, CStudent &student)
 {
-    const ResultCode nResult = CompareLines(data.m_studentLine, data.m_correctLine);
-    if (nResult != ResultCode::Correct)
-        return CountFailure(data, nResult, student);
+    const LineVerdict verdict
+        = JudgeLine(data.m_studentLine, data.m_correctLine, BasisOf(data, data.m_correctLine));
+    if (verdict.result != ResultCode::Correct)
+        return CountFailure(data, verdict, student);
     // The next screen shows this line beside the new one for comparison.
     if (Screen(data.m_nScreen).bKeepsLine) {
         data.m_savedLine = data.m_studentLine;

@@ -1,18 +1,53 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "grading/feedback.h"
 #include "lesson/resultcode.h"
 
 class CDataSet;
 class CLine;
+class CPointData;
 class CStudent;
 
 // The sixth failure of an exercise reveals the correct line.
 constexpr int kMaxFailedAttempts = 5;
 
+// The line's height is judged where the points it is fitted to have their
+// mean x: it may lie off the reference line's height there by this many times
+// the points' mean distance (straight up or down) from the reference line,
+// the same above and below. Measured over many data sets of every line
+// screen, one mean distance passes the least-squares line (its ends on whole
+// pixels) and still refuses a line just above or below every point at
+// least 99.6 times in 100.
+constexpr double kPositionTolerance = 1.0;
+
+// Where a line's position is judged: the mean x of the points the line is
+// fitted to, and how far from the reference line's height there it may lie.
+struct PositionBasis
+{
+    double meanX = 0.0;
+    double tolerance = 0.0;
+};
+
+// The basis from the points, all but the one at index nLeftOut (-1 for
+// none). Without points the reference's middle is taken, with no tolerance.
+PositionBasis PositionBasisOf(const CLine &reference, const CPointData &points, int nLeftOut = -1);
+
+// What the comparison found: the code (Correct, WrongSlope, WrongLength or
+// WrongPosition) and which way the student's line is to go.
+struct LineVerdict
+{
+    ResultCode result = ResultCode::Correct;
+    LineAdvice advice = LineAdvice::None;
+};
+
 // Compares the student's line with a reference line by slope, length and
-// midpoint height: Correct, WrongSlope, WrongLength or WrongPosition.
-ResultCode CompareLines(const CLine &student, const CLine &reference);
+// position (its height at the points' mean x); the first failing test
+// decides.
+LineVerdict JudgeLine(const CLine &student, const CLine &reference, const PositionBasis &basis);
+// JudgeLine's code alone, the position judged by the given points.
+ResultCode CompareLines(
+    const CLine &student, const CLine &reference, const CPointData &points, int nLeftOut = -1);
 
 // The checks of the line-fitting exercises. Each compares the student's line
 // with the correct one and shows the student its message: a fault counts a

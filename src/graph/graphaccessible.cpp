@@ -27,9 +27,9 @@ constexpr int kExtraDecimals = 2;
 constexpr int kColumnCount = 2; // horizontal value, vertical value
 
 // The text of a tick value, without the padding of its format.
-QString TickText(const QString &format, double value)
+QString TickText(const CGraphAxes &axes, bool horizontal, double value)
 {
-    return platform::Format(format, value).trimmed();
+    return axes.TickText(horizontal ? Axis::Horizontal : Axis::Vertical, value).trimmed();
 }
 
 QString AxisLabel(const QString &label, bool horizontal)
@@ -74,11 +74,10 @@ QString AxisText(const CGraphAxes &axes, bool horizontal)
     const int divisions = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
     const double min = horizontal ? axes.m_xMin : axes.m_yMin;
     const double range = horizontal ? axes.m_xRange : axes.m_yRange;
-    const QString &format = horizontal ? axes.m_xFormat : axes.m_yFormat;
     // The last tick's value as the axis drawing computes it.
     const double max = divisions > 0 ? divisions * (range / divisions) + min : min + range;
     return QStringLiteral("%1: %2, from %3 to %4.")
-        .arg(axis, label, TickText(format, min), TickText(format, max));
+        .arg(axis, label, TickText(axes, horizontal, min), TickText(axes, horizontal, max));
 }
 
 QString GraphDescription(const CGraphAxes &axes, const CDataSet &data)

@@ -147,7 +147,6 @@ void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
     const double minimum = horizontal ? axes.m_xMin : axes.m_yMin;
     const double step = range / n;
     const double minorStep = (range / n) / m;
-    const QString &format = horizontal ? axes.m_xFormat : axes.m_yFormat;
     const QSize box = horizontal ? MeasureXTickBox(axes, surface) : MeasureYTickBox(axes, surface);
 
     const bool printing = surface.IsPrinting();
@@ -174,7 +173,7 @@ void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
             }
             return;
         }
-        const QString text = platform::Format(format, v);
+        const QString text = axes.TickText(axis, v);
         if (horizontal)
             surface.TextOut(p.x(), p.y() + box.height(), text);
         else

@@ -345,4 +345,16 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
     return out;
 }
 
+QString FormatDecimals(double value, int nMaxDecimals)
+{
+    QString text = QString::number(value, 'f', qBound(0, nMaxDecimals, 15));
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
 } // namespace platform

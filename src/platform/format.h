@@ -18,6 +18,11 @@ using FormatArg = std::variant<int, double>;
 // for %f, %e, %g (an int is widened, a double given to %d is truncated).
 QString FormatList(const QString &format, const QList<FormatArg> &args);
 
+// The value with as many decimals as it needs, at most nMaxDecimals (rounded
+// there), trailing zeros and a bare point dropped, no exponent, and "0" for
+// a negative value that rounds to zero: 7.5 is "7.5", 10 is "10".
+QString FormatDecimals(double value, int nMaxDecimals);
+
 template <typename... Args> QString Format(const QString &format, Args... args)
 {
     return FormatList(format, QList<FormatArg> { FormatArg(args)... });
