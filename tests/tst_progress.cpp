@@ -481,15 +481,28 @@ void TestProgress::startOverAsksFirst()
     run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
     QCOMPARE(run.Screen(), 27);
 
-    // Esc keeps everything.
-    answers.Then(PressEsc);
-    run.Frame().GetAction(ID_GO_START_OVER)->trigger();
-    QCOMPARE(answers.m_shown, QStringList { CMainFrame::StartOverQuestion() });
-    QCOMPARE(run.Screen(), 27);
-    QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    // Enter (the safe default, Cancel), Esc and Cancel keep everything; the
+    // button that forgets says so.
+    const QList<ModalAnswers::Answer> keeps {
+        PressEnter,
+        PressEsc,
+        [](platform::CDialog &dialog) {
+            QCOMPARE(dialog.GetButton(IDOK)->text(), CMainFrame::StartOverAnswer());
+            QCOMPARE(dialog.GetButton(IDCANCEL)->text(), u"Cancel"_s);
+            QTest::mouseClick(dialog.GetButton(IDCANCEL), Qt::LeftButton);
+        },
+    };
+    for (const ModalAnswers::Answer &keep : keeps) {
+        answers.Then(keep);
+        run.Frame().GetAction(ID_GO_START_OVER)->trigger();
+        QCOMPARE(answers.m_shown.last(), CMainFrame::StartOverQuestion());
+        QCOMPARE(answers.Remaining(), 0);
+        QCOMPARE(run.Screen(), 27);
+        QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
+        QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    }
 
-    // OK forgets the record and the marks, keeps the name, and shows the
+    // Start over forgets the record and the marks, keeps the name, and shows the
     // welcome screen without the hint.
     answers.Then(PressOk);
     run.Frame().GetAction(ID_GO_START_OVER)->trigger();

@@ -533,8 +533,13 @@ QString CMainFrame::ContinueHint()
 QString CMainFrame::StartOverQuestion()
 {
     return QStringLiteral("Start over? Plotwise will forget the screen you were on and every "
-                          "exercise you have passed.\n\nClick OK to start over, or press Esc "
+                          "exercise you have passed.\n\nClick Start over to begin again, or Cancel "
                           "to keep your progress.");
+}
+
+QString CMainFrame::StartOverAnswer()
+{
+    return QStringLiteral("&Start over");
 }
 
 void CMainFrame::OpenProgress(const QString &path)
@@ -605,7 +610,9 @@ void CMainFrame::OnGoStartOver()
     CControlView *control = GetControlView();
     if (!m_pProgress || !graph || !control || !m_pDoc)
         return;
-    CMessageDlg dlg(this);
+    // Forgetting the record cannot be undone: Enter keeps it.
+    CMessageDlg dlg(
+        this, StartOverAnswer(), QStringLiteral("Cancel"), CMessageDlg::DefaultAnswer::Negative);
     dlg.m_strMessage = StartOverQuestion();
     if (dlg.DoModal() != IDOK)
         return;

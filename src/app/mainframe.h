@@ -103,6 +103,9 @@ public:
     static QString ContinueHint();
     // The text of Start over's confirmation.
     static QString StartOverQuestion();
+    // The button of Start over's confirmation that forgets the record
+    // (Cancel, the default, keeps it).
+    static QString StartOverAnswer();
 
     CFixedSplitterWnd *m_wndSplitter = nullptr;
     int m_bSplitterReady = 0;
