@@ -22,6 +22,7 @@
 #include "platform/ids.h"
 #include "resource.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,6 +58,26 @@ bool IsPaneKey(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_F6
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Backspace alone: Go > Back, outside the fields the student types into.
+bool IsBackKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Backspace
+        && !(key->modifiers()
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Whether the widget takes typed text, so that Backspace deletes in it.
+bool TakesText(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
 }
 
 bool IsCheckable(int id)
@@ -149,7 +171,7 @@ int CMainFrame::OnCreate()
         }
     }
     // Accelerators of commands that have no menu item (F1 issues the general
-    // help command, which nothing handles: the key has no effect).
+    // help command, which opens the help as "Help topics" does).
     for (const Accelerator &accelerator : Accelerators()) {
         if (!GetAction(accelerator.id))
             MakeAction(accelerator.id, QString());
@@ -285,6 +307,12 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
             SwitchPane();
             return true;
         }
+        if (type == QEvent::KeyPress && IsBackKey(key) && widget && widget->window() == this
+            && !TakesText(widget) && !QApplication::activeModalWidget()
+            && !QApplication::activePopupWidget()) {
+            OnCommand(ID_GO_BACK);
+            return true;
+        }
         if (id != 0 && widget && widget->window() == this && !QApplication::activeModalWidget()
             && !QApplication::activePopupWidget()) {
             // Taking the override keeps an axis edit box from typing the key;
@@ -347,6 +375,8 @@ void CMainFrame::OnCommand(int id)
         close();
         break;
     case ID_HELP_FINDER:
+    case ID_HELP:
+        // F1 opens the help, as the status bar's hint promises.
         OnHelpFinder();
         break;
     case ID_GO_CONTINUE:
@@ -368,7 +398,7 @@ void CMainFrame::OnCommand(int id)
         m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
         break;
     default:
-        // ID_HELP (F1) and any other command without a handler.
+        // Any command without a handler.
         break;
     }
     UpdateCmdUI();

@@ -49,7 +49,9 @@ CControlView::CControlView(QWidget *parent)
     m_btnBack = new QPushButton(QStringLiteral("< &Back"), this);
     m_btnBack->setObjectName(QString::number(IDC_BACK));
     m_btnBack->setAutoDefault(false);
-    m_btnForward = new QPushButton(QStringLiteral("&Forward >"), this);
+    // Alt+W: Alt+F belongs to the File menu. Two owners of one mnemonic
+    // would share its presses, the menu opening only every other time.
+    m_btnForward = new QPushButton(QStringLiteral("For&ward >"), this);
     m_btnForward->setObjectName(QString::number(IDC_FORWARD));
     m_btnForward->setAutoDefault(false);
     m_btnForward->setDefault(true);

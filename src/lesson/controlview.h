@@ -11,7 +11,7 @@ class QPushButton;
 
 // The control pane: the narrow right-hand pane of the main window. It shows
 // the current screen's text in a read-only box and carries "< &Back" and
-// "&Forward >" beneath it, which run the lesson's navigation (CNavigation).
+// "For&ward >" beneath it, which run the lesson's navigation (CNavigation).
 // The graph view passes its Back and Forward commands on to it.
 //
 // The pane is laid out from its form template (178 x 163 dialog units)
