@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSplitterHandle>
 #include <QStatusBar>
@@ -56,6 +57,8 @@ private slots:
     void altFOpensFileEveryTime();
     void helpTopicsOpensTheHelpDocument();
     void aboutBoxFromItsTemplate();
+    void firstStartUsesTheScreen_data();
+    void firstStartUsesTheScreen();
     void settingsKeepPlacementAndBars();
     void commandLineFailures_data();
     void commandLineFailures();
@@ -561,6 +564,34 @@ void TestMainFrame::aboutBoxFromItsTemplate()
     QCOMPARE(linkTip, QStringLiteral("Send e-mail to The Plotwise developers"));
     QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
         qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void TestMainFrame::firstStartUsesTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("1280 x 900") << QRect(0, 0, 1280, 900) << QRect(128, 90, 1024, 720);
+    QTest::newRow("full HD under a top panel")
+        << QRect(0, 32, 1920, 1048) << QRect(192, 137, 1536, 838);
+    QTest::newRow("a second screen to the right")
+        << QRect(1920, 0, 1280, 1024) << QRect(2048, 102, 1024, 819);
+}
+
+// With nothing kept, the window takes most of its screen, centred on it; a
+// kept placement wins (settingsKeepPlacementAndBars).
+void TestMainFrame::firstStartUsesTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(CMainFrame::FirstStartGeometry(available), expected);
+
+    RunningApp run;
+    QVERIFY(run.Started());
+    const QRect screen = run.Frame().screen()->availableGeometry();
+    QCOMPARE(run.Frame().geometry(), CMainFrame::FirstStartGeometry(screen));
+    QVERIFY(screen.contains(run.Frame().geometry()));
+    QVERIFY(run.Frame().width() >= screen.width() * 3 / 4);
+    QVERIFY(run.Frame().height() >= screen.height() * 3 / 4);
 }
 
 void TestMainFrame::settingsKeepPlacementAndBars()

@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -41,8 +42,11 @@
 
 namespace {
 
-// The size of a new window, before any placement has been kept.
-constexpr QSize kDefaultSize(960, 660);
+// A new window, before any placement has been kept, covers this share of its
+// screen's available area (less the panels) in each direction, centred on it.
+constexpr double kFirstStartShare = 0.8;
+// Without a screen to measure: a window that shows a lesson comfortably.
+constexpr QSize kFallbackSize(960, 660);
 
 const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
 const QString kToolBarKey = QStringLiteral("MainFrame/ToolBar");
@@ -127,7 +131,12 @@ bool CMainFrame::PreCreateWindow()
     // The title is the application's alone: no document name is added.
     setWindowTitle(AppTitle());
     setWindowIcon(CPlotwiseApp::ProgramIcon());
-    resize(kDefaultSize);
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where) {
+        resize(kFallbackSize);
+        return true;
+    }
+    setGeometry(FirstStartGeometry(where->availableGeometry()));
     return true;
 }
 
@@ -229,6 +238,15 @@ bool CMainFrame::OnCreateClient()
     connect(control, &CControlView::screenShown, graph, &CGraphView::OnScreenShown);
     m_bSplitterReady = 1;
     return true;
+}
+
+QRect CMainFrame::FirstStartGeometry(const QRect &available)
+{
+    const QSize size(qRound(available.width() * kFirstStartShare),
+        qRound(available.height() * kFirstStartShare));
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(available.center());
+    return placed;
 }
 
 CGraphView *CMainFrame::GetGraphView() const

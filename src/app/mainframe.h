@@ -67,6 +67,9 @@ public:
     // Brings every action's enabled and checked state up to date.
     void UpdateCmdUI();
 
+    // Where a window opens before any placement has been kept: 80 % of the
+    // screen's available area in each direction, centred on it.
+    static QRect FirstStartGeometry(const QRect &available);
     // Window placement and the visibility of the bars, kept under the
     // organisation "Halverton".
     void LoadFrameSettings();
