@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -233,9 +234,10 @@ bool CMainFrame::OnCreateClient()
     m_wndSplitter->FixBars();
     setCentralWidget(m_wndSplitter);
     graph->installEventFilter(this);
-    graph->setFocus(Qt::OtherFocusReason);
     connect(control, &CControlView::screenShown, this, &CMainFrame::ScheduleUpdateCmdUI);
     connect(control, &CControlView::screenShown, graph, &CGraphView::OnScreenShown);
+    // After the graph pane has taken the new screen's focus policy.
+    connect(control, &CControlView::screenShown, this, &CMainFrame::FocusScreenWork);
     m_bSplitterReady = 1;
     return true;
 }
@@ -538,6 +540,37 @@ void CMainFrame::FocusGraphPane()
         target = top;
     target->setFocus(Qt::OtherFocusReason);
     graph->SetFocusVisible(true);
+}
+
+void CMainFrame::FocusScreenWork(int n)
+{
+    CGraphView *graph = GetGraphView();
+    CControlView *control = GetControlView();
+    if (!graph || !control || !m_pDoc)
+        return;
+    // A screen shown again (a check that failed) keeps the focus where the
+    // student left it, unless that widget went with the screen's boxes.
+    QWidget *focus = focusWidget();
+    const bool stranded = !focus || !focus->isVisible() || !focus->isEnabled()
+        || focus->focusPolicy() == Qt::NoFocus;
+    if (n == m_nFocusedScreen && !stranded)
+        return;
+    m_nFocusedScreen = n;
+    QWidget *target = TopVerticalBox(m_pDoc->m_graph);
+    if (!target && m_pDoc->m_dataSet.m_bFitLine)
+        target = graph;
+    if (!target)
+        target = control->m_btnForward->isEnabled() ? control->m_btnForward : control->m_btnBack;
+    if (!target->isEnabled())
+        target = control->m_editText;
+    target->setFocus(Qt::OtherFocusReason);
+    // The focus shows, as after a key: the frame of the graph pane, and the
+    // focus marks of the boxes and buttons.
+    if (target == graph)
+        graph->SetFocusVisible(true);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    for (QWidget *pane : { static_cast<QWidget *>(graph), static_cast<QWidget *>(control) })
+        pane->update();
 }
 
 void CMainFrame::OnHelpFinder()

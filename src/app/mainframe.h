@@ -81,6 +81,12 @@ public:
     // the top one, or the view itself.
     void SwitchPane();
     void FocusGraphPane();
+    // After a move to screen n (Back, Forward, a lesson command, Continue):
+    // the keyboard focus goes where the screen's work is, and shows: the top
+    // axis box of a scaling exercise, the graph pane where a line is fitted,
+    // Forward (or Back, on the final screen) elsewhere. A screen shown again
+    // after a check keeps the focus where it is.
+    void FocusScreenWork(int n);
 
     // The help window, once "Help topics" has opened it.
     CHelpWindow *GetHelpWindow() const { return m_pHelpWindow; }
@@ -152,4 +158,6 @@ private:
     // The record held a screen from an earlier run when it was opened: the
     // welcome screen then says how to go back to it (until Start over).
     bool m_bShowContinueHint = false;
+    // The screen FocusScreenWork last placed the focus for.
+    int m_nFocusedScreen = -1;
 };
