@@ -113,7 +113,8 @@ void TestGraphExport::formatFromSuffix()
 void TestGraphExport::nothingWithoutGraph_data()
 {
     QTest::addColumn<int>("screen");
-    for (int n : { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45 })
+    // The banners; the lesson ends show their summary, which exports.
+    for (int n : { 0, 1, 15, 23, 35, 45 })
         QTest::addRow("screen %d", n) << n;
 }
 

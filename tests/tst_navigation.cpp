@@ -285,7 +285,9 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
                 run.Control().m_editText->toPlainText() == Shown(run.Doc().m_screens[n].m_strText),
                 where);
             QVERIFY2(!run.Control().m_strText.isEmpty(), where);
-            const bool print = printer && ShowsGraph(n);
+            // A graph, or the summary at the end of a lesson, prints.
+            const bool print
+                = printer && (ShowsGraph(n) || QList<int> { 11, 20, 31, 44 }.contains(n));
             QVERIFY2(frame.GetAction(ID_FILE_PRINT)->isEnabled() == print, where);
             QVERIFY2(frame.GetAction(ID_FILE_PRINT_PREVIEW)->isEnabled() == print, where);
             QVERIFY2(frame.GetAction(ID_FILE_PRINT_SETUP)->isEnabled() == printer, where);

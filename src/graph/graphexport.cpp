@@ -5,7 +5,9 @@
 #include "graph/graphpainting.h"
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
+#include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 #include "platform/drawsurface.h"
 #include "platform/printers.h"
 
@@ -105,7 +107,11 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
     const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     {
         platform::DrawSurface surface(&image);
-        DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
+        const ScreenFacts &facts = Screen(doc->m_nScreen);
+        if (facts.kind == ScreenKind::LessonEnd)
+            DrawLessonSummary(surface, SummariseLesson(*doc, facts.nLesson), size);
+        else
+            DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
     }
     // In edit mode the drawing moved the axis boxes for this size: the next
     // paint of the pane puts them back at their ticks.
