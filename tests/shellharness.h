@@ -102,6 +102,14 @@ inline void PressEsc(platform::CDialog &dialog)
     QTest::keyClick(&dialog, Qt::Key_Escape);
 }
 
+// Enter, where the keyboard focus is in the dialog (on a question, the
+// default answer's button when it opens).
+inline void PressEnter(platform::CDialog &dialog)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == &dialog ? focus : &dialog, Qt::Key_Return);
+}
+
 inline ModalAnswers::Answer ChooseExponent(int exponent)
 {
     return [exponent](platform::CDialog &dialog) {

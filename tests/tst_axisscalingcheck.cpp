@@ -50,13 +50,18 @@ QStringList Split(const char *values)
 
 const QList<QPointF> kData10To90 { { 1, 10 }, { 4, 50 }, { 7, 90 } };
 
-// The message of codes 2 and 7; `where` names the box as the message does.
-QString NotANumber(const QString &axis, const QString &text, const QString &where)
+// The message of codes 2 and 7; `where` names the box as the message does,
+// `pointed` the number a decimal comma stands for (empty for other texts).
+QString NotANumber(
+    const QString &axis, const QString &text, const QString &where, const QString &pointed = {})
 {
+    const QString hint = pointed.isEmpty()
+        ? QString()
+        : QStringLiteral("Write a decimal point, not a comma: type ") + pointed
+            + QStringLiteral(" for ") + text.trimmed() + QStringLiteral(".\n\n");
     return QStringLiteral("The text \"") + text + QStringLiteral("\" you entered in the ") + axis
-        + QStringLiteral(" axis box ") + where
-        + QStringLiteral(" does not represent a number.\n\n"
-                         "Delete this text and type in a valid number.");
+        + QStringLiteral(" axis box ") + where + QStringLiteral(" does not represent a number.\n\n")
+        + hint + QStringLiteral("Delete this text and type in a valid number.");
 }
 
 } // namespace
@@ -204,10 +209,25 @@ private slots:
                    "\t100000000.0 - 75.0 = 99999925.0\n\nDelete the vertical axis scaling values "
                    "and type "
                    "in a valid set.");
-        QTest::newRow("7 at the lower left corner")
+        // A decimal comma gets a hint how to write the number; a comma in a
+        // text that is no number either way gets none.
+        QTest::newRow("7 at the lower left corner, decimal comma")
             << y << QStringLiteral("1,5|2|4|6|8")
             << NotANumber(QStringLiteral("horizontal"), QStringLiteral("1,5"),
-                   QStringLiteral("in the lower left corner of the graph"));
+                   QStringLiteral("in the lower left corner of the graph"), QStringLiteral("1.5"));
+        QTest::newRow("2 one place above, decimal comma with an exponent")
+            << QStringLiteral("0|2,5e1|50|75|100") << x
+            << NotANumber(QStringLiteral("vertical"), QStringLiteral("2,5e1"),
+                   QStringLiteral("1 place above the lower left corner of the graph"),
+                   QStringLiteral("2.5e1"));
+        QTest::newRow("7, two commas")
+            << y << QStringLiteral("0|2|4,0,0|6|8")
+            << NotANumber(QStringLiteral("horizontal"), QStringLiteral("4,0,0"),
+                   QStringLiteral("2 places to the right of the lower left corner of the graph"));
+        QTest::newRow("7, a comma in a word")
+            << y << QStringLiteral("0|2|4|6|a,b")
+            << NotANumber(QStringLiteral("horizontal"), QStringLiteral("a,b"),
+                   QStringLiteral("4 places to the right of the lower left corner of the graph"));
         QTest::newRow("2 at the lower left corner")
             << QStringLiteral("x|25|50|75|100") << x
             << NotANumber(QStringLiteral("vertical"), QStringLiteral("x"),

@@ -29,6 +29,7 @@ private slots:
     void longTextScrollsWithoutScrollBar();
     void failedCheckKeepsScrollPosition();
     void viewWithoutDocumentIgnoresButtons();
+    void focusShowsAndDiffersFromTheDefault();
 
 private:
     QTemporaryDir m_settings;
@@ -192,6 +193,65 @@ void TestControlView::viewWithoutDocumentIgnoresButtons()
     control.ShowScreen(46);
     control.ShowScreen(-1);
     QCOMPARE(control.m_bForwardEnabled, 1);
+}
+
+namespace {
+
+// The pixels of a colour in a rectangle of an image.
+int CountColour(const QImage &image, QRgb colour, const QRect &within)
+{
+    int n = 0;
+    const QRect area = within & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// Where the focus is shows in the pane: a focused button has marks inside it
+// that the default button (Forward, unfocused) has not, so that a focused
+// Back never looks like the default Forward; the text box, whose own frame
+// shows no focus, gets a frame around it.
+void TestControlView::focusShowsAndDiffersFromTheDefault()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&run.Frame()));
+    CControlView &pane = run.Control();
+    run.Doc().EnterScreen(24);
+    pane.ShowScreen(24);
+    QVERIFY(pane.m_btnBack->isEnabled() && pane.m_btnForward->isDefault());
+    const QRgb mark = CControlView::FocusMarkColor(pane.palette()).rgb();
+    const auto inside = [&pane, mark](QPushButton *button) {
+        const QImage image = pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return CountColour(image, mark, button->geometry().adjusted(2, 2, -2, -2));
+    };
+    const auto aroundText = [&pane, mark] {
+        const QImage image = pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect frame = pane.TextFocusFrame();
+        return CountColour(image, mark, frame)
+            - CountColour(image, mark, pane.m_editText->geometry());
+    };
+
+    pane.m_btnBack->setFocus(Qt::TabFocusReason);
+    QVERIFY(pane.m_btnBack->hasFocus());
+    QVERIFY(inside(pane.m_btnBack) > 20);
+    QCOMPARE(inside(pane.m_btnForward), 0);
+    QCOMPARE(aroundText(), 0);
+
+    pane.m_btnForward->setFocus(Qt::TabFocusReason);
+    QVERIFY(inside(pane.m_btnForward) > 20);
+    QCOMPARE(inside(pane.m_btnBack), 0);
+
+    pane.m_editText->setFocus(Qt::TabFocusReason);
+    QVERIFY(pane.m_editText->hasFocus());
+    const QRect frame = pane.TextFocusFrame();
+    QVERIFY(aroundText() >= frame.width() + frame.height());
+    QCOMPARE(inside(pane.m_btnForward), 0);
+    QCOMPARE(inside(pane.m_btnBack), 0);
 }
 
 QTEST_MAIN(TestControlView)

@@ -187,6 +187,88 @@ private slots:
         QVERIFY(!dlg.isVisible());
     }
 
+    // A question's two buttons say what they do; the default answer the
+    // caller names has the focus and Enter gives it, Tab moves Enter to the
+    // other one, and Esc or the close box always give the negative answer.
+    void questionAnswers_data()
+    {
+        QTest::addColumn<bool>("negativeDefault");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        for (const bool negativeDefault : { false, true }) {
+            const int enter = negativeDefault ? IDCANCEL : IDOK;
+            const int other = negativeDefault ? IDOK : IDCANCEL;
+            const char *kind = negativeDefault ? "safe default" : "positive default";
+            QTest::addRow("%s, Enter", kind) << negativeDefault << u"Enter"_s << enter;
+            QTest::addRow("%s, keypad Enter", kind)
+                << negativeDefault << u"keypad Enter"_s << enter;
+            QTest::addRow("%s, Space", kind) << negativeDefault << u"Space"_s << enter;
+            QTest::addRow("%s, Tab then Enter", kind) << negativeDefault << u"Tab Enter"_s << other;
+            QTest::addRow("%s, Esc", kind) << negativeDefault << u"Esc"_s << IDCANCEL;
+            QTest::addRow("%s, close box", kind) << negativeDefault << u"close"_s << IDCANCEL;
+            QTest::addRow("%s, positive clicked", kind)
+                << negativeDefault << u"click positive"_s << IDOK;
+            QTest::addRow("%s, negative clicked", kind)
+                << negativeDefault << u"click negative"_s << IDCANCEL;
+        }
+    }
+
+    void questionAnswers()
+    {
+        QFETCH(bool, negativeDefault);
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        CMessageDlg dlg(nullptr, u"&Start over"_s, u"Cancel"_s,
+            negativeDefault ? CMessageDlg::DefaultAnswer::Negative
+                            : CMessageDlg::DefaultAnswer::Positive);
+        dlg.m_strMessage = u"Start over?"_s;
+        QVERIFY(dlg.IsQuestion());
+        QString fault;
+        auto answer = AnswerNextModal([&](QWidget *pModal) {
+            auto *pDlg = qobject_cast<platform::CDialog *>(pModal);
+            const Expected e = ExpectedUnits();
+            auto *pPositive = pDlg ? qobject_cast<QPushButton *>(pDlg->GetDlgItem(IDOK)) : nullptr;
+            auto *pNegative
+                = pDlg ? qobject_cast<QPushButton *>(pDlg->GetDlgItem(IDCANCEL)) : nullptr;
+            if (!pPositive || !pNegative) {
+                fault = u"no two buttons"_s;
+            } else if (pPositive->text() != u"&Start over"_s || pNegative->text() != u"Cancel"_s) {
+                fault = u"button texts "_s + pPositive->text() + u", "_s + pNegative->text();
+            } else if (pPositive->geometry() != e.Rect(79, 86, 50, 14)
+                || pNegative->geometry() != e.Rect(133, 86, 50, 14)) {
+                fault = u"button places"_s;
+            } else {
+                QPushButton *pDefault = negativeDefault ? pNegative : pPositive;
+                QPushButton *pOther = negativeDefault ? pPositive : pNegative;
+                if (QApplication::focusWidget() != pDefault)
+                    fault = u"the default answer has no focus"_s;
+                else if (!pDefault->isDefault() || pOther->isDefault())
+                    fault = u"the wrong button looks like the default"_s;
+            }
+            if (how == u"Enter")
+                PressKey(pModal, Qt::Key_Return);
+            else if (how == u"keypad Enter")
+                PressKey(pModal, Qt::Key_Enter);
+            else if (how == u"Space")
+                PressKey(pModal, Qt::Key_Space);
+            else if (how == u"Tab Enter") {
+                PressKey(pModal, Qt::Key_Tab);
+                PressKey(pModal, Qt::Key_Return);
+            } else if (how == u"Esc")
+                PressKey(pModal, Qt::Key_Escape);
+            else if (how == u"click positive")
+                ClickControl(pModal, IDOK);
+            else if (how == u"click negative")
+                ClickControl(pModal, IDCANCEL);
+            else
+                pModal->close();
+        });
+        QCOMPARE(dlg.DoModal(), expected);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(dlg.m_strMessage, u"Start over?"_s);
+        QVERIFY(!dlg.isVisible());
+    }
+
     void longMessageGrowsTheDialog()
     {
         const QString longText = QStringLiteral(

@@ -184,7 +184,10 @@ void TestGraphAccessible::paneNameOnScreensWithoutGraph_data()
     QTest::newRow("welcome") << 0 << u"Welcome to Plotwise"_qs;
     QTest::newRow("lesson 3 banner") << 23 << u"Lesson 3: Errors"_qs;
     QTest::newRow("final") << 45 << u"End"_qs;
-    QTest::newRow("end of lesson 2, black pane") << 20 << u"Empty."_qs;
+    QTest::newRow("end of lesson 2, its summary")
+        << 20
+        << u"Lesson 2: Best Fit Line. Best Fit Line Exercise 1, not yet. Best Fit Line Exercise "
+           "2, not yet. Exercises passed: 0 of 2."_qs;
 }
 
 void TestGraphAccessible::paneNameOnScreensWithoutGraph()

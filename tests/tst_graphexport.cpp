@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Export of the graph: PNG equal to the pane's picture (and at another size),
-// PDF equal to the printed page, SVG black on white with the frame and the
-// points where the page puts them; nothing on screens without a graph, and
-// the pane's layout unchanged afterwards. A scale the student typed reads as
-// typed on the pane, the printed page and every export.
+// PDF and SVG pages with the printed page's drawing filling them and centred
+// (lying for a wide pane), black on white with the frame and the points where
+// the page puts them; nothing on screens without a graph, and the pane's
+// layout unchanged afterwards. A scale the student typed reads as typed on
+// the pane, the printed page and every export.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/gradingsteps.h"
@@ -82,8 +83,12 @@ private slots:
     void pngEqualsThePanesPicture_data();
     void pngEqualsThePanesPicture();
     void pngAtAnotherSize();
-    void pdfIsThePrintedPage_data();
-    void pdfIsThePrintedPage();
+    void pageAreaFillsAndCentres_data();
+    void pageAreaFillsAndCentres();
+    void exportPageIsThePrintedGraphCentred_data();
+    void exportPageIsThePrintedGraphCentred();
+    void pdfFillsItsPageCentred_data();
+    void pdfFillsItsPageCentred();
     void svgIsBlackOnWhiteAsOnPaper_data();
     void svgIsBlackOnWhiteAsOnPaper();
     void typedScaleReadsAsTyped_data();
@@ -91,6 +96,8 @@ private slots:
 
 private:
     void Enter(int screen);
+    // Gives the pane another size, and paints it.
+    void Resize(QSize size);
 
     QTemporaryDir m_dir;
     CPlotwiseDoc *m_doc = nullptr;
@@ -123,6 +130,13 @@ void TestGraphExport::Enter(int screen)
     m_view->repaint();
 }
 
+void TestGraphExport::Resize(QSize size)
+{
+    m_view->resize(size);
+    QTRY_COMPARE(m_view->size(), size);
+    m_view->repaint();
+}
+
 void TestGraphExport::formatFromSuffix_data()
 {
     QTest::addColumn<QString>("path");
@@ -144,7 +158,8 @@ void TestGraphExport::formatFromSuffix()
 void TestGraphExport::nothingWithoutGraph_data()
 {
     QTest::addColumn<int>("screen");
-    for (int n : { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45 })
+    // The banners; the lesson ends show their summary, which exports.
+    for (int n : { 0, 1, 15, 23, 35, 45 })
         QTest::addRow("screen %d", n) << n;
 }
 
@@ -206,45 +221,144 @@ void TestGraphExport::pngAtAnotherSize()
     QVERIFY(!ExportGraphPng(*m_view, m_dir.filePath(u"empty.png"_s), QSize(0, 10)));
 }
 
-void TestGraphExport::pdfIsThePrintedPage_data()
+void TestGraphExport::pageAreaFillsAndCentres_data()
 {
-    QTest::addColumn<int>("screen");
-    QTest::newRow("scaling exercise") << 4;
-    QTest::newRow("least squares") << 39;
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<QSize>("pane");
+    QTest::addColumn<QRect>("area");
+    // A4 at 1200 dpi, as the PDF printer has it, upright and lying.
+    QTest::newRow("wide pane, page lying")
+        << QSize(13699, 9583) << QSize(700, 520) << QRect(549, 111, 12600, 9360);
+    QTest::newRow("tall pane, page upright")
+        << QSize(9583, 13699) << QSize(520, 700) << QRect(111, 549, 9360, 12600);
+    QTest::newRow("very wide pane: the width decides")
+        << QSize(13699, 9583) << QSize(1500, 300) << QRect(99, 3441, 13500, 2700);
+    QTest::newRow("pane larger than the page: one to one, centred")
+        << QSize(400, 300) << QSize(700, 520) << QRect(-150, -110, 700, 520);
+    QTest::newRow("no pane") << QSize(400, 300) << QSize() << QRect();
 }
 
-void TestGraphExport::pdfIsThePrintedPage()
+// The graph takes as many whole page pixels per pane pixel as fit both ways,
+// so that a further one would not fit, and lies in the middle of the page.
+void TestGraphExport::pageAreaFillsAndCentres()
+{
+    QFETCH(QSize, page);
+    QFETCH(QSize, pane);
+    QFETCH(QRect, area);
+    QCOMPARE(ExportPageArea(page, pane), area);
+    if (area.isEmpty())
+        return;
+    const int scale = area.width() / pane.width();
+    QCOMPARE(area.size(), pane * scale);
+    QVERIFY(
+        pane.width() * (scale + 1) > page.width() || pane.height() * (scale + 1) > page.height());
+    QVERIFY(std::abs(area.left() - (page.width() - 1 - area.right())) <= 1);
+    QVERIFY(std::abs(area.top() - (page.height() - 1 - area.bottom())) <= 1);
+    QCOMPARE(ExportOrientation(pane),
+        pane.width() > pane.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TestGraphExport::exportPageIsThePrintedGraphCentred_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QSize>("pane");
+    QTest::newRow("scaling exercise, wide pane") << 4 << QSize(700, 520);
+    QTest::newRow("least squares, tall pane") << 39 << QSize(480, 620);
+    QTest::newRow("end of lesson 1") << 11 << QSize(700, 520);
+}
+
+// An exported page is the printed page's drawing of the graph, pixel for
+// pixel, moved into the middle of a white sheet.
+void TestGraphExport::exportPageIsThePrintedGraphCentred()
 {
     QFETCH(int, screen);
+    QFETCH(QSize, pane);
+    Resize(pane);
+    auto back = qScopeGuard([this] { Resize(kClient); });
     Enter(screen);
     const PlotRect before = Plot(m_doc->m_graph);
-    const QString path = m_dir.filePath(u"export%1.pdf"_s.arg(screen));
-    QVERIFY(ExportGraphPdf(*m_view, path));
+    // A4 at 150 dpi, lying for a wide pane.
+    const QSize upright(1240, 1754);
+    const QSize pageSize = pane.width() > pane.height() ? upright.transposed() : upright;
+    const auto sheet = [](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(150 / 0.0254));
+        image.setDotsPerMeterY(qRound(150 / 0.0254));
+        image.fill(Qt::red); // anything left undrawn shows
+        return image;
+    };
+    QImage page = sheet(pageSize);
+    QVERIFY(DrawGraphExportPage(*m_view, page));
     QCOMPARE(Plot(m_doc->m_graph), before);
 
-    // The page the print command makes on an A4 PDF printer.
-    const QString printed = m_dir.filePath(u"printed%1.pdf"_s.arg(screen));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(printed);
-    QVERIFY(PrintGraphPage(*m_view, printer));
+    // The printed drawing on a page of the area's size.
+    const QRect area = ExportPageArea(pageSize, pane);
+    QVERIFY(!area.isEmpty());
+    QImage printed = sheet(area.size());
+    printed.fill(Qt::white);
+    {
+        platform::DrawSurface surface(&printed, true);
+        m_view->OnDraw(surface);
+    }
+    m_view->repaint();
+    QCOMPARE(Plot(m_doc->m_graph), before);
+    QVERIFY(pdfpage::CountInk(printed.convertToFormat(QImage::Format_Grayscale8)).black > 500);
+    QCOMPARE(page.copy(area), printed);
+    // White all around it.
+    QImage rest = page.copy();
+    {
+        QPainter painter(&rest);
+        painter.fillRect(area, Qt::white);
+    }
+    QImage white(pageSize, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(rest, white);
+}
+
+void TestGraphExport::pdfFillsItsPageCentred_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QSize>("pane");
+    QTest::newRow("scaling exercise, wide pane") << 4 << QSize(700, 520);
+    QTest::newRow("least squares, tall pane") << 39 << QSize(480, 620);
+}
+
+// The PDF's page lies as the pane does, and the graph's frame stands in the
+// middle of it and spans most of it.
+void TestGraphExport::pdfFillsItsPageCentred()
+{
+    QFETCH(int, screen);
+    QFETCH(QSize, pane);
+    Resize(pane);
+    auto back = qScopeGuard([this] { Resize(kClient); });
+    Enter(screen);
+    const PlotRect before = Plot(m_doc->m_graph);
+    const QString path = m_dir.filePath(u"export%1-%2.pdf"_s.arg(screen).arg(pane.width()));
+    QVERIFY(ExportGraphPdf(*m_view, path));
+    QCOMPARE(Plot(m_doc->m_graph), before);
 
     QString error;
     const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(info.pages, 1);
+    QCOMPARE(info.pointSize.width() > info.pointSize.height(), pane.width() > pane.height());
     const QImage page = pdfpage::Rasterise(path, kRasterDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
-    const QImage reference = pdfpage::Rasterise(printed, kRasterDpi, &error);
-    QVERIFY2(!reference.isNull(), qPrintable(error));
-    QCOMPARE(page, reference);
-
-    // Black on white, with the graph's frame on it.
     const pdfpage::Ink ink = pdfpage::CountInk(page);
     QCOMPARE(ink.other, 0);
     QVERIFY(ink.black > 1000);
-    QVERIFY(!pdfpage::FindFrame(page, ink.inked).isNull());
+    const QRect frame = pdfpage::FindFrame(page, ink.inked);
+    QVERIFY(!frame.isNull());
+    const QPointF offCentre = QPointF(frame.center()) - QPointF(page.rect().center());
+    QVERIFY2(std::abs(offCentre.x()) < 0.1 * page.width()
+            && std::abs(offCentre.y()) < 0.1 * page.height(),
+        qPrintable(u"frame %1,%2 %3x%4 on a page of %5x%6"_s.arg(frame.left())
+                       .arg(frame.top())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(page.width())
+                       .arg(page.height())));
+    QVERIFY(frame.width() > 0.6 * page.width() || frame.height() > 0.6 * page.height());
     const QImage colour = pdfpage::Rasterise(path, kRasterDpi, &error, true);
     QCOMPARE(pdfpage::CountColoured(colour), 0);
 }
@@ -266,66 +380,95 @@ void TestGraphExport::svgIsBlackOnWhiteAsOnPaper()
     QVERIFY(ExportGraphSvg(*m_view, path));
     QCOMPARE(Plot(m_doc->m_graph), before);
 
-    // The page as paper at the SVG's size and resolution: 300 pixels per inch
-    // on A4, drawn by the view's own paint with the printing flag.
-    const QSize pageSize(2480, 3508);
-    QImage paper(pageSize, QImage::Format_RGB32);
-    paper.setDotsPerMeterX(qRound(300 / 0.0254));
-    paper.setDotsPerMeterY(qRound(300 / 0.0254));
-    paper.fill(Qt::white);
-    PlotRect pagePlot {};
-    {
-        platform::DrawSurface surface(&paper, true);
-        m_view->OnDraw(surface);
-        pagePlot = Plot(m_doc->m_graph);
-    }
-    m_view->repaint();
-    QCOMPARE(Plot(m_doc->m_graph), before);
-
+    // A4 at 600 pixels per inch, lying like the pane (wider than high).
+    const QSize pageSize(7016, 4961);
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), pageSize));
-    QImage drawn(pageSize, QImage::Format_RGB32);
-    drawn.fill(Qt::red); // anything the SVG leaves uncovered shows
+    const QRect area = ExportPageArea(pageSize, kClient);
+
+    // The whole page at a quarter of its size: black on white, white at the
+    // corners, the frame in the middle.
+    const QSize small = pageSize / 4;
+    QImage whole(small, QImage::Format_RGB32);
+    whole.fill(Qt::red); // anything the SVG leaves uncovered shows
     {
-        QPainter painter(&drawn);
+        QPainter painter(&whole);
         renderer.render(&painter);
     }
-    // Black on white: only greys, white at the corners.
-    QCOMPARE(pdfpage::CountColoured(drawn), 0);
-    QCOMPARE(drawn.pixel(0, 0), qRgb(255, 255, 255));
-    QCOMPARE(drawn.pixel(pageSize.width() - 1, pageSize.height() - 1), qRgb(255, 255, 255));
+    QCOMPARE(pdfpage::CountColoured(whole), 0);
+    QCOMPARE(whole.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(whole.pixel(small.width() - 1, small.height() - 1), qRgb(255, 255, 255));
 
-    // The frame where the page puts it.
-    const QImage grey = drawn.convertToFormat(QImage::Format_Grayscale8);
-    const pdfpage::Ink ink = pdfpage::CountInk(grey, 128, 128);
-    const QRect frame = pdfpage::FindFrame(grey, ink.inked);
+    // A piece of the page at full size (the plot's top left corner with the
+    // title and the vertical axis), beside the same piece of the page as
+    // paper: the view's own paint with the printing flag in the same area.
+    const auto paperPiece = [&](const QRect &piece) {
+        QImage paper(piece.size(), QImage::Format_RGB32);
+        paper.setDotsPerMeterX(qRound(600 / 0.0254));
+        paper.setDotsPerMeterY(qRound(600 / 0.0254));
+        paper.fill(Qt::white);
+        PlotRect plot {};
+        {
+            platform::DrawSurface surface(&paper, true);
+            surface.SetPageArea(area.translated(-piece.topLeft()));
+            m_view->OnDraw(surface);
+            plot = Plot(m_doc->m_graph);
+        }
+        m_view->repaint();
+        return std::make_pair(paper, plot);
+    };
+    // First where the plot lies on the page.
+    const PlotRect pagePlot = paperPiece(QRect(0, 0, 1, 1)).second;
+    QCOMPARE(Plot(m_doc->m_graph), before);
+    const QPoint corner = area.topLeft() + QPoint(pagePlot.left, pagePlot.top);
+    const QRect piece
+        = QRect(corner - QPoint(900, 500), QSize(1800, 1400)) & QRect(QPoint(), pageSize);
+    const QImage paper = paperPiece(piece).first;
+    QImage drawn(piece.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::red);
+    {
+        QPainter painter(&drawn);
+        painter.translate(-piece.topLeft());
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pageSize)));
+    }
+    QCOMPARE(pdfpage::CountColoured(drawn), 0);
+
+    // The frame where the page puts it, in the middle of the page.
+    const QImage wholeGrey = whole.convertToFormat(QImage::Format_Grayscale8);
+    const QRect frame = pdfpage::FindFrame(wholeGrey, pdfpage::CountInk(wholeGrey, 128, 128).inked);
     QVERIFY(!frame.isNull());
-    QVERIFY2(qAbs(frame.left() - pagePlot.left) <= 2 && qAbs(frame.top() - pagePlot.top) <= 2
-            && qAbs(frame.right() - (pagePlot.left + pagePlot.width)) <= 2
-            && qAbs(frame.bottom() - (pagePlot.top + pagePlot.height)) <= 2,
-        qPrintable(u"frame %1,%2 %3x%4, page plot %5,%6 %7x%8"_s.arg(frame.left())
+    const QRect expected(area.left() / 4 + pagePlot.left / 4, area.top() / 4 + pagePlot.top / 4,
+        pagePlot.width / 4, pagePlot.height / 4);
+    QVERIFY2(qAbs(frame.left() - expected.left()) <= 2 && qAbs(frame.top() - expected.top()) <= 2
+            && qAbs(frame.width() - expected.width()) <= 2
+            && qAbs(frame.height() - expected.height()) <= 2,
+        qPrintable(u"frame %1,%2 %3x%4, page plot %5,%6 %7x%8 (a quarter)"_s.arg(frame.left())
                        .arg(frame.top())
                        .arg(frame.width())
                        .arg(frame.height())
-                       .arg(pagePlot.left)
-                       .arg(pagePlot.top)
-                       .arg(pagePlot.width)
-                       .arg(pagePlot.height)));
+                       .arg(expected.left())
+                       .arg(expected.top())
+                       .arg(expected.width())
+                       .arg(expected.height())));
+    const QPointF offCentre = QPointF(frame.center()) - QPointF(whole.rect().center());
+    QVERIFY(std::abs(offCentre.x()) < 0.1 * small.width()
+        && std::abs(offCentre.y()) < 0.1 * small.height());
 
     // Everything else (points, lines, ticks, text) where the paper has it:
     // nearly every dark pixel of the paper is dark in the SVG, and every dark
     // pixel of the SVG (whose strokes render a little wider) lies within two
     // pixels of a dark pixel of the paper.
+    const QImage grey = drawn.convertToFormat(QImage::Format_Grayscale8);
     const QImage paperGrey = paper.convertToFormat(QImage::Format_Grayscale8);
     const auto paperDarkAt = [&paperGrey](int x, int y) {
         return x >= 0 && y >= 0 && x < paperGrey.width() && y < paperGrey.height()
             && paperGrey.constScanLine(y)[x] < 128;
     };
     qint64 paperDark = 0, both = 0, svgDark = 0, svgNearPaper = 0;
-    for (int y = 0; y < pageSize.height(); ++y) {
+    for (int y = 0; y < grey.height(); ++y) {
         const uchar *b = grey.constScanLine(y);
-        for (int x = 0; x < pageSize.width(); ++x) {
+        for (int x = 0; x < grey.width(); ++x) {
             const bool onPaper = paperDarkAt(x, y);
             paperDark += onPaper;
             if (b[x] >= 128)

@@ -284,7 +284,9 @@ void TestGraphPrinting::enabling()
                 QCOMPARE(cmd.m_bEnabled, before);
             } else {
                 QVERIFY(cmd.m_bEnableChanged);
-                QCOMPARE(cmd.m_bEnabled, ShowsGraph(screen) && printer);
+                // A graph prints, and so does a lesson end's summary.
+                const bool lessonEnd = Screen(screen).kind == ScreenKind::LessonEnd;
+                QCOMPARE(cmd.m_bEnabled, (ShowsGraph(screen) || lessonEnd) && printer);
             }
             QVERIFY(!cmd.m_bCheckChanged);
         }
@@ -304,7 +306,6 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled_data()
     QTest::addColumn<bool>("printer");
     QTest::newRow("welcome") << 0 << true;
     QTest::newRow("lesson 2 intro") << 15 << true;
-    QTest::newRow("end of lesson 3") << 31 << true;
     QTest::newRow("end") << 45 << true;
     QTest::newRow("no such screen") << 46 << true;
     QTest::newRow("graph, no printer") << 2 << false;

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Every screen of the real document painted by a real graph view: banners,
-// black panes, graphs with their frame and points, edit boxes at their ticks
-// on the scaling exercises, the sum of differentials on lesson 4, and each
-// graph printed black on white.
+// the lesson summaries at the lesson ends, graphs with their frame and points, edit boxes at their
+// ticks on the scaling exercises, the sum of differentials on lesson 4, and each graph printed
+// black on white.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
+#include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/progress.h"
 #include "platform/random.h"
 
 #include <QLineEdit>
@@ -59,6 +61,8 @@ private slots:
     void everyScreen();
     void everyGraphPrintsBlackOnWhite_data();
     void everyGraphPrintsBlackOnWhite();
+    void lessonEndSummarisesTheRecord_data();
+    void lessonEndSummarisesTheRecord();
     void cleanupTestCase();
 
 private:
@@ -104,7 +108,14 @@ void TestGraphScreens::everyScreen()
         return;
     }
     if (IsLessonEnd(screen)) {
-        QCOMPARE(CountColour(grabbed, kBlack, grabbed.rect()), 700 * 520);
+        // The lesson's summary: a green heading and white text on black.
+        QCOMPARE(grabbed, picture);
+        QVERIFY(CountColour(picture, 0xFF00FF00, picture.rect()) > 100);
+        QVERIFY(CountColour(picture, kWhite, picture.rect()) > 500);
+        QCOMPARE(CountColour(picture, kBlack, picture.rect())
+                + CountColour(picture, 0xFF00FF00, picture.rect())
+                + CountColour(picture, kWhite, picture.rect()),
+            700 * 520);
         return;
     }
 
@@ -167,7 +178,7 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite_data()
 {
     QTest::addColumn<int>("screen");
     for (int n = 0; n < kScreenCount; ++n)
-        if (!IsBanner(n) && !IsLessonEnd(n))
+        if (!IsBanner(n))
             QTest::addRow("screen %d", n) << n;
 }
 
@@ -186,12 +197,84 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
         DrawSurface surface(&page, true);
         m_view->OnDraw(surface);
     }
-    QCOMPARE(m_doc->m_graph.m_printScale, 2.0);
+    if (!IsLessonEnd(screen))
+        QCOMPARE(m_doc->m_graph.m_printScale, 2.0);
     const int black = CountColour(page, kBlack, page.rect());
     QCOMPARE(black + CountColour(page, kWhite, page.rect()), 1400 * 1900);
     QVERIFY(black > 2000);
     for (std::size_t i = 0; i < AxisBoxes(m_doc->m_graph, Axis::Horizontal).size(); ++i)
         QCOMPARE(AxisBoxes(m_doc->m_graph, Axis::Horizontal)[i]->geometry(), boxes[qsizetype(i)]);
+}
+
+namespace {
+
+// The bands of rows that hold anything but the background: one per line of
+// text drawn.
+int TextBands(const QImage &image, QRgb background)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixel(x, y) != background;
+        bands += ink && !inBand ? 1 : 0;
+        inBand = ink;
+    }
+    return bands;
+}
+
+} // namespace
+
+void TestGraphScreens::lessonEndSummarisesTheRecord_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("from the record") << true;
+    QTest::newRow("from the marks, no record kept") << false;
+}
+
+// The end of lesson 2 lists its two exercises, passed or not yet with their
+// tries, as the record has them; the picture follows the record.
+void TestGraphScreens::lessonEndSummarisesTheRecord()
+{
+    QFETCH(bool, kept);
+    CProgress progress;
+    m_doc->m_pProgress = kept ? &progress : nullptr;
+    auto forget = qScopeGuard([this] {
+        m_doc->m_pProgress = nullptr;
+        for (ScreenRecord &record : m_doc->m_screens)
+            record.m_bCompleted = 0;
+    });
+    progress.NoteAttempt(18, false);
+    progress.NoteAttempt(18, true);
+    progress.ApplyMarks(*m_doc);
+    m_doc->EnterScreen(20);
+    m_view->repaint();
+    const QImage before = m_view->Picture();
+    const QString tries = kept ? u"\t2 tries"_qs : u"\t"_qs;
+    const QString none = kept ? u"\t0 tries"_qs : u"\t"_qs;
+    QCOMPARE(LessonSummaryLines(SummariseLesson(*m_doc, 2)),
+        (QStringList { u"Lesson 2: Best Fit Line"_qs,
+            u"Best Fit Line Exercise 1\tpassed"_qs + tries,
+            u"Best Fit Line Exercise 2\tnot yet"_qs + none, u"Exercises passed: 1 of 2"_qs }));
+    // Each line of it on the pane, and on paper.
+    QCOMPARE(TextBands(before, kBlack), 4);
+    QImage page(1400, 1900, QImage::Format_RGB32);
+    page.setDotsPerMeterX(7874);
+    page.setDotsPerMeterY(7874);
+    page.fill(Qt::white);
+    {
+        DrawSurface surface(&page, true);
+        m_view->OnDraw(surface);
+    }
+    QCOMPARE(TextBands(page, kWhite), 4);
+
+    // Passing the second exercise shows at once.
+    progress.NoteAttempt(19, true);
+    progress.ApplyMarks(*m_doc);
+    m_view->repaint();
+    QVERIFY(m_view->Picture() != before);
+    QCOMPARE(LessonSummaryLines(SummariseLesson(*m_doc, 2)).last(), u"Exercises passed: 2 of 2"_qs);
 }
 
 QTEST_MAIN(TestGraphScreens)

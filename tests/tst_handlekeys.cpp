@@ -222,6 +222,7 @@ private slots:
     void initTestCase();
     void everyLineExercisePassedWithKeys_data();
     void everyLineExercisePassedWithKeys();
+    void focusGoesWhereTheScreensWorkIs();
     void paneKeysSwitchBetweenThePanes();
     void paneKeysReachTheAxisBoxes();
     void spaceStepsThroughTheHandles();
@@ -269,7 +270,11 @@ void TestHandleKeys::everyLineExercisePassedWithKeys()
     QVERIFY(Started(run));
     ModalAnswers answers;
 
-    // From the text pane: the lesson's accelerator, then Enter (Forward).
+    // From the text pane (F6 from Forward, where the welcome screen puts the
+    // focus, goes to the graph pane first): the lesson's accelerator, then
+    // Enter (Forward).
+    QCOMPARE(QApplication::focusWidget(), run.Control().m_btnForward);
+    Press(Qt::Key_F6);
     Press(Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(lessonKey, Qt::ControlModifier);
@@ -284,7 +289,7 @@ void TestHandleKeys::everyLineExercisePassedWithKeys()
             QCOMPARE(run.Screen(), NextScreenIndex(n, false));
             continue;
         }
-        FocusGraphPane(run);
+        // The exercise puts the focus into the graph pane, and shows it.
         QVERIFY(run.Graph().hasFocus());
         QVERIFY(run.Graph().FocusMarksShown());
         FitWithKeys(run, round % 2 == 1);
@@ -305,9 +310,72 @@ void TestHandleKeys::everyLineExercisePassedWithKeys()
         // The offscreen platform gives the window no activation back when a
         // dialog closes (a window system does); the focus is the window's.
         QVERIFY(Started(run));
-        QVERIFY(InGraphPane(run));
+        // The next screen's work has the focus: its line, or Forward.
+        if (run.Doc().m_dataSet.m_bFitLine)
+            QVERIFY(run.Graph().hasFocus());
+        else
+            QCOMPARE(QApplication::focusWidget(), run.Control().m_btnForward);
     }
     QCOMPARE(passed, exercises);
+}
+
+// After every move the focus goes where the new screen's work is, and shows:
+// the top axis box of a scaling exercise, the graph pane of a line exercise
+// (its keys work at once, even after a scaling exercise was left by a lesson
+// key from one of its boxes), Forward elsewhere. A check that fails leaves
+// the focus where it was.
+void TestHandleKeys::focusGoesWhereTheScreensWorkIs()
+{
+    RunningApp run;
+    QVERIFY(Started(run));
+    ModalAnswers answers;
+    CControlView &control = run.Control();
+    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+
+    // Lesson 1 by its key, then Forward by Enter to the first scaling
+    // exercise: the top vertical box.
+    Press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(run.Screen(), 1);
+    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    PressTimes(Qt::Key_Return, 3);
+    QCOMPARE(run.Screen(), 4);
+    const CGraphAxes &axes = run.Doc().m_graph;
+    QLineEdit *top = AxisBoxes(axes, Axis::Vertical).back();
+    QCOMPARE(QApplication::focusWidget(), top);
+    // A failed check keeps the student in the box typed into.
+    QTest::keyClicks(top, QStringLiteral("7"));
+    Press(Qt::Key_Tab);
+    QWidget *typing = QApplication::focusWidget();
+    QVERIFY(typing != top);
+    answers.Then(PressOk);
+    Press(Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.Screen(), 4);
+    QCOMPARE(answers.Remaining(), 0);
+    // (The offscreen platform gives the window no activation back when the
+    // message closes: the window's own focus is what the student returns to.)
+    QCOMPARE(run.Frame().focusWidget(), typing);
+    QVERIFY(Started(run));
+
+    // Lesson 2 by its key from the box: the intro's Forward, then the line
+    // exercise's graph pane, whose keys act at once.
+    Press(Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(run.Screen(), 15);
+    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    PressTimes(Qt::Key_Return, 3);
+    QCOMPARE(run.Screen(), 18);
+    QCOMPARE(QApplication::focusWidget(), &run.Graph());
+    QVERIFY(run.Graph().FocusMarksShown());
+    Press(Qt::Key_3);
+    QCOMPARE(run.Graph().m_nChosenHandle, kEndHandle);
+    const CLine before = run.Doc().m_dataSet.m_studentLine;
+    Press(Qt::Key_Up);
+    QVERIFY(!SameLine(run.Doc().m_dataSet.m_studentLine, before));
+
+    // Back, by its key: an example screen, Forward.
+    Press(Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(run.Screen(), 17);
+    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(answers.Unexpected(), 0);
 }
 
 void TestHandleKeys::paneKeysSwitchBetweenThePanes()

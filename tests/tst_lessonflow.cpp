@@ -364,16 +364,21 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
 
 void TestLessonFlow::repeatOfferOnLineExercise_data()
 {
-    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("after");
-    QTest::newRow("OK repeats") << true << 18;
-    QTest::newRow("close skips") << false << 19;
+    // Repeating is the default answer; Esc and the close box go on.
+    QTest::newRow("Enter repeats") << u"Enter"_s << 18;
+    QTest::newRow("Repeat clicked") << u"click Repeat"_s << 18;
+    QTest::newRow("Go on clicked") << u"click Go on"_s << 19;
+    QTest::newRow("Esc goes on") << u"Esc"_s << 19;
+    QTest::newRow("close box goes on") << u"close"_s << 19;
 }
 
 void TestLessonFlow::repeatOfferOnLineExercise()
 {
-    QFETCH(bool, accept);
+    QFETCH(QString, how);
     QFETCH(int, after);
+    const bool accept = after == 18;
     RunningApp run;
     QVERIFY(run.Started());
     ModalAnswers answers;
@@ -382,9 +387,24 @@ void TestLessonFlow::repeatOfferOnLineExercise()
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 19);
-    answers.Then(accept ? ModalAnswers::Answer(PressOk) : ModalAnswers::Answer(PressEsc));
+    QStringList buttons;
+    answers.Then([&how, &buttons](platform::CDialog &dialog) {
+        for (int id : { IDOK, IDCANCEL })
+            buttons << (dialog.GetButton(id) ? dialog.GetButton(id)->text() : QString());
+        if (how == u"Enter")
+            PressEnter(dialog);
+        else if (how == u"click Repeat")
+            QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
+        else if (how == u"click Go on")
+            QTest::mouseClick(dialog.GetButton(IDCANCEL), Qt::LeftButton);
+        else if (how == u"Esc")
+            PressEsc(dialog);
+        else
+            dialog.close();
+    });
     QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
     QCOMPARE(answers.m_shown.last(), kRepeat);
+    QCOMPARE(buttons, (QStringList { u"&Repeat"_s, u"&Go on"_s }));
     QCOMPARE(run.Screen(), after);
     QCOMPARE(run.Doc().m_screens[18].m_bCompleted, accept ? 0 : 1);
     QCOMPARE(run.Control().m_strText, run.Doc().m_screens[after].m_strText);

@@ -12,10 +12,12 @@
 #include "version.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSplitterHandle>
 #include <QStatusBar>
@@ -49,9 +51,14 @@ private slots:
     void minimisingChangesNoColumn();
     void axisBoxesAskTheFramesAcceleratorTable_data();
     void axisBoxesAskTheFramesAcceleratorTable();
-    void f1AndBackspaceDoNothing();
+    void menuKeysDoWhatTheMenuSays_data();
+    void menuKeysDoWhatTheMenuSays();
+    void mnemonicsHaveOneOwnerEach();
+    void altFOpensFileEveryTime();
     void helpTopicsOpensTheHelpDocument();
     void aboutBoxFromItsTemplate();
+    void firstStartUsesTheScreen_data();
+    void firstStartUsesTheScreen();
     void settingsKeepPlacementAndBars();
     void commandLineFailures_data();
     void commandLineFailures();
@@ -371,18 +378,128 @@ void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable()
     QCOMPARE(box->IsAcceleratorKey(press), accelerator);
 }
 
-void TestMainFrame::f1AndBackspaceDoNothing()
+// The keys the menus name work from every pane: F1 (the status bar's hint)
+// opens the help; Backspace goes back, except in a field the student types
+// into, where it deletes.
+void TestMainFrame::menuKeysDoWhatTheMenuSays_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("F1 in the graph") << 24 << u"graph"_s << int(Qt::Key_F1) << 24 << true;
+    QTest::newRow("F1 in the text") << 24 << u"text"_s << int(Qt::Key_F1) << 24 << true;
+    QTest::newRow("F1 in an axis box") << 4 << u"box"_s << int(Qt::Key_F1) << 4 << true;
+    QTest::newRow("Backspace in the graph")
+        << 24 << u"graph"_s << int(Qt::Key_Backspace) << 23 << false;
+    QTest::newRow("Backspace in the text")
+        << 24 << u"text"_s << int(Qt::Key_Backspace) << 23 << false;
+    QTest::newRow("Backspace on Forward")
+        << 24 << u"Forward"_s << int(Qt::Key_Backspace) << 23 << false;
+    QTest::newRow("Backspace where Back is off")
+        << 23 << u"graph"_s << int(Qt::Key_Backspace) << 23 << false;
+    QTest::newRow("Backspace in an axis box deletes")
+        << 4 << u"box"_s << int(Qt::Key_Backspace) << 4 << false;
+}
+
+void TestMainFrame::menuKeysDoWhatTheMenuSays()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QFETCH(int, after);
+    QFETCH(bool, help);
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Doc().EnterScreen(screen);
+    run.Control().ShowScreen(screen);
+    QWidget *target = &run.Graph();
+    QLineEdit *box = nullptr;
+    if (where == u"text") {
+        target = run.Control().m_editText;
+    } else if (where == u"Forward") {
+        target = run.Control().m_btnForward;
+    } else if (where == u"box") {
+        box = AxisBoxes(run.Doc().m_graph, Axis::Vertical).back();
+        QVERIFY(box);
+        QTest::keyClicks(box, u"12"_s);
+        target = box;
+    }
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QCoreApplication::processEvents();
+    QCOMPARE(run.Screen(), after);
+    QCOMPARE(run.Frame().GetHelpWindow() != nullptr, help);
+    if (help)
+        QVERIFY(run.Frame().GetHelpWindow()->isVisible());
+    if (box)
+        QCOMPARE(box->text(), key == Qt::Key_Backspace ? u"1"_s : u"12"_s);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+namespace {
+
+// The letter after the single '&' of a text, in upper case, or a null char.
+QChar Mnemonic(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper();
+    }
+    return QChar();
+}
+
+} // namespace
+
+// Alt plus a letter has one owner in the main window: the menu bar's titles
+// and the buttons of the panes never share a letter.
+void TestMainFrame::mnemonicsHaveOneOwnerEach()
 {
     RunningApp run;
     QVERIFY(run.Started());
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 1);
-    QTest::keyClick(&run.Graph(), Qt::Key_F1);
-    QTest::keyClick(&run.Graph(), Qt::Key_Backspace);
-    QCoreApplication::processEvents();
-    QCOMPARE(run.Screen(), 1);
-    QVERIFY(!run.Frame().GetHelpWindow());
-    QVERIFY(!QApplication::activeModalWidget());
+    QStringList owners;
+    for (QAction *top : run.Frame().menuBar()->actions())
+        owners << top->text();
+    for (QAbstractButton *button : run.Frame().findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<QToolButton *>(button))
+            owners << button->text();
+    }
+    QMap<QChar, QString> seen;
+    for (const QString &owner : owners) {
+        const QChar letter = Mnemonic(owner);
+        if (letter.isNull())
+            continue;
+        QVERIFY2(!seen.contains(letter),
+            qPrintable(u"Alt+%1: %2 and %3"_s.arg(letter, seen.value(letter), owner)));
+        seen.insert(letter, owner);
+    }
+    QVERIFY(seen.contains(u'F'));
+    QCOMPARE(run.Control().m_btnForward->text().remove(u'&'), u"Forward >"_s);
+}
+
+// Alt+F opens the File menu on each press, not every other one.
+void TestMainFrame::altFOpensFileEveryTime()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    QMenu *file = run.Frame().menuBar()->actions().first()->menu();
+    QVERIFY(file);
+    for (int press = 0; press < 3; ++press) {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &run.Frame();
+        QTest::keyClick(focus, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY2(file->isVisible(), qPrintable(u"press %1"_s.arg(press + 1)));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        // Esc leaves the menu bar with the focus; a second Esc gives it back.
+        if (QApplication::focusWidget() == run.Frame().menuBar())
+            QTest::keyClick(run.Frame().menuBar(), Qt::Key_Escape);
+    }
 }
 
 void TestMainFrame::helpTopicsOpensTheHelpDocument()
@@ -447,6 +564,34 @@ void TestMainFrame::aboutBoxFromItsTemplate()
     QCOMPARE(linkTip, QStringLiteral("Send e-mail to The Plotwise developers"));
     QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
         qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void TestMainFrame::firstStartUsesTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("1280 x 900") << QRect(0, 0, 1280, 900) << QRect(128, 90, 1024, 720);
+    QTest::newRow("full HD under a top panel")
+        << QRect(0, 32, 1920, 1048) << QRect(192, 137, 1536, 838);
+    QTest::newRow("a second screen to the right")
+        << QRect(1920, 0, 1280, 1024) << QRect(2048, 102, 1024, 819);
+}
+
+// With nothing kept, the window takes most of its screen, centred on it; a
+// kept placement wins (settingsKeepPlacementAndBars).
+void TestMainFrame::firstStartUsesTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(CMainFrame::FirstStartGeometry(available), expected);
+
+    RunningApp run;
+    QVERIFY(run.Started());
+    const QRect screen = run.Frame().screen()->availableGeometry();
+    QCOMPARE(run.Frame().geometry(), CMainFrame::FirstStartGeometry(screen));
+    QVERIFY(screen.contains(run.Frame().geometry()));
+    QVERIFY(run.Frame().width() >= screen.width() * 3 / 4);
+    QVERIFY(run.Frame().height() >= screen.height() * 3 / 4);
 }
 
 void TestMainFrame::settingsKeepPlacementAndBars()

@@ -139,7 +139,7 @@ void TestNavigation::startsOnWelcomeScreen()
     QVERIFY(!control.m_btnBack->isEnabled());
     QVERIFY(control.m_btnForward->isEnabled());
     QCOMPARE(control.m_btnBack->text(), QStringLiteral("< &Back"));
-    QCOMPARE(control.m_btnForward->text(), QStringLiteral("&Forward >"));
+    QCOMPARE(control.m_btnForward->text(), QStringLiteral("For&ward >"));
     QVERIFY(!run.Frame().GetAction(ID_GO_BACK)->isEnabled());
     QVERIFY(run.Frame().GetAction(ID_GO_FORWARD)->isEnabled());
 }
@@ -285,7 +285,9 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
                 run.Control().m_editText->toPlainText() == Shown(run.Doc().m_screens[n].m_strText),
                 where);
             QVERIFY2(!run.Control().m_strText.isEmpty(), where);
-            const bool print = printer && ShowsGraph(n);
+            // A graph, or the summary at the end of a lesson, prints.
+            const bool print
+                = printer && (ShowsGraph(n) || QList<int> { 11, 20, 31, 44 }.contains(n));
             QVERIFY2(frame.GetAction(ID_FILE_PRINT)->isEnabled() == print, where);
             QVERIFY2(frame.GetAction(ID_FILE_PRINT_PREVIEW)->isEnabled() == print, where);
             QVERIFY2(frame.GetAction(ID_FILE_PRINT_SETUP)->isEnabled() == printer, where);
@@ -394,12 +396,14 @@ void TestNavigation::clickInPaneKeepsCommandsWithGraphView()
     QTest::keyClick(control.m_editText, Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), 24);
     QVERIFY(run.Frame().GetAction(ID_GO_BACK)->isEnabled());
-    // The box is read-only: typing changes nothing.
+    // The box is read-only: typing changes nothing, and Backspace there is
+    // Go > Back, as outside any field.
     const QString text = control.m_editText->toPlainText();
     QTest::keyClicks(control.m_editText, QStringLiteral("xyz"));
-    QTest::keyClick(control.m_editText, Qt::Key_Backspace);
     QCOMPARE(control.m_editText->toPlainText(), text);
     QCOMPARE(run.Screen(), 24);
+    QTest::keyClick(control.m_editText, Qt::Key_Backspace);
+    QCOMPARE(run.Screen(), 23);
 }
 
 void TestNavigation::keypadWithEditBoxFocused()

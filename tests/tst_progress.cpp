@@ -219,6 +219,7 @@ void TestProgress::recordIsWrittenAndReadBack()
         progress.NoteScreen(24);
         progress.NoteAttempt(4, false, when);
         progress.NoteAttempt(4, true, when);
+        progress.NoteAttempt(4, true, when.addDays(1)); // repeated for practice
         progress.NoteAttempt(27, false, when);
         progress.NoteAttempt(25, true, when); // an example: no exercise, nothing kept
         progress.SetStudentName(u"  Ana   Lima "_s);
@@ -233,6 +234,8 @@ void TestProgress::recordIsWrittenAndReadBack()
     QCOMPARE(again.Exercise(4).m_bPassed, 1);
     QCOMPARE(again.Exercise(4).m_nTries, 2);
     QCOMPARE(again.Exercise(4).m_passedAt, when);
+    QCOMPARE(again.Exercise(4).m_nRepeatTries, 1);
+    QCOMPARE(again.Exercise(27).m_nRepeatTries, 0);
     QCOMPARE(again.Exercise(27).m_bPassed, 0);
     QCOMPARE(again.Exercise(27).m_nTries, 1);
     QCOMPARE(again.Exercise(25).m_nTries, 0);
@@ -254,10 +257,14 @@ void TestProgress::triesStopCountingAtThePass()
     const QDateTime first(QDate(2024, 1, 1), QTime(9, 0));
     progress.NoteAttempt(18, false, first);
     progress.NoteAttempt(18, true, first);
+    QCOMPARE(progress.Exercise(18).m_nRepeatTries, 0);
     progress.NoteAttempt(18, false, first.addDays(1)); // practice after the pass
     progress.NoteAttempt(18, true, first.addDays(1));
     QCOMPARE(progress.Exercise(18).m_nTries, 2);
     QCOMPARE(progress.Exercise(18).m_passedAt, first);
+    // The practice is counted apart, as repeat tries.
+    QCOMPARE(progress.Exercise(18).m_nRepeatTries, 2);
+    QCOMPARE(progress.Exercise(18).m_bPassed, 1);
     // Start over forgets the exercises and the place, not the name.
     progress.SetStudentName(u"Ben"_s);
     progress.NoteScreen(19);
@@ -307,6 +314,12 @@ void TestProgress::damagedFileIsMovedAside_data()
     QTest::newRow("pass without a date") << R"({"format": 1, "screen": 3, "exercises": [
                {"screen": 4, "passed": true, "tries": 1, "date": "yesterday"}]})"_ba
                                          << false;
+    QTest::newRow("negative repeats") << R"({"format": 1, "screen": 3, "exercises": [
+               {"screen": 4, "passed": true, "tries": 1, "date": "2024-03-05T10:20:30",
+                "repeats": -2}]})"_ba << false;
+    QTest::newRow("repeats before a pass") << R"({"format": 1, "screen": 3, "exercises": [
+               {"screen": 4, "passed": false, "tries": 1, "date": "", "repeats": 1}]})"_ba
+                                           << false;
     QTest::newRow("same exercise twice") << R"({"format": 1, "screen": 3, "exercises": [
                {"screen": 4, "passed": false, "tries": 1, "date": ""},
                {"screen": 4, "passed": false, "tries": 2, "date": ""}]})"_ba
@@ -838,15 +851,28 @@ void TestProgress::startOverAsksFirst()
     run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
     QCOMPARE(run.Screen(), 27);
 
-    // Esc keeps everything.
-    answers.Then(PressEsc);
-    run.Frame().GetAction(ID_GO_START_OVER)->trigger();
-    QCOMPARE(answers.m_shown, QStringList { CMainFrame::StartOverQuestion() });
-    QCOMPARE(run.Screen(), 27);
-    QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    // Enter (the safe default, Cancel), Esc and Cancel keep everything; the
+    // button that forgets says so.
+    const QList<ModalAnswers::Answer> keeps {
+        PressEnter,
+        PressEsc,
+        [](platform::CDialog &dialog) {
+            QCOMPARE(dialog.GetButton(IDOK)->text(), CMainFrame::StartOverAnswer());
+            QCOMPARE(dialog.GetButton(IDCANCEL)->text(), u"Cancel"_s);
+            QTest::mouseClick(dialog.GetButton(IDCANCEL), Qt::LeftButton);
+        },
+    };
+    for (const ModalAnswers::Answer &keep : keeps) {
+        answers.Then(keep);
+        run.Frame().GetAction(ID_GO_START_OVER)->trigger();
+        QCOMPARE(answers.m_shown.last(), CMainFrame::StartOverQuestion());
+        QCOMPARE(answers.Remaining(), 0);
+        QCOMPARE(run.Screen(), 27);
+        QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
+        QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    }
 
-    // OK forgets the record and the marks, keeps the name, and shows the
+    // Start over forgets the record and the marks, keeps the name, and shows the
     // welcome screen without the hint.
     answers.Then(PressOk);
     run.Frame().GetAction(ID_GO_START_OVER)->trigger();

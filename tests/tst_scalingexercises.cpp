@@ -182,6 +182,16 @@ private slots:
                                     "corner of the graph does not represent a number.")),
             qPrintable(recorder.Last()));
 
+        // A decimal comma, typed into a box as a student from a country that
+        // writes one would: the message says how to write the number.
+        Type(AxisBoxes(axes, Axis::Horizontal)[2], QStringLiteral("3,0"));
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 7);
+        QVERIFY2(recorder.Last().contains(
+                     QStringLiteral("does not represent a number.\n\nWrite a decimal point, not "
+                                    "a comma: type 3.0 for 3,0.\n\nDelete this text")),
+            qPrintable(recorder.Last()));
+        Type(AxisBoxes(axes, Axis::Horizontal)[2], QString::number(H[2]));
+
         // A horizontal range that stops short of the last point.
         for (double &h : H)
             h -= std::ceil(e.xHi - e.xLo);
@@ -191,7 +201,7 @@ private slots:
             QStringLiteral("The horizontal axis range\n\n")
                 + platform::Format(QStringLiteral("%.1f - %.1f = %.1f"), H.back(), H.front(),
                     H.back() - H.front()));
-        QCOMPARE(recorder.Messages().size(), 3);
+        QCOMPARE(recorder.Messages().size(), 4);
         // Nothing of the graph changed.
         QCOMPARE(axes.m_yMin, yMinBefore);
     }

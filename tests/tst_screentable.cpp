@@ -254,16 +254,19 @@ private slots:
         }
     }
 
-    // The pane shows a banner on the welcome, intro and final screens, an
-    // empty pane at the end of a lesson, and a graph everywhere else; the
-    // graph is what the print and export commands put on paper.
+    // The pane shows a banner on the welcome, intro and final screens, the
+    // lesson's summary at the end of a lesson, and a graph everywhere else;
+    // the graph and the summary are what the print and export commands put
+    // on paper.
     void bannersAndGraphs()
     {
         for (int n = kFirstScreen; n <= kLastScreen; ++n) {
             const ScreenFacts &facts = Screen(n);
             const QByteArray where = QByteArray::number(n);
             QVERIFY2(!(facts.banner && facts.bGraph), where);
-            QVERIFY2(facts.bPrintable == facts.bGraph, where);
+            // The graph prints, and so does the summary at the end of a lesson.
+            QVERIFY2(
+                facts.bPrintable == (facts.bGraph || facts.kind == ScreenKind::LessonEnd), where);
             const bool bBannerScreen = facts.kind == ScreenKind::Start
                 || facts.kind == ScreenKind::LessonIntro || facts.kind == ScreenKind::Final;
             QVERIFY2((facts.banner != nullptr) == bBannerScreen, where);

@@ -377,7 +377,10 @@ void TestScreenTexts::textFitsPaneOrSaysScrollDown()
     QFETCH(int, screen);
     RunningApp run;
     QVERIFY(run.Started());
-    QCOMPARE(run.Frame().size(), QSize(960, 660));
+    // A window as small as a lesson is meant to be read in (a new window
+    // is larger on any screen of 1200 x 825 or more).
+    run.Frame().resize(960, 660);
+    QTRY_COMPARE(run.Frame().size(), QSize(960, 660));
     run.Doc().EnterScreen(screen);
     run.Control().ShowScreen(screen);
     QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 using namespace shelltest;
@@ -164,18 +165,19 @@ void TestX11LessonKeys::lessonTwoWithKeysAlone()
     focus.start(u"xdotool"_s, { u"windowfocus"_s, u"--sync"_s, QString::number(frame.winId()) });
     QVERIFY(focus.waitForFinished(kToolTimeout) && focus.exitCode() == 0);
     QTRY_VERIFY(frame.isActiveWindow());
-    QTRY_VERIFY(QApplication::focusWidget() == &run.Graph());
+    // The welcome screen's work: Forward.
+    QTRY_VERIFY(QApplication::focusWidget() == static_cast<QWidget *>(run.Control().m_btnForward));
 
-    // F6 to the text pane; the lesson's accelerator and Enter from there.
-    QVERIFY(PressKeys({ u"F6"_s }));
+    // F6 to the graph pane, again to the text pane; the lesson's accelerator
+    // and Enter from there.
+    QVERIFY(PressKeys({ u"F6"_s, u"F6"_s }));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), run.Control().m_editText, kKeyTimeout);
     QVERIFY(PressKeys({ u"ctrl+2"_s }));
     QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 15, kKeyTimeout);
     QVERIFY(PressKeys({ u"Return"_s, u"KP_Add"_s, u"Return"_s }));
     QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 18, kKeyTimeout);
 
-    // Shift+F6 into the graph: its focus marks show.
-    QVERIFY(PressKeys({ u"shift+F6"_s }));
+    // The exercise puts the focus into the graph: its focus marks show.
     QTRY_VERIFY_WITH_TIMEOUT(run.Graph().hasFocus(), kKeyTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(run.Graph().FocusMarksShown(), kKeyTimeout);
     // A plain 1 in the graph chooses the start handle and starts no lesson:

@@ -22,6 +22,7 @@
 #include "platform/ids.h"
 #include "resource.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,16 +32,22 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// The size of a new window, before any placement has been kept.
-constexpr QSize kDefaultSize(960, 660);
+// A new window, before any placement has been kept, covers this share of its
+// screen's available area (less the panels) in each direction, centred on it.
+constexpr double kFirstStartShare = 0.8;
+// Without a screen to measure: a window that shows a lesson comfortably.
+constexpr QSize kFallbackSize(960, 660);
 
 const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
 const QString kToolBarKey = QStringLiteral("MainFrame/ToolBar");
@@ -56,6 +63,26 @@ bool IsPaneKey(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_F6
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Backspace alone: Go > Back, outside the fields the student types into.
+bool IsBackKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Backspace
+        && !(key->modifiers()
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Whether the widget takes typed text, so that Backspace deletes in it.
+bool TakesText(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
 }
 
 bool IsCheckable(int id)
@@ -105,7 +132,12 @@ bool CMainFrame::PreCreateWindow()
     // The title is the application's alone: no document name is added.
     setWindowTitle(AppTitle());
     setWindowIcon(CPlotwiseApp::ProgramIcon());
-    resize(kDefaultSize);
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where) {
+        resize(kFallbackSize);
+        return true;
+    }
+    setGeometry(FirstStartGeometry(where->availableGeometry()));
     return true;
 }
 
@@ -149,7 +181,7 @@ int CMainFrame::OnCreate()
         }
     }
     // Accelerators of commands that have no menu item (F1 issues the general
-    // help command, which nothing handles: the key has no effect).
+    // help command, which opens the help as "Help topics" does).
     for (const Accelerator &accelerator : Accelerators()) {
         if (!GetAction(accelerator.id))
             MakeAction(accelerator.id, QString());
@@ -202,11 +234,21 @@ bool CMainFrame::OnCreateClient()
     m_wndSplitter->FixBars();
     setCentralWidget(m_wndSplitter);
     graph->installEventFilter(this);
-    graph->setFocus(Qt::OtherFocusReason);
     connect(control, &CControlView::screenShown, this, &CMainFrame::ScheduleUpdateCmdUI);
     connect(control, &CControlView::screenShown, graph, &CGraphView::OnScreenShown);
+    // After the graph pane has taken the new screen's focus policy.
+    connect(control, &CControlView::screenShown, this, &CMainFrame::FocusScreenWork);
     m_bSplitterReady = 1;
     return true;
+}
+
+QRect CMainFrame::FirstStartGeometry(const QRect &available)
+{
+    const QSize size(qRound(available.width() * kFirstStartShare),
+        qRound(available.height() * kFirstStartShare));
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(available.center());
+    return placed;
 }
 
 CGraphView *CMainFrame::GetGraphView() const
@@ -285,6 +327,12 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
             SwitchPane();
             return true;
         }
+        if (type == QEvent::KeyPress && IsBackKey(key) && widget && widget->window() == this
+            && !TakesText(widget) && !QApplication::activeModalWidget()
+            && !QApplication::activePopupWidget()) {
+            OnCommand(ID_GO_BACK);
+            return true;
+        }
         if (id != 0 && widget && widget->window() == this && !QApplication::activeModalWidget()
             && !QApplication::activePopupWidget()) {
             // Taking the override keeps an axis edit box from typing the key;
@@ -347,6 +395,8 @@ void CMainFrame::OnCommand(int id)
         close();
         break;
     case ID_HELP_FINDER:
+    case ID_HELP:
+        // F1 opens the help, as the status bar's hint promises.
         OnHelpFinder();
         break;
     case ID_GO_CONTINUE:
@@ -368,7 +418,7 @@ void CMainFrame::OnCommand(int id)
         m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
         break;
     default:
-        // ID_HELP (F1) and any other command without a handler.
+        // Any command without a handler.
         break;
     }
     UpdateCmdUI();
@@ -492,6 +542,37 @@ void CMainFrame::FocusGraphPane()
     graph->SetFocusVisible(true);
 }
 
+void CMainFrame::FocusScreenWork(int n)
+{
+    CGraphView *graph = GetGraphView();
+    CControlView *control = GetControlView();
+    if (!graph || !control || !m_pDoc)
+        return;
+    // A screen shown again (a check that failed) keeps the focus where the
+    // student left it, unless that widget went with the screen's boxes.
+    QWidget *focus = focusWidget();
+    const bool stranded = !focus || !focus->isVisible() || !focus->isEnabled()
+        || focus->focusPolicy() == Qt::NoFocus;
+    if (n == m_nFocusedScreen && !stranded)
+        return;
+    m_nFocusedScreen = n;
+    QWidget *target = TopVerticalBox(m_pDoc->m_graph);
+    if (!target && m_pDoc->m_dataSet.m_bFitLine)
+        target = graph;
+    if (!target)
+        target = control->m_btnForward->isEnabled() ? control->m_btnForward : control->m_btnBack;
+    if (!target->isEnabled())
+        target = control->m_editText;
+    target->setFocus(Qt::OtherFocusReason);
+    // The focus shows, as after a key: the frame of the graph pane, and the
+    // focus marks of the boxes and buttons.
+    if (target == graph)
+        graph->SetFocusVisible(true);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    for (QWidget *pane : { static_cast<QWidget *>(graph), static_cast<QWidget *>(control) })
+        pane->update();
+}
+
 void CMainFrame::OnHelpFinder()
 {
     if (!m_pHelpWindow)
@@ -533,8 +614,13 @@ QString CMainFrame::ContinueHint()
 QString CMainFrame::StartOverQuestion()
 {
     return QStringLiteral("Start over? Plotwise will forget the screen you were on and every "
-                          "exercise you have passed.\n\nClick OK to start over, or press Esc "
+                          "exercise you have passed.\n\nClick Start over to begin again, or Cancel "
                           "to keep your progress.");
+}
+
+QString CMainFrame::StartOverAnswer()
+{
+    return QStringLiteral("&Start over");
 }
 
 void CMainFrame::OpenProgress(const QString &path)
@@ -609,7 +695,9 @@ void CMainFrame::OnGoStartOver()
     CControlView *control = GetControlView();
     if (!m_pProgress || !graph || !control || !m_pDoc)
         return;
-    CMessageDlg dlg(this);
+    // Forgetting the record cannot be undone: Enter keeps it.
+    CMessageDlg dlg(
+        this, StartOverAnswer(), QStringLiteral("Cancel"), CMessageDlg::DefaultAnswer::Negative);
     dlg.m_strMessage = StartOverQuestion();
     if (dlg.DoModal() != IDOK)
         return;

@@ -67,6 +67,9 @@ public:
     // Brings every action's enabled and checked state up to date.
     void UpdateCmdUI();
 
+    // Where a window opens before any placement has been kept: 80 % of the
+    // screen's available area in each direction, centred on it.
+    static QRect FirstStartGeometry(const QRect &available);
     // Window placement and the visibility of the bars, kept under the
     // organisation "Halverton".
     void LoadFrameSettings();
@@ -78,6 +81,12 @@ public:
     // the top one, or the view itself.
     void SwitchPane();
     void FocusGraphPane();
+    // After a move to screen n (Back, Forward, a lesson command, Continue):
+    // the keyboard focus goes where the screen's work is, and shows: the top
+    // axis box of a scaling exercise, the graph pane where a line is fitted,
+    // Forward (or Back, on the final screen) elsewhere. A screen shown again
+    // after a check keeps the focus where it is.
+    void FocusScreenWork(int n);
 
     // The help window, once "Help topics" has opened it.
     CHelpWindow *GetHelpWindow() const { return m_pHelpWindow; }
@@ -103,6 +112,9 @@ public:
     static QString ContinueHint();
     // The text of Start over's confirmation.
     static QString StartOverQuestion();
+    // The button of Start over's confirmation that forgets the record
+    // (Cancel, the default, keeps it).
+    static QString StartOverAnswer();
 
     CFixedSplitterWnd *m_wndSplitter = nullptr;
     int m_bSplitterReady = 0;
@@ -146,4 +158,6 @@ private:
     // The record held a screen from an earlier run when it was opened: the
     // welcome screen then says how to go back to it (until Start over).
     bool m_bShowContinueHint = false;
+    // The screen FocusScreenWork last placed the focus for.
+    int m_nFocusedScreen = -1;
 };

@@ -3,6 +3,7 @@
 
 #include "graph/graphprinting.h"
 #include "lesson/progress.h"
+#include "lesson/screenloader.h"
 #include "lesson/screentable.h"
 #include "platform/printers.h"
 
@@ -33,6 +34,11 @@ QString LessonTitle(int nLesson)
 }
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+// The width of a title bar's icon, buttons and margins, beside its title.
+constexpr int kTitleBarFurniture = 200;
+// Room between a lesson's heading and the table of the lesson before it.
+constexpr int kLessonHeadingGapPx = 24;
 
 // The most characters of the student's name in a suggested file name.
 constexpr int kNameInFileName = 60;
@@ -46,7 +52,7 @@ QString NameLimitText()
 struct Row
 {
     int lesson; // 1 to 4
-    int number; // the exercise's number within its lesson, from 1
+    QString title; // the exercise screen's own heading
     ExerciseProgress record;
 };
 
@@ -59,7 +65,12 @@ QList<Row> Rows(const CProgress &progress)
         const int of = CProgress::LessonOfScreen(n);
         number = of == lesson ? number + 1 : 1;
         lesson = of;
-        rows.append({ lesson, number, progress.Exercise(n) });
+        // The screen's heading names the exercise as the student saw it;
+        // without its file, its number within the lesson.
+        QString title = ScreenTitle(n);
+        if (title.isEmpty())
+            title = QStringLiteral("Exercise %1").arg(number);
+        rows.append({ lesson, title, progress.Exercise(n) });
     }
     return rows;
 }
@@ -77,7 +88,22 @@ QString ResultText(const ExerciseProgress &record)
 
 QString DateText(const ExerciseProgress &record)
 {
-    return record.m_bPassed ? record.m_passedAt.date().toString(kDateFormat) : QString();
+    return record.m_bPassed ? record.m_passedAt.toString(kDateTimeFormat) : QString();
+}
+
+QString Counted(int count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+// The tries after the pass, as the text report writes them; empty before a
+// pass.
+QString RepeatText(const ExerciseProgress &record)
+{
+    if (!record.m_bPassed)
+        return QString();
+    return Counted(record.m_nRepeatTries, QStringLiteral("try"), QStringLiteral("tries"))
+        + QStringLiteral(" after passing");
 }
 
 int PassedCount(const QList<Row> &rows)
@@ -95,13 +121,13 @@ QString SummaryLine(const QList<Row> &rows)
 
 } // namespace
 
-QString ProgressReportText(const CProgress &progress, const QDate &today)
+QString ProgressReportText(const CProgress &progress, const QDateTime &now)
 {
     const QList<Row> rows = Rows(progress);
     QStringList lines;
     lines << QStringLiteral("Plotwise progress report");
     lines << QStringLiteral("Student: ") + StudentLine(progress);
-    lines << QStringLiteral("Date: ") + today.toString(kDateFormat);
+    lines << QStringLiteral("Date: ") + now.toString(kDateTimeFormat);
     lines << SummaryLine(rows);
     int lesson = 0;
     for (const Row &row : rows) {
@@ -110,44 +136,46 @@ QString ProgressReportText(const CProgress &progress, const QDate &today)
             lines << QString();
             lines << LessonTitle(lesson);
         }
-        lines << QStringLiteral("Exercise %1\t%2\t%3 %4\t%5")
-                     .arg(row.number)
-                     .arg(ResultText(row.record))
-                     .arg(row.record.m_nTries)
-                     .arg(
-                         row.record.m_nTries == 1 ? QStringLiteral("try") : QStringLiteral("tries"))
-                     .arg(DateText(row.record));
+        lines << QStringList { row.title, ResultText(row.record),
+            Counted(row.record.m_nTries, QStringLiteral("try"), QStringLiteral("tries")),
+            DateText(row.record), RepeatText(row.record) }
+                     .join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
 }
 
-QString ProgressReportHtml(const CProgress &progress, const QDate &today)
+QString ProgressReportHtml(const CProgress &progress, const QDateTime &now)
 {
     const QList<Row> rows = Rows(progress);
     QString html = QStringLiteral("<html><body style=\"color:#000000; background-color:#ffffff;\">"
                                   "<h2>Plotwise progress report</h2>");
     html += QStringLiteral("<p>Student: <b>%1</b><br>Date: %2<br>%3</p>")
-                .arg(StudentLine(progress).toHtmlEscaped(), today.toString(kDateFormat),
+                .arg(StudentLine(progress).toHtmlEscaped(), now.toString(kDateTimeFormat),
                     SummaryLine(rows));
     int lesson = 0;
     for (const Row &row : rows) {
         if (row.lesson != lesson) {
             if (lesson != 0)
                 html += QStringLiteral("</table>");
+            html += QStringLiteral("<h3>%1</h3>").arg(LessonTitle(row.lesson).toHtmlEscaped());
             lesson = row.lesson;
-            html += QStringLiteral("<h3>%1</h3>").arg(LessonTitle(lesson));
-            html += QStringLiteral(
-                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                "style=\"border-color:#000000;\"><tr><th align=\"left\">Exercise</th>"
-                "<th align=\"left\">Result</th><th align=\"right\">Tries</th>"
-                "<th align=\"left\">Date passed</th></tr>");
+            // The room below a table keeps the next lesson's heading clear of
+            // it (a heading's own top margin is lost after a table).
+            html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                                   "style=\"border-color:#000000; margin-bottom:%1px;\">"
+                                   "<tr><th align=\"left\">Exercise</th>"
+                                   "<th align=\"left\">Result</th><th align=\"right\">Tries</th>"
+                                   "<th align=\"left\">Passed on</th>"
+                                   "<th align=\"right\">Tries after passing</th></tr>")
+                        .arg(kLessonHeadingGapPx);
         }
-        html += QStringLiteral("<tr><td>Exercise %1</td><td>%2</td><td align=\"right\">%3</td>"
-                               "<td>%4</td></tr>")
-                    .arg(row.number)
-                    .arg(ResultText(row.record))
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
+                               "<td>%4</td><td align=\"right\">%5</td></tr>")
+                    .arg(row.title.toHtmlEscaped(), ResultText(row.record))
                     .arg(row.record.m_nTries)
-                    .arg(DateText(row.record));
+                    .arg(DateText(row.record),
+                        row.record.m_bPassed ? QString::number(row.record.m_nRepeatTries)
+                                             : QString());
     }
     if (lesson != 0)
         html += QStringLiteral("</table>");
@@ -155,17 +183,17 @@ QString ProgressReportHtml(const CProgress &progress, const QDate &today)
     return html;
 }
 
-bool PrintProgressReport(const CProgress &progress, QPrinter &printer, const QDate &today)
+bool PrintProgressReport(const CProgress &progress, QPrinter &printer, const QDateTime &now)
 {
     if (!platform::CanPrintOn(printer))
         return false;
     QTextDocument document;
-    document.setHtml(ProgressReportHtml(progress, today));
+    document.setHtml(ProgressReportHtml(progress, now));
     document.print(&printer);
     return true;
 }
 
-bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const QDate &today)
+bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const QDateTime &now)
 {
     // Qt's print support must not be loaded while the printer test's worker
     // thread loads it.
@@ -177,7 +205,7 @@ bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const
     printer.setCreator(QStringLiteral("Plotwise"));
     printer.setOutputFileName(path);
     QTextDocument document;
-    document.setHtml(ProgressReportHtml(progress, today));
+    document.setHtml(ProgressReportHtml(progress, now));
     document.print(&printer);
     const QFileInfo written(path);
     return written.isFile() && written.size() > 0;
@@ -230,7 +258,7 @@ CProgressReportDlg::CProgressReportDlg(CProgress &progress, bool printerAvailabl
 void CProgressReportDlg::UpdateReport()
 {
     m_progress.SetStudentName(m_editName->text());
-    m_viewReport->setHtml(ProgressReportHtml(m_progress, QDate::currentDate()));
+    m_viewReport->setHtml(ProgressReportHtml(m_progress, QDateTime::currentDateTime()));
 }
 
 void CProgressReportDlg::OnPrint()
@@ -243,7 +271,7 @@ void CProgressReportDlg::OnPrint()
     PreparePrintDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintProgressReport(m_progress, printer, QDate::currentDate()))
+    if (!PrintProgressReport(m_progress, printer, QDateTime::currentDateTime()))
         QMessageBox::warning(this, QStringLiteral("Plotwise"),
             QStringLiteral("Plotwise could not print the progress report."));
 }
@@ -272,21 +300,41 @@ void CProgressReportDlg::OnSavePdf()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (!SaveProgressReportPdf(m_progress, path, QDate::currentDate()))
+    if (!SaveProgressReportPdf(m_progress, path, QDateTime::currentDateTime()))
         QMessageBox::warning(this, QStringLiteral("Plotwise"),
             QStringLiteral("Plotwise could not write the progress report to %1.")
                 .arg(QDir::toNativeSeparators(path)));
+}
+
+QString NamePromptTitle()
+{
+    return QStringLiteral("Progress report");
+}
+
+int NamePromptMinimumWidth(const QWidget &prompt)
+{
+    // A window manager draws the title in a bold face of about the same size,
+    // beside the window's icon and its buttons; a narrower window cuts it
+    // ("Progre...report").
+    QFont titleFont = prompt.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(NamePromptTitle()) + kTitleBarFurniture;
 }
 
 void OnFileProgressReport(CProgress &progress, bool printerAvailable, QWidget *parent)
 {
     if (progress.StudentName().isEmpty()) {
         QInputDialog prompt(parent);
-        prompt.setWindowTitle(QStringLiteral("Progress report"));
+        prompt.setWindowTitle(NamePromptTitle());
         prompt.setLabelText(QStringLiteral("Student's name:"));
-        prompt.setInputMode(QInputDialog::TextInput);
-        if (auto *edit = prompt.findChild<QLineEdit *>())
-            edit->setMaxLength(CProgress::kMaxNameLength);
+        prompt.setTextEchoMode(QLineEdit::Normal);
+        // The prompt's layout sets its size from the controls: widen the name
+        // box, the widest of them.
+        if (auto *box = prompt.findChild<QLineEdit *>()) {
+            box->setMinimumWidth(NamePromptMinimumWidth(prompt));
+            box->setMaxLength(CProgress::kMaxNameLength);
+        }
         if (prompt.exec() == QDialog::Accepted)
             progress.SetStudentName(prompt.textValue());
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 
@@ -12,20 +12,22 @@ class QPushButton;
 class QTextBrowser;
 
 // The progress report for the teacher ("Progress report..." in the File
-// menu): the student's name, then each lesson with its exercises, passed or
-// not yet, the tries and the date of the pass.
+// menu): the student's name, then each lesson with its exercises (named by
+// their screens' headings), passed or not yet, the tries up to the pass, the
+// date and time of the pass and the tries after it (the exercise repeated).
 
 // The report as plain text, one line per heading and per exercise, the
-// columns of an exercise separated by tabs. `today` is the report's date.
-QString ProgressReportText(const CProgress &progress, const QDate &today);
+// columns of an exercise separated by tabs. `now` is the report's date and
+// time.
+QString ProgressReportText(const CProgress &progress, const QDateTime &now);
 // The same report as HTML for a text document, black on white.
-QString ProgressReportHtml(const CProgress &progress, const QDate &today);
+QString ProgressReportHtml(const CProgress &progress, const QDateTime &now);
 // Prints the report on the printer (a system printer or a PDF file), black
 // on white. False when the printer cannot take a page (see
 // platform::CanPrintOn).
-bool PrintProgressReport(const CProgress &progress, QPrinter &printer, const QDate &today);
+bool PrintProgressReport(const CProgress &progress, QPrinter &printer, const QDateTime &now);
 // Writes the report as a PDF file (A4). False when it cannot be written.
-bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const QDate &today);
+bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const QDateTime &now);
 
 // The report's window: the student's name (editable; a change is kept in the
 // record at once), the report, and Print, Save as PDF and Close. Print is
@@ -52,6 +54,11 @@ public:
 private:
     CProgress &m_progress;
 };
+
+// The title of the prompt for the student's name, and the width the prompt
+// takes at least so that a title bar shows that title whole.
+QString NamePromptTitle();
+int NamePromptMinimumWidth(const QWidget &prompt);
 
 // The command: asks for the student's name the first time (while the record
 // has none), then shows the report's window modally over `parent`.

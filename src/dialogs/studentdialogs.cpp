@@ -46,9 +46,21 @@ std::optional<bool> CDialogStudent::AskRandomErrorOnly(const QString &strQuestio
 
 bool CDialogStudent::OfferRepeat(const QString &strOffer)
 {
-    CMessageDlg dlg(m_pOwner);
+    // Repeating loses nothing (the record keeps the pass), so it is the
+    // default, as it always was; Esc goes on.
+    CMessageDlg dlg(m_pOwner, RepeatAnswer(), GoOnAnswer(), CMessageDlg::DefaultAnswer::Positive);
     dlg.m_strMessage = strOffer;
     return dlg.DoModal() == IDOK;
+}
+
+QString CDialogStudent::RepeatAnswer()
+{
+    return QStringLiteral("&Repeat");
+}
+
+QString CDialogStudent::GoOnAnswer()
+{
+    return QStringLiteral("&Go on");
 }
 
 void CDialogStudent::Repaint()

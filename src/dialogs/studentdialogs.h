@@ -21,6 +21,11 @@ public:
     bool OfferRepeat(const QString &strOffer) override;
     void Repaint() override;
 
+    // The repeat offer's two answers: stay and repeat (the default), or go on
+    // past the exercise.
+    static QString RepeatAnswer();
+    static QString GoOnAnswer();
+
 private:
     QPointer<QWidget> m_pOwner;
     QPointer<QWidget> m_pGraph;

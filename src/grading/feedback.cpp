@@ -3,10 +3,29 @@
 
 #include "lesson/student.h"
 #include "platform/format.h"
+#include "platform/strtod.h"
 
 #include <cmath>
 
 namespace {
+
+// A text that would be a number with a decimal point in place of its comma
+// ("3,0", as many countries write it) gets a paragraph that says how to write
+// it; any other text gets nothing.
+QString DecimalCommaHint(const QString &strBoxText)
+{
+    if (strBoxText.count(u',') != 1)
+        return QString();
+    QString strPointed = strBoxText.trimmed();
+    strPointed.replace(u',', u'.');
+    qsizetype end = 0;
+    bool bOverflow = false;
+    platform::StrToD(strPointed, &end, &bOverflow);
+    if (end != strPointed.size() || bOverflow)
+        return QString();
+    return QStringLiteral("Write a decimal point, not a comma: type ") + strPointed
+        + QStringLiteral(" for ") + strBoxText.trimmed() + QStringLiteral(".\n\n");
+}
 
 // Where the box with index nIndex sits: the boxes count from the one in the
 // lower left corner of the graph, upwards on the vertical axis and to the
@@ -25,8 +44,8 @@ QString NotANumberText(bool bVertical, const QString &strBoxText, int nIndex)
     }
     return QStringLiteral("The text \"") + strBoxText + QStringLiteral("\" you entered in the ")
         + strAxis + QStringLiteral(" axis box ") + strWhere
-        + QStringLiteral(" does not represent a number.\n\nDelete this text and type in a valid "
-                         "number.");
+        + QStringLiteral(" does not represent a number.\n\n") + DecimalCommaHint(strBoxText)
+        + QStringLiteral("Delete this text and type in a valid number.");
 }
 
 // " × 10⁻⁴" for the power -4: the way the screens write a power of ten.

@@ -6,6 +6,7 @@
 #include "grading/sumofdifferentials.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
+#include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/format.h"
 
@@ -496,6 +497,14 @@ QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
     const QString banner = CGraphView::BannerText(doc->m_nScreen);
     if (!banner.isNull())
         return banner;
+    const ScreenFacts &facts = Screen(doc->m_nScreen);
+    if (facts.kind == ScreenKind::LessonEnd) {
+        // The lesson's summary, read line by line.
+        QStringList lines = LessonSummaryLines(SummariseLesson(*doc, facts.nLesson));
+        for (QString &line : lines)
+            line = line.split(u'\t', Qt::SkipEmptyParts).join(QStringLiteral(", "));
+        return lines.join(QStringLiteral(". ")) + u'.';
+    }
     if (!CGraphView::ShowsGraph(doc->m_nScreen))
         return QStringLiteral("Empty.");
     return GraphDescription(doc->m_graph, doc->m_dataSet);

@@ -5,7 +5,9 @@
 #include "graph/graphpainting.h"
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
+#include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 #include "platform/drawsurface.h"
 #include "platform/printers.h"
 
@@ -21,13 +23,16 @@
 #include <QStandardPaths>
 #include <QSvgGenerator>
 
+#include <algorithm>
+
 namespace {
 
 // Inches per metre, for an image's resolution in dots per metre.
 constexpr double kInchesPerMetre = 100.0 / 2.54;
-// The SVG page: A4 at 300 pixels per inch.
-constexpr int kSvgResolution = 300;
-constexpr QSize kSvgPageSize(2480, 3508);
+// The SVG page: A4 at 600 pixels per inch, upright; fine enough that a whole
+// number of page pixels per pane pixel fills the page nearly to its edge.
+constexpr int kSvgResolution = 600;
+constexpr QSize kSvgPageSize(4961, 7016);
 
 const QString kPngFilter = QStringLiteral("PNG image, as on the screen (*.png)");
 const QString kPdfFilter = QStringLiteral("PDF document, as on paper (*.pdf)");
@@ -69,7 +74,52 @@ private:
     QSpinBox *m_height = nullptr;
 };
 
+// Draws the view's picture as a page on the surface: in the area that
+// ExportPageArea gives, a white sheet around it for an image or a drawing.
+// The pane's layout is put back afterwards.
+bool DrawExportPage(CGraphView &view, platform::DrawSurface &surface, QSize page, bool sheet)
+{
+    CPlotwiseDoc *doc = view.GetDocument();
+    if (!surface.IsActive())
+        return false;
+    if (sheet)
+        surface.FillSolidRect(0, 0, page.width(), page.height(), 0xFFFFFF);
+    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
+    surface.SetPageArea(ExportPageArea(page, view.size()));
+    view.OnDraw(surface);
+    RestorePlotLayout(doc->m_graph, screenLayout);
+    view.update();
+    return true;
+}
+
 } // namespace
+
+QPageLayout::Orientation ExportOrientation(QSize pane)
+{
+    return pane.width() > pane.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QRect ExportPageArea(QSize page, QSize pane)
+{
+    if (pane.isEmpty() || page.isEmpty())
+        return QRect();
+    // The printed page's whole number of page pixels per pane pixel, as many
+    // as fit both ways.
+    const int scale
+        = std::max(1, std::min(page.width() / pane.width(), page.height() / pane.height()));
+    QRect area(QPoint(0, 0), pane * scale);
+    area.moveTopLeft(
+        QPoint((page.width() - area.width()) / 2, (page.height() - area.height()) / 2));
+    return area;
+}
+
+bool DrawGraphExportPage(CGraphView &view, QPaintDevice &page)
+{
+    if (!CanExportGraph(view) || view.size().isEmpty())
+        return false;
+    platform::DrawSurface surface(&page, true);
+    return DrawExportPage(view, surface, QSize(page.width(), page.height()), true);
+}
 
 GraphExportFormat ExportFormatOfPath(const QString &path)
 {
@@ -105,7 +155,11 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
     const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     {
         platform::DrawSurface surface(&image);
-        DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
+        const ScreenFacts &facts = Screen(doc->m_nScreen);
+        if (facts.kind == ScreenKind::LessonEnd)
+            DrawLessonSummary(surface, SummariseLesson(*doc, facts.nLesson), size);
+        else
+            DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
     }
     // In edit mode the drawing moved the axis boxes for this size: the next
     // paint of the pane puts them back at their ticks.
@@ -130,41 +184,41 @@ bool ExportGraphPdf(CGraphView &view, const QString &path)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageOrientation(ExportOrientation(view.size()));
+    printer.setFullPage(false);
     printer.setDocName(QStringLiteral("Plotwise graph"));
     printer.setCreator(QStringLiteral("Plotwise"));
     printer.setOutputFileName(path);
-    // The page is drawn exactly as a printed page is.
-    if (!PrintGraphPage(view, printer))
+    if (view.size().isEmpty())
         return false;
+    bool drawn = false;
+    {
+        platform::DrawSurface surface(&printer, true);
+        drawn = DrawExportPage(view, surface, QSize(printer.width(), printer.height()), false);
+    } // ending the painter writes the file
     const QFileInfo written(path);
-    return written.isFile() && written.size() > 0;
+    return drawn && written.isFile() && written.size() > 0;
 }
 
 bool ExportGraphSvg(CGraphView &view, const QString &path)
 {
-    CPlotwiseDoc *doc = view.GetDocument();
     if (!CanExportGraph(view) || view.size().isEmpty())
         return false;
+    const QSize page = ExportOrientation(view.size()) == QPageLayout::Landscape
+        ? kSvgPageSize.transposed()
+        : kSvgPageSize;
     QSvgGenerator generator;
     generator.setFileName(path);
-    generator.setSize(kSvgPageSize);
-    generator.setViewBox(QRect(QPoint(0, 0), kSvgPageSize));
+    generator.setSize(page);
+    generator.setViewBox(QRect(QPoint(0, 0), page));
     generator.setResolution(kSvgResolution);
     generator.setTitle(QStringLiteral("Plotwise graph"));
-    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     bool drawn = false;
     {
         platform::DrawSurface surface(&generator, true);
-        if (surface.IsActive()) {
-            // A white sheet under the page's drawing, as on paper.
-            surface.FillSolidRect(0, 0, kSvgPageSize.width(), kSvgPageSize.height(), 0xFFFFFF);
-            view.OnDraw(surface);
-            drawn = true;
-        }
+        // A white sheet under the page's drawing, as on paper.
+        drawn = DrawExportPage(view, surface, page, true);
     } // ending the painter writes the file
-    RestorePlotLayout(doc->m_graph, screenLayout);
-    view.update();
     const QFileInfo written(path);
     return drawn && written.isFile() && written.size() > 0;
 }

@@ -2,17 +2,20 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 class CGraphView;
+class QPaintDevice;
 class QWidget;
 
 // Export of the current screen's graph to a file ("Export graph..." in the
-// File menu): PNG as the pane shows it, at a chosen size; PDF and SVG as the
-// printed page shows it, black on white. Every format is drawn by the same
-// painting routines as the pane and the page, and each export leaves the
-// screen's layout (and the axis edit boxes) as the pane had them.
+// File menu): PNG as the pane shows it, at a chosen size; PDF and SVG black on
+// white as the printed page draws it, filling and centred on the page. Every format is drawn by the
+// same painting routines as the pane and the page, and each export leaves the screen's layout (and
+// the axis edit boxes) as the pane had them.
 
 enum class GraphExportFormat { None, Png, Pdf, Svg };
 
@@ -28,13 +31,24 @@ bool CanExportGraph(const CGraphView &view);
 // there is no graph or the size is empty or absurdly large.
 QImage RenderGraphImage(CGraphView &view, QSize size);
 
+// The pages of PDF and SVG are laid out as a printed page (a whole number of
+// page pixels per pane pixel), at the largest such scale that fits the page
+// both ways, and centred on it; the page lies landscape when the pane is
+// wider than high.
+QPageLayout::Orientation ExportOrientation(QSize pane);
+// Where the graph goes on a page of `page` pixels for a pane of `pane`
+// logical pixels; empty when either is empty.
+QRect ExportPageArea(QSize page, QSize pane);
+// Draws the graph as an exported page on a device (a white sheet with the
+// graph in its area), black on white; false on a screen without a graph.
+bool DrawGraphExportPage(CGraphView &view, QPaintDevice &page);
+
 // Each writes the file and returns whether it was written. Nothing is written
 // on a screen without a graph.
 bool ExportGraphPng(CGraphView &view, const QString &path, QSize size);
-// One A4 page in portrait, laid out as the printed page.
+// One A4 page.
 bool ExportGraphPdf(CGraphView &view, const QString &path);
-// One A4 page in portrait at 300 pixels per inch, laid out as the printed
-// page.
+// One A4 page at 600 pixels per inch.
 bool ExportGraphSvg(CGraphView &view, const QString &path);
 
 // The command: asks for the file (and its format), for PNG the size in

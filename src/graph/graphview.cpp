@@ -5,6 +5,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
+#include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
 
@@ -69,8 +70,12 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
         DrawBanner(surface, QString::fromUtf16(facts.banner), client);
         return;
     }
+    if (facts.kind == ScreenKind::LessonEnd) {
+        // The end of a lesson: how its exercises went.
+        DrawLessonSummary(surface, SummariseLesson(*m_pDoc, facts.nLesson), client);
+        return;
+    }
     if (!facts.bGraph) {
-        // The end of a lesson: an empty black pane.
         surface.FillSolidRect(
             0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
         return;

@@ -8,6 +8,7 @@
 #include "resource.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -21,6 +22,32 @@ constexpr QSize kMargin(7, 7); // around the controls
 constexpr int kButtonGap = 4; // between the two buttons
 // A multi-line edit box's tab stops: every 32 horizontal dialog units.
 constexpr int kTabStop = 32;
+// The focus marks: a button's dashed frame this far inside its edge, and a
+// frame this wide around the text box while it has the focus.
+constexpr int kFocusInset = 3;
+constexpr int kTextFocusWidth = 2;
+
+// A button of the pane that shows its keyboard focus by a dashed frame
+// inside its edge, which the default button does not have: the style marks
+// the default button and a focused one alike.
+class CPaneButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(CControlView::FocusMarkColor(palette()), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+};
 
 bool IsEnterKey(const QKeyEvent *key)
 {
@@ -46,10 +73,12 @@ CControlView::CControlView(QWidget *parent)
     m_editText->setTabChangesFocus(true);
     m_editText->setFocusPolicy(Qt::StrongFocus);
 
-    m_btnBack = new QPushButton(QStringLiteral("< &Back"), this);
+    m_btnBack = new CPaneButton(QStringLiteral("< &Back"), this);
     m_btnBack->setObjectName(QString::number(IDC_BACK));
     m_btnBack->setAutoDefault(false);
-    m_btnForward = new QPushButton(QStringLiteral("&Forward >"), this);
+    // Alt+W: Alt+F belongs to the File menu. Two owners of one mnemonic
+    // would share its presses, the menu opening only every other time.
+    m_btnForward = new CPaneButton(QStringLiteral("For&ward >"), this);
     m_btnForward->setObjectName(QString::number(IDC_FORWARD));
     m_btnForward->setAutoDefault(false);
     m_btnForward->setDefault(true);
@@ -152,8 +181,38 @@ bool CControlView::PressDefaultButton()
     return true;
 }
 
+QColor CControlView::FocusMarkColor(const QPalette &palette)
+{
+    return palette.color(QPalette::Active, QPalette::Highlight);
+}
+
+QRect CControlView::TextFocusFrame() const
+{
+    const int w = kTextFocusWidth;
+    return m_editText->geometry().adjusted(-w, -w, w, w);
+}
+
+void CControlView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The text box's own frame shows no focus: a frame around it does.
+    if (!m_editText->hasFocus())
+        return;
+    QPainter painter(this);
+    const QRect outer = TextFocusFrame();
+    const QColor colour = FocusMarkColor(palette());
+    const int w = kTextFocusWidth;
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), colour);
+    painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), colour);
+    painter.fillRect(QRect(outer.right() - w + 1, outer.top(), w, outer.height()), colour);
+}
+
 bool CControlView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_editText
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update(TextFocusFrame());
     if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event)))
         return PressDefaultButton();
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
+#include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +14,7 @@ class QPushButton;
 
 // The control pane: the narrow right-hand pane of the main window. It shows
 // the current screen's text in a read-only box and carries "< &Back" and
-// "&Forward >" beneath it, which run the lesson's navigation (CNavigation).
+// "For&ward >" beneath it, which run the lesson's navigation (CNavigation).
 // The graph view passes its Back and Forward commands on to it.
 //
 // The pane is laid out from its form template (178 x 163 dialog units)
@@ -19,6 +22,8 @@ class QPushButton;
 // right 4 units apart, the text box filling the rest. The main frame keeps the
 // pane at the form's width; when its height changes the buttons stay at the
 // bottom and the box follows.
+// Where the keyboard focus is always shows: the focused button has a dashed
+// frame inside it, and the text box a frame around it.
 // Clicking into it never takes the commands away from the graph view: the
 // main frame routes them to the graph view whatever has the focus. Enter,
 // while the focus is in the pane, presses Forward, the form's default button
@@ -49,6 +54,12 @@ public:
     // After a move: offers to repeat an exercise passed before.
     void OfferRepeat();
 
+    // The colour of the focus marks: a dashed frame inside the focused
+    // button (the default button has none), and a frame around the text box
+    // while it has the focus (TextFocusFrame, the box's rectangle widened).
+    static QColor FocusMarkColor(const QPalette &palette);
+    QRect TextFocusFrame() const;
+
     // The form's size in pixels, as its template converts with the dialog font.
     QSize FormSize() const { return m_formSize; }
 
@@ -69,6 +80,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

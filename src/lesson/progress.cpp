@@ -40,6 +40,7 @@ const QString kExercisesKey = QStringLiteral("exercises");
 const QString kPassedKey = QStringLiteral("passed");
 const QString kTriesKey = QStringLiteral("tries");
 const QString kDateKey = QStringLiteral("date");
+const QString kRepeatsKey = QStringLiteral("repeats");
 
 // The screens navigation enters: every screen but the reviews.
 bool IsVisitedScreen(int n)
@@ -231,6 +232,13 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
             || !entry.value(kDateKey).isString())
             return ReadResult::Damaged;
         record.m_bPassed = entry.value(kPassedKey).toBool() ? 1 : 0;
+        // Tries after the pass: absent from the records of earlier versions,
+        // and none before a pass.
+        const QJsonValue repeats = entry.value(kRepeatsKey);
+        if (!repeats.isUndefined()
+            && (!ReadInt(repeats, 0, kMaxTries, &record.m_nRepeatTries)
+                || (!record.m_bPassed && record.m_nRepeatTries != 0)))
+            return false;
         const QString date = entry.value(kDateKey).toString();
         if (record.m_bPassed) {
             // A pass has a date and took at least one try.
@@ -314,6 +322,7 @@ bool CProgress::Save()
         entry.insert(kTriesKey, record.m_nTries);
         entry.insert(
             kDateKey, record.m_bPassed ? record.m_passedAt.toString(Qt::ISODate) : QString());
+        entry.insert(kRepeatsKey, record.m_nRepeatTries);
         exercises.append(entry);
     }
     QJsonObject root;
@@ -364,8 +373,12 @@ void CProgress::NoteAttempt(int n, bool passed, const QDateTime &when)
     if (!IsExerciseScreen(n))
         return;
     ExerciseProgress &record = m_exercises[n];
-    if (record.m_bPassed)
+    if (record.m_bPassed) {
+        // Practice after the pass: counted apart, the pass stays as it was.
+        record.m_nRepeatTries = std::min(record.m_nRepeatTries + 1, kMaxTries);
+        Save();
         return;
+    }
     record.m_nTries = std::min(record.m_nTries + 1, kMaxTries);
     if (passed) {
         record.m_bPassed = 1;

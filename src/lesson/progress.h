@@ -12,13 +12,15 @@ class CPlotwiseDoc;
 class QFileInfo;
 
 // What one exercise screen has seen of the student: whether it was passed,
-// how many graded tries it took (counted up to and including the first pass;
-// practice after a pass changes nothing), and when it was first passed.
+// how many graded tries it took (counted up to and including the first pass),
+// when it was first passed, and how many graded tries came after that pass
+// (the exercise repeated for practice; they change nothing else).
 struct ExerciseProgress
 {
     int m_bPassed = 0;
     int m_nTries = 0;
     QDateTime m_passedAt;
+    int m_nRepeatTries = 0;
 };
 
 // The student's progress, kept between runs: the screen the student was last

@@ -130,3 +130,11 @@ void LoadScreen(ScreenRecord &rec, int n)
     rec.m_strText.clear();
     rec.m_strText = ReadScreenFile(ScreenFilePath(n));
 }
+
+QString ScreenTitle(int n)
+{
+    if (n < 0 || n >= kScreenCount)
+        return QString();
+    const QString text = ReadScreenFile(ScreenFilePath(n));
+    return text.section(QStringLiteral("\r\n"), 0, 0).trimmed();
+}

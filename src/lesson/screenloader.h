@@ -11,6 +11,11 @@
 // The file is read afresh on every call.
 void LoadScreen(ScreenRecord &rec, int n);
 
+// The heading of screen n: the first line of its screen text, without the
+// spaces around it ("Scaling Exercise 1"); empty when the file cannot be read
+// or its text is empty.
+QString ScreenTitle(int n);
+
 // The full path of screen n's file: the program folder's Data/Screens/, or,
 // when the program folder has no such folder, the installed
 // ../share/plotwise/Data/Screens/ beside it.

@@ -84,6 +84,8 @@ constexpr ScreenFacts End(int nLesson)
     ScreenFacts f;
     f.kind = ScreenKind::LessonEnd;
     f.nLesson = nLesson;
+    // Its picture, the summary of the lesson's exercises, prints and exports.
+    f.bPrintable = true;
     f.bBack = true;
     f.forward = ForwardStep::Advance;
     return f;

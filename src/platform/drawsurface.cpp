@@ -121,8 +121,34 @@ QPoint DrawSurface::ToLogical(QPoint device) const
         int(std::lround(device.x() / m_dPixelRatio)), int(std::lround(device.y() / m_dPixelRatio)));
 }
 
+void DrawSurface::SetPageArea(const QRect &area)
+{
+    if (!IsActive() || area.isEmpty())
+        return;
+    m_painter->translate(area.topLeft() - m_pageArea.topLeft());
+    m_pageArea = area;
+}
+
 int DrawSurface::GetDeviceCaps(int index) const
 {
+    if (!m_pageArea.isEmpty()) {
+        switch (index) {
+        case HORZRES:
+            return m_pageArea.width();
+        case VERTRES:
+            return m_pageArea.height();
+        case HORZSIZE:
+            return m_device->width() > 0
+                ? MulDiv(m_pageArea.width(), m_device->widthMM(), m_device->width())
+                : 0;
+        case VERTSIZE:
+            return m_device->height() > 0
+                ? MulDiv(m_pageArea.height(), m_device->heightMM(), m_device->height())
+                : 0;
+        default:
+            break;
+        }
+    }
     switch (index) {
     case HORZRES:
         return m_device->width();

@@ -5,6 +5,7 @@
 #include "platform/font.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -112,8 +113,12 @@ public:
     QPoint ToLogical(QPoint device) const;
 
     // HORZRES, VERTRES, HORZSIZE, VERTSIZE, LOGPIXELSX or LOGPIXELSY of the
-    // device; 0 for any other index.
+    // device (of the page area, once one is set); 0 for any other index.
     int GetDeviceCaps(int index) const;
+    // Makes a part of the device the page: drawing lands shifted to the
+    // area's top left corner, and the device reports the area's size (in
+    // pixels and in millimetres at the device's resolution) as its own.
+    void SetPageArea(const QRect &area);
     // The nearest colour the device can show: every colour on 24-bit devices.
     COLORREF GetNearestColor(COLORREF color) const { return color & 0xFFFFFF; }
 
@@ -164,6 +169,7 @@ private:
     int m_nTextAlign = TA_LEFT | TA_TOP;
     QPoint m_current;
     double m_dPixelRatio = 1.0;
+    QRect m_pageArea; // empty: the whole device
 };
 
 // The points of a one-pixel line from `from` towards `to`, without `to`
