@@ -238,7 +238,7 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
         if (!repeats.isUndefined()
             && (!ReadInt(repeats, 0, kMaxTries, &record.m_nRepeatTries)
                 || (!record.m_bPassed && record.m_nRepeatTries != 0)))
-            return false;
+            return ReadResult::Damaged;
         const QString date = entry.value(kDateKey).toString();
         if (record.m_bPassed) {
             // A pass has a date and took at least one try.
