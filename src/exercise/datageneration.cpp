@@ -238,15 +238,13 @@ void GenerateData(CDataSet &data, QString &strText)
         GenerateLineData(data, 9, screen);
         data.m_points[kOutlierIndex].m_y = kOutlierY;
         // Screens 42 and 43 show in red the line the student fitted on 41,
-        // outlier and all. Without one (the program started since, or
-        // Continue led past 41), the red line is the least-squares line of
-        // all nine points on the screen itself, which shows the same pull.
+        // outlier and all. Without one (the program started since, or the
+        // repeat of 41 was declined), the red line is the least-squares line
+        // of all nine points on the screen itself, which shows the same pull.
         if ((screen == 42 || screen == 43) && data.m_nSavedLineScreen != 41) {
-            const CLine correct = data.m_correctLine;
-            FitReferenceLine(data);
-            data.m_savedLine = data.m_correctLine;
+            if (const std::optional<CLine> pulled = LeastSquaresFit(data.m_points))
+                data.m_savedLine = *pulled;
             data.m_nSavedLineScreen = 0;
-            data.m_correctLine = correct;
         }
         // Screen 41 fits all nine points, the outlier included, to show how
         // it pulls the line; screen 42 asks for the line without it.
@@ -375,9 +373,8 @@ void FitCorrectLine(CDataSet &data)
     FitReferenceLine(data);
 }
 
-void FitReferenceLine(CDataSet &data, int nLeftOut)
+std::optional<CLine> LeastSquaresFit(const CPointData &points, int nLeftOut)
 {
-    const CPointData &points = data.m_points;
     int n = 0;
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
     double xFirst = 0, xLast = 0;
@@ -397,11 +394,16 @@ void FitReferenceLine(CDataSet &data, int nLeftOut)
         sxy += x * y;
     }
     const double d = n * sxx - sx * sx;
-    // Fewer than two distinct x values have no least-squares line: the
-    // correct line stays as it is.
+    // Fewer than two distinct x values have no least-squares line.
     if (n < 2 || d == 0.0 || xFirst == xLast)
-        return;
+        return std::nullopt;
     const double b = (n * sxy - sx * sy) / d;
     const double a = (sxx * sy - sx * sxy) / d;
-    data.m_correctLine = CLine(xFirst, a + b * xFirst, xLast, a + b * xLast);
+    return CLine(xFirst, a + b * xFirst, xLast, a + b * xLast);
+}
+
+void FitReferenceLine(CDataSet &data, int nLeftOut)
+{
+    if (const std::optional<CLine> line = LeastSquaresFit(data.m_points, nLeftOut))
+        data.m_correctLine = *line;
 }

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "exercise/line.h"
+
+#include <optional>
+
 class CDataSet;
+class CPointData;
 class CGraphAxes;
 class QString;
 
@@ -41,3 +46,7 @@ void FitCorrectLine(CDataSet &data);
 // systematic error of the points is in it. With fewer than two distinct x
 // values the correct line stays as it is.
 void FitReferenceLine(CDataSet &data, int nLeftOut = -1);
+// The least-squares line of the points but the one at index nLeftOut, from
+// the smallest to the largest x of those points; none with fewer than two
+// distinct x values.
+std::optional<CLine> LeastSquaresFit(const CPointData &points, int nLeftOut = -1);
