@@ -551,10 +551,12 @@ void TestMainFrame::aboutBoxFromItsTemplate()
         title = about->windowTitle();
         for (QLabel *label : about->findChildren<QLabel *>())
             texts << label->text();
-        linkText = about->m_btnUrl->text();
-        linkTip = about->m_btnUrl->toolTip();
+        auto *link = about->findChild<QLabel *>(u"mailLink"_s);
+        QVERIFY(link);
+        linkText = link->text();
+        linkTip = link->toolTip();
         offCentre = about->frameGeometry().center() - frame.frameGeometry().center();
-        QTest::mouseClick(about->GetButton(IDOK), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
         answered = true;
     });
     frame.OnCommand(ID_APP_ABOUT);
