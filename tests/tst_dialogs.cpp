@@ -887,6 +887,61 @@ private slots:
         QCOMPARE(straighten.Unit(), ok ? 2 : 0);
     }
 
+    // The choices and boxes of a dialog stand in one column, top to bottom in
+    // their order, indented from the question above them.
+    void answersInOneColumn_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QStringList>("column");
+        QTest::newRow("error type")
+            << ErrorType()
+            << QStringList { u"randomErrorButton"_s, u"randomSystematicErrorButton"_s };
+        QTest::newRow("residual pattern") << Pattern()
+                                          << QStringList { u"randomBandButton"_s, u"curveButton"_s,
+                                                 u"trendButton"_s, u"outlierButton"_s };
+        QTest::newRow("slope") << Slope() << QStringList { u"slopeEdit"_s, u"uncertaintyEdit"_s };
+        QTest::newRow("straighten")
+            << Straighten()
+            << QStringList { u"squarePlotButton"_s, u"squareRootPlotButton"_s,
+                   u"logarithmPlotButton"_s, u"inversePlotButton"_s, u"constantEdit"_s,
+                   u"metresPerSecondSquaredButton"_s, u"metresPerSecondButton"_s,
+                   u"perMinuteButton"_s, u"minutesButton"_s };
+    }
+
+    void answersInOneColumn()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QStringList, column);
+        std::unique_ptr<QDialog> dlg = make();
+        QString fault = u"not shown"_s;
+        auto answer = AnswerNextModal([&](QDialog &d) {
+            fault.clear();
+            auto *pQuestion = d.findChild<QLabel *>(u"questionText"_s);
+            QRect above = pQuestion ? InDialog(pQuestion) : QRect();
+            if (above.isEmpty())
+                fault = u"no question"_s;
+            for (const QString &name : column) {
+                auto *pWidget = d.findChild<QWidget *>(name);
+                if (!pWidget) {
+                    fault = u"no "_s + name;
+                    break;
+                }
+                const QRect here = InDialog(pWidget);
+                if (here.top() <= above.bottom())
+                    fault = name + u" is not below the one before"_s;
+                if (here.left() <= InDialog(pQuestion).left())
+                    fault = name + u" is not indented"_s;
+                if (name != column.first()
+                    && here.left() != InDialog(d.findChild<QWidget *>(column.first())).left())
+                    fault = name + u" is out of the column"_s;
+                above = here;
+            }
+            PressKey(&d, Qt::Key_Escape);
+        });
+        QCOMPARE(dlg->exec(), int(QDialog::Rejected));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     // Tab goes through the straighten dialog's parts in reading order, as the
     // student meets it (the first plot and unit chosen): the plot, the
     // constant's box, the unit, OK and Cancel.

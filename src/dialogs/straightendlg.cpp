@@ -44,47 +44,43 @@ CStraightenDlg::CStraightenDlg(QWidget *pParent)
     m_pQuestion = new CDialogText(
         QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
 
+    // One grid for the answers: the headings on the left, the plot choices,
+    // the constant's box and the unit choices in one column beside them.
+    auto *pAnswers = new QGridLayout;
+    pAnswers->setColumnMinimumWidth(0, nIndent);
+    pAnswers->setColumnStretch(1, 1);
+    int nRow = 0;
+
     const QString strPlot = QStringLiteral("Plot:");
-    QLabel *pPlotHeading = MakeHeading(strPlot, this);
+    pAnswers->addWidget(MakeHeading(strPlot, this), nRow++, 0, 1, 2);
     const QString plots[kPlotCount] = { QStringLiteral("y against x² (&square)"),
         QStringLiteral("y against √x (square &root)"),
         QStringLiteral("ln y against x (&logarithm)"), QStringLiteral("y against 1/x (&inverse)") };
-    auto *pPlots = new QVBoxLayout;
-    pPlots->setContentsMargins(nIndent, 0, 0, 0);
     for (int i = 0; i < kPlotCount; ++i)
-        pPlots->addWidget(
-            AddRadio(m_pPlots, i, plots[i], PlotButtonName(i), HeadingName(strPlot), this));
+        pAnswers->addWidget(
+            AddRadio(m_pPlots, i, plots[i], PlotButtonName(i), HeadingName(strPlot), this), nRow++,
+            1);
 
     QLabel *pConstantHeading = MakeHeading(QStringLiteral("&Constant:"), this);
     m_pConstant = MakeEdit(QStringLiteral("constantEdit"), pConstantHeading, this);
     m_pConstant->setFixedWidth(kEditWidthChars * fontMetrics().averageCharWidth());
+    pAnswers->addWidget(pConstantHeading, nRow, 0);
+    pAnswers->addWidget(m_pConstant, nRow++, 1, Qt::AlignLeft);
 
     const QString strUnit = QStringLiteral("Unit:");
-    QLabel *pUnitHeading = MakeHeading(strUnit, this);
+    pAnswers->addWidget(MakeHeading(strUnit, this), nRow, 0);
     const QString units[kUnitCount] = { QStringLiteral("m/s² (&metres per second squared)"),
         QStringLiteral("m/s (metres per s&econd)"), QStringLiteral("1/min (&per minute)"),
         QStringLiteral("min (mi&nutes)") };
-    auto *pUnits = new QVBoxLayout;
     for (int i = 0; i < kUnitCount; ++i)
-        pUnits->addWidget(
-            AddRadio(m_pUnits, i, units[i], UnitButtonName(i), HeadingName(strUnit), this));
-
-    // The constant and its unit: headings on the left, the box and the unit
-    // choices where the plot choices stand.
-    auto *pAnswer = new QGridLayout;
-    pAnswer->setColumnMinimumWidth(0, nIndent);
-    pAnswer->addWidget(pConstantHeading, 0, 0);
-    pAnswer->addWidget(m_pConstant, 0, 1, Qt::AlignLeft);
-    pAnswer->addWidget(pUnitHeading, 1, 0, Qt::AlignTop);
-    pAnswer->addLayout(pUnits, 1, 1);
-    pAnswer->setColumnStretch(1, 1);
+        pAnswers->addWidget(
+            AddRadio(m_pUnits, i, units[i], UnitButtonName(i), HeadingName(strUnit), this), nRow++,
+            1);
 
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pQuestionHeading);
     pLayout->addWidget(m_pQuestion);
-    pLayout->addWidget(pPlotHeading);
-    pLayout->addLayout(pPlots);
-    pLayout->addLayout(pAnswer);
+    pLayout->addLayout(pAnswers);
     pLayout->addWidget(MakeSeparator(this));
     pLayout->addWidget(MakeOkCancel(this));
 }
