@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/dialog.h"
-#include "platform/ids.h"
-#include "resource.h"
+#include "dialogs/messagedlg.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
-// While it lives, every modal dialog is answered with OK at once and the text
-// of each message dialog shown is kept, in order.
+// While it lives, every modal dialog that opens is answered with Enter (OK on
+// a message) from within its own loop, and the text of each message dialog
+// shown is kept, in order.
 class FeedbackRecorder
 {
 public:
     FeedbackRecorder()
     {
-        platform::CDialog::SetModalHook([this](platform::CDialog &dlg) {
-            m_messages.append(dlg.GetDlgItem(IDC_MESSAGE_TEXT)
-                    ? dlg.GetDlgItemText(IDC_MESSAGE_TEXT)
-                    : QStringLiteral("<not a message dialog>"));
-            return IDOK;
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Poll(); });
+        m_timer.start(5);
     }
-    ~FeedbackRecorder() { platform::CDialog::SetModalHook({}); }
     FeedbackRecorder(const FeedbackRecorder &) = delete;
     FeedbackRecorder &operator=(const FeedbackRecorder &) = delete;
 
@@ -30,5 +29,24 @@ public:
     void Clear() { m_messages.clear(); }
 
 private:
+    void Poll()
+    {
+        auto *pDialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!pDialog || pDialog == m_pAnswered)
+            return;
+        m_pAnswered = pDialog;
+        const auto *pMessage = qobject_cast<const CMessageDlg *>(pDialog);
+        m_messages.append(
+            pMessage ? pMessage->Message() : QStringLiteral("<not a message dialog>"));
+        QWidget *pFocus = QApplication::focusWidget();
+        QTest::keyClick(pFocus && pFocus->window() == pDialog ? pFocus : pDialog, Qt::Key_Return);
+        // A dialog that Enter does not close (none of the program's) is
+        // closed, so that the test goes on.
+        if (pDialog->isVisible())
+            pDialog->reject();
+    }
+
+    QTimer m_timer;
+    QPointer<QDialog> m_pAnswered;
     QStringList m_messages;
 };

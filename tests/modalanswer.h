@@ -9,7 +9,6 @@
 // so that the test goes on instead of hanging.
 
 #include "dialogs/messagedlg.h"
-#include "platform/dialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <source_location>
+#include <type_traits>
 #include <vector>
 
 // How long an answer waits for its dialog, and how long a dialog may stay
@@ -43,7 +43,7 @@ inline QString DescribeModal(const QWidget *pModal)
     if (!pModal->windowTitle().isEmpty())
         strText += QStringLiteral(" \"%1\"").arg(pModal->windowTitle());
     if (const auto *pMessage = qobject_cast<const CMessageDlg *>(pModal)) {
-        QString strMessage = pMessage->m_strMessage.simplified();
+        QString strMessage = pMessage->Message().simplified();
         if (strMessage.size() > 60)
             strMessage = strMessage.left(57) + QStringLiteral("...");
         strText += QStringLiteral(" (%1)").arg(strMessage);
@@ -51,12 +51,35 @@ inline QString DescribeModal(const QWidget *pModal)
     return strText;
 }
 
+// The one argument of a callable with one parameter: a lambda, a function
+// or a function pointer.
+template <typename F> struct AnswerParameter : AnswerParameter<decltype(&F::operator())>
+{
+};
+template <typename R, typename A> struct AnswerParameter<R (*)(A)>
+{
+    using Type = A;
+};
+template <typename C, typename R, typename A> struct AnswerParameter<R (C::*)(A)>
+{
+    using Type = A;
+};
+template <typename C, typename R, typename A> struct AnswerParameter<R (C::*)(A) const>
+{
+    using Type = A;
+};
+
 // What an answer is made from: a callable that takes the modal widget, or one
-// that takes one of the program's own dialogs.
+// that takes a dialog of a given kind by reference (QDialog & for any
+// dialog, CMessageDlg & for a message, ...).
 template <typename F>
 concept WidgetAnswer = std::invocable<F &, QWidget *>;
 template <typename F>
-concept DialogAnswer = !WidgetAnswer<F> && std::invocable<F &, platform::CDialog &>;
+concept DialogAnswer
+    = !WidgetAnswer<
+          F> && std::is_lvalue_reference_v<typename AnswerParameter<std::decay_t<F>>::Type> && std::derived_from<std::remove_cvref_t<typename AnswerParameter<std::decay_t<F>>::Type>, QDialog>;
+template <DialogAnswer F>
+using AnswerDialog = std::remove_cvref_t<typename AnswerParameter<std::decay_t<F>>::Type>;
 
 // Answers the modal dialogs that open next, in order, as a student would:
 // each answer is given the dialog once it is the active modal widget, and
@@ -71,9 +94,9 @@ class ModalAnswers
 {
 public:
     // One answer: presses keys or buttons of the dialog given to it. Made from
-    // a callable that takes the modal QWidget *, or one that takes one of the
-    // program's own dialogs (platform::CDialog &) and refuses any other modal
-    // widget.
+    // a callable that takes the modal QWidget *, or one that takes a dialog of
+    // one kind (CErrorTypeDlg &, say, or QDialog &) and refuses any other
+    // modal widget.
     class Answer
     {
     public:
@@ -87,8 +110,9 @@ public:
         }
         template <DialogAnswer F>
         Answer(F answer)
-            : m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
-                auto *pDialog = qobject_cast<platform::CDialog *>(pModal);
+            : m_strFor(QString::fromLatin1(AnswerDialog<F>::staticMetaObject.className()))
+            , m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
+                auto *pDialog = qobject_cast<AnswerDialog<F> *>(pModal);
                 if (!pDialog)
                     return false;
                 answer(*pDialog);
@@ -101,9 +125,12 @@ public:
         // is for (and nothing was pressed).
         bool Give(QWidget *pModal) const { return m_fnAnswer(pModal); }
         // An answer may be part of another answer.
-        void operator()(platform::CDialog &dialog) const { Give(&dialog); }
+        void operator()(QDialog &dialog) const { Give(&dialog); }
+        // The kind of dialog the answer is for; empty for any modal widget.
+        const QString &For() const { return m_strFor; }
 
     private:
+        QString m_strFor;
         std::function<bool(QWidget *)> m_fnAnswer;
     };
 
@@ -199,7 +226,7 @@ private:
     static QString Shown(QWidget *pModal)
     {
         if (auto *pMessage = qobject_cast<CMessageDlg *>(pModal))
-            return pMessage->m_strMessage;
+            return pMessage->Message();
         return pModal->windowTitle();
     }
 
@@ -305,9 +332,8 @@ private:
         m_given.push_back(given);
         QTimer::singleShot(0, &m_timer, [this, given, answer = std::move(pending.answer)] {
             if (given->pDialog && !answer.Give(given->pDialog)) {
-                Fault(QStringLiteral("the answer given at %1 is for one of the program's "
-                                     "dialogs, not for %2; closed it")
-                          .arg(given->strWhere, given->strDialog),
+                Fault(QStringLiteral("the answer given at %1 is for a %2, not for %3; closed it")
+                          .arg(given->strWhere, answer.For(), given->strDialog),
                     given->where);
                 Close(given->pDialog);
             }

@@ -3,14 +3,14 @@
 // The answers a student gives to the dialogs of the last lesson's exercises
 // (the residual pattern, the slope, the straightening), by mouse or by keys,
 // and the right answers read from the data the exercise shows.
+#include "dialogs/residualpatterndlg.h"
+#include "dialogs/slopedlg.h"
+#include "dialogs/straightendlg.h"
 #include "exercise/dataset.h"
 #include "exercise/qualitydata.h"
 #include "grading/qualitychecks.h"
 #include "lesson/student.h"
 #include "modalanswer.h"
-#include "platform/dialog.h"
-#include "platform/ids.h"
-#include "resource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,24 +49,24 @@ inline StraighteningAnswer RightStraightening(const CDataSet &data)
 
 // A click on the button's indicator end, where a radio button with a short
 // text takes it (its middle may lie past the text).
-inline void ClickButton(platform::CDialog &dialog, int nId)
+inline void ClickButton(QDialog &dialog, const QString &strName)
 {
-    QAbstractButton *button = dialog.GetButton(nId);
-    QVERIFY(button);
+    auto *button = dialog.findChild<QAbstractButton *>(strName);
+    QVERIFY2(button, qPrintable(strName));
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-inline void TypeInto(platform::CDialog &dialog, int nId, const QString &text)
+inline void TypeInto(QDialog &dialog, const QString &strName, const QString &text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(dialog.GetDlgItem(nId));
-    QVERIFY(edit);
+    auto *edit = dialog.findChild<QLineEdit *>(strName);
+    QVERIFY2(edit, qPrintable(strName));
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
     QTest::keyClicks(edit, text);
 }
 
 // Where the keys go: the dialog's focus widget.
-inline QWidget *Focus(platform::CDialog &dialog)
+inline QWidget *Focus(QDialog &dialog)
 {
     QWidget *focus = QApplication::focusWidget();
     return focus && focus->window() == &dialog ? focus : &dialog;
@@ -75,28 +75,28 @@ inline QWidget *Focus(platform::CDialog &dialog)
 // By mouse: the radio button, then OK.
 inline ModalAnswers::Answer ClickPattern(int pattern)
 {
-    return [pattern](platform::CDialog &dialog) {
-        ClickButton(dialog, IDC_PATTERN_FIRST + pattern);
-        ClickButton(dialog, IDOK);
+    return [pattern](CResidualPatternDlg &dialog) {
+        ClickButton(dialog, CResidualPatternDlg::ButtonName(pattern));
+        ClickButton(dialog, QStringLiteral("okButton"));
     };
 }
 
 // A radio button's mnemonic, Alt with its letter: the button shows its
 // press for a moment before it is checked, which is waited for.
-inline void PressMnemonic(platform::CDialog &dialog, Qt::Key key, int nId)
+inline void PressMnemonic(QDialog &dialog, Qt::Key key, const QString &strName)
 {
     QTest::keyClick(Focus(dialog), key, Qt::AltModifier);
-    QAbstractButton *button = dialog.GetButton(nId);
-    QVERIFY(button);
+    auto *button = dialog.findChild<QAbstractButton *>(strName);
+    QVERIFY2(button, qPrintable(strName));
     QVERIFY(QTest::qWaitFor([button] { return button->isChecked(); }, 2000));
 }
 
 // By keys: the radio buttons' mnemonics (Alt+B, C, T, O), then Enter.
 inline ModalAnswers::Answer KeyPattern(int pattern)
 {
-    return [pattern](platform::CDialog &dialog) {
+    return [pattern](CResidualPatternDlg &dialog) {
         static constexpr Qt::Key kMnemonics[] = { Qt::Key_B, Qt::Key_C, Qt::Key_T, Qt::Key_O };
-        PressMnemonic(dialog, kMnemonics[pattern], IDC_PATTERN_FIRST + pattern);
+        PressMnemonic(dialog, kMnemonics[pattern], CResidualPatternDlg::ButtonName(pattern));
         QTest::keyClick(Focus(dialog), Qt::Key_Return);
     };
 }
@@ -104,10 +104,10 @@ inline ModalAnswers::Answer KeyPattern(int pattern)
 // By mouse: a click in each box, the text typed, then OK.
 inline ModalAnswers::Answer ClickSlope(const SlopeAnswer &answer)
 {
-    return [answer](platform::CDialog &dialog) {
-        TypeInto(dialog, IDC_SLOPE_EDIT, answer.strSlope);
-        TypeInto(dialog, IDC_UNCERTAINTY_EDIT, answer.strUncertainty);
-        ClickButton(dialog, IDOK);
+    return [answer](CSlopeDlg &dialog) {
+        TypeInto(dialog, QStringLiteral("slopeEdit"), answer.strSlope);
+        TypeInto(dialog, QStringLiteral("uncertaintyEdit"), answer.strUncertainty);
+        ClickButton(dialog, QStringLiteral("okButton"));
     };
 }
 
@@ -115,7 +115,7 @@ inline ModalAnswers::Answer ClickSlope(const SlopeAnswer &answer)
 // uncertainty box; Enter presses OK.
 inline ModalAnswers::Answer KeySlope(const SlopeAnswer &answer)
 {
-    return [answer](platform::CDialog &dialog) {
+    return [answer](CSlopeDlg &dialog) {
         QTest::keyClicks(Focus(dialog), answer.strSlope);
         QTest::keyClick(Focus(dialog), Qt::Key_Tab);
         QTest::keyClicks(Focus(dialog), answer.strUncertainty);
@@ -125,11 +125,11 @@ inline ModalAnswers::Answer KeySlope(const SlopeAnswer &answer)
 
 inline ModalAnswers::Answer ClickStraightening(const StraighteningAnswer &answer)
 {
-    return [answer](platform::CDialog &dialog) {
-        ClickButton(dialog, IDC_PLOT_FIRST + answer.nPlot);
-        TypeInto(dialog, IDC_CONSTANT_EDIT, answer.strConstant);
-        ClickButton(dialog, IDC_UNIT_FIRST + answer.nUnit);
-        ClickButton(dialog, IDOK);
+    return [answer](CStraightenDlg &dialog) {
+        ClickButton(dialog, CStraightenDlg::PlotButtonName(answer.nPlot));
+        TypeInto(dialog, QStringLiteral("constantEdit"), answer.strConstant);
+        ClickButton(dialog, CStraightenDlg::UnitButtonName(answer.nUnit));
+        ClickButton(dialog, QStringLiteral("okButton"));
     };
 }
 
@@ -137,14 +137,15 @@ inline ModalAnswers::Answer ClickStraightening(const StraighteningAnswer &answer
 // (Alt+C) and the unit (Alt+M, E, P, N), then Enter.
 inline ModalAnswers::Answer KeyStraightening(const StraighteningAnswer &answer)
 {
-    return [answer](platform::CDialog &dialog) {
+    return [answer](CStraightenDlg &dialog) {
         static constexpr Qt::Key kPlots[] = { Qt::Key_S, Qt::Key_R, Qt::Key_L, Qt::Key_I };
         static constexpr Qt::Key kUnits[] = { Qt::Key_M, Qt::Key_E, Qt::Key_P, Qt::Key_N };
-        PressMnemonic(dialog, kPlots[answer.nPlot], IDC_PLOT_FIRST + answer.nPlot);
+        PressMnemonic(dialog, kPlots[answer.nPlot], CStraightenDlg::PlotButtonName(answer.nPlot));
         QTest::keyClick(Focus(dialog), Qt::Key_C, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(IDC_CONSTANT_EDIT));
+        QCOMPARE(QApplication::focusWidget(),
+            dialog.findChild<QWidget *>(QStringLiteral("constantEdit")));
         QTest::keyClicks(Focus(dialog), answer.strConstant);
-        PressMnemonic(dialog, kUnits[answer.nUnit], IDC_UNIT_FIRST + answer.nUnit);
+        PressMnemonic(dialog, kUnits[answer.nUnit], CStraightenDlg::UnitButtonName(answer.nUnit));
         QTest::keyClick(Focus(dialog), Qt::Key_Return);
     };
 }

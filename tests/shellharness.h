@@ -6,6 +6,8 @@
 
 #include "app/mainframe.h"
 #include "app/plotwiseapp.h"
+#include "dialogs/errortypedlg.h"
+#include "dialogs/exponentdlg.h"
 #include "dialogs/messagedlg.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
@@ -15,8 +17,6 @@
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
 #include "modalanswer.h"
-#include "platform/dialog.h"
-#include "platform/ids.h"
 #include "resource.h"
 
 #include <QAbstractButton>
@@ -92,19 +92,24 @@ private:
     bool m_bStarted = false;
 };
 
-inline void PressOk(platform::CDialog &dialog)
+// A click on the dialog's OK button (on a question, its positive answer).
+inline void PressOk(QDialog &dialog)
 {
-    QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
+    auto *ok = dialog.findChild<QAbstractButton *>(QStringLiteral("okButton"));
+    if (!ok)
+        ok = dialog.findChild<QAbstractButton *>(QStringLiteral("positiveButton"));
+    QVERIFY2(ok, qPrintable(DescribeModal(&dialog) + QStringLiteral(" has no OK button")));
+    QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-inline void PressEsc(platform::CDialog &dialog)
+inline void PressEsc(QDialog &dialog)
 {
     QTest::keyClick(&dialog, Qt::Key_Escape);
 }
 
 // Enter, where the keyboard focus is in the dialog (on a question, the
 // default answer's button when it opens).
-inline void PressEnter(platform::CDialog &dialog)
+inline void PressEnter(QDialog &dialog)
 {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == &dialog ? focus : &dialog, Qt::Key_Return);
@@ -112,18 +117,22 @@ inline void PressEnter(platform::CDialog &dialog)
 
 inline ModalAnswers::Answer ChooseExponent(int exponent)
 {
-    return [exponent](platform::CDialog &dialog) {
-        QTest::mouseClick(dialog.GetButton(IDC_EXPONENT_FIRST + exponent + 7), Qt::LeftButton);
+    return [exponent](CExponentDlg &dialog) {
+        auto *choice = dialog.findChild<QAbstractButton *>(CExponentDlg::ButtonName(exponent));
+        QVERIFY(choice);
+        QTest::mouseClick(choice, Qt::LeftButton);
         PressOk(dialog);
     };
 }
 
 inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
 {
-    return [randomOnly](platform::CDialog &dialog) {
-        QTest::mouseClick(
-            dialog.GetButton(randomOnly ? IDC_RANDOM_ERROR : IDC_RANDOM_SYSTEMATIC_ERROR),
-            Qt::LeftButton);
+    return [randomOnly](CErrorTypeDlg &dialog) {
+        auto *choice = dialog.findChild<QAbstractButton *>(randomOnly
+                ? QStringLiteral("randomErrorButton")
+                : QStringLiteral("randomSystematicErrorButton"));
+        QVERIFY(choice);
+        QTest::mouseClick(choice, Qt::LeftButton);
         PressOk(dialog);
     };
 }

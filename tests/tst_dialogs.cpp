@@ -1,50 +1,39 @@
 // SPDX-License-Identifier: MIT
+// The program's dialogs as a student meets them: laid out by their layouts
+// (buttons at the bottom right in the platform's order, texts wrapped at a
+// fixed width, a dialog never taller than the screen), answered with Enter,
+// Esc, the close box or a click, and the choices read back only on OK.
+#include "dialogs/dialogparts.h"
 #include "dialogs/errortypedlg.h"
 #include "dialogs/exponentdlg.h"
 #include "dialogs/messagedlg.h"
+#include "dialogs/residualpatterndlg.h"
+#include "dialogs/slopedlg.h"
+#include "dialogs/straightendlg.h"
 #include "grading/feedback.h"
 #include "modalanswer.h"
-#include "platform/dialog.h"
-#include "platform/dialogunits.h"
-#include "platform/ids.h"
-#include "resource.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
+#include <QDialogButtonBox>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
-#include <QTextCursor>
-#include <QTextEdit>
-#include <QtMath>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Template units to pixels, worked out here from the font's own metrics.
-struct Expected
-{
-    double bx;
-    double by;
-    int X(int units) const { return qRound(units * bx / 4.0); }
-    int Y(int units) const { return qRound(units * by / 8.0); }
-    QRect Rect(int x, int y, int cx, int cy) const
-    {
-        return QRect(QPoint(X(x), Y(y)), QPoint(X(x + cx) - 1, Y(y + cy) - 1));
-    }
-};
-
-Expected ExpectedUnits()
-{
-    const QFontMetrics metrics(platform::DialogFont());
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    // The average letter width, rounded to whole pixels.
-    const double bx = std::floor(metrics.horizontalAdvance(letters) / 52.0 + 0.5);
-    return { bx, double(metrics.height()) };
-}
 
 void PressKey(QWidget *pDialog, Qt::Key key)
 {
@@ -54,11 +43,23 @@ void PressKey(QWidget *pDialog, Qt::Key key)
     QTest::keyClick(pTarget, key);
 }
 
-void ClickControl(QWidget *pDialog, int nId)
+void ClickNamed(QWidget *pDialog, const QString &strName)
 {
-    QWidget *pControl = pDialog->findChild<QWidget *>(QString::number(nId));
-    QVERIFY2(pControl, qPrintable(QString::number(nId)));
+    auto *pControl = pDialog->findChild<QWidget *>(strName);
+    QVERIFY2(pControl, qPrintable(strName));
     QTest::mouseClick(pControl, Qt::LeftButton, {}, QPoint(4, pControl->height() / 2));
+}
+
+bool Checked(QWidget *pDialog, const QString &strName)
+{
+    auto *pButton = pDialog->findChild<QAbstractButton *>(strName);
+    return pButton && pButton->isChecked();
+}
+
+// A widget's rectangle in its dialog's coordinates.
+QRect InDialog(const QWidget *pWidget)
+{
+    return QRect(pWidget->mapTo(pWidget->window(), QPoint(0, 0)), pWidget->size());
 }
 
 int InkRows(const QImage &image, const QRect &area)
@@ -76,82 +77,279 @@ int InkRows(const QImage &image, const QRect &area)
     return rows;
 }
 
+// A long feedback-like text of n paragraphs.
+QString LongText(int nParagraphs)
+{
+    return u"The position of the line you fit through the data is not correct. The slope and the "
+           u"length are correct for the criteria given.\n\nChange the position of the line using "
+           u"the handle in the middle of the line to move the line without changing the slope or "
+           u"length.\n\n"_s.repeated(nParagraphs)
+        + u"Click OK to go on."_s;
+}
+
+// Forces the button order of one platform on a button box.
+class ButtonLayoutStyle : public QProxyStyle
+{
+public:
+    explicit ButtonLayoutStyle(int nLayout)
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
+        , m_nLayout(nLayout)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return m_nLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int m_nLayout;
+};
+
+// Every dialog of the program that a student answers, made ready to show.
+using MakeDialog = std::function<std::unique_ptr<QDialog>()>;
+
+MakeDialog Message(const QString &strText)
+{
+    return [strText] {
+        auto dlg = std::make_unique<CMessageDlg>();
+        dlg->SetMessage(strText);
+        return std::unique_ptr<QDialog>(std::move(dlg));
+    };
+}
+
+MakeDialog Question(CMessageDlg::DefaultAnswer answer)
+{
+    return [answer] {
+        auto dlg = std::make_unique<CMessageDlg>(nullptr, u"&Repeat"_s, u"&Go on"_s, answer);
+        dlg->SetMessage(u"You passed this exercise before. Repeat it?"_s);
+        return std::unique_ptr<QDialog>(std::move(dlg));
+    };
+}
+
+MakeDialog ErrorType()
+{
+    return [] {
+        auto dlg = std::make_unique<CErrorTypeDlg>();
+        dlg->SetQuestion(u"Do the force and acceleration data hold random error only?"_s);
+        dlg->SetErrorType(0);
+        return std::unique_ptr<QDialog>(std::move(dlg));
+    };
+}
+
+MakeDialog Exponent()
+{
+    return [] {
+        auto dlg = std::make_unique<CExponentDlg>();
+        dlg->SetInstructions(u"Choose the common power of ten of the scale values."_s);
+        dlg->SetExponentIndex(CExponentDlg::kIndexOfZero);
+        return std::unique_ptr<QDialog>(std::move(dlg));
+    };
+}
+
+MakeDialog Pattern()
+{
+    return [] {
+        auto dlg = std::make_unique<CResidualPatternDlg>();
+        dlg->SetQuestion(u"Which pattern does this residual plot show?"_s);
+        dlg->SetPattern(0);
+        return std::unique_ptr<QDialog>(std::move(dlg));
+    };
+}
+
+MakeDialog Slope()
+{
+    return [] {
+        auto dlg = std::make_unique<CSlopeDlg>();
+        dlg->SetQuestion(u"What are the slope and its standard uncertainty?"_s);
+        return std::unique_ptr<QDialog>(std::move(dlg));
+    };
+}
+
+MakeDialog Straighten()
+{
+    return [] {
+        auto dlg = std::make_unique<CStraightenDlg>();
+        dlg->SetQuestion(u"What would you plot to make this curve straight?"_s);
+        dlg->SetPlot(0);
+        dlg->SetUnit(0);
+        return std::unique_ptr<QDialog>(std::move(dlg));
+    };
+}
+
+void AddEveryDialog()
+{
+    QTest::addColumn<MakeDialog>("make");
+    QTest::addColumn<QString>("accept");
+    QTest::addColumn<QString>("reject");
+    QTest::newRow("message") << Message(u"Correct!"_s) << u"okButton"_s << QString();
+    QTest::newRow("question, positive default") << Question(CMessageDlg::DefaultAnswer::Positive)
+                                                << u"positiveButton"_s << u"negativeButton"_s;
+    QTest::newRow("question, negative default") << Question(CMessageDlg::DefaultAnswer::Negative)
+                                                << u"positiveButton"_s << u"negativeButton"_s;
+    QTest::newRow("error type") << ErrorType() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("exponent") << Exponent() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("residual pattern") << Pattern() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("slope") << Slope() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("straighten") << Straighten() << u"okButton"_s << u"cancelButton"_s;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(MakeDialog)
 
 class TestDialogs : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { platform::CDialog::SetModalHook({}); }
-
-    void dialogFontIsEightPointSans()
-    {
-        const QFont font = platform::DialogFont();
-        QCOMPARE(font.pointSize(), 8);
-        QCOMPARE(font.styleHint(), QFont::SansSerif);
-        const platform::DialogUnits units;
-        const Expected expected = ExpectedUnits();
-        QCOMPARE(units.BaseX(), int(expected.bx));
-        QCOMPARE(units.BaseY(), int(expected.by));
-        QVERIFY(units.BaseX() > 2);
-        QVERIFY(units.BaseY() > 6);
-    }
-
-    void unitsFollowTheFont()
-    {
-        QFont big = platform::DialogFont();
-        big.setPointSize(16);
-        const platform::DialogUnits small;
-        const platform::DialogUnits large(big);
-        QVERIFY(large.BaseX() > small.BaseX());
-        QVERIFY(large.BaseY() > small.BaseY());
-        QCOMPARE(large.ToPixelsX(4), large.BaseX());
-        QCOMPARE(large.ToPixelsY(8), large.BaseY());
-        // Neighbouring rectangles meet without a gap or an overlap.
-        const QRect left = small.ToPixels(7, 7, 33, 9);
-        const QRect right = small.ToPixels(40, 7, 27, 9);
-        QCOMPARE(left.right() + 1, right.left());
-    }
-
     void messageLayout()
     {
         CMessageDlg dlg;
-        dlg.m_strMessage = QStringLiteral("Hello");
-        dlg.SetModalHook([](platform::CDialog &d) {
-            const Expected e = ExpectedUnits();
-            const QSize client(e.X(190), e.Y(107));
-            if (d.size() != client)
-                return -1;
-            QWidget *pText = d.GetDlgItem(IDC_MESSAGE_TEXT);
-            auto *pOk = qobject_cast<QPushButton *>(d.GetDlgItem(IDOK));
-            if (!pText || !pOk || d.GetDlgItem(IDCANCEL))
-                return -2;
-            if (pText->geometry() != e.Rect(7, 7, 176, 64)
-                || pOk->geometry() != e.Rect(133, 86, 50, 14))
-                return -3;
-            if (!pOk->isDefault() || pOk->text() != QStringLiteral("OK"))
-                return -4;
-            if (d.windowTitle() != QStringLiteral("Message")
-                || d.GetDlgItemText(IDC_MESSAGE_TEXT) != QStringLiteral("Hello"))
-                return -5;
-            if (!(d.windowFlags() & Qt::WindowCloseButtonHint)
+        dlg.SetMessage(u"Hello"_s);
+        QString fault = u"not shown"_s;
+        auto answer = AnswerNextModal([&](CMessageDlg &d) {
+            auto *pText = d.findChild<QLabel *>(u"messageText"_s);
+            auto *pOk = d.findChild<QPushButton *>(u"okButton"_s);
+            if (!pText || !pOk)
+                fault = u"no text or no OK"_s;
+            else if (d.findChild<QWidget *>(u"cancelButton"_s)
+                || d.findChildren<QPushButton *>().size() != 1)
+                fault = u"more buttons than OK"_s;
+            else if (!pOk->isDefault() || pOk->text() != u"OK"_s)
+                fault = u"OK is not the default, or is not called OK"_s;
+            else if (d.windowTitle() != u"Message"_s || pText->text() != u"Hello"_s)
+                fault = u"caption or text"_s;
+            else if (!(d.windowFlags() & Qt::WindowCloseButtonHint)
                 || (d.windowFlags() & Qt::WindowContextHelpButtonHint))
-                return -6;
-            return IDOK;
+                fault = u"window buttons"_s;
+            else if (QApplication::focusWidget() != pOk)
+                fault = u"OK has no focus"_s;
+            else if (d.minimumSize() != d.maximumSize() || d.size() != d.minimumSize())
+                fault = u"the student can resize it"_s;
+            else
+                fault.clear();
+            PressKey(&d, Qt::Key_Return);
         });
-        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The buttons lie below everything else, at the right, in the order the
+    // platform gives accepting and rejecting buttons (OK Cancel on one,
+    // Cancel OK on another): each dialog in the platform's own order and in
+    // each of two orders forced on its button box.
+    void buttonOrder_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QString>("accept");
+        QTest::addColumn<QString>("reject");
+        QTest::addColumn<int>("buttonLayout");
+        struct Kind
+        {
+            const char *name;
+            MakeDialog make;
+            QString accept;
+            QString reject;
+        };
+        const Kind kinds[] = {
+            { "message", Message(u"Correct!"_s), u"okButton"_s, QString() },
+            { "question, positive default", Question(CMessageDlg::DefaultAnswer::Positive),
+                u"positiveButton"_s, u"negativeButton"_s },
+            { "question, negative default", Question(CMessageDlg::DefaultAnswer::Negative),
+                u"positiveButton"_s, u"negativeButton"_s },
+            { "error type", ErrorType(), u"okButton"_s, u"cancelButton"_s },
+            { "exponent", Exponent(), u"okButton"_s, u"cancelButton"_s },
+            { "residual pattern", Pattern(), u"okButton"_s, u"cancelButton"_s },
+            { "slope", Slope(), u"okButton"_s, u"cancelButton"_s },
+            { "straighten", Straighten(), u"okButton"_s, u"cancelButton"_s },
+        };
+        const QPair<const char *, int> layouts[]
+            = { { "platform", -1 }, { "accept first", int(QDialogButtonBox::WinLayout) },
+                  { "reject first", int(QDialogButtonBox::GnomeLayout) } };
+        for (const Kind &kind : kinds)
+            for (const auto &layout : layouts)
+                QTest::addRow("%s, %s", kind.name, layout.first)
+                    << kind.make << kind.accept << kind.reject << layout.second;
+    }
+
+    void buttonOrder()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QString, accept);
+        QFETCH(QString, reject);
+        QFETCH(int, buttonLayout);
+        std::unique_ptr<QDialog> dlg = make();
+        auto *pBox = dlg->findChild<QDialogButtonBox *>();
+        QVERIFY(pBox);
+        std::unique_ptr<QStyle> style;
+        if (buttonLayout >= 0) {
+            style = std::make_unique<ButtonLayoutStyle>(buttonLayout);
+            pBox->setStyle(style.get());
+        }
+        const int nLayout = pBox->style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, pBox);
+        QString fault = u"not shown"_s;
+        auto answer = AnswerNextModal([&](QDialog &d) {
+            fault.clear();
+            auto *pAccept = d.findChild<QPushButton *>(accept);
+            auto *pReject = reject.isEmpty() ? nullptr : d.findChild<QPushButton *>(reject);
+            if (!pAccept || (!reject.isEmpty() && !pReject)) {
+                fault = u"a button is missing"_s;
+            } else {
+                const QRect box = InDialog(pBox);
+                // Nothing but the buttons at or below the buttons' top.
+                for (QWidget *pWidget : d.findChildren<QWidget *>()) {
+                    if (pWidget == pBox || pBox->isAncestorOf(pWidget) || !pWidget->isVisible()
+                        || pWidget->parentWidget() != &d)
+                        continue;
+                    if (InDialog(pWidget).bottom() >= box.top())
+                        fault = QString::fromLatin1(pWidget->metaObject()->className())
+                            + u" below the buttons"_s;
+                }
+                const QMargins margins = d.layout()->contentsMargins();
+                const QRect acceptRect = InDialog(pAccept);
+                const QRect rightmost = pReject && InDialog(pReject).left() > acceptRect.left()
+                    ? InDialog(pReject)
+                    : acceptRect;
+                if (rightmost.right() != d.width() - margins.right() - 1)
+                    fault = u"the buttons do not end at the right margin: %1 of %2"_s
+                                .arg(rightmost.right())
+                                .arg(d.width());
+                if (acceptRect.bottom() != d.height() - margins.bottom() - 1)
+                    fault = u"the buttons do not stand on the bottom margin"_s;
+                const int leftmost = pReject ? qMin(acceptRect.left(), InDialog(pReject).left())
+                                             : acceptRect.left();
+                if (leftmost <= margins.left() + d.width() / 4)
+                    fault = u"the buttons are not pushed to the right"_s;
+                if (pReject) {
+                    const bool bAcceptFirst = acceptRect.left() < InDialog(pReject).left();
+                    const bool bExpected = nLayout == QDialogButtonBox::WinLayout
+                        || nLayout == QDialogButtonBox::KdeLayout;
+                    if (bAcceptFirst != bExpected)
+                        fault = u"the buttons are not in the platform's order %1"_s.arg(nLayout);
+                    if (InDialog(pReject).top() != acceptRect.top())
+                        fault = u"the buttons are not side by side"_s;
+                }
+            }
+            PressKey(&d, Qt::Key_Escape);
+        });
+        QCOMPARE(dlg->exec(), int(QDialog::Rejected));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (style)
+            pBox->setStyle(nullptr);
     }
 
     void messageAnswers_data()
     {
         QTest::addColumn<int>("how");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Enter") << 0 << IDOK;
-        QTest::newRow("keypad Enter") << 1 << IDOK;
-        QTest::newRow("OK clicked") << 2 << IDOK;
-        QTest::newRow("Esc without a Cancel button") << 3 << IDCANCEL;
-        QTest::newRow("close box") << 4 << IDCANCEL;
+        QTest::newRow("Enter") << 0 << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter") << 1 << int(QDialog::Accepted);
+        QTest::newRow("OK clicked") << 2 << int(QDialog::Accepted);
+        QTest::newRow("Esc without a Cancel button") << 3 << int(QDialog::Rejected);
+        QTest::newRow("close box") << 4 << int(QDialog::Rejected);
     }
 
     void messageAnswers()
@@ -159,11 +357,11 @@ private slots:
         QFETCH(int, how);
         QFETCH(int, expected);
         CMessageDlg dlg;
-        dlg.m_strMessage = QStringLiteral("Repeat this exercise?");
+        dlg.SetMessage(u"Repeat this exercise?"_s);
         QString shown;
         auto answer = AnswerNextModal([how, &shown](QWidget *pModal) {
-            if (auto *pDlg = qobject_cast<platform::CDialog *>(pModal))
-                shown = pDlg->GetDlgItemText(IDC_MESSAGE_TEXT);
+            if (auto *pText = pModal->findChild<QLabel *>(u"messageText"_s))
+                shown = pText->text();
             switch (how) {
             case 0:
                 PressKey(pModal, Qt::Key_Return);
@@ -172,7 +370,7 @@ private slots:
                 PressKey(pModal, Qt::Key_Enter);
                 break;
             case 2:
-                ClickControl(pModal, IDOK);
+                ClickNamed(pModal, u"okButton"_s);
                 break;
             case 3:
                 PressKey(pModal, Qt::Key_Escape);
@@ -182,8 +380,8 @@ private slots:
                 break;
             }
         });
-        QCOMPARE(dlg.DoModal(), expected);
-        QCOMPARE(shown, QStringLiteral("Repeat this exercise?"));
+        QCOMPARE(dlg.exec(), expected);
+        QCOMPARE(shown, u"Repeat this exercise?"_s);
         QVERIFY(!dlg.isVisible());
     }
 
@@ -195,21 +393,23 @@ private slots:
         QTest::addColumn<bool>("negativeDefault");
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("expected");
+        const int accepted = QDialog::Accepted;
+        const int rejected = QDialog::Rejected;
         for (const bool negativeDefault : { false, true }) {
-            const int enter = negativeDefault ? IDCANCEL : IDOK;
-            const int other = negativeDefault ? IDOK : IDCANCEL;
+            const int enter = negativeDefault ? rejected : accepted;
+            const int other = negativeDefault ? accepted : rejected;
             const char *kind = negativeDefault ? "safe default" : "positive default";
             QTest::addRow("%s, Enter", kind) << negativeDefault << u"Enter"_s << enter;
             QTest::addRow("%s, keypad Enter", kind)
                 << negativeDefault << u"keypad Enter"_s << enter;
             QTest::addRow("%s, Space", kind) << negativeDefault << u"Space"_s << enter;
             QTest::addRow("%s, Tab then Enter", kind) << negativeDefault << u"Tab Enter"_s << other;
-            QTest::addRow("%s, Esc", kind) << negativeDefault << u"Esc"_s << IDCANCEL;
-            QTest::addRow("%s, close box", kind) << negativeDefault << u"close"_s << IDCANCEL;
+            QTest::addRow("%s, Esc", kind) << negativeDefault << u"Esc"_s << rejected;
+            QTest::addRow("%s, close box", kind) << negativeDefault << u"close"_s << rejected;
             QTest::addRow("%s, positive clicked", kind)
-                << negativeDefault << u"click positive"_s << IDOK;
+                << negativeDefault << u"click positive"_s << accepted;
             QTest::addRow("%s, negative clicked", kind)
-                << negativeDefault << u"click negative"_s << IDCANCEL;
+                << negativeDefault << u"click negative"_s << rejected;
         }
     }
 
@@ -221,22 +421,18 @@ private slots:
         CMessageDlg dlg(nullptr, u"&Start over"_s, u"Cancel"_s,
             negativeDefault ? CMessageDlg::DefaultAnswer::Negative
                             : CMessageDlg::DefaultAnswer::Positive);
-        dlg.m_strMessage = u"Start over?"_s;
+        dlg.SetMessage(u"Start over?"_s);
         QVERIFY(dlg.IsQuestion());
         QString fault;
-        auto answer = AnswerNextModal([&](QWidget *pModal) {
-            auto *pDlg = qobject_cast<platform::CDialog *>(pModal);
-            const Expected e = ExpectedUnits();
-            auto *pPositive = pDlg ? qobject_cast<QPushButton *>(pDlg->GetDlgItem(IDOK)) : nullptr;
-            auto *pNegative
-                = pDlg ? qobject_cast<QPushButton *>(pDlg->GetDlgItem(IDCANCEL)) : nullptr;
+        auto answer = AnswerNextModal([&](CMessageDlg &d) {
+            auto *pPositive = d.findChild<QPushButton *>(u"positiveButton"_s);
+            auto *pNegative = d.findChild<QPushButton *>(u"negativeButton"_s);
             if (!pPositive || !pNegative) {
                 fault = u"no two buttons"_s;
             } else if (pPositive->text() != u"&Start over"_s || pNegative->text() != u"Cancel"_s) {
                 fault = u"button texts "_s + pPositive->text() + u", "_s + pNegative->text();
-            } else if (pPositive->geometry() != e.Rect(79, 86, 50, 14)
-                || pNegative->geometry() != e.Rect(133, 86, 50, 14)) {
-                fault = u"button places"_s;
+            } else if (d.findChild<QWidget *>(u"okButton"_s)) {
+                fault = u"an OK button beside the answers"_s;
             } else {
                 QPushButton *pDefault = negativeDefault ? pNegative : pPositive;
                 QPushButton *pOther = negativeDefault ? pPositive : pNegative;
@@ -246,110 +442,151 @@ private slots:
                     fault = u"the wrong button looks like the default"_s;
             }
             if (how == u"Enter")
-                PressKey(pModal, Qt::Key_Return);
+                PressKey(&d, Qt::Key_Return);
             else if (how == u"keypad Enter")
-                PressKey(pModal, Qt::Key_Enter);
+                PressKey(&d, Qt::Key_Enter);
             else if (how == u"Space")
-                PressKey(pModal, Qt::Key_Space);
+                PressKey(&d, Qt::Key_Space);
             else if (how == u"Tab Enter") {
-                PressKey(pModal, Qt::Key_Tab);
-                PressKey(pModal, Qt::Key_Return);
+                PressKey(&d, Qt::Key_Tab);
+                PressKey(&d, Qt::Key_Return);
             } else if (how == u"Esc")
-                PressKey(pModal, Qt::Key_Escape);
+                PressKey(&d, Qt::Key_Escape);
             else if (how == u"click positive")
-                ClickControl(pModal, IDOK);
+                ClickNamed(&d, u"positiveButton"_s);
             else if (how == u"click negative")
-                ClickControl(pModal, IDCANCEL);
+                ClickNamed(&d, u"negativeButton"_s);
             else
-                pModal->close();
+                d.close();
         });
-        QCOMPARE(dlg.DoModal(), expected);
+        QCOMPARE(dlg.exec(), expected);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(dlg.m_strMessage, u"Start over?"_s);
+        QCOMPARE(dlg.Message(), u"Start over?"_s);
         QVERIFY(!dlg.isVisible());
     }
 
-    void longMessageGrowsTheDialog()
+    // The text wraps at a fixed width: a longer message makes the dialog
+    // taller, never wider, and all of it is drawn, unscrolled, between the
+    // top and the separator.
+    void textWraps()
     {
-        const QString longText = QStringLiteral(
-            "The position of the line you fit through the data is not correct. The slope and the "
-            "length are correct for the criteria given.\n\nChange the position of the line using "
-            "the handle in the middle of the line to move the line without changing the slope or "
-            "length. ")
-                                     .repeated(3);
-        const Expected e = ExpectedUnits();
-        const QRect textArea = e.Rect(7, 7, 176, 64);
-        for (const QString &text : { QStringLiteral("Short."), longText }) {
+        int shortWidth = 0;
+        int shortHeight = 0;
+        for (const QString &text : { u"Short."_s, LongText(1), LongText(2) }) {
             CMessageDlg dlg;
-            dlg.m_strMessage = text;
+            dlg.SetMessage(text);
             QImage picture;
             QSize shownSize;
-            QRect block, ok, separator;
-            int documentHeight = 0;
+            QRect label, viewport, separator;
+            int needed = 0;
             bool bScrollBar = true;
-            int scrollRange = -1;
-            auto answer = AnswerNextModal([&](QWidget *pModal) {
-                shownSize = pModal->size();
-                picture = QImage(pModal->size(), QImage::Format_RGB32);
-                pModal->render(&picture);
-                auto *pBlock = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
-                if (pBlock) {
-                    block = pBlock->geometry();
-                    documentHeight = qCeil(pBlock->document()->size().height());
-                    bScrollBar = pBlock->verticalScrollBar()->isVisible();
-                    scrollRange = pBlock->verticalScrollBar()->maximum();
+            auto answer = AnswerNextModal([&](CMessageDlg &d) {
+                shownSize = d.size();
+                picture = QImage(d.size(), QImage::Format_RGB32);
+                d.render(&picture);
+                auto *pLabel = d.findChild<QLabel *>(u"messageText"_s);
+                auto *pArea = d.findChild<QScrollArea *>(u"messageTextArea"_s);
+                if (pLabel && pArea) {
+                    label = InDialog(pLabel);
+                    viewport = InDialog(pArea->viewport());
+                    needed = pLabel->heightForWidth(pLabel->width());
+                    bScrollBar = pArea->verticalScrollBar()->isVisible();
                 }
-                if (QWidget *pOk = pModal->findChild<QWidget *>(QString::number(IDOK)))
-                    ok = pOk->geometry();
-                for (QFrame *pFrame :
-                    pModal->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
+                for (QFrame *pFrame : d.findChildren<QFrame *>()) {
                     if (pFrame->frameShape() == QFrame::HLine)
-                        separator = pFrame->geometry();
+                        separator = InDialog(pFrame);
                 }
-                PressKey(pModal, Qt::Key_Return);
+                PressKey(&d, Qt::Key_Return);
             });
-            QCOMPARE(dlg.DoModal(), IDOK);
-            // The width never changes; neither does the text's left, top
-            // and width.
-            QCOMPARE(shownSize.width(), e.X(190));
-            QCOMPARE(block.topLeft(), textArea.topLeft());
-            QCOMPARE(block.width(), textArea.width());
-            // All of the text fits its block: no scroll bar, nothing to
-            // scroll to.
+            QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+            QVERIFY(!label.isEmpty());
             QVERIFY(!bScrollBar);
-            QCOMPARE(scrollRange, 0);
-            QVERIFY2(documentHeight <= block.height(),
-                qPrintable(u"%1 > %2"_s.arg(documentHeight).arg(block.height())));
-            // The separator and OK lie below the text, as far below it as
-            // in the template.
-            QCOMPARE(separator.top() - block.bottom(), e.Y(78) - textArea.bottom());
-            QCOMPARE(ok.top() - block.bottom(), e.Rect(133, 86, 50, 14).top() - textArea.bottom());
-            QCOMPARE(shownSize.height() - ok.bottom(), e.Y(107) - e.Rect(133, 86, 50, 14).bottom());
-            QVERIFY(ok.bottom() < shownSize.height());
-            const int lineHeight = QFontMetrics(platform::DialogFont()).height();
-            if (text == longText) {
-                // Taller than the template, and the text is drawn beyond the
-                // template's area, down to near the grown block's bottom.
-                QVERIFY(shownSize.height() > e.Y(107));
-                QVERIFY(documentHeight > textArea.height());
-                const QRect lowerPart(block.left(), textArea.bottom() + 1, block.width(),
-                    block.bottom() - textArea.bottom());
-                QVERIFY(InkRows(picture, lowerPart) > lineHeight);
-            } else {
-                QCOMPARE(shownSize, QSize(e.X(190), e.Y(107)));
-                QCOMPARE(block, textArea);
-                QVERIFY(InkRows(picture, textArea) <= lineHeight);
+            // The whole text is in view: the label is as tall as its lines
+            // and lies within the visible part of its area.
+            QVERIFY2(
+                needed <= label.height(), qPrintable(u"%1 > %2"_s.arg(needed).arg(label.height())));
+            QVERIFY(viewport.contains(label));
+            QVERIFY(label.bottom() < separator.top());
+            const int lineHeight = dlg.fontMetrics().height();
+            const int inkRows = InkRows(picture, label);
+            if (text == u"Short."_s) {
+                shortWidth = shownSize.width();
+                shortHeight = shownSize.height();
+                QVERIFY(inkRows <= lineHeight);
+                continue;
             }
+            // Wrapped: several lines, no wider, taller.
+            QCOMPARE(shownSize.width(), shortWidth);
+            QVERIFY(shownSize.height() > shortHeight);
+            QVERIFY2(inkRows > 3 * lineHeight, qPrintable(QString::number(inkRows)));
+            // Ink down to the last line: the text is not cut at its end.
+            const QRect lastLine(
+                label.left(), label.bottom() - lineHeight + 1, label.width(), lineHeight);
+            QVERIFY(InkRows(picture, lastLine) > 0);
             // Nothing spills between the text and the separator.
-            const QRect belowText(block.left(), block.bottom() + 1, block.width(),
-                separator.top() - block.bottom() - 2);
+            const QRect belowText(label.left(), label.bottom() + 1, label.width(),
+                separator.top() - label.bottom() - 1);
             QCOMPARE(InkRows(picture, belowText), 0);
+            shortHeight = shownSize.height();
         }
     }
 
-    // The feedback texts that overflowed the fixed box (the range and the
-    // interval messages, the error-type and attempts texts): the dialog grows
-    // so that their closing instruction is in view above OK, unscrolled.
+    // A message taller than the screen's work area: the dialog stays within
+    // the screen, and its text scrolls, all of it within reach, at the same
+    // wrapping width.
+    void longMessageScrollsWithinTheScreen()
+    {
+        CMessageDlg dlg;
+        dlg.SetMessage(LongText(60));
+        QRect frame;
+        QRect available;
+        bool bScrollBar = false;
+        int range = 0;
+        bool bEndInView = false;
+        bool bStartInView = false;
+        int labelWidth = 0;
+        int viewportWidth = -1;
+        QRect ok;
+        auto answer = AnswerNextModal([&](CMessageDlg &d) {
+            frame = d.frameGeometry();
+            available = d.screen()->availableGeometry();
+            auto *pLabel = d.findChild<QLabel *>(u"messageText"_s);
+            auto *pArea = d.findChild<QScrollArea *>(u"messageTextArea"_s);
+            QVERIFY(pLabel && pArea);
+            QScrollBar *pBar = pArea->verticalScrollBar();
+            bScrollBar = pBar->isVisible();
+            range = pBar->maximum();
+            labelWidth = pLabel->width();
+            viewportWidth = pArea->viewport()->width();
+            const QRect view = pArea->viewport()->rect();
+            bStartInView = view.contains(pLabel->mapTo(pArea->viewport(), QPoint(0, 0)));
+            pBar->setValue(pBar->maximum());
+            const QPoint end = pLabel->mapTo(pArea->viewport(), QPoint(0, pLabel->height() - 1));
+            bEndInView = view.contains(end);
+            if (auto *pOk = d.findChild<QWidget *>(u"okButton"_s))
+                ok = InDialog(pOk);
+            PressKey(&d, Qt::Key_Return);
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QVERIFY2(available.contains(frame),
+            qPrintable(u"%1x%2 at %3,%4 on %5x%6"_s.arg(frame.width())
+                           .arg(frame.height())
+                           .arg(frame.x())
+                           .arg(frame.y())
+                           .arg(available.width())
+                           .arg(available.height())));
+        QVERIFY(bScrollBar);
+        QVERIFY(range > 0);
+        QVERIFY(bStartInView);
+        QVERIFY(bEndInView);
+        QCOMPARE(labelWidth, viewportWidth);
+        // OK is still in the dialog, below the text.
+        QVERIFY(!ok.isEmpty() && ok.bottom() < frame.height());
+    }
+
+    // The feedback texts that overflowed the old fixed box (the range and the
+    // interval messages, the error-type and attempts texts): their closing
+    // instruction is in view above OK, unscrolled.
     void feedbackTextReachable_data()
     {
         QTest::addColumn<int>("code");
@@ -376,119 +613,133 @@ private slots:
         const QString text = FeedbackText(screen, values, ResultCode(code), extra, QString());
         QVERIFY(!text.isEmpty());
         CMessageDlg dlg;
-        dlg.m_strMessage = text;
-        bool bEndVisible = false;
+        dlg.SetMessage(text);
         bool bScrollBar = true;
+        bool bAllInView = false;
         int okTop = -1;
-        int endBottom = 0;
-        auto answer = AnswerNextModal([&](QWidget *pModal) {
-            auto *pBlock = pModal->findChild<QTextEdit *>(QString::number(IDC_MESSAGE_TEXT));
-            QWidget *pOk = pModal->findChild<QWidget *>(QString::number(IDOK));
-            if (pBlock && pOk) {
-                // Unscrolled: the end of the text is in view as shown.
-                bScrollBar = pBlock->verticalScrollBar()->isVisible();
-                QTextCursor end(pBlock->document());
-                end.movePosition(QTextCursor::End);
-                const QRect endRect = pBlock->cursorRect(end);
-                bEndVisible = pBlock->verticalScrollBar()->value() == 0
-                    && pBlock->viewport()->rect().contains(endRect);
-                endBottom = pBlock->viewport()->mapTo(pModal, endRect.bottomLeft()).y();
-                okTop = pOk->geometry().top();
+        int textBottom = 0;
+        int needed = 0;
+        int height = -1;
+        auto answer = AnswerNextModal([&](CMessageDlg &d) {
+            auto *pLabel = d.findChild<QLabel *>(u"messageText"_s);
+            auto *pArea = d.findChild<QScrollArea *>(u"messageTextArea"_s);
+            QWidget *pOk = d.findChild<QWidget *>(u"okButton"_s);
+            if (pLabel && pArea && pOk) {
+                bScrollBar = pArea->verticalScrollBar()->isVisible();
+                bAllInView = pArea->viewport()->rect().contains(
+                    QRect(pLabel->mapTo(pArea->viewport(), QPoint(0, 0)), pLabel->size()));
+                textBottom = InDialog(pLabel).bottom();
+                okTop = InDialog(pOk).top();
+                needed = pLabel->heightForWidth(pLabel->width());
+                height = pLabel->height();
             }
-            PressKey(pModal, Qt::Key_Return);
+            PressKey(&d, Qt::Key_Return);
         });
-        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QVERIFY(!bScrollBar);
-        QVERIFY(bEndVisible);
-        QVERIFY2(endBottom < okTop, qPrintable(u"%1 >= %2"_s.arg(endBottom).arg(okTop)));
-        QCOMPARE(dlg.m_strMessage, text);
+        QVERIFY(bAllInView);
+        QVERIFY2(needed <= height, qPrintable(u"%1 > %2"_s.arg(needed).arg(height)));
+        QVERIFY2(textBottom < okTop, qPrintable(u"%1 >= %2"_s.arg(textBottom).arg(okTop)));
+        QCOMPARE(dlg.Message(), text);
     }
 
     void errorTypeLayout()
     {
         CErrorTypeDlg dlg;
-        dlg.m_nErrorType = 0;
-        dlg.m_strQuestion = QStringLiteral("Which kind of error?");
-        platform::CDialog::SetModalHook([](platform::CDialog &d) {
-            const Expected e = ExpectedUnits();
-            auto *pRandom = qobject_cast<QRadioButton *>(d.GetDlgItem(IDC_RANDOM_ERROR));
-            auto *pBoth = qobject_cast<QRadioButton *>(d.GetDlgItem(IDC_RANDOM_SYSTEMATIC_ERROR));
-            auto *pOk = qobject_cast<QPushButton *>(d.GetDlgItem(IDOK));
-            auto *pCancel = qobject_cast<QPushButton *>(d.GetDlgItem(IDCANCEL));
-            QWidget *pQuestion = d.GetDlgItem(IDC_ERROR_QUESTION);
+        dlg.SetErrorType(0);
+        dlg.SetQuestion(u"Which kind of error?"_s);
+        QString fault = u"not shown"_s;
+        QList<QWidget *> tabOrder;
+        auto answer = AnswerNextModal([&](CErrorTypeDlg &d) {
+            auto *pRandom = d.findChild<QRadioButton *>(u"randomErrorButton"_s);
+            auto *pBoth = d.findChild<QRadioButton *>(u"randomSystematicErrorButton"_s);
+            auto *pOk = d.findChild<QPushButton *>(u"okButton"_s);
+            auto *pCancel = d.findChild<QPushButton *>(u"cancelButton"_s);
+            auto *pQuestion = d.findChild<QLabel *>(u"questionText"_s);
+            fault.clear();
             if (!pRandom || !pBoth || !pOk || !pCancel || !pQuestion)
-                return -1;
-            if (d.size() != QSize(e.X(190), e.Y(143))
-                || d.windowTitle() != QStringLiteral("Error Type"))
-                return -2;
-            if (pRandom->geometry() != e.Rect(37, 85, 64, 10)
-                || pBoth->geometry() != e.Rect(37, 97, 114, 10)
-                || pQuestion->geometry() != e.Rect(7, 18, 176, 48)
-                || pOk->geometry() != e.Rect(79, 122, 50, 14)
-                || pCancel->geometry() != e.Rect(133, 122, 50, 14))
-                return -3;
-            if (pRandom->text() != QStringLiteral("&Random error")
-                || pBoth->text() != QStringLiteral("Random and &systematic error")
-                || !pOk->isDefault() || pCancel->isDefault()
-                || pCancel->text() != QStringLiteral("Cancel"))
-                return -4;
-            if (!pRandom->isChecked() || pBoth->isChecked()
-                || d.GetDlgItemText(IDC_ERROR_QUESTION) != QStringLiteral("Which kind of error?"))
-                return -5;
-            return IDCANCEL;
+                fault = u"a control is missing"_s;
+            else if (d.windowTitle() != u"Error Type"_s)
+                fault = u"caption"_s;
+            else if (pRandom->text() != u"&Random error"_s
+                || pBoth->text() != u"Random and &systematic error"_s || pOk->text() != u"OK"_s
+                || pCancel->text() != u"Cancel"_s)
+                fault = u"texts"_s;
+            else if (!pOk->isDefault() || pCancel->isDefault())
+                fault = u"the default button"_s;
+            else if (!pRandom->isChecked() || pBoth->isChecked()
+                || pQuestion->text() != u"Which kind of error?"_s)
+                fault = u"the values shown"_s;
+            else if (!(InDialog(pQuestion).bottom() < InDialog(pRandom).top()
+                         && InDialog(pRandom).bottom() < InDialog(pBoth).top()
+                         && InDialog(pRandom).left() == InDialog(pBoth).left()
+                         && InDialog(pRandom).left() > InDialog(pQuestion).left()))
+                fault = u"the question above the choices, indented, one below the other"_s;
+            // Tab from the choice made goes to OK, then to Cancel.
+            for (int i = 0; i < 3; ++i) {
+                tabOrder << QApplication::focusWidget();
+                PressKey(&d, Qt::Key_Tab);
+            }
+            tabOrder = { tabOrder.value(0), tabOrder.value(1), tabOrder.value(2) };
+            if (tabOrder != QList<QWidget *> { pRandom, pOk, pCancel })
+                fault = u"tab order"_s;
+            PressKey(&d, Qt::Key_Escape);
         });
-        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void errorTypeAnswers_data()
     {
         QTest::addColumn<int>("preset");
-        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("clicked");
         QTest::addColumn<int>("how");
         QTest::addColumn<int>("expectedResult");
         QTest::addColumn<int>("expectedType");
-        QTest::newRow("keep random, Enter") << 0 << 0 << 0 << IDOK << 0;
-        QTest::newRow("choose systematic, Enter")
-            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 0 << IDOK << 1;
-        QTest::newRow("choose systematic, OK")
-            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 1 << IDOK << 1;
-        QTest::newRow("choose back random, OK") << 1 << IDC_RANDOM_ERROR << 1 << IDOK << 0;
-        QTest::newRow("choose systematic, Cancel")
-            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 2 << IDCANCEL << 0;
-        QTest::newRow("choose systematic, Esc")
-            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 3 << IDCANCEL << 0;
-        QTest::newRow("choose systematic, close box")
-            << 0 << IDC_RANDOM_SYSTEMATIC_ERROR << 4 << IDCANCEL << 0;
-        QTest::newRow("nothing preset, OK") << -1 << 0 << 1 << IDOK << -1;
+        const QString both = u"randomSystematicErrorButton"_s;
+        const int accepted = QDialog::Accepted;
+        const int rejected = QDialog::Rejected;
+        QTest::newRow("keep random, Enter") << 0 << QString() << 0 << accepted << 0;
+        QTest::newRow("choose systematic, Enter") << 0 << both << 0 << accepted << 1;
+        QTest::newRow("choose systematic, OK") << 0 << both << 1 << accepted << 1;
+        QTest::newRow("choose back random, OK")
+            << 1 << u"randomErrorButton"_s << 1 << accepted << 0;
+        QTest::newRow("choose systematic, Cancel") << 0 << both << 2 << rejected << 0;
+        QTest::newRow("choose systematic, Esc") << 0 << both << 3 << rejected << 0;
+        QTest::newRow("choose systematic, close box") << 0 << both << 4 << rejected << 0;
+        QTest::newRow("nothing preset, OK") << -1 << QString() << 1 << accepted << -1;
     }
 
     void errorTypeAnswers()
     {
         QFETCH(int, preset);
-        QFETCH(int, clicked);
+        QFETCH(QString, clicked);
         QFETCH(int, how);
         QFETCH(int, expectedResult);
         QFETCH(int, expectedType);
         CErrorTypeDlg dlg;
-        dlg.m_nErrorType = preset;
+        dlg.SetErrorType(preset);
         bool bOtherCleared = true;
+        int nChecked = -1;
         auto answer = AnswerNextModal([&](QWidget *pModal) {
-            if (clicked) {
-                ClickControl(pModal, clicked);
-                const int other
-                    = clicked == IDC_RANDOM_ERROR ? IDC_RANDOM_SYSTEMATIC_ERROR : IDC_RANDOM_ERROR;
-                bOtherCleared
-                    = !pModal->findChild<QRadioButton *>(QString::number(other))->isChecked();
+            nChecked = int(Checked(pModal, u"randomErrorButton"_s))
+                + int(Checked(pModal, u"randomSystematicErrorButton"_s));
+            if (!clicked.isEmpty()) {
+                ClickNamed(pModal, clicked);
+                const QString other = clicked == u"randomErrorButton"_s
+                    ? u"randomSystematicErrorButton"_s
+                    : u"randomErrorButton"_s;
+                bOtherCleared = !Checked(pModal, other) && Checked(pModal, clicked);
             }
             switch (how) {
             case 0:
                 PressKey(pModal, Qt::Key_Return);
                 break;
             case 1:
-                ClickControl(pModal, IDOK);
+                ClickNamed(pModal, u"okButton"_s);
                 break;
             case 2:
-                ClickControl(pModal, IDCANCEL);
+                ClickNamed(pModal, u"cancelButton"_s);
                 break;
             case 3:
                 PressKey(pModal, Qt::Key_Escape);
@@ -498,39 +749,52 @@ private slots:
                 break;
             }
         });
-        QCOMPARE(dlg.DoModal(), expectedResult);
-        QCOMPARE(dlg.m_nErrorType, expectedType);
+        QCOMPARE(dlg.exec(), expectedResult);
+        QCOMPARE(dlg.ErrorType(), expectedType);
+        QCOMPARE(nChecked, preset < 0 ? 0 : 1);
         QVERIFY(bOtherCleared);
     }
 
+    // Fifteen exponents in three columns of five, filled column by column,
+    // from -7 to 7, the preset one checked.
     void exponentLayout()
     {
         CExponentDlg dlg;
-        dlg.m_nExponentIndex = 7;
-        platform::CDialog::SetModalHook([](platform::CDialog &d) {
-            const Expected e = ExpectedUnits();
-            if (d.size() != QSize(e.X(190), e.Y(179))
-                || d.windowTitle() != QStringLiteral("Exponent"))
-                return -1;
-            const int columns[] = { 40, 88, 136 };
-            const int rows[] = { 85, 97, 109, 121, 133 };
-            for (int i = 0; i < 15; ++i) {
-                auto *pRadio = qobject_cast<QRadioButton *>(d.GetDlgItem(4213 + i));
-                if (!pRadio || pRadio->text() != QString::number(i - 7))
-                    return -2;
-                if (pRadio->geometry() != e.Rect(columns[i / 5], rows[i % 5], 27, 10))
-                    return -3;
-                if (pRadio->isChecked() != (i == 7))
-                    return -4;
+        dlg.SetExponentIndex(7);
+        QString fault = u"not shown"_s;
+        auto answer = AnswerNextModal([&](CExponentDlg &d) {
+            fault.clear();
+            if (d.windowTitle() != u"Exponent"_s)
+                fault = u"caption"_s;
+            QList<QRect> places;
+            for (int exponent = -7; exponent <= 7; ++exponent) {
+                auto *pRadio = d.findChild<QRadioButton *>(u"exponentButton%1"_s.arg(exponent));
+                if (!pRadio || pRadio->text() != QString::number(exponent)) {
+                    fault = u"no button for %1"_s.arg(exponent);
+                    break;
+                }
+                if (pRadio->isChecked() != (exponent == 0))
+                    fault = u"checked: %1"_s.arg(exponent);
+                places << InDialog(pRadio);
             }
-            if (d.GetDlgItem(IDOK)->geometry() != e.Rect(79, 158, 50, 14)
-                || d.GetDlgItem(IDCANCEL)->geometry() != e.Rect(133, 158, 50, 14)
-                || d.GetDlgItem(IDC_EXPONENT_INSTRUCTIONS)->geometry() != e.Rect(7, 18, 176, 48))
-                return -5;
-            return IDCANCEL;
+            for (qsizetype i = 1; fault.isEmpty() && i < places.size(); ++i) {
+                const QRect &before = places[i - 1];
+                const QRect &here = places[i];
+                const bool bSameColumn = i % 5 != 0;
+                if (bSameColumn && (here.left() != before.left() || here.top() <= before.bottom()))
+                    fault = u"button %1 is not below the one before"_s.arg(i - 7);
+                if (!bSameColumn
+                    && (here.left() <= before.right() || here.top() != places[0].top()))
+                    fault = u"button %1 does not start a column"_s.arg(i - 7);
+            }
+            if (auto *pText = d.findChild<QLabel *>(u"instructionsText"_s);
+                !pText || InDialog(pText).bottom() >= places.value(0).top())
+                fault = u"the instructions are not above the choices"_s;
+            PressKey(&d, Qt::Key_Escape);
         });
-        QCOMPARE(dlg.DoModal(), IDCANCEL);
-        QCOMPARE(dlg.m_nExponentIndex, 7);
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(dlg.ExponentIndex(), 7);
     }
 
     void exponentAnswers_data()
@@ -551,62 +815,210 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, expectedIndex);
         CExponentDlg dlg;
-        dlg.m_nExponentIndex = 7;
-        dlg.m_strInstructions = QStringLiteral("Choose the exponent.");
+        dlg.SetExponentIndex(7);
+        dlg.SetInstructions(u"Choose the exponent."_s);
         int nChecked = -1;
         auto answer = AnswerNextModal([&](QWidget *pModal) {
             if (clickedIndex >= 0)
-                ClickControl(pModal, 4213 + clickedIndex);
+                ClickNamed(pModal, CExponentDlg::ButtonName(clickedIndex - 7));
             nChecked = 0;
             for (auto *pRadio : pModal->findChildren<QRadioButton *>())
                 nChecked += pRadio->isChecked() ? 1 : 0;
             PressKey(pModal, ok ? Qt::Key_Return : Qt::Key_Escape);
         });
-        QCOMPARE(dlg.DoModal(), ok ? IDOK : IDCANCEL);
+        QCOMPARE(dlg.exec(), int(ok ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(nChecked, 1);
-        QCOMPARE(dlg.m_nExponentIndex, expectedIndex);
+        QCOMPARE(dlg.ExponentIndex(), expectedIndex);
         QCOMPARE(CExponentDlg::ExponentOfIndex(3), -4);
+        QCOMPARE(CExponentDlg::ButtonName(-7), u"exponentButton-7"_s);
     }
 
-    void hookAnswersWithoutALoop()
+    // What the student types and chooses comes back on OK, and only then.
+    void answersReadBackOnOk_data()
     {
-        CErrorTypeDlg dlg;
-        dlg.m_nErrorType = 0;
-        platform::CDialog::SetModalHook([](platform::CDialog &d) {
-            d.GetButton(IDC_RANDOM_SYSTEMATIC_ERROR)->click();
-            return IDOK;
-        });
-        QCOMPARE(dlg.DoModal(), IDOK);
-        QCOMPARE(dlg.m_nErrorType, 1);
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
 
-        CErrorTypeDlg cancelled;
-        cancelled.m_nErrorType = 0;
-        platform::CDialog::SetModalHook([](platform::CDialog &d) {
-            d.GetButton(IDC_RANDOM_SYSTEMATIC_ERROR)->click();
-            return IDCANCEL;
-        });
-        QCOMPARE(cancelled.DoModal(), IDCANCEL);
-        QCOMPARE(cancelled.m_nErrorType, 0);
+    void answersReadBackOnOk()
+    {
+        QFETCH(bool, ok);
+        const QString finish = ok ? u"okButton"_s : u"cancelButton"_s;
+        const int expected = ok ? QDialog::Accepted : QDialog::Rejected;
 
-        // A hook that presses OK itself gets IDOK and the data read back.
-        CExponentDlg exponent;
-        exponent.m_nExponentIndex = 7;
-        platform::CDialog::SetModalHook([](platform::CDialog &d) {
-            d.GetButton(4213)->click();
-            d.GetButton(IDOK)->click();
-            return IDOK;
+        CSlopeDlg slope;
+        slope.SetQuestion(u"The slope?"_s);
+        auto slopeAnswer = AnswerNextModal([&](QWidget *pModal) {
+            // The slope box has the focus; Tab leads to the uncertainty box.
+            QTest::keyClicks(QApplication::focusWidget(), u"9.8"_s);
+            PressKey(pModal, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), u"0.2"_s);
+            ClickNamed(pModal, finish);
         });
-        QCOMPARE(exponent.DoModal(), IDOK);
-        QCOMPARE(exponent.m_nExponentIndex, 0);
+        QCOMPARE(slope.exec(), expected);
+        QCOMPARE(slope.Slope(), ok ? u"9.8"_s : QString());
+        QCOMPARE(slope.Uncertainty(), ok ? u"0.2"_s : QString());
+
+        CResidualPatternDlg pattern;
+        pattern.SetPattern(0);
+        auto patternAnswer = AnswerNextModal([&](QWidget *pModal) {
+            ClickNamed(pModal, u"trendButton"_s);
+            ClickNamed(pModal, finish);
+        });
+        QCOMPARE(pattern.exec(), expected);
+        QCOMPARE(pattern.Pattern(), ok ? 2 : 0);
+
+        CStraightenDlg straighten;
+        straighten.SetPlot(0);
+        straighten.SetUnit(0);
+        auto straightenAnswer = AnswerNextModal([&](QWidget *pModal) {
+            ClickNamed(pModal, u"logarithmPlotButton"_s);
+            auto *pConstant = pModal->findChild<QLineEdit *>(u"constantEdit"_s);
+            QVERIFY(pConstant);
+            QTest::mouseClick(pConstant, Qt::LeftButton);
+            QTest::keyClicks(pConstant, u"0.125"_s);
+            ClickNamed(pModal, u"perMinuteButton"_s);
+            ClickNamed(pModal, finish);
+        });
+        QCOMPARE(straighten.exec(), expected);
+        QCOMPARE(straighten.Plot(), ok ? 2 : 0);
+        QCOMPARE(straighten.Constant(), ok ? u"0.125"_s : QString());
+        QCOMPARE(straighten.Unit(), ok ? 2 : 0);
+    }
+
+    // The choices and boxes of a dialog stand in one column, top to bottom in
+    // their order, indented from the question above them.
+    void answersInOneColumn_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QStringList>("column");
+        QTest::newRow("error type")
+            << ErrorType()
+            << QStringList { u"randomErrorButton"_s, u"randomSystematicErrorButton"_s };
+        QTest::newRow("residual pattern") << Pattern()
+                                          << QStringList { u"randomBandButton"_s, u"curveButton"_s,
+                                                 u"trendButton"_s, u"outlierButton"_s };
+        QTest::newRow("slope") << Slope() << QStringList { u"slopeEdit"_s, u"uncertaintyEdit"_s };
+        QTest::newRow("straighten")
+            << Straighten()
+            << QStringList { u"squarePlotButton"_s, u"squareRootPlotButton"_s,
+                   u"logarithmPlotButton"_s, u"inversePlotButton"_s, u"constantEdit"_s,
+                   u"metresPerSecondSquaredButton"_s, u"metresPerSecondButton"_s,
+                   u"perMinuteButton"_s, u"minutesButton"_s };
+    }
+
+    void answersInOneColumn()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QStringList, column);
+        std::unique_ptr<QDialog> dlg = make();
+        QString fault = u"not shown"_s;
+        auto answer = AnswerNextModal([&](QDialog &d) {
+            fault.clear();
+            auto *pQuestion = d.findChild<QLabel *>(u"questionText"_s);
+            QRect above = pQuestion ? InDialog(pQuestion) : QRect();
+            if (above.isEmpty())
+                fault = u"no question"_s;
+            for (const QString &name : column) {
+                auto *pWidget = d.findChild<QWidget *>(name);
+                if (!pWidget) {
+                    fault = u"no "_s + name;
+                    break;
+                }
+                const QRect here = InDialog(pWidget);
+                if (here.top() <= above.bottom())
+                    fault = name + u" is not below the one before"_s;
+                if (here.left() <= InDialog(pQuestion).left())
+                    fault = name + u" is not indented"_s;
+                if (name != column.first()
+                    && here.left() != InDialog(d.findChild<QWidget *>(column.first())).left())
+                    fault = name + u" is out of the column"_s;
+                above = here;
+            }
+            PressKey(&d, Qt::Key_Escape);
+        });
+        QCOMPARE(dlg->exec(), int(QDialog::Rejected));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Tab goes through the straighten dialog's parts in reading order, as the
+    // student meets it (the first plot and unit chosen): the plot, the
+    // constant's box, the unit, OK and Cancel.
+    void straightenTabOrder()
+    {
+        CStraightenDlg dlg;
+        dlg.SetPlot(0);
+        dlg.SetUnit(0);
+        QStringList order;
+        auto answer = AnswerNextModal([&](QWidget *pModal) {
+            for (int i = 0; i < 5; ++i) {
+                QWidget *pFocus = QApplication::focusWidget();
+                order << (pFocus ? pFocus->objectName() : u"nothing"_s);
+                PressKey(pModal, Qt::Key_Tab);
+            }
+            PressKey(pModal, Qt::Key_Escape);
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QCOMPARE(order,
+            (QStringList { u"squarePlotButton"_s, u"constantEdit"_s,
+                u"metresPerSecondSquaredButton"_s, u"okButton"_s, u"cancelButton"_s }));
+    }
+
+    // Every text of every dialog is shown whole at the screen's scale: no
+    // label or button is narrower or lower than its text needs, and the
+    // dialog's own text needs no scrolling. Run once more with the offscreen
+    // screen at a device pixel ratio of 2.
+    void everyTextFits_data() { AddEveryDialog(); }
+
+    void everyTextFits()
+    {
+        QFETCH(MakeDialog, make);
+        std::unique_ptr<QDialog> dlg = make();
+        const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+            : 1.0;
+        QStringList faults;
+        double shownRatio = 0;
+        auto answer = AnswerNextModal([&](QDialog &d) {
+            shownRatio = d.devicePixelRatioF();
+            for (QLabel *pLabel : d.findChildren<QLabel *>()) {
+                const QSize need = pLabel->wordWrap()
+                    ? QSize(pLabel->width(), pLabel->heightForWidth(pLabel->width()))
+                    : pLabel->sizeHint();
+                if (need.width() > pLabel->width() || need.height() > pLabel->height())
+                    faults << pLabel->text().left(30);
+                if (!pLabel->text().isEmpty() && !d.rect().contains(InDialog(pLabel)))
+                    faults << u"outside: "_s + pLabel->text().left(30);
+            }
+            for (QAbstractButton *pButton : d.findChildren<QAbstractButton *>()) {
+                const QSize need = pButton->sizeHint();
+                if (need.width() > pButton->width() || need.height() > pButton->height()
+                    || !d.rect().contains(InDialog(pButton)))
+                    faults << pButton->text();
+            }
+            for (QScrollArea *pArea : d.findChildren<QScrollArea *>())
+                if (pArea->verticalScrollBar()->isVisible())
+                    faults << u"scrolls: "_s + pArea->objectName();
+            PressKey(&d, Qt::Key_Escape);
+        });
+        QCOMPARE(dlg->exec(), int(QDialog::Rejected));
+        QVERIFY(qAbs(shownRatio - ratio) < 1e-9);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
 
     void centredOverItsOwner()
     {
+        // An owner in the middle of the screen, smaller than it, so that a
+        // dialog centred over it need not be pushed back onto the screen.
         QWidget owner;
-        owner.setGeometry(100, 80, 900, 700);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        owner.setGeometry(available.adjusted(available.width() / 10, available.height() / 10,
+            -available.width() / 5, -available.height() / 5));
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         CMessageDlg dlg(&owner);
+        dlg.SetMessage(LongText(1));
         QPoint ownerCentre;
         QPoint dialogCentre;
         auto answer = AnswerNextModal([&](QWidget *pModal) {
@@ -614,10 +1026,9 @@ private slots:
             dialogCentre = pModal->frameGeometry().center();
             PressKey(pModal, Qt::Key_Escape);
         });
-        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QVERIFY2((ownerCentre - dialogCentre).manhattanLength() <= 3,
-            qPrintable(QStringLiteral("%1,%2 vs %3,%4")
-                           .arg(ownerCentre.x())
+            qPrintable(u"%1,%2 vs %3,%4"_s.arg(ownerCentre.x())
                            .arg(ownerCentre.y())
                            .arg(dialogCentre.x())
                            .arg(dialogCentre.y())));

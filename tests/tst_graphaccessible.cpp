@@ -25,8 +25,8 @@
 #include "graph/handledrag.h"
 #include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
+#include "modalanswer.h"
 #include "platform/drawsurface.h"
-#include "platform/ids.h"
 #include "recordingstudent.h"
 #include "resource.h"
 
@@ -186,7 +186,6 @@ void TestGraphAccessible::initTestCase()
 void TestGraphAccessible::init()
 {
     Recorded().clear();
-    platform::CDialog::SetModalHook({});
 }
 
 void TestGraphAccessible::paneNameOnScreensWithoutGraph_data()
@@ -735,70 +734,80 @@ void TestGraphAccessible::controlPaneNames()
 void TestGraphAccessible::messageDialogReadsItsText()
 {
     CMessageDlg dlg;
-    dlg.m_strMessage = u"Your line is too steep.\n\nTry again."_qs;
+    dlg.SetMessage(u"Your line is too steep.\n\nTry again."_qs);
     QString name;
     QString description;
     QString blockName;
-    platform::CDialog::SetModalHook([&](platform::CDialog &d) {
+    QString blockText;
+    auto answer = AnswerNextModal([&](CMessageDlg &d) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
         name = iface->text(QAccessible::Name);
         description = iface->text(QAccessible::Description);
-        blockName = QAccessible::queryAccessibleInterface(d.GetDlgItem(IDC_MESSAGE_TEXT))
-                        ->text(QAccessible::Name);
-        return IDOK;
+        auto *text = d.findChild<QWidget *>(u"messageText"_qs);
+        QVERIFY(text);
+        QAccessibleInterface *block = QAccessible::queryAccessibleInterface(text);
+        blockName = block->text(QAccessible::Name);
+        blockText = block->text(QAccessible::Description);
+        QTest::keyClick(&d, Qt::Key_Return);
     });
-    QCOMPARE(dlg.DoModal(), IDOK);
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QCOMPARE(name, u"Message"_qs);
-    QCOMPARE(description, dlg.m_strMessage);
+    QCOMPARE(description, dlg.Message());
     QCOMPARE(blockName, u"Message"_qs);
+    QCOMPARE(blockText, dlg.Message());
 }
 
 void TestGraphAccessible::choiceDialogsNameTheirChoices()
 {
     CErrorTypeDlg errorType;
-    errorType.m_strQuestion = u"Which kind of error do these data hold?"_qs;
-    errorType.m_nErrorType = 0;
+    errorType.SetQuestion(u"Which kind of error do these data hold?"_qs);
+    errorType.SetErrorType(0);
     QStringList seen;
-    platform::CDialog::SetModalHook([&](platform::CDialog &d) {
+    auto answer = AnswerNextModal([&](CErrorTypeDlg &d) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
         seen << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
-        seen << QAccessible::queryAccessibleInterface(d.GetDlgItem(IDC_ERROR_QUESTION))
-                    ->text(QAccessible::Name);
-        for (int id : { IDC_RANDOM_ERROR, IDC_RANDOM_SYSTEMATIC_ERROR }) {
-            QAccessibleInterface *radio = QAccessible::queryAccessibleInterface(d.GetDlgItem(id));
+        auto *question = d.findChild<QWidget *>(u"questionText"_qs);
+        QVERIFY(question);
+        seen << QAccessible::queryAccessibleInterface(question)->text(QAccessible::Name);
+        for (const QString &name : { u"randomErrorButton"_qs, u"randomSystematicErrorButton"_qs }) {
+            auto *button = d.findChild<QWidget *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QAccessibleInterface *radio = QAccessible::queryAccessibleInterface(button);
             if (radio->role() != QAccessible::RadioButton)
                 seen << u"not a radio button"_qs;
             seen << radio->text(QAccessible::Name) << radio->text(QAccessible::Description)
                  << (radio->state().checked ? u"checked"_qs : u"unchecked"_qs);
         }
-        return IDCANCEL;
+        QTest::keyClick(&d, Qt::Key_Escape);
     });
-    QCOMPARE(errorType.DoModal(), IDCANCEL);
+    QCOMPARE(errorType.exec(), int(QDialog::Rejected));
     QCOMPARE(seen,
-        QStringList({ u"Error Type"_qs, errorType.m_strQuestion, u"Question"_qs, u"Random error"_qs,
+        QStringList({ u"Error Type"_qs, errorType.Question(), u"Question"_qs, u"Random error"_qs,
             u"Error type"_qs, u"checked"_qs, u"Random and systematic error"_qs, u"Error type"_qs,
             u"unchecked"_qs }));
 
     CExponentDlg exponent;
-    exponent.m_strInstructions = u"Choose the power of ten."_qs;
-    exponent.m_nExponentIndex = CExponentDlg::kIndexOfZero;
+    exponent.SetInstructions(u"Choose the power of ten."_qs);
+    exponent.SetExponentIndex(CExponentDlg::kIndexOfZero);
     seen.clear();
-    platform::CDialog::SetModalHook([&](platform::CDialog &d) {
+    auto second = AnswerNextModal([&](CExponentDlg &d) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
         seen << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
-        for (int index : { 0, CExponentDlg::kIndexOfZero, CExponentDlg::kExponentCount - 1 }) {
-            QAccessibleInterface *radio
-                = QAccessible::queryAccessibleInterface(d.GetDlgItem(IDC_EXPONENT_FIRST + index));
+        for (const QString &name :
+            { u"exponentButton-7"_qs, u"exponentButton0"_qs, u"exponentButton7"_qs }) {
+            auto *button = d.findChild<QWidget *>(name);
+            QVERIFY2(button, qPrintable(name));
+            QAccessibleInterface *radio = QAccessible::queryAccessibleInterface(button);
             if (radio->role() != QAccessible::RadioButton)
                 seen << u"not a radio button"_qs;
             seen << radio->text(QAccessible::Name) << radio->text(QAccessible::Description)
                  << (radio->state().checked ? u"checked"_qs : u"unchecked"_qs);
         }
-        return IDCANCEL;
+        QTest::keyClick(&d, Qt::Key_Escape);
     });
-    QCOMPARE(exponent.DoModal(), IDCANCEL);
+    QCOMPARE(exponent.exec(), int(QDialog::Rejected));
     QCOMPARE(seen,
-        QStringList({ u"Exponent"_qs, exponent.m_strInstructions, u"-7"_qs, u"Exponent"_qs,
+        QStringList({ u"Exponent"_qs, exponent.Instructions(), u"-7"_qs, u"Exponent"_qs,
             u"unchecked"_qs, u"0"_qs, u"Exponent"_qs, u"checked"_qs, u"7"_qs, u"Exponent"_qs,
             u"unchecked"_qs }));
 }

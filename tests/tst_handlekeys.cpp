@@ -53,7 +53,7 @@ void PressTimes(Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::No
 // A dialog answered with keys on its focus widget.
 ModalAnswers::Answer KeyAnswer(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return [key, modifiers](platform::CDialog &dialog) {
+    return [key, modifiers](QDialog &dialog) {
         // The offscreen platform does not activate a dialog by itself.
         dialog.activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 2000);
@@ -65,17 +65,18 @@ ModalAnswers::Answer KeyAnswer(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 // The error type dialog: the choice by its mnemonic, then Enter for OK.
 ModalAnswers::Answer ErrorTypeByKeys(bool randomOnly)
 {
-    return [randomOnly](platform::CDialog &dialog) {
+    return [randomOnly](CErrorTypeDlg &dialog) {
         dialog.activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 2000);
-        QAbstractButton *choice
-            = dialog.GetButton(randomOnly ? IDC_RANDOM_ERROR : IDC_RANDOM_SYSTEMATIC_ERROR);
-        QVERIFY(choice);
+        auto *random = dialog.findChild<QAbstractButton *>(QStringLiteral("randomErrorButton"));
+        auto *choice = randomOnly
+            ? random
+            : dialog.findChild<QAbstractButton *>(QStringLiteral("randomSystematicErrorButton"));
+        QVERIFY(random && choice);
         // The dialog's focus starts on the choice made (random error); the
         // arrows move it, and the choice, within the group.
         QWidget *focus = dialog.focusWidget();
-        QTest::keyClick(focus ? focus : dialog.GetButton(IDC_RANDOM_ERROR),
-            randomOnly ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(focus ? focus : random, randomOnly ? Qt::Key_Up : Qt::Key_Down);
         QVERIFY(choice->isChecked());
         KeyAnswer(Qt::Key_Return)(dialog);
     };

@@ -23,8 +23,6 @@
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
 #include "lesson/student.h"
-#include "platform/dialog.h"
-#include "platform/ids.h"
 #include "platform/random.h"
 #include "resource.h"
 

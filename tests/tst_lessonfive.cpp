@@ -184,7 +184,7 @@ void TestLessonFive::dialogsNameTheirControls()
     QVERIFY(run.Started());
     ModalAnswers answers;
     QStringList names;
-    const auto read = [&names](platform::CDialog &dialog) {
+    const auto read = [&names](QDialog &dialog) {
         for (QWidget *w : dialog.findChildren<QWidget *>()) {
             if (auto *edit = qobject_cast<QLineEdit *>(w))
                 names << u"edit:"_s + edit->accessibleName();
@@ -208,14 +208,15 @@ void TestLessonFive::dialogsNameTheirControls()
 
     names.clear();
     run.Doc().EnterScreen(50);
-    answers.Then([&names](platform::CDialog &dialog) {
-        QWidget *slope = dialog.GetDlgItem(IDC_SLOPE_EDIT);
-        QWidget *uncertainty = dialog.GetDlgItem(IDC_UNCERTAINTY_EDIT);
+    answers.Then([&names](CSlopeDlg &dialog) {
+        auto *slope = dialog.findChild<QLineEdit *>(u"slopeEdit"_s);
+        auto *uncertainty = dialog.findChild<QLineEdit *>(u"uncertaintyEdit"_s);
+        QVERIFY(slope && uncertainty);
         QTRY_COMPARE(QApplication::focusWidget(), slope);
         QTest::keyClick(slope, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), uncertainty);
         QTest::keyClick(uncertainty, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(IDOK));
+        QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget *>(u"okButton"_s));
         // Alt+S goes back to the slope box by its label's mnemonic.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), slope);

@@ -286,9 +286,12 @@ void TestLessonFlow::wrongExponentSendsBackFromFollowUp()
     // The dialog offers the exponents -7 to 7 with 0 chosen.
     bool zeroChosen = false;
     QString instructions;
-    answers.Then([&](platform::CDialog &dialog) {
-        zeroChosen = dialog.GetButton(IDC_EXPONENT_FIRST + 7)->isChecked();
-        instructions = dialog.GetDlgItemText(IDC_EXPONENT_INSTRUCTIONS);
+    answers.Then([&](CExponentDlg &dialog) {
+        auto *zero = dialog.findChild<QAbstractButton *>(CExponentDlg::ButtonName(0));
+        auto *text = dialog.findChild<QLabel *>(u"instructionsText"_s);
+        QVERIFY(zero && text);
+        zeroChosen = zero->isChecked();
+        instructions = text->text();
         ChooseExponent(exponent + 2)(dialog);
     });
     answers.Then(PressOk); // the range message
@@ -315,9 +318,12 @@ void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
         const bool randomOnly = run.Doc().m_dataSet.m_systematicError == 0.0;
         FitLineExactly(run.Doc());
         QString question;
-        answers.Then([&](platform::CDialog &dialog) {
-            question = dialog.GetDlgItemText(IDC_ERROR_QUESTION);
-            QVERIFY(dialog.GetButton(IDC_RANDOM_ERROR)->isChecked());
+        answers.Then([&](CErrorTypeDlg &dialog) {
+            auto *text = dialog.findChild<QLabel *>(u"questionText"_s);
+            auto *random = dialog.findChild<QAbstractButton *>(u"randomErrorButton"_s);
+            QVERIFY(text && random);
+            question = text->text();
+            QVERIFY(random->isChecked());
             ChooseErrorType(!randomOnly)(dialog);
         });
         answers.Then(PressOk);
@@ -405,15 +411,17 @@ void TestLessonFlow::repeatOfferOnLineExercise()
     ClickForward(run);
     QCOMPARE(run.Screen(), 19);
     QStringList buttons;
-    answers.Then([&how, &buttons](platform::CDialog &dialog) {
-        for (int id : { IDOK, IDCANCEL })
-            buttons << (dialog.GetButton(id) ? dialog.GetButton(id)->text() : QString());
+    answers.Then([&how, &buttons](CMessageDlg &dialog) {
+        auto *repeat = dialog.findChild<QAbstractButton *>(u"positiveButton"_s);
+        auto *goOn = dialog.findChild<QAbstractButton *>(u"negativeButton"_s);
+        for (QAbstractButton *button : { repeat, goOn })
+            buttons << (button ? button->text() : QString());
         if (how == u"Enter")
             PressEnter(dialog);
-        else if (how == u"click Repeat")
-            QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
-        else if (how == u"click Go on")
-            QTest::mouseClick(dialog.GetButton(IDCANCEL), Qt::LeftButton);
+        else if (how == u"click Repeat" && repeat)
+            QTest::mouseClick(repeat, Qt::LeftButton);
+        else if (how == u"click Go on" && goOn)
+            QTest::mouseClick(goOn, Qt::LeftButton);
         else if (how == u"Esc")
             PressEsc(dialog);
         else

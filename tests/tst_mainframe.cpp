@@ -56,7 +56,7 @@ private slots:
     void mnemonicsHaveOneOwnerEach();
     void altFOpensFileEveryTime();
     void helpTopicsOpensTheHelpDocument();
-    void aboutBoxFromItsTemplate();
+    void aboutBoxShowsWhoAndWhere();
     void firstStartUsesTheScreen_data();
     void firstStartUsesTheScreen();
     void settingsKeepPlacementAndBars();
@@ -534,7 +534,7 @@ void TestMainFrame::helpTopicsOpensTheHelpDocument()
     QCOMPARE(run.Frame().GetHelpWindow(), help);
 }
 
-void TestMainFrame::aboutBoxFromItsTemplate()
+void TestMainFrame::aboutBoxShowsWhoAndWhere()
 {
     RunningApp run;
     QVERIFY(run.Started());
@@ -551,10 +551,23 @@ void TestMainFrame::aboutBoxFromItsTemplate()
         title = about->windowTitle();
         for (QLabel *label : about->findChildren<QLabel *>())
             texts << label->text();
-        linkText = about->m_btnUrl->text();
-        linkTip = about->m_btnUrl->toolTip();
+        auto *link = about->findChild<QLabel *>(u"mailLink"_s);
+        QVERIFY(link);
+        linkText = link->text();
+        linkTip = link->toolTip();
         offCentre = about->frameGeometry().center() - frame.frameGeometry().center();
-        QTest::mouseClick(about->GetButton(IDOK), Qt::LeftButton);
+        // OK has the focus, and Tab leads on to the mail link; the icon is
+        // shown beside the texts.
+        auto *ok = about->findChild<QPushButton *>(u"okButton"_s);
+        QVERIFY(ok);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(ok->isDefault());
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        auto *icon = about->findChild<QLabel *>(u"programIcon"_s);
+        QVERIFY(icon && !icon->pixmap().isNull());
+        QVERIFY(icon->geometry().right() < link->geometry().left());
+        QTest::mouseClick(about->findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
         answered = true;
     });
     frame.OnCommand(ID_APP_ABOUT);

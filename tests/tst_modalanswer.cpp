@@ -5,9 +5,9 @@
 // closes the dialog and is reported instead of hanging. The reports are kept
 // here instead of failing this test; one run of this program in a child
 // process shows that, kept nowhere, they fail the test that met them.
+#include "dialogs/errortypedlg.h"
 #include "dialogs/messagedlg.h"
 #include "modalanswer.h"
-#include "platform/ids.h"
 #include "resource.h"
 
 #include <QDialog>
@@ -42,8 +42,8 @@ public:
 int ShowMessage(const QString &strText)
 {
     CMessageDlg dlg;
-    dlg.m_strMessage = strText;
-    return dlg.DoModal();
+    dlg.SetMessage(strText);
+    return dlg.exec();
 }
 
 } // namespace
@@ -61,6 +61,8 @@ private slots:
     void answerWithoutDialogIsDropped();
     void answerLeftAtTheEndIsReported();
     void answerForTheProgramsDialogsRefusesOthers();
+    void answerForOneKindRefusesAnother();
+    void answerForAnyDialogTakesEveryDialog();
     void dialogOpenedByAnAnswerGetsTheNext();
     void youngestHelperAnswers();
     void faultsFailTheTest();
@@ -70,9 +72,9 @@ void TestModalAnswer::answeredInTime_data()
 {
     QTest::addColumn<int>("how");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Enter, as a widget") << 0 << IDOK;
-    QTest::newRow("OK clicked, as a dialog of the program") << 1 << IDOK;
-    QTest::newRow("Esc") << 2 << IDCANCEL;
+    QTest::newRow("Enter, as a widget") << 0 << int(QDialog::Accepted);
+    QTest::newRow("OK clicked, as a message dialog") << 1 << int(QDialog::Accepted);
+    QTest::newRow("Esc") << 2 << int(QDialog::Rejected);
 }
 
 void TestModalAnswer::answeredInTime()
@@ -87,8 +89,8 @@ void TestModalAnswer::answeredInTime()
         if (how == 0)
             answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
         else if (how == 1)
-            answers.Then([](platform::CDialog &dialog) {
-                QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
+            answers.Then([](CMessageDlg &dialog) {
+                QTest::mouseClick(dialog.findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
             });
         else
             answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
@@ -110,7 +112,7 @@ void TestModalAnswer::answersGoInOrder()
     answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); })
         .Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
     QCOMPARE(answers.Remaining(), 2);
-    QCOMPARE(ShowMessage(u"first"_s), IDOK);
+    QCOMPARE(ShowMessage(u"first"_s), int(QDialog::Accepted));
     QCOMPARE(answers.Remaining(), 1);
     PlainDialog second(u"Second"_s);
     QCOMPARE(second.exec(), int(QDialog::Rejected));
@@ -124,7 +126,7 @@ void TestModalAnswer::dialogNobodyAnswersIsClosed()
     QStringList faults;
     ModalAnswers answers(kShortDeadlineMs);
     answers.KeepFaultsIn(&faults);
-    QCOMPARE(ShowMessage(u"Repeat this exercise?"_s), IDCANCEL);
+    QCOMPARE(ShowMessage(u"Repeat this exercise?"_s), int(QDialog::Rejected));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(answers.Unexpected(), 1);
     QCOMPARE(answers.m_shown, QStringList { u"Repeat this exercise?"_s });
@@ -177,7 +179,7 @@ void TestModalAnswer::answerWithoutDialogIsDropped()
     QCOMPARE(answers.Remaining(), 0);
     // The dropped answer does not answer a later dialog: that one was not
     // expected, and is closed as such.
-    QCOMPARE(ShowMessage(u"late"_s), IDCANCEL);
+    QCOMPARE(ShowMessage(u"late"_s), int(QDialog::Rejected));
     QVERIFY(!bAnswered);
     QCOMPARE(answers.Unexpected(), 1);
     QCOMPARE(faults.size(), 2);
@@ -214,16 +216,68 @@ void TestModalAnswer::answerForTheProgramsDialogsRefusesOthers()
     bool bAnswered = false;
     ModalAnswers answers;
     answers.KeepFaultsIn(&faults);
-    answers.Then([&bAnswered](platform::CDialog &dialog) {
+    answers.Then([&bAnswered](CMessageDlg &dialog) {
         bAnswered = true;
-        QTest::mouseClick(dialog.GetButton(IDOK), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
     });
     PlainDialog dialog(u"Plain"_s);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(!bAnswered);
     QCOMPARE(faults.size(), 1);
-    QVERIFY2(faults.first().contains(u"not for QDialog \"Plain\"; closed it"_s),
+    QVERIFY2(
+        faults.first().contains(u"is for a CMessageDlg, not for QDialog \"Plain\"; closed it"_s),
         qPrintable(faults.first()));
+}
+
+void TestModalAnswer::answerForOneKindRefusesAnother()
+{
+    // An answer for the error type dialog meets a message: nothing is
+    // pressed, the message is closed and the fault names both.
+    QStringList faults;
+    bool bAnswered = false;
+    ModalAnswers answers;
+    answers.KeepFaultsIn(&faults);
+    answers.Then([&bAnswered](CErrorTypeDlg &dialog) {
+        bAnswered = true;
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QCOMPARE(ShowMessage(u"Correct!"_s), int(QDialog::Rejected));
+    QVERIFY(!bAnswered);
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(
+                 u"is for a CErrorTypeDlg, not for CMessageDlg \"Message\" (Correct!)"_s),
+        qPrintable(faults.first()));
+
+    // The same answer meets its own kind and answers it.
+    faults.clear();
+    answers.Then([&bAnswered](CErrorTypeDlg &dialog) {
+        bAnswered = true;
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    CErrorTypeDlg errorType;
+    errorType.SetErrorType(1);
+    QCOMPARE(errorType.exec(), int(QDialog::Accepted));
+    QVERIFY(bAnswered);
+    QCOMPARE(errorType.ErrorType(), 1);
+    QCOMPARE(faults, QStringList());
+}
+
+void TestModalAnswer::answerForAnyDialogTakesEveryDialog()
+{
+    QStringList faults;
+    QStringList answered;
+    ModalAnswers answers;
+    answers.KeepFaultsIn(&faults);
+    const auto escape = [&answered](QDialog &dialog) {
+        answered << QString::fromLatin1(dialog.metaObject()->className());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    };
+    answers.Then(escape).Then(escape);
+    QCOMPARE(ShowMessage(u"first"_s), int(QDialog::Rejected));
+    PlainDialog plain(u"Plain"_s);
+    QCOMPARE(plain.exec(), int(QDialog::Rejected));
+    QCOMPARE(answered, (QStringList { u"CMessageDlg"_s, u"QDialog"_s }));
+    QCOMPARE(faults, QStringList());
 }
 
 void TestModalAnswer::dialogOpenedByAnAnswerGetsTheNext()
@@ -261,12 +315,12 @@ void TestModalAnswer::youngestHelperAnswers()
         ModalAnswers younger;
         younger.KeepFaultsIn(&faults);
         younger.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
-        QCOMPARE(ShowMessage(u"to the younger"_s), IDOK);
+        QCOMPARE(ShowMessage(u"to the younger"_s), int(QDialog::Accepted));
         QCOMPARE(younger.Remaining(), 0);
         QCOMPARE(older.Remaining(), 1);
         QCOMPARE(older.m_shown, QStringList());
     }
-    QCOMPARE(ShowMessage(u"to the older"_s), IDCANCEL);
+    QCOMPARE(ShowMessage(u"to the older"_s), int(QDialog::Rejected));
     QCOMPARE(older.Remaining(), 0);
     QCOMPARE(older.m_shown, QStringList { u"to the older"_s });
     QCOMPARE(faults, QStringList());
@@ -283,21 +337,21 @@ private slots:
     {
         ModalAnswers answers(kShortDeadlineMs);
         answers.Then([](QWidget *) {});
-        QCOMPARE(ShowMessage(u"left open"_s), IDCANCEL);
+        QCOMPARE(ShowMessage(u"left open"_s), int(QDialog::Rejected));
         qInfo("after the dialog left open");
     }
     void twoFaults()
     {
         ModalAnswers answers(kShortDeadlineMs);
-        QCOMPARE(ShowMessage(u"first unexpected"_s), IDCANCEL);
-        QCOMPARE(ShowMessage(u"second unexpected"_s), IDCANCEL);
+        QCOMPARE(ShowMessage(u"first unexpected"_s), int(QDialog::Rejected));
+        QCOMPARE(ShowMessage(u"second unexpected"_s), int(QDialog::Rejected));
         qInfo("after two unexpected dialogs");
     }
     void allAnswered()
     {
         ModalAnswers answers;
         answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
-        QCOMPARE(ShowMessage(u"answered"_s), IDOK);
+        QCOMPARE(ShowMessage(u"answered"_s), int(QDialog::Accepted));
     }
 };
 

@@ -928,10 +928,13 @@ void TestProgress::startOverAsksFirst()
     const QList<ModalAnswers::Answer> keeps {
         PressEnter,
         PressEsc,
-        [](platform::CDialog &dialog) {
-            QCOMPARE(dialog.GetButton(IDOK)->text(), CMainFrame::StartOverAnswer());
-            QCOMPARE(dialog.GetButton(IDCANCEL)->text(), u"Cancel"_s);
-            QTest::mouseClick(dialog.GetButton(IDCANCEL), Qt::LeftButton);
+        [](CMessageDlg &dialog) {
+            auto *positive = dialog.findChild<QPushButton *>(u"positiveButton"_s);
+            auto *negative = dialog.findChild<QPushButton *>(u"negativeButton"_s);
+            QVERIFY(positive && negative);
+            QCOMPARE(positive->text(), CMainFrame::StartOverAnswer());
+            QCOMPARE(negative->text(), u"Cancel"_s);
+            QTest::mouseClick(negative, Qt::LeftButton);
         },
     };
     for (const ModalAnswers::Answer &keep : keeps) {

@@ -156,7 +156,7 @@ void TestX11LessonKeys::ForwardAndAnswer(RunningApp &run, int next)
     // (from within its own event loop).
     ModalAnswers answers;
     bool answered = false;
-    answers.Then([&answered](platform::CDialog &dialog) {
+    answers.Then([&answered](CMessageDlg &dialog) {
         answered = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
             && PressKeys({ u"Return"_s });
     });
@@ -245,12 +245,12 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     bool typed = false;
     bool read = false;
     answers
-        .Then([&typed, &answer](platform::CDialog &dialog) {
+        .Then([&typed, &answer](CSlopeDlg &dialog) {
             typed = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
                 && TypeText(answer.strSlope) && PressKeys({ u"Tab"_s })
                 && TypeText(answer.strUncertainty) && PressKeys({ u"Return"_s });
         })
-        .Then([&read](platform::CDialog &dialog) {
+        .Then([&read](CMessageDlg &dialog) {
             read = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
                 && PressKeys({ u"Return"_s });
         });

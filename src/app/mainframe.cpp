@@ -19,7 +19,6 @@
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
 #include "lesson/screentable.h"
-#include "platform/ids.h"
 #include "resource.h"
 
 #include <QAbstractSpinBox>
@@ -703,8 +702,8 @@ void CMainFrame::OnGoStartOver()
     // Forgetting the record cannot be undone: Enter keeps it.
     CMessageDlg dlg(
         this, StartOverAnswer(), QStringLiteral("Cancel"), CMessageDlg::DefaultAnswer::Negative);
-    dlg.m_strMessage = StartOverQuestion();
-    if (dlg.DoModal() != IDOK)
+    dlg.SetMessage(StartOverQuestion());
+    if (dlg.exec() != QDialog::Accepted)
         return;
     m_pProgress->Clear();
     m_bShowContinueHint = false;

@@ -254,7 +254,7 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
 void CPlotwiseApp::OnAppAbout(QWidget *owner)
 {
     CAboutDlg dlg(owner);
-    dlg.DoModal();
+    dlg.exec();
 }
 
 void CPlotwiseApp::OnFilePrintSetup(QWidget *owner)

@@ -1,48 +1,63 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/errortypedlg.h"
 
-#include "platform/ids.h"
-#include "resource.h"
+#include "dialogs/dialogparts.h"
 
-using platform::DialogControl;
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
-const platform::DialogTemplate &CErrorTypeDlg::Template()
-{
-    static const platform::DialogTemplate kTemplate {
-        QStringLiteral("Error Type"),
-        190,
-        143,
-        {
-            { -1, DialogControl::Static, QStringLiteral("Question:"), 7, 7, 36, 8 },
-            { IDC_ERROR_QUESTION, DialogControl::TextBlock, QString(), 7, 18, 176, 48 },
-            { -1, DialogControl::Static, QStringLiteral("Error type:"), 7, 73, 40, 8 },
-            { IDC_RANDOM_ERROR, DialogControl::GroupRadioButton, QStringLiteral("&Random error"),
-                37, 85, 64, 10 },
-            { IDC_RANDOM_SYSTEMATIC_ERROR, DialogControl::RadioButton,
-                QStringLiteral("Random and &systematic error"), 37, 97, 114, 10 },
-            { -1, DialogControl::Separator, QString(), 7, 114, 176, 1 },
-            { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 79, 122, 50, 14 },
-            { IDCANCEL, DialogControl::PushButton, QStringLiteral("Cancel"), 133, 122, 50, 14 },
-        },
-    };
-    return kTemplate;
-}
+namespace {
+constexpr int kTextWidthChars = 44;
+// The choices stand this many average characters in from the headings.
+constexpr int kIndentChars = 7;
+} // namespace
 
 CErrorTypeDlg::CErrorTypeDlg(QWidget *pParent)
-    : CDialog(Template(), pParent)
+    : QDialog(pParent)
+    , m_pChoices(new QButtonGroup(this))
 {
+    dialogparts::SetUpDialog(this, QStringLiteral("Error Type"));
+    using namespace dialogparts;
+    const QString strQuestion = QStringLiteral("Question:");
+    const QString strChoice = QStringLiteral("Error type:");
+    QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
+    m_pQuestion = new CDialogText(
+        QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
+    QLabel *pChoiceHeading = MakeHeading(strChoice, this);
+    auto *pChoices = new QVBoxLayout;
+    pChoices->setContentsMargins(kIndentChars * fontMetrics().averageCharWidth(), 0, 0, 0);
+    pChoices->addWidget(AddRadio(m_pChoices, 0, QStringLiteral("&Random error"),
+        QStringLiteral("randomErrorButton"), HeadingName(strChoice), this));
+    pChoices->addWidget(AddRadio(m_pChoices, 1, QStringLiteral("Random and &systematic error"),
+        QStringLiteral("randomSystematicErrorButton"), HeadingName(strChoice), this));
+
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pQuestionHeading);
+    pLayout->addWidget(m_pQuestion);
+    pLayout->addWidget(pChoiceHeading);
+    pLayout->addLayout(pChoices);
+    pLayout->addWidget(MakeSeparator(this));
+    pLayout->addWidget(MakeOkCancel(this));
 }
 
-bool CErrorTypeDlg::OnInitDialog()
+void CErrorTypeDlg::SetQuestion(const QString &strQuestion)
 {
-    CDialog::OnInitDialog();
-    CenterWindow();
-    return true;
+    m_strQuestion = strQuestion;
+    m_pQuestion->SetText(strQuestion);
+    setAccessibleDescription(strQuestion);
 }
 
-void CErrorTypeDlg::DoDataExchange(bool bSaveAndValidate)
+void CErrorTypeDlg::SetErrorType(int nErrorType)
 {
-    CDialog::DoDataExchange(bSaveAndValidate);
-    DDX_Text(bSaveAndValidate, IDC_ERROR_QUESTION, m_strQuestion);
-    DDX_Radio(bSaveAndValidate, IDC_RANDOM_ERROR, m_nErrorType);
+    m_nErrorType = nErrorType;
+    dialogparts::CheckIndex(m_pChoices, nErrorType);
+}
+
+void CErrorTypeDlg::accept()
+{
+    m_nErrorType = dialogparts::CheckedIndex(m_pChoices);
+    QDialog::accept();
 }

@@ -1,25 +1,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/dialog.h"
-
+#include <QDialog>
 #include <QString>
 
-// The error type dialog (template 8194): asks whether the data of a lesson-3
-// exercise hold random error only (0) or random and systematic error (1).
-class CErrorTypeDlg : public platform::CDialog
+class CDialogText;
+class QButtonGroup;
+
+// The error type dialog: asks whether the data of a lesson-3 exercise hold
+// random error only (0) or random and systematic error (1). The choice is
+// read back when the student presses OK; Cancel leaves it as it was.
+class CErrorTypeDlg : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit CErrorTypeDlg(QWidget *pParent = nullptr);
 
-    static const platform::DialogTemplate &Template();
+    void SetQuestion(const QString &strQuestion);
+    QString Question() const { return m_strQuestion; }
+    // The index of the checked radio button, -1 for none.
+    void SetErrorType(int nErrorType);
+    int ErrorType() const { return m_nErrorType; }
 
+    void accept() override;
+
+private:
+    CDialogText *m_pQuestion;
+    QButtonGroup *m_pChoices;
     QString m_strQuestion;
-    int m_nErrorType = -1; // index of the checked radio button, -1 for none
-
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(bool bSaveAndValidate) override;
+    int m_nErrorType = -1;
 };

@@ -1,64 +1,74 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/exponentdlg.h"
 
-#include "platform/ids.h"
-#include "resource.h"
+#include "dialogs/dialogparts.h"
 
-using platform::DialogControl;
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
-platform::DialogTemplate MakeTemplate()
-{
-    platform::DialogTemplate dlg {
-        QStringLiteral("Exponent"),
-        190,
-        179,
-        {
-            { -1, DialogControl::Static, QStringLiteral("Instructions:"), 7, 7, 39, 8 },
-            { IDC_EXPONENT_INSTRUCTIONS, DialogControl::TextBlock, QString(), 7, 18, 176, 48 },
-            { -1, DialogControl::Static, QStringLiteral("Exponent:"), 7, 73, 33, 8 },
-        },
-    };
-    // Three columns of five, filled column by column, one group in the order
-    // of the control numbers.
-    constexpr int kColumnX[] = { 40, 88, 136 };
-    constexpr int kRowsPerColumn = 5;
-    for (int i = 0; i < CExponentDlg::kExponentCount; ++i) {
-        dlg.controls.push_back({ IDC_EXPONENT_FIRST + i,
-            i == 0 ? DialogControl::GroupRadioButton : DialogControl::RadioButton,
-            QString::number(CExponentDlg::ExponentOfIndex(i)), kColumnX[i / kRowsPerColumn],
-            85 + 12 * (i % kRowsPerColumn), 27, 10 });
-    }
-    dlg.controls.push_back({ -1, DialogControl::Separator, QString(), 7, 150, 176, 1 });
-    dlg.controls.push_back(
-        { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 79, 158, 50, 14 });
-    dlg.controls.push_back(
-        { IDCANCEL, DialogControl::PushButton, QStringLiteral("Cancel"), 133, 158, 50, 14 });
-    return dlg;
-}
+constexpr int kTextWidthChars = 44;
+constexpr int kIndentChars = 7;
+// Three columns of five, filled column by column.
+constexpr int kRowsPerColumn = 5;
 } // namespace
 
-const platform::DialogTemplate &CExponentDlg::Template()
+QString CExponentDlg::ButtonName(int nExponent)
 {
-    static const platform::DialogTemplate kTemplate = MakeTemplate();
-    return kTemplate;
+    return QStringLiteral("exponentButton") + QString::number(nExponent);
 }
 
 CExponentDlg::CExponentDlg(QWidget *pParent)
-    : CDialog(Template(), pParent)
+    : QDialog(pParent)
+    , m_pChoices(new QButtonGroup(this))
 {
+    dialogparts::SetUpDialog(this, QStringLiteral("Exponent"));
+    using namespace dialogparts;
+    const QString strInstructions = QStringLiteral("Instructions:");
+    const QString strChoice = QStringLiteral("Exponent:");
+    QLabel *pInstructionsHeading = MakeHeading(strInstructions, this);
+    m_pInstructions = new CDialogText(
+        QStringLiteral("instructionsText"), HeadingName(strInstructions), kTextWidthChars, this);
+    QLabel *pChoiceHeading = MakeHeading(strChoice, this);
+    auto *pChoices = new QGridLayout;
+    pChoices->setContentsMargins(kIndentChars * fontMetrics().averageCharWidth(), 0, 0, 0);
+    // One group in the order of the exponents, which is also the order of
+    // Tab and of the arrow keys.
+    for (int i = 0; i < kExponentCount; ++i) {
+        const int nExponent = ExponentOfIndex(i);
+        pChoices->addWidget(AddRadio(m_pChoices, i, QString::number(nExponent),
+                                ButtonName(nExponent), HeadingName(strChoice), this),
+            i % kRowsPerColumn, i / kRowsPerColumn);
+    }
+
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pInstructionsHeading);
+    pLayout->addWidget(m_pInstructions);
+    pLayout->addWidget(pChoiceHeading);
+    pLayout->addLayout(pChoices);
+    pLayout->addWidget(MakeSeparator(this));
+    pLayout->addWidget(MakeOkCancel(this));
 }
 
-bool CExponentDlg::OnInitDialog()
+void CExponentDlg::SetInstructions(const QString &strInstructions)
 {
-    CDialog::OnInitDialog();
-    CenterWindow();
-    return true;
+    m_strInstructions = strInstructions;
+    m_pInstructions->SetText(strInstructions);
+    setAccessibleDescription(strInstructions);
 }
 
-void CExponentDlg::DoDataExchange(bool bSaveAndValidate)
+void CExponentDlg::SetExponentIndex(int nIndex)
 {
-    CDialog::DoDataExchange(bSaveAndValidate);
-    DDX_Radio(bSaveAndValidate, IDC_EXPONENT_FIRST, m_nExponentIndex);
-    DDX_Text(bSaveAndValidate, IDC_EXPONENT_INSTRUCTIONS, m_strInstructions);
+    m_nExponentIndex = nIndex;
+    dialogparts::CheckIndex(m_pChoices, nIndex);
+}
+
+void CExponentDlg::accept()
+{
+    m_nExponentIndex = dialogparts::CheckedIndex(m_pChoices);
+    QDialog::accept();
 }

@@ -1,101 +1,63 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/messagedlg.h"
 
-#include "platform/ids.h"
-#include "resource.h"
+#include "dialogs/dialogparts.h"
 
+#include <QDialogButtonBox>
 #include <QPushButton>
-
-using platform::DialogControl;
+#include <QVBoxLayout>
 
 namespace {
-
-// The caption, and the text block and separator that every kind shares.
+// The caption, and the text's name for a screen reader.
 const QString kCaption = QStringLiteral("Message");
-
-DialogControl MessageText()
-{
-    return { IDC_MESSAGE_TEXT, DialogControl::TextBlock, QStringLiteral("Message"), 7, 7, 176, 64 };
-}
-
-DialogControl Separator()
-{
-    return { -1, DialogControl::Separator, QString(), 7, 78, 176, 1 };
-}
-
+// The width the text wraps at, in average characters.
+constexpr int kTextWidthChars = 44;
 } // namespace
 
-const platform::DialogTemplate &CMessageDlg::Template()
-{
-    static const platform::DialogTemplate kTemplate {
-        kCaption,
-        190,
-        107,
-        {
-            MessageText(),
-            Separator(),
-            { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 133, 86, 50, 14 },
-        },
-    };
-    return kTemplate;
-}
-
-platform::DialogTemplate CMessageDlg::QuestionTemplate(
-    const QString &strPositive, const QString &strNegative, DefaultAnswer defaultAnswer)
-{
-    const bool bPositiveDefault = defaultAnswer == DefaultAnswer::Positive;
-    // The two buttons stand where the choice dialogs have OK and Cancel.
-    return {
-        kCaption,
-        190,
-        107,
-        {
-            MessageText(),
-            Separator(),
-            { IDOK, bPositiveDefault ? DialogControl::DefaultButton : DialogControl::PushButton,
-                strPositive, 79, 86, 50, 14 },
-            { IDCANCEL, bPositiveDefault ? DialogControl::PushButton : DialogControl::DefaultButton,
-                strNegative, 133, 86, 50, 14 },
-        },
-    };
-}
-
 CMessageDlg::CMessageDlg(QWidget *pParent)
-    : CDialog(Template(), pParent)
+    : QDialog(pParent)
 {
+    dialogparts::SetUpDialog(this, kCaption);
+    MakeLayout(dialogparts::MakeOk(this));
 }
 
 CMessageDlg::CMessageDlg(QWidget *pParent, const QString &strPositive, const QString &strNegative,
     DefaultAnswer defaultAnswer)
-    : CDialog(QuestionTemplate(strPositive, strNegative, defaultAnswer), pParent)
+    : QDialog(pParent)
     , m_bQuestion(true)
-    , m_defaultAnswer(defaultAnswer)
 {
+    dialogparts::SetUpDialog(this, kCaption);
+    auto *pButtons = new QDialogButtonBox(Qt::Horizontal, this);
+    // Enter gives the answer whose button has the focus, shown as the
+    // default: the caller's default when the dialog opens.
+    QPushButton *pPositive = pButtons->addButton(strPositive, QDialogButtonBox::AcceptRole);
+    pPositive->setObjectName(QStringLiteral("positiveButton"));
+    QPushButton *pNegative = pButtons->addButton(strNegative, QDialogButtonBox::RejectRole);
+    pNegative->setObjectName(QStringLiteral("negativeButton"));
+    for (QPushButton *pButton : { pPositive, pNegative })
+        pButton->setAutoDefault(true);
+    QPushButton *pDefault = defaultAnswer == DefaultAnswer::Positive ? pPositive : pNegative;
+    pDefault->setDefault(true);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    MakeLayout(pButtons);
+    pDefault->setFocus(Qt::OtherFocusReason);
 }
 
-bool CMessageDlg::OnInitDialog()
+void CMessageDlg::MakeLayout(QWidget *pButtons)
 {
-    CDialog::OnInitDialog();
-    // A message longer than the box: the dialog grows downwards to show all
-    // of it, OK below, rather than hide its end behind a scroll bar.
-    GrowToShowText(IDC_MESSAGE_TEXT);
-    if (m_bQuestion) {
-        // Enter gives the answer whose button has the focus, shown as the
-        // default: the caller's default when the dialog opens.
-        for (int nId : { IDOK, IDCANCEL }) {
-            if (auto *pButton = qobject_cast<QPushButton *>(GetButton(nId)))
-                pButton->setAutoDefault(true);
-        }
-        const int nDefault = m_defaultAnswer == DefaultAnswer::Positive ? IDOK : IDCANCEL;
-        if (QAbstractButton *pButton = GetButton(nDefault))
-            pButton->setFocus(Qt::OtherFocusReason);
-    }
-    CenterWindow();
-    return true;
+    m_pText = new CDialogText(QStringLiteral("messageText"), kCaption, kTextWidthChars, this);
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pText);
+    pLayout->addWidget(dialogparts::MakeSeparator(this));
+    pLayout->addWidget(pButtons);
 }
 
-void CMessageDlg::DoDataExchange(bool bSaveAndValidate)
+void CMessageDlg::SetMessage(const QString &strMessage)
 {
-    CDialog::DoDataExchange(bSaveAndValidate);
-    DDX_Text(bSaveAndValidate, IDC_MESSAGE_TEXT, m_strMessage);
+    m_strMessage = strMessage;
+    m_pText->SetText(strMessage);
+    // A screen reader reads the caption as the dialog's name and the message
+    // as its description.
+    setAccessibleDescription(strMessage);
 }

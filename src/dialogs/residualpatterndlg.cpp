@@ -1,52 +1,71 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/residualpatterndlg.h"
 
-#include "platform/ids.h"
-#include "resource.h"
+#include "dialogs/dialogparts.h"
 
-using platform::DialogControl;
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
-const platform::DialogTemplate &CResidualPatternDlg::Template()
+namespace {
+constexpr int kTextWidthChars = 44;
+constexpr int kIndentChars = 7;
+} // namespace
+
+QString CResidualPatternDlg::ButtonName(int nPattern)
 {
-    static const platform::DialogTemplate kTemplate {
-        QStringLiteral("Residual Pattern"),
-        190,
-        155,
-        {
-            { -1, DialogControl::Static, QStringLiteral("Question:"), 7, 7, 36, 8 },
-            { IDC_PATTERN_QUESTION, DialogControl::TextBlock, QString(), 7, 18, 176, 30 },
-            { -1, DialogControl::Static, QStringLiteral("Pattern:"), 7, 53, 40, 8 },
-            { IDC_PATTERN_FIRST, DialogControl::GroupRadioButton, QStringLiteral("A random &band"),
-                37, 65, 120, 10 },
-            { IDC_PATTERN_FIRST + 1, DialogControl::RadioButton, QStringLiteral("A &curve"), 37, 77,
-                120, 10 },
-            { IDC_PATTERN_FIRST + 2, DialogControl::RadioButton, QStringLiteral("A &trend"), 37, 89,
-                120, 10 },
-            { IDC_PATTERN_FIRST + 3, DialogControl::RadioButton, QStringLiteral("A lone &outlier"),
-                37, 101, 120, 10 },
-            { -1, DialogControl::Separator, QString(), 7, 118, 176, 1 },
-            { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 79, 128, 50, 14 },
-            { IDCANCEL, DialogControl::PushButton, QStringLiteral("Cancel"), 133, 128, 50, 14 },
-        },
-    };
-    return kTemplate;
+    static const char *const kNames[kPatternCount]
+        = { "randomBandButton", "curveButton", "trendButton", "outlierButton" };
+    return nPattern >= 0 && nPattern < kPatternCount ? QString::fromLatin1(kNames[nPattern])
+                                                     : QString();
 }
 
 CResidualPatternDlg::CResidualPatternDlg(QWidget *pParent)
-    : CDialog(Template(), pParent)
+    : QDialog(pParent)
+    , m_pChoices(new QButtonGroup(this))
 {
+    dialogparts::SetUpDialog(this, QStringLiteral("Residual Pattern"));
+    using namespace dialogparts;
+    const QString strQuestion = QStringLiteral("Question:");
+    const QString strChoice = QStringLiteral("Pattern:");
+    QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
+    m_pQuestion = new CDialogText(
+        QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
+    QLabel *pChoiceHeading = MakeHeading(strChoice, this);
+    const QString texts[kPatternCount] = { QStringLiteral("A random &band"),
+        QStringLiteral("A &curve"), QStringLiteral("A &trend"), QStringLiteral("A lone &outlier") };
+    auto *pChoices = new QVBoxLayout;
+    pChoices->setContentsMargins(kIndentChars * fontMetrics().averageCharWidth(), 0, 0, 0);
+    for (int i = 0; i < kPatternCount; ++i)
+        pChoices->addWidget(
+            AddRadio(m_pChoices, i, texts[i], ButtonName(i), HeadingName(strChoice), this));
+
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pQuestionHeading);
+    pLayout->addWidget(m_pQuestion);
+    pLayout->addWidget(pChoiceHeading);
+    pLayout->addLayout(pChoices);
+    pLayout->addWidget(MakeSeparator(this));
+    pLayout->addWidget(MakeOkCancel(this));
 }
 
-bool CResidualPatternDlg::OnInitDialog()
+void CResidualPatternDlg::SetQuestion(const QString &strQuestion)
 {
-    CDialog::OnInitDialog();
-    CenterWindow();
-    return true;
+    m_strQuestion = strQuestion;
+    m_pQuestion->SetText(strQuestion);
+    setAccessibleDescription(strQuestion);
 }
 
-void CResidualPatternDlg::DoDataExchange(bool bSaveAndValidate)
+void CResidualPatternDlg::SetPattern(int nPattern)
 {
-    CDialog::DoDataExchange(bSaveAndValidate);
-    DDX_Text(bSaveAndValidate, IDC_PATTERN_QUESTION, m_strQuestion);
-    DDX_Radio(bSaveAndValidate, IDC_PATTERN_FIRST, m_nPattern);
+    m_nPattern = nPattern;
+    dialogparts::CheckIndex(m_pChoices, nPattern);
+}
+
+void CResidualPatternDlg::accept()
+{
+    m_nPattern = dialogparts::CheckedIndex(m_pChoices);
+    QDialog::accept();
 }

@@ -1,53 +1,63 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/slopedlg.h"
 
-#include "platform/ids.h"
-#include "resource.h"
+#include "dialogs/dialogparts.h"
 
-#include <QWidget>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
-using platform::DialogControl;
-
-const platform::DialogTemplate &CSlopeDlg::Template()
-{
-    static const platform::DialogTemplate kTemplate {
-        QStringLiteral("Slope"),
-        190,
-        120,
-        {
-            { -1, DialogControl::Static, QStringLiteral("Question:"), 7, 7, 36, 8 },
-            { IDC_SLOPE_QUESTION, DialogControl::TextBlock, QString(), 7, 18, 176, 30 },
-            { -1, DialogControl::Static, QStringLiteral("&Slope (m/s²):"), 7, 56, 70, 8 },
-            { IDC_SLOPE_EDIT, DialogControl::Edit, QString(), 85, 54, 60, 12 },
-            { -1, DialogControl::Static, QStringLiteral("&Uncertainty (m/s²):"), 7, 72, 76, 8 },
-            { IDC_UNCERTAINTY_EDIT, DialogControl::Edit, QString(), 85, 70, 60, 12 },
-            { -1, DialogControl::Separator, QString(), 7, 90, 176, 1 },
-            { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 79, 99, 50, 14 },
-            { IDCANCEL, DialogControl::PushButton, QStringLiteral("Cancel"), 133, 99, 50, 14 },
-        },
-    };
-    return kTemplate;
-}
+namespace {
+constexpr int kTextWidthChars = 44;
+// The boxes are this many average characters wide.
+constexpr int kEditWidthChars = 15;
+} // namespace
 
 CSlopeDlg::CSlopeDlg(QWidget *pParent)
-    : CDialog(Template(), pParent)
+    : QDialog(pParent)
 {
-}
+    dialogparts::SetUpDialog(this, QStringLiteral("Slope"));
+    using namespace dialogparts;
+    const QString strQuestion = QStringLiteral("Question:");
+    QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
+    m_pQuestion = new CDialogText(
+        QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
+    QLabel *pSlopeHeading = MakeHeading(QStringLiteral("&Slope (m/s²):"), this);
+    m_pSlope = MakeEdit(QStringLiteral("slopeEdit"), pSlopeHeading, this);
+    QLabel *pUncertaintyHeading = MakeHeading(QStringLiteral("&Uncertainty (m/s²):"), this);
+    m_pUncertainty = MakeEdit(QStringLiteral("uncertaintyEdit"), pUncertaintyHeading, this);
+    const int nEditWidth = kEditWidthChars * fontMetrics().averageCharWidth();
+    m_pSlope->setFixedWidth(nEditWidth);
+    m_pUncertainty->setFixedWidth(nEditWidth);
+    auto *pBoxes = new QGridLayout;
+    pBoxes->addWidget(pSlopeHeading, 0, 0);
+    pBoxes->addWidget(m_pSlope, 0, 1);
+    pBoxes->addWidget(pUncertaintyHeading, 1, 0);
+    pBoxes->addWidget(m_pUncertainty, 1, 1);
+    pBoxes->setColumnStretch(2, 1);
 
-bool CSlopeDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    CenterWindow();
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pQuestionHeading);
+    pLayout->addWidget(m_pQuestion);
+    pLayout->addLayout(pBoxes);
+    pLayout->addWidget(MakeSeparator(this));
+    pLayout->addWidget(MakeOkCancel(this));
     // The first box has the focus, so that the student can type at once.
-    if (QWidget *pSlope = GetDlgItem(IDC_SLOPE_EDIT))
-        pSlope->setFocus();
-    return true;
+    m_pSlope->setFocus();
 }
 
-void CSlopeDlg::DoDataExchange(bool bSaveAndValidate)
+void CSlopeDlg::SetQuestion(const QString &strQuestion)
 {
-    CDialog::DoDataExchange(bSaveAndValidate);
-    DDX_Text(bSaveAndValidate, IDC_SLOPE_QUESTION, m_strQuestion);
-    DDX_Text(bSaveAndValidate, IDC_SLOPE_EDIT, m_strSlope);
-    DDX_Text(bSaveAndValidate, IDC_UNCERTAINTY_EDIT, m_strUncertainty);
+    m_strQuestion = strQuestion;
+    m_pQuestion->SetText(strQuestion);
+    setAccessibleDescription(strQuestion);
+}
+
+void CSlopeDlg::accept()
+{
+    m_strSlope = m_pSlope->text();
+    m_strUncertainty = m_pUncertainty->text();
+    QDialog::accept();
 }

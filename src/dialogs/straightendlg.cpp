@@ -1,65 +1,113 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/straightendlg.h"
 
-#include "platform/ids.h"
-#include "resource.h"
+#include "dialogs/dialogparts.h"
 
-using platform::DialogControl;
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
-const platform::DialogTemplate &CStraightenDlg::Template()
+namespace {
+constexpr int kTextWidthChars = 51;
+constexpr int kIndentChars = 7;
+constexpr int kEditWidthChars = 15;
+} // namespace
+
+QString CStraightenDlg::PlotButtonName(int nPlot)
 {
-    static const platform::DialogTemplate kTemplate {
-        QStringLiteral("Straighten"),
-        220,
-        222,
-        {
-            { -1, DialogControl::Static, QStringLiteral("Question:"), 7, 7, 36, 8 },
-            { IDC_STRAIGHTEN_QUESTION, DialogControl::TextBlock, QString(), 7, 18, 206, 30 },
-            { -1, DialogControl::Static, QStringLiteral("Plot:"), 7, 53, 40, 8 },
-            { IDC_PLOT_FIRST, DialogControl::GroupRadioButton,
-                QStringLiteral("y against x² (&square)"), 37, 65, 170, 10 },
-            { IDC_PLOT_FIRST + 1, DialogControl::RadioButton,
-                QStringLiteral("y against √x (square &root)"), 37, 77, 170, 10 },
-            { IDC_PLOT_FIRST + 2, DialogControl::RadioButton,
-                QStringLiteral("ln y against x (&logarithm)"), 37, 89, 170, 10 },
-            { IDC_PLOT_FIRST + 3, DialogControl::RadioButton,
-                QStringLiteral("y against 1/x (&inverse)"), 37, 101, 170, 10 },
-            { -1, DialogControl::Static, QStringLiteral("&Constant:"), 7, 120, 40, 8 },
-            { IDC_CONSTANT_EDIT, DialogControl::Edit, QString(), 50, 118, 60, 12 },
-            { -1, DialogControl::Static, QStringLiteral("Unit:"), 7, 137, 40, 8 },
-            { IDC_UNIT_FIRST, DialogControl::GroupRadioButton,
-                QStringLiteral("m/s² (&metres per second squared)"), 37, 137, 170, 10 },
-            { IDC_UNIT_FIRST + 1, DialogControl::RadioButton,
-                QStringLiteral("m/s (metres per s&econd)"), 37, 149, 170, 10 },
-            { IDC_UNIT_FIRST + 2, DialogControl::RadioButton, QStringLiteral("1/min (&per minute)"),
-                37, 161, 170, 10 },
-            { IDC_UNIT_FIRST + 3, DialogControl::RadioButton, QStringLiteral("min (mi&nutes)"), 37,
-                173, 170, 10 },
-            { -1, DialogControl::Separator, QString(), 7, 191, 206, 1 },
-            { IDOK, DialogControl::DefaultButton, QStringLiteral("OK"), 109, 200, 50, 14 },
-            { IDCANCEL, DialogControl::PushButton, QStringLiteral("Cancel"), 163, 200, 50, 14 },
-        },
-    };
-    return kTemplate;
+    static const char *const kNames[kPlotCount] = { "squarePlotButton", "squareRootPlotButton",
+        "logarithmPlotButton", "inversePlotButton" };
+    return nPlot >= 0 && nPlot < kPlotCount ? QString::fromLatin1(kNames[nPlot]) : QString();
+}
+
+QString CStraightenDlg::UnitButtonName(int nUnit)
+{
+    static const char *const kNames[kUnitCount] = { "metresPerSecondSquaredButton",
+        "metresPerSecondButton", "perMinuteButton", "minutesButton" };
+    return nUnit >= 0 && nUnit < kUnitCount ? QString::fromLatin1(kNames[nUnit]) : QString();
 }
 
 CStraightenDlg::CStraightenDlg(QWidget *pParent)
-    : CDialog(Template(), pParent)
+    : QDialog(pParent)
+    , m_pPlots(new QButtonGroup(this))
+    , m_pUnits(new QButtonGroup(this))
 {
+    dialogparts::SetUpDialog(this, QStringLiteral("Straighten"));
+    using namespace dialogparts;
+    const int nIndent = kIndentChars * fontMetrics().averageCharWidth();
+    const QString strQuestion = QStringLiteral("Question:");
+    QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
+    m_pQuestion = new CDialogText(
+        QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
+
+    // One grid for the answers: the headings on the left, the plot choices,
+    // the constant's box and the unit choices in one column beside them.
+    auto *pAnswers = new QGridLayout;
+    pAnswers->setColumnMinimumWidth(0, nIndent);
+    pAnswers->setColumnStretch(1, 1);
+    int nRow = 0;
+
+    const QString strPlot = QStringLiteral("Plot:");
+    pAnswers->addWidget(MakeHeading(strPlot, this), nRow++, 0, 1, 2);
+    const QString plots[kPlotCount] = { QStringLiteral("y against x² (&square)"),
+        QStringLiteral("y against √x (square &root)"),
+        QStringLiteral("ln y against x (&logarithm)"), QStringLiteral("y against 1/x (&inverse)") };
+    for (int i = 0; i < kPlotCount; ++i)
+        pAnswers->addWidget(
+            AddRadio(m_pPlots, i, plots[i], PlotButtonName(i), HeadingName(strPlot), this), nRow++,
+            1);
+
+    QLabel *pConstantHeading = MakeHeading(QStringLiteral("&Constant:"), this);
+    m_pConstant = MakeEdit(QStringLiteral("constantEdit"), pConstantHeading, this);
+    m_pConstant->setFixedWidth(kEditWidthChars * fontMetrics().averageCharWidth());
+    pAnswers->addWidget(pConstantHeading, nRow, 0);
+    pAnswers->addWidget(m_pConstant, nRow++, 1, Qt::AlignLeft);
+
+    const QString strUnit = QStringLiteral("Unit:");
+    pAnswers->addWidget(MakeHeading(strUnit, this), nRow, 0);
+    const QString units[kUnitCount] = { QStringLiteral("m/s² (&metres per second squared)"),
+        QStringLiteral("m/s (metres per s&econd)"), QStringLiteral("1/min (&per minute)"),
+        QStringLiteral("min (mi&nutes)") };
+    for (int i = 0; i < kUnitCount; ++i)
+        pAnswers->addWidget(
+            AddRadio(m_pUnits, i, units[i], UnitButtonName(i), HeadingName(strUnit), this), nRow++,
+            1);
+
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pQuestionHeading);
+    pLayout->addWidget(m_pQuestion);
+    pLayout->addLayout(pAnswers);
+    pLayout->addWidget(MakeSeparator(this));
+    pLayout->addWidget(MakeOkCancel(this));
 }
 
-bool CStraightenDlg::OnInitDialog()
+void CStraightenDlg::SetQuestion(const QString &strQuestion)
 {
-    CDialog::OnInitDialog();
-    CenterWindow();
-    return true;
+    m_strQuestion = strQuestion;
+    m_pQuestion->SetText(strQuestion);
+    setAccessibleDescription(strQuestion);
 }
 
-void CStraightenDlg::DoDataExchange(bool bSaveAndValidate)
+void CStraightenDlg::SetPlot(int nPlot)
 {
-    CDialog::DoDataExchange(bSaveAndValidate);
-    DDX_Text(bSaveAndValidate, IDC_STRAIGHTEN_QUESTION, m_strQuestion);
-    DDX_Radio(bSaveAndValidate, IDC_PLOT_FIRST, m_nPlot);
-    DDX_Text(bSaveAndValidate, IDC_CONSTANT_EDIT, m_strConstant);
-    DDX_Radio(bSaveAndValidate, IDC_UNIT_FIRST, m_nUnit);
+    m_nPlot = nPlot;
+    dialogparts::CheckIndex(m_pPlots, nPlot);
+}
+
+void CStraightenDlg::SetUnit(int nUnit)
+{
+    m_nUnit = nUnit;
+    dialogparts::CheckIndex(m_pUnits, nUnit);
+}
+
+void CStraightenDlg::accept()
+{
+    m_nPlot = dialogparts::CheckedIndex(m_pPlots);
+    m_strConstant = m_pConstant->text();
+    m_nUnit = dialogparts::CheckedIndex(m_pUnits);
+    QDialog::accept();
 }

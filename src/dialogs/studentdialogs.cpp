@@ -7,7 +7,6 @@
 #include "dialogs/residualpatterndlg.h"
 #include "dialogs/slopedlg.h"
 #include "dialogs/straightendlg.h"
-#include "platform/ids.h"
 
 namespace {
 // The error type dialog's first choice: random error only.
@@ -23,58 +22,58 @@ CDialogStudent::CDialogStudent(QWidget *owner, QWidget *graph)
 void CDialogStudent::ShowMessage(const QString &strMessage)
 {
     CMessageDlg dlg(m_pOwner);
-    dlg.m_strMessage = strMessage;
-    dlg.DoModal();
+    dlg.SetMessage(strMessage);
+    dlg.exec();
 }
 
 std::optional<int> CDialogStudent::AskExponent(const QString &strInstructions, int preset)
 {
     CExponentDlg dlg(m_pOwner);
-    dlg.m_strInstructions = strInstructions;
-    dlg.m_nExponentIndex = CExponentDlg::IndexOfExponent(preset);
-    if (dlg.DoModal() != IDOK || dlg.m_nExponentIndex < 0)
+    dlg.SetInstructions(strInstructions);
+    dlg.SetExponentIndex(CExponentDlg::IndexOfExponent(preset));
+    if (dlg.exec() != QDialog::Accepted || dlg.ExponentIndex() < 0)
         return std::nullopt;
-    return CExponentDlg::ExponentOfIndex(dlg.m_nExponentIndex);
+    return CExponentDlg::ExponentOfIndex(dlg.ExponentIndex());
 }
 
 std::optional<bool> CDialogStudent::AskRandomErrorOnly(const QString &strQuestion)
 {
     CErrorTypeDlg dlg(m_pOwner);
-    dlg.m_strQuestion = strQuestion;
-    dlg.m_nErrorType = kErrorTypeRandomOnly;
-    if (dlg.DoModal() != IDOK)
+    dlg.SetQuestion(strQuestion);
+    dlg.SetErrorType(kErrorTypeRandomOnly);
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dlg.m_nErrorType == kErrorTypeRandomOnly;
+    return dlg.ErrorType() == kErrorTypeRandomOnly;
 }
 
 std::optional<int> CDialogStudent::AskResidualPattern(const QString &strQuestion)
 {
     CResidualPatternDlg dlg(m_pOwner);
-    dlg.m_strQuestion = strQuestion;
-    dlg.m_nPattern = 0;
-    if (dlg.DoModal() != IDOK || dlg.m_nPattern < 0)
+    dlg.SetQuestion(strQuestion);
+    dlg.SetPattern(0);
+    if (dlg.exec() != QDialog::Accepted || dlg.Pattern() < 0)
         return std::nullopt;
-    return dlg.m_nPattern;
+    return dlg.Pattern();
 }
 
 std::optional<SlopeAnswer> CDialogStudent::AskSlope(const QString &strQuestion)
 {
     CSlopeDlg dlg(m_pOwner);
-    dlg.m_strQuestion = strQuestion;
-    if (dlg.DoModal() != IDOK)
+    dlg.SetQuestion(strQuestion);
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return SlopeAnswer { dlg.m_strSlope, dlg.m_strUncertainty };
+    return SlopeAnswer { dlg.Slope(), dlg.Uncertainty() };
 }
 
 std::optional<StraighteningAnswer> CDialogStudent::AskStraightening(const QString &strQuestion)
 {
     CStraightenDlg dlg(m_pOwner);
-    dlg.m_strQuestion = strQuestion;
-    dlg.m_nPlot = 0;
-    dlg.m_nUnit = 0;
-    if (dlg.DoModal() != IDOK)
+    dlg.SetQuestion(strQuestion);
+    dlg.SetPlot(0);
+    dlg.SetUnit(0);
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return StraighteningAnswer { dlg.m_nPlot, dlg.m_strConstant, dlg.m_nUnit };
+    return StraighteningAnswer { dlg.Plot(), dlg.Constant(), dlg.Unit() };
 }
 
 bool CDialogStudent::OfferRepeat(const QString &strOffer)
@@ -82,8 +81,8 @@ bool CDialogStudent::OfferRepeat(const QString &strOffer)
     // Repeating loses nothing (the record keeps the pass), so it is the
     // default, as it always was; Esc goes on.
     CMessageDlg dlg(m_pOwner, RepeatAnswer(), GoOnAnswer(), CMessageDlg::DefaultAnswer::Positive);
-    dlg.m_strMessage = strOffer;
-    return dlg.DoModal() == IDOK;
+    dlg.SetMessage(strOffer);
+    return dlg.exec() == QDialog::Accepted;
 }
 
 QString CDialogStudent::RepeatAnswer()
