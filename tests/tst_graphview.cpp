@@ -168,16 +168,21 @@ void TestGraphView::graphScreenShowsTheGraph()
     // The same picture as the paint routine draws on any surface.
     QImage expected(700, 500, QImage::Format_RGB32);
     expected.fill(Qt::black);
+    GraphLayout layout;
     {
         DrawSurface surface(&expected);
-        DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, QSize(700, 500));
+        layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, QSize(700, 500));
     }
     QCOMPARE(image, expected);
-    // The layout of the pane stays in the record.
+    // The view keeps the layout it drew with: the one the surface gives.
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Layout().xTickBox, layout.xTickBox);
+    QCOMPARE(view.Layout().yTickBox, layout.yTickBox);
+    QCOMPARE(view.Layout().printScale, 1.0);
     const CGraphAxes &axes = doc.m_graph;
-    QVERIFY(axes.m_plotWidth > 500 && axes.m_plotHeight > 350);
-    QCOMPARE(image.pixel(axes.m_plotLeft, axes.m_plotTop + 3), qRgb(255, 255, 255));
-    const QPoint point = ValueToPixel(axes, 160, 13000);
+    QVERIFY(layout.plot.width() > 500 && layout.plot.height() > 350);
+    QCOMPARE(image.pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 255, 255));
+    const QPoint point = ValueToPixel(axes, layout, 160, 13000);
     QCOMPARE(image.pixel(point), kGreen);
 }
 
@@ -213,13 +218,20 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
         }
         QCOMPARE(Bounds(page, qRgb(255, 255, 255)), page.rect());
     }
-    // With an area it prints the graph, scaled to the page.
+    // With an area it prints the graph, scaled to the page, laid out for
+    // the page alone: the view's own layout stays the pane's.
     view.resize(460, 500);
+    view.LayOutScreen();
+    const GraphLayout pane = view.Layout();
+    GraphLayout layout;
     {
         DrawSurface surface(&page, true);
-        view.OnDraw(surface);
+        layout = view.OnDraw(surface);
     }
-    QCOMPARE(doc.m_graph.m_printScale, 2.0);
+    QCOMPARE(layout.printScale, 2.0);
+    QVERIFY(layout.plot != pane.plot);
+    QCOMPARE(view.Layout().plot, pane.plot);
+    QCOMPARE(view.Layout().printScale, 1.0);
     QVERIFY(Bounds(page, kBlack).isValid());
 }
 
@@ -235,6 +247,7 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     QCoreApplication::processEvents();
     const QImage painted = view.Picture();
     QCOMPARE(OnScreen(view), painted);
+    const GraphLayout &layout = view.Layout();
 
     // A drag step: erase the line and differentials, move the line, draw
     // them again. The record changes meanwhile in a way a full paint would
@@ -242,30 +255,30 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     doc.m_graph.m_frameColor = 0x0000FF;
     {
         DrawSurface overlay = view.BeginOverlay();
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
-        DrawDifferentials(overlay, doc.m_graph, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
+        DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
         doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 35000);
-        DrawDifferentials(overlay, doc.m_graph, doc.m_dataSet);
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+        DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
     view.EndOverlay();
     const QImage shown = OnScreen(view);
     QCOMPARE(shown, view.Picture());
     QVERIFY(shown != painted);
     const CGraphAxes &axes = doc.m_graph;
-    QCOMPARE(shown.pixel(axes.m_plotLeft, axes.m_plotTop + 3), qRgb(255, 255, 255));
-    const QPoint moved = ValueToPixel(axes, 250, 20000); // the new line's middle handle
+    QCOMPARE(shown.pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 255, 255));
+    const QPoint moved = ValueToPixel(axes, layout, 250, 20000); // the new line's middle handle
     QCOMPARE(shown.pixel(moved.x() - 4, moved.y() - 4), qRgb(255, 255, 255));
-    const QPoint old = ValueToPixel(axes, 250, 5000);
+    const QPoint old = ValueToPixel(axes, layout, 250, 5000);
     QCOMPARE(shown.pixel(old.x() - 4, old.y() - 4), kBlack);
 
     // Only the part named is brought to the pane: the old line's middle
     // handle is erased in the picture but still shows outside that part.
     {
         DrawSurface overlay = view.BeginOverlay();
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
         doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 5000);
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
     view.EndOverlay(QRect(old - QPoint(10, 10), QSize(21, 21)));
     const QImage part = OnScreen(view);
@@ -275,7 +288,7 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
 
     // The next paint draws the whole graph from the record again.
     view.repaint();
-    QCOMPARE(OnScreen(view).pixel(axes.m_plotLeft, axes.m_plotTop + 3), qRgb(255, 0, 0));
+    QCOMPARE(OnScreen(view).pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(TestGraphView)
