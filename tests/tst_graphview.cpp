@@ -5,12 +5,15 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/datadrawing.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "modelsnapshot.h"
 #include "resource.h"
 
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -46,6 +49,32 @@ QImage Grab(QWidget &view)
 QImage OnScreen(QWidget &view)
 {
     return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture a full paint of the document's graph draws on a fresh image of
+// the view's picture's size and resolution, and the layout it drew with.
+std::pair<QImage, GraphLayout> FreshPaint(const CGraphView &view, const CPlotwiseDoc &doc)
+{
+    const QImage &kept = view.Picture();
+    QImage image(kept.size(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(kept.dotsPerMeterX());
+    image.setDotsPerMeterY(kept.dotsPerMeterY());
+    image.fill(Qt::black);
+    GraphLayout layout;
+    {
+        DrawSurface surface(&image);
+        layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, image.size());
+    }
+    return { image, layout };
+}
+
+// Where the boxes of an axis stand now.
+QList<QPoint> BoxPlaces(const CPlotwiseDoc &doc, Axis axis)
+{
+    QList<QPoint> places;
+    for (const auto &box : AxisBoxes(doc.m_graph, axis))
+        places.append(box ? box->pos() : QPoint());
+    return places;
 }
 
 // A graph of the kind a line-fitting screen shows.
@@ -88,6 +117,9 @@ private slots:
     void nothingToDrawLeavesThePaneBlack();
     void pageOfAViewWithoutAreaStaysBlank();
     void overlayIsShownWithoutRepaintingTheGraph();
+    void shownScreenIsLaidOutBeforeItsPaint();
+    void resizeLaysOutAtOnce();
+    void documentChangedUntoldIsLaidOutBeforeItIsDrawn();
 };
 
 void TestGraphView::newViewRegistersItself()
@@ -289,6 +321,88 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // The next paint draws the whole graph from the record again.
     view.repaint();
     QCOMPARE(OnScreen(view).pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 0, 0));
+}
+
+// A screen shown is laid out at once, before anything paints it: its axis
+// boxes stand at their ticks when the first picture of it is shown.
+void TestGraphView::shownScreenIsLaidOutBeforeItsPaint()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(17);
+    CGraphView view(&doc);
+    view.resize(640, 480);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    const QRect lineScreenPlot = view.Layout().plot;
+
+    doc.EnterScreen(4); // a scaling exercise: boxes made outside the view
+    const QList<QPoint> waiting = BoxPlaces(doc, Axis::Vertical);
+    QVERIFY(!waiting.isEmpty());
+    for (const QPoint &place : waiting)
+        QCOMPARE(place, QPoint(-1000, -1000));
+    view.OnScreenShown(4);
+    // No event has run: no paint, and the boxes are in place already.
+    QCOMPARE(BoxPlaces(doc, Axis::Vertical), view.Layout().yBoxTopLeft);
+    QCOMPARE(BoxPlaces(doc, Axis::Horizontal), view.Layout().xBoxTopLeft);
+    QCOMPARE(view.Layout().yBoxTopLeft.size(), doc.m_graph.m_nYEdits);
+    QVERIFY(view.Layout().plot != lineScreenPlot);
+    // The paint then draws with that layout, the same as a fresh one.
+    view.repaint();
+    const auto [fresh, layout] = FreshPaint(view, doc);
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Layout().yBoxTopLeft, layout.yBoxTopLeft);
+    QCOMPARE(view.Picture(), fresh);
+}
+
+void TestGraphView::resizeLaysOutAtOnce()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(38);
+    CGraphView view(&doc);
+    view.resize(640, 480);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    const QRect before = view.Layout().plot;
+    view.resize(800, 520);
+    // The layout follows the new size before the pane is painted again.
+    QCOMPARE(view.Layout().plot.width() - before.width(), 160);
+    QCOMPARE(view.Layout().plot.height() - before.height(), 40);
+    QCOMPARE(view.Layout().plot.topLeft(), before.topLeft());
+    view.repaint();
+    QCOMPARE(view.Picture().size(), QSize(800, 520));
+    const auto [fresh, layout] = FreshPaint(view, doc);
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Picture(), fresh);
+}
+
+// A document moved to another screen without the view being told is laid
+// out before it is drawn, so the picture is never drawn with a stale layout;
+// the boxes, which no paint moves, follow once the paint is over.
+void TestGraphView::documentChangedUntoldIsLaidOutBeforeItIsDrawn()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(38);
+    CGraphView view(&doc);
+    view.resize(640, 480);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    doc.EnterScreen(6);
+    const QString model = ModelSnapshot(doc);
+    view.repaint();
+    const auto [fresh, layout] = FreshPaint(view, doc);
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Picture(), fresh);
+    // The paint moved no box and changed nothing in the model.
+    for (const QPoint &place : BoxPlaces(doc, Axis::Horizontal))
+        QCOMPARE(place, QPoint(-1000, -1000));
+    QCOMPARE(ModelSnapshot(doc), model);
+    QCoreApplication::processEvents();
+    QCOMPARE(BoxPlaces(doc, Axis::Horizontal), view.Layout().xBoxTopLeft);
+    QCOMPARE(BoxPlaces(doc, Axis::Vertical), view.Layout().yBoxTopLeft);
 }
 
 QTEST_MAIN(TestGraphView)

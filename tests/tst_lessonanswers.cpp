@@ -267,8 +267,8 @@ private:
     std::unique_ptr<CPlotwiseDoc> m_pDoc;
     std::unique_ptr<CGraphView> m_pView;
 
-    // Enters the screen afresh with the data of one seed; the graph keeps the
-    // layout of the view's last painting.
+    // Enters the screen afresh with the data of one seed; the view keeps the
+    // layout it laid the screen out with.
     void Enter(int screen, unsigned int seed)
     {
         platform::SeedRand(seed);
