@@ -175,6 +175,8 @@ private slots:
     void initTestCase();
     void pictureIsThePanesDevicePixels_data();
     void pictureIsThePanesDevicePixels();
+    void layoutIsThePicturesOwn_data();
+    void layoutIsThePicturesOwn();
     void frameAndTicksAreOneLogicalPixel();
     void linesAreOneLogicalPixelAcrossTheirRun_data();
     void linesAreOneLogicalPixelAcrossTheirRun();
@@ -241,6 +243,51 @@ void TestGraphHiDpi::pictureIsThePanesDevicePixels()
     grabbed.setDevicePixelRatio(1.0);
     QVERIFY(grabbed.width() >= device.width() - 1 && grabbed.height() >= device.height() - 1);
     QCOMPARE(grabbed, picture.copy(grabbed.rect()));
+}
+
+void TestGraphHiDpi::layoutIsThePicturesOwn_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("scaling exercise") << 4;
+    QTest::newRow("line fit, lesson 2") << 18;
+    QTest::newRow("least squares, lesson 4") << 38;
+}
+
+// The view lays its screen out apart from its paint, on a surface of its
+// own: the layout and the picture are exactly those of a full paint laid out
+// on the picture itself (its resolution, its ratio), the fonts and tick boxes
+// to the pixel.
+void TestGraphHiDpi::layoutIsThePicturesOwn()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    pane.view.OnScreenShown(screen);
+    QVERIFY(Ready(pane));
+    const QImage &kept = pane.view.Picture();
+    QImage fresh(kept.size(), QImage::Format_RGB32);
+    fresh.setDotsPerMeterX(kept.dotsPerMeterX());
+    fresh.setDotsPerMeterY(kept.dotsPerMeterY());
+    fresh.fill(Qt::black);
+    GraphLayout layout;
+    {
+        platform::DrawSurface surface(&fresh);
+        surface.SetPixelRatio(pane.Ratio());
+        layout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), fresh.size());
+    }
+    const GraphLayout &own = pane.Layout();
+    QCOMPARE(own.pixelRatio, pane.Ratio());
+    QCOMPARE(own.plot, layout.plot);
+    QCOMPARE(own.xTickBox, layout.xTickBox);
+    QCOMPARE(own.yTickBox, layout.yTickBox);
+    QCOMPARE(own.labelFont.qfont.pixelSize(), layout.labelFont.qfont.pixelSize());
+    QCOMPARE(own.xBoxTopLeft, layout.xBoxTopLeft);
+    QCOMPARE(own.yBoxTopLeft, layout.yBoxTopLeft);
+    QCOMPARE(kept, fresh);
+    // The boxes of a scaling exercise stand where that layout puts them.
+    const auto boxes = AxisBoxes(pane.Axes(), Axis::Vertical);
+    QCOMPARE(qsizetype(boxes.size()), own.yBoxTopLeft.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        QCOMPARE(boxes[i]->pos(), own.yBoxTopLeft[qsizetype(i)]);
 }
 
 // The frame's sides are one logical pixel thick, inside the frame's outer
