@@ -42,16 +42,19 @@ QImage Picture(double ratio)
     return picture;
 }
 
-void FullPaint(QImage &picture, double ratio, CGraphAxes &axes, const CDataSet &data)
+// A full paint with its layout, as the pane makes both for a new screen;
+// returns the layout, which the drag steps map with.
+GraphLayout FullPaint(QImage &picture, double ratio, const CGraphAxes &axes, const CDataSet &data)
 {
     picture.fill(Qt::black);
     platform::DrawSurface surface(&picture);
     surface.SetPixelRatio(ratio);
-    DrawGraphScreen(surface, axes, data, picture.size());
+    return DrawGraphScreen(surface, axes, data, picture.size());
 }
 
 // One drag step of the end handle; `rise` walks up and back down.
-void DragStep(QImage &picture, double ratio, const CGraphAxes &axes, CDataSet &data, double &rise)
+void DragStep(QImage &picture, double ratio, const CGraphAxes &axes, const GraphLayout &layout,
+    CDataSet &data, double &rise)
 {
     platform::DrawSurface surface(&picture);
     surface.SetPixelRatio(ratio);
@@ -59,7 +62,7 @@ void DragStep(QImage &picture, double ratio, const CGraphAxes &axes, CDataSet &d
     CLine line = data.m_studentLine;
     line.m_end.m_y = 60.0 + rise;
     static QString sumDrawn;
-    RedrawDraggedLine(surface, axes, data, line, sumDrawn);
+    RedrawDraggedLine(surface, axes, layout, data, line, sumDrawn);
 }
 
 double Median(std::vector<double> values)
@@ -140,11 +143,11 @@ void BenchGraphPaint::dragStep()
     CDataSet data;
     SetUp(axes, data);
     QImage picture = Picture(ratio);
-    FullPaint(picture, ratio, axes, data);
+    const GraphLayout layout = FullPaint(picture, ratio, axes, data);
     double rise = 0.0;
     QBENCHMARK
     {
-        DragStep(picture, ratio, axes, data, rise);
+        DragStep(picture, ratio, axes, layout, data, rise);
     }
 }
 
@@ -171,7 +174,7 @@ void BenchGraphPaint::ratiosToAPlainFill()
         SetUp(axes, data);
         QImage picture = Picture(ratio);
         QImage filled = Picture(ratio);
-        FullPaint(picture, ratio, axes, data);
+        const GraphLayout layout = FullPaint(picture, ratio, axes, data);
         double rise = 0.0;
         std::vector<double> fill, paint, drag;
         QElapsedTimer timer;
@@ -186,7 +189,7 @@ void BenchGraphPaint::ratiosToAPlainFill()
             paint.push_back(double(timer.nsecsElapsed()) / kBatch);
             timer.start();
             for (int i = 0; i < kBatch; ++i)
-                DragStep(picture, ratio, axes, data, rise);
+                DragStep(picture, ratio, axes, layout, data, rise);
             drag.push_back(double(timer.nsecsElapsed()) / kBatch);
         }
         const double f = Median(fill);

@@ -386,7 +386,7 @@ void TestGraphAccessible::pointsTable()
             QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name),
                 cells->columnDescription(column));
             // The cell lies on the point's marker on the screen.
-            const QPoint marker = ValueToPixel(axes, points[row]);
+            const QPoint marker = ValueToPixel(axes, pane.view.Layout(), points[row]);
             const QPoint onScreen = pane.view.mapToGlobal(
                 QPoint(qRound(marker.x() / ratio), qRound(marker.y() / ratio)));
             QVERIFY(cell->rect().contains(onScreen));
@@ -405,9 +405,9 @@ void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
 
     const CGraphAxes &axes = pane.doc.m_graph;
     const CDataSet &data = pane.doc.m_dataSet;
-    const QPoint end = HandlePixel(axes, data, kEndHandle);
+    const QPoint end = HandlePixel(axes, pane.view.Layout(), data, kEndHandle);
     const QPoint target = end - QPoint(40, 60);
-    QVERIFY(IsInPlot(axes, target.x(), target.y()));
+    QVERIFY(IsInPlot(pane.view.Layout(), target.x(), target.y()));
     QTest::mousePress(&pane.view, Qt::LeftButton, {}, end);
     QCOMPARE(pane.view.m_nDragHandle, kEndHandle);
     QTest::mouseMove(&pane.view, target);
@@ -415,7 +415,7 @@ void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
 
     const QString after = pane.Description();
     QVERIFY(after != before);
-    const CPos moved = PixelToValue(axes, target.x(), target.y());
+    const CPos moved = PixelToValue(axes, pane.view.Layout(), target.x(), target.y());
     QCOMPARE(data.m_studentLine.m_end.m_x, moved.m_x);
     const QString endText = u"to (%1, %2)"_qs.arg(
         AxisValueText(axes.m_xFormat, moved.m_x), AxisValueText(axes.m_yFormat, moved.m_y));
@@ -428,7 +428,8 @@ void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
     // A move that changes nothing (outside the plot: the line freezes) says
     // nothing new.
     Recorded().clear();
-    QTest::mousePress(&pane.view, Qt::LeftButton, {}, HandlePixel(axes, data, kEndHandle));
+    QTest::mousePress(
+        &pane.view, Qt::LeftButton, {}, HandlePixel(axes, pane.view.Layout(), data, kEndHandle));
     QTest::mouseMove(&pane.view, QPoint(2, 2));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 0);
@@ -446,12 +447,12 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
     QVERIFY(pane.Description().contains(sumBefore));
     Recorded().clear();
 
-    QPoint current = HandlePixel(axes, data, kMiddleHandle) - QPoint(0, 25);
-    const CLine line = DraggedLine(
-        axes, data.m_studentLine, kMiddleHandle, current, HandlePixel(axes, data, kMiddleHandle));
+    QPoint current = HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle) - QPoint(0, 25);
+    const CLine line = DraggedLine(axes, pane.view.Layout(), data.m_studentLine, kMiddleHandle,
+        current, HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle));
     {
         platform::DrawSurface overlay = pane.view.BeginOverlay();
-        RedrawDraggedLine(overlay, axes, data, line, pane.view.m_strSumDrawn);
+        RedrawDraggedLine(overlay, axes, pane.view.Layout(), data, line, pane.view.m_strSumDrawn);
     }
     pane.view.EndOverlay();
 
@@ -545,7 +546,8 @@ void TestGraphAccessible::handlesAndNoticeInThePane()
         QCOMPARE(pane.Iface()->indexOfChild(handle), pane.Iface()->childCount() - 4 + place);
         QVERIFY(handle->state().focusable);
         // Each lies on its handle, on the screen.
-        const QPoint centre = HandlePixel(pane.doc.m_graph, pane.doc.m_dataSet, along[place]);
+        const QPoint centre
+            = HandlePixel(pane.doc.m_graph, pane.view.Layout(), pane.doc.m_dataSet, along[place]);
         QVERIFY(handle->rect().contains(pane.view.mapToGlobal(centre)));
     }
     QCOMPARE(own[4]->role(), QAccessible::Notification);
@@ -600,7 +602,8 @@ void TestGraphAccessible::keysAnnounceTheHandle()
     QCOMPARE(focused->text(QAccessible::Name), handleFocus().last().name);
 
     // A mouse drag ends spoken too.
-    const QPoint start = HandlePixel(pane.doc.m_graph, pane.doc.m_dataSet, kStartHandle);
+    const QPoint start
+        = HandlePixel(pane.doc.m_graph, pane.view.Layout(), pane.doc.m_dataSet, kStartHandle);
     QTest::mousePress(&pane.view, Qt::LeftButton, {}, start);
     QTest::mouseMove(&pane.view, start - QPoint(0, 30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, start - QPoint(0, 30));

@@ -80,7 +80,9 @@ bool Ready(Window &window)
     window.frame.activateWindow();
     if (!QTest::qWaitForWindowActive(&window.frame))
         return false;
-    window.view->repaint(); // places the boxes at their ticks
+    // As after every screen shown: laid out, the boxes at their ticks.
+    window.view->OnScreenShown(window.doc.m_nScreen);
+    window.view->repaint();
     return window.Top() && QApplication::focusWidget() == window.Top();
 }
 
@@ -512,6 +514,7 @@ void TestGraphEdit::commandRemovesTheBoxesUnderTheKey()
     window.frame.addAction(forward);
     QObject::connect(forward, &QAction::triggered, &window.frame, [&window, next] {
         window.doc.EnterScreen(next);
+        window.view->OnScreenShown(next);
         window.view->repaint();
     });
     QVERIFY(Ready(window));

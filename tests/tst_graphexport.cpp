@@ -13,6 +13,7 @@
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "modelsnapshot.h"
 #include "pdfpage.h"
 #include "platform/drawsurface.h"
 #include "platform/printers.h"
@@ -62,9 +63,11 @@ QStringList SvgTexts(const QString &path)
     return texts;
 }
 
-PlotRect Plot(const CGraphAxes &axes)
+// The plot area of the view's own layout.
+PlotRect Plot(const CGraphView &view)
 {
-    return { axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight };
+    const QRect &plot = view.Layout().plot;
+    return { plot.left(), plot.top(), plot.width(), plot.height() };
 }
 
 } // namespace
@@ -192,20 +195,23 @@ void TestGraphExport::pngEqualsThePanesPicture()
     QFETCH(int, screen);
     Enter(screen);
     QVERIFY(CanExportGraph(*m_view));
-    const PlotRect before = Plot(m_doc->m_graph);
+    const PlotRect before = Plot(*m_view);
+    const QString model = ModelSnapshot(*m_doc);
     const QString path = m_dir.filePath(u"pane%1.png"_s.arg(screen));
     QVERIFY(ExportGraphPng(*m_view, path, m_view->size()));
     QImage written(path);
     QVERIFY(!written.isNull());
     const QImage pane = m_view->Picture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), pane);
-    QCOMPARE(Plot(m_doc->m_graph), before);
+    QCOMPARE(Plot(*m_view), before);
+    QCOMPARE(ModelSnapshot(*m_doc), model);
 }
 
 void TestGraphExport::pngAtAnotherSize()
 {
     Enter(18);
-    const PlotRect before = Plot(m_doc->m_graph);
+    const PlotRect before = Plot(*m_view);
+    const QString model = ModelSnapshot(*m_doc);
     const QSize size(1400, 900);
     const QString path = m_dir.filePath(u"large.png"_s);
     QVERIFY(ExportGraphPng(*m_view, path, size));
@@ -217,7 +223,8 @@ void TestGraphExport::pngAtAnotherSize()
     QCOMPARE(written, m_view->Picture().convertToFormat(QImage::Format_RGB32));
     m_view->resize(kClient);
     m_view->repaint();
-    QCOMPARE(Plot(m_doc->m_graph), before);
+    QCOMPARE(Plot(*m_view), before);
+    QCOMPARE(ModelSnapshot(*m_doc), model);
     // Absurd sizes write nothing.
     QVERIFY(!ExportGraphPng(*m_view, m_dir.filePath(u"huge.png"_s), QSize(kMaxExportSide + 1, 10)));
     QVERIFY(!ExportGraphPng(*m_view, m_dir.filePath(u"empty.png"_s), QSize(0, 10)));
@@ -278,7 +285,8 @@ void TestGraphExport::exportPageIsThePrintedGraphCentred()
     Resize(pane);
     auto back = qScopeGuard([this] { Resize(kClient); });
     Enter(screen);
-    const PlotRect before = Plot(m_doc->m_graph);
+    const PlotRect before = Plot(*m_view);
+    const QString model = ModelSnapshot(*m_doc);
     // A4 at 150 dpi, lying for a wide pane.
     const QSize upright(1240, 1754);
     const QSize pageSize = pane.width() > pane.height() ? upright.transposed() : upright;
@@ -291,7 +299,8 @@ void TestGraphExport::exportPageIsThePrintedGraphCentred()
     };
     QImage page = sheet(pageSize);
     QVERIFY(DrawGraphExportPage(*m_view, page));
-    QCOMPARE(Plot(m_doc->m_graph), before);
+    QCOMPARE(Plot(*m_view), before);
+    QCOMPARE(ModelSnapshot(*m_doc), model);
 
     // The printed drawing on a page of the area's size.
     const QRect area = ExportPageArea(pageSize, pane);
@@ -303,7 +312,8 @@ void TestGraphExport::exportPageIsThePrintedGraphCentred()
         m_view->OnDraw(surface);
     }
     m_view->repaint();
-    QCOMPARE(Plot(m_doc->m_graph), before);
+    QCOMPARE(Plot(*m_view), before);
+    QCOMPARE(ModelSnapshot(*m_doc), model);
     QVERIFY(pdfpage::CountInk(printed.convertToFormat(QImage::Format_Grayscale8)).black > 500);
     QCOMPARE(page.copy(area), printed);
     // White all around it.
@@ -335,10 +345,12 @@ void TestGraphExport::pdfFillsItsPageCentred()
     Resize(pane);
     auto back = qScopeGuard([this] { Resize(kClient); });
     Enter(screen);
-    const PlotRect before = Plot(m_doc->m_graph);
+    const PlotRect before = Plot(*m_view);
+    const QString model = ModelSnapshot(*m_doc);
     const QString path = m_dir.filePath(u"export%1-%2.pdf"_s.arg(screen).arg(pane.width()));
     QVERIFY(ExportGraphPdf(*m_view, path));
-    QCOMPARE(Plot(m_doc->m_graph), before);
+    QCOMPARE(Plot(*m_view), before);
+    QCOMPARE(ModelSnapshot(*m_doc), model);
 
     QString error;
     const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
@@ -380,10 +392,12 @@ void TestGraphExport::svgIsBlackOnWhiteAsOnPaper()
 {
     QFETCH(int, screen);
     Enter(screen);
-    const PlotRect before = Plot(m_doc->m_graph);
+    const PlotRect before = Plot(*m_view);
+    const QString model = ModelSnapshot(*m_doc);
     const QString path = m_dir.filePath(u"export%1.svg"_s.arg(screen));
     QVERIFY(ExportGraphSvg(*m_view, path));
-    QCOMPARE(Plot(m_doc->m_graph), before);
+    QCOMPARE(Plot(*m_view), before);
+    QCOMPARE(ModelSnapshot(*m_doc), model);
 
     // A4 at 600 pixels per inch, lying like the pane (wider than high).
     const QSize pageSize(7016, 4961);
@@ -417,15 +431,16 @@ void TestGraphExport::svgIsBlackOnWhiteAsOnPaper()
         {
             platform::DrawSurface surface(&paper, true);
             surface.SetPageArea(area.translated(-piece.topLeft()));
-            m_view->OnDraw(surface);
-            plot = Plot(m_doc->m_graph);
+            const QRect page = m_view->OnDraw(surface).plot;
+            plot = { page.left(), page.top(), page.width(), page.height() };
         }
         m_view->repaint();
         return std::make_pair(paper, plot);
     };
     // First where the plot lies on the page.
     const PlotRect pagePlot = paperPiece(QRect(0, 0, 1, 1)).second;
-    QCOMPARE(Plot(m_doc->m_graph), before);
+    QCOMPARE(Plot(*m_view), before);
+    QCOMPARE(ModelSnapshot(*m_doc), model);
     const QPoint corner = area.topLeft() + QPoint(pagePlot.left, pagePlot.top);
     const QRect piece
         = QRect(corner - QPoint(900, 500), QSize(1800, 1400)) & QRect(QPoint(), pageSize);

@@ -3,6 +3,7 @@
 // in text and edit mode, the print scale, the graph font, and the mapping in
 // both directions with truncation toward zero.
 #include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
 #include "graph/graphgeometry.h"
 #include "platform/drawsurface.h"
 
@@ -24,12 +25,11 @@ QImage ScreenImage(int w = 640, int h = 480)
     return image;
 }
 
-void SetPlot(CGraphAxes &axes, int left, int top, int width, int height)
+GraphLayout PlotLayout(int left, int top, int width, int height)
 {
-    axes.m_plotLeft = left;
-    axes.m_plotTop = top;
-    axes.m_plotWidth = width;
-    axes.m_plotHeight = height;
+    GraphLayout layout;
+    layout.plot = QRect(left, top, width, height);
+    return layout;
 }
 
 } // namespace
@@ -43,6 +43,9 @@ private slots:
     void plotAreaFromExtents();
     void layoutMeasuresOnTheSurface();
     void layoutInEditModeTakesTheBoxes();
+    void layoutPlacesTheEditBoxesAtTheirTicks_data();
+    void layoutPlacesTheEditBoxesAtTheirTicks();
+    void layoutLeavesTheRecordAsItIs();
     void printScale_data();
     void printScale();
     void graphFontFollowsTheResolution();
@@ -114,23 +117,31 @@ void TestGraphGeometry::layoutMeasuresOnTheSurface()
     axes.SetYLabel(QStringLiteral("Temperature (°C)"));
     axes.SetXMask(QStringLiteral("EE"));
     axes.SetYMask(QStringLiteral("EEE"));
-    axes.m_pLabelFont = CreateGraphFont(surface, 0);
-    axes.m_pVerticalFont = CreateGraphFont(surface, 900);
-    ComputePrintScale(axes, surface, image.size());
-    QCOMPARE(axes.m_printScale, 1.0);
-    LayoutPlot(axes, surface, image.size());
+    const GraphLayout layout = LayOutGraph(axes, surface, image.size());
+    QCOMPARE(layout.printScale, 1.0);
+    QCOMPARE(layout.pixelRatio, 1.0);
+    // The fonts made for the surface, upright and turned.
+    const auto font = CreateGraphFont(surface, 0);
+    QCOMPARE(layout.labelFont.qfont, font->qfont);
+    QCOMPARE(layout.labelFont.escapement, 0);
+    QCOMPARE(layout.verticalFont.qfont, font->qfont);
+    QCOMPARE(layout.verticalFont.escapement, 900);
 
     // Measured independently with the same font on the same device.
-    const QFontMetrics metrics(axes.m_pLabelFont->qfont, &image);
+    const QFontMetrics metrics(font->qfont, &image);
     const int h = metrics.height();
     const QSize xBox(metrics.horizontalAdvance(QStringLiteral("EE")), h + h / 2);
     const QSize yBox(metrics.horizontalAdvance(QStringLiteral("EEE")) + h / 2, h);
-    QCOMPARE(MeasureXTickBox(axes, surface), xBox);
-    QCOMPARE(MeasureYTickBox(axes, surface), yBox);
-    QCOMPARE(axes.m_plotLeft, yBox.width() + 2 * h);
-    QCOMPARE(axes.m_plotTop, 2 * h);
-    QCOMPARE(axes.m_plotWidth, 640 - axes.m_plotLeft - xBox.height());
-    QCOMPARE(axes.m_plotHeight, 480 - 2 * h - xBox.height() - (h + h / 2));
+    QCOMPARE(MeasureXTickBox(axes, layout.labelFont, surface), xBox);
+    QCOMPARE(MeasureYTickBox(axes, layout.labelFont, surface), yBox);
+    QCOMPARE(layout.xTickBox, xBox);
+    QCOMPARE(layout.yTickBox, yBox);
+    QCOMPARE(layout.plot.left(), yBox.width() + 2 * h);
+    QCOMPARE(layout.plot.top(), 2 * h);
+    QCOMPARE(layout.plot.width(), 640 - layout.plot.left() - xBox.height());
+    QCOMPARE(layout.plot.height(), 480 - 2 * h - xBox.height() - (h + h / 2));
+    // Outside edit mode no box has a place.
+    QVERIFY(layout.xBoxTopLeft.isEmpty() && layout.yBoxTopLeft.isEmpty());
 }
 
 void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
@@ -147,29 +158,131 @@ void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
     axes.m_nYEdits = 3;
     // Boxes of a size of their own, unlike five letters of the edit font.
     axes.m_pEntries = std::make_unique<CPlainAxisEntries>(2, 3, QSize(44, 18));
-    axes.m_pLabelFont = CreateGraphFont(surface, 0);
-    axes.m_pVerticalFont = CreateGraphFont(surface, 900);
-    QCOMPARE(MeasureXTickBox(axes, surface), QSize(44, 18));
-    QCOMPARE(MeasureYTickBox(axes, surface), QSize(44, 18));
-    LayoutPlot(axes, surface, image.size());
+    const Font font = *CreateGraphFont(surface, 0);
+    QCOMPARE(MeasureXTickBox(axes, font, surface), QSize(44, 18));
+    QCOMPARE(MeasureYTickBox(axes, font, surface), QSize(44, 18));
+    const GraphLayout layout = LayOutGraph(axes, surface, image.size());
+    QCOMPARE(layout.xTickBox, QSize(44, 18));
+    QCOMPARE(layout.yTickBox, QSize(44, 18));
     // Empty labels measure a line high.
-    const int line = QFontMetrics(axes.m_pLabelFont->qfont, &image).height();
-    QCOMPARE(axes.m_plotLeft, 44 + 2 * 8 + 2 * line);
-    QCOMPARE(axes.m_plotWidth, 640 - axes.m_plotLeft - 18 - 8);
-    QCOMPARE(axes.m_plotHeight, 480 - 2 * line - 18 - (line + line / 2) - 2 * 16);
+    const int line = QFontMetrics(font.qfont, &image).height();
+    QCOMPARE(layout.plot.left(), 44 + 2 * 8 + 2 * line);
+    QCOMPARE(layout.plot.width(), 640 - layout.plot.left() - 18 - 8);
+    QCOMPARE(layout.plot.height(), 480 - 2 * line - 18 - (line + line / 2) - 2 * 16);
 
     // Boxes that are gone, or none at all, measure as the masks do outside
     // edit mode.
     axes.m_pEntries = std::make_unique<CPlainAxisEntries>(2, 3, QSize());
-    const QSize xGone = MeasureXTickBox(axes, surface);
-    const QSize yGone = MeasureYTickBox(axes, surface);
+    const QSize xGone = MeasureXTickBox(axes, font, surface);
+    const QSize yGone = MeasureYTickBox(axes, font, surface);
     axes.m_pEntries.reset();
-    QCOMPARE(MeasureXTickBox(axes, surface), xGone);
-    QCOMPARE(MeasureYTickBox(axes, surface), yGone);
+    QCOMPARE(MeasureXTickBox(axes, font, surface), xGone);
+    QCOMPARE(MeasureYTickBox(axes, font, surface), yGone);
     axes.m_bEditMode = 0;
-    QCOMPARE(MeasureXTickBox(axes, surface), xGone);
-    QCOMPARE(MeasureYTickBox(axes, surface), yGone);
+    QCOMPARE(MeasureXTickBox(axes, font, surface), xGone);
+    QCOMPARE(MeasureYTickBox(axes, font, surface), yGone);
     QVERIFY(xGone != QSize(44, 18) && yGone != QSize(44, 18));
+}
+
+void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 1.5") << 1.5;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
+{
+    QFETCH(double, ratio);
+    QImage image = ScreenImage(int(640 * ratio), int(480 * ratio));
+    DrawSurface surface(&image);
+    surface.SetPixelRatio(ratio);
+    CGraphAxes axes;
+    axes.m_xMin = 0;
+    axes.m_xRange = 10;
+    axes.m_yMin = -50;
+    axes.m_yRange = 100;
+    axes.m_xDivisions = 4;
+    axes.m_yDivisions = 5;
+    axes.m_bEditMode = 1;
+    axes.m_nEditCharWidth = 8;
+    axes.m_nEditCharHeight = 16;
+    const QSize box(40, 16); // logical pixels of the view
+    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(5, 6, box);
+    const GraphLayout layout = LayOutGraph(axes, surface, image.size());
+    QCOMPARE(layout.pixelRatio, ratio);
+    QCOMPARE(layout.xTickBox, QSize(surface.ScalePixels(40), surface.ScalePixels(16)));
+    QCOMPARE(layout.xBoxTopLeft.size(), 5);
+    QCOMPARE(layout.yBoxTopLeft.size(), 6);
+    const QRect &plot = layout.plot;
+    // Box i is centred under (beside) the i-th tick, in logical pixels.
+    for (int i = 0; i < 5; ++i) {
+        const QPoint tick = surface.ToLogical(ValueToPixel(axes, layout, 2.5 * i, -50));
+        QCOMPARE(layout.xBoxTopLeft[i], QPoint(tick.x() - 20, tick.y() + 16));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QPoint tick = surface.ToLogical(ValueToPixel(axes, layout, 0, -50 + 20.0 * i));
+        QCOMPARE(layout.yBoxTopLeft[i], QPoint(tick.x() - 8 - 40, tick.y() - 8));
+    }
+    // The first boxes sit at the plot's bottom left corner.
+    const QPoint corner = surface.ToLogical(QPoint(plot.left(), plot.top() + plot.height()));
+    QCOMPARE(layout.xBoxTopLeft.first(), corner + QPoint(-20, 16));
+    QCOMPARE(layout.yBoxTopLeft.first(), corner + QPoint(-48, -8));
+
+    // A page's layout places no boxes: they belong to the view.
+    QImage page(920, 1150, QImage::Format_RGB32);
+    page.setDotsPerMeterY(23000);
+    DrawSurface paper(&page, true);
+    const GraphLayout printed = LayOutGraph(axes, paper, QSize(460, 500));
+    QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
+    QVERIFY(printed.plot.width() > plot.width() / ratio);
+    // Nor does a record without boxes.
+    axes.m_pEntries.reset();
+    const GraphLayout without = LayOutGraph(axes, surface, image.size());
+    QVERIFY(without.xBoxTopLeft.isEmpty() && without.yBoxTopLeft.isEmpty());
+}
+
+void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
+{
+    GraphLayout layout;
+    CGraphAxes axes;
+    axes.SetTitle(QStringLiteral("Heating curve of water"));
+    axes.SetXLabel(QStringLiteral("Time (min)"));
+    axes.m_xRange = 10;
+    axes.m_yRange = 100;
+    axes.m_bEditMode = 1;
+    axes.m_nEditCharWidth = 8;
+    axes.m_nEditCharHeight = 16;
+    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(5, 5, QSize(40, 16));
+    QImage image = ScreenImage();
+    DrawSurface surface(&image);
+    QImage page(920, 1150, QImage::Format_RGB32);
+    page.setDotsPerMeterY(23000);
+    DrawSurface paper(&page, true);
+    const GraphLayout onScreen = LayOutGraph(axes, surface, image.size());
+    const GraphLayout printed = LayOutGraph(axes, paper, QSize(460, 500));
+    QVERIFY(onScreen.plot != printed.plot);
+    // Working a layout out moves no box and changes nothing in the record.
+    auto *entries = static_cast<CPlainAxisEntries *>(axes.m_pEntries.get());
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(!entries->PlacedAt(Axis::Horizontal, i));
+        QVERIFY(!entries->PlacedAt(Axis::Vertical, i));
+    }
+    QCOMPARE(axes.m_title, QStringLiteral("Heating curve of water"));
+    QCOMPARE(axes.m_xRange, 10.0);
+    QCOMPARE(axes.m_bEditMode, 1);
+    // A layout worked out again for the same surface is the same.
+    const GraphLayout again = LayOutGraph(axes, surface, image.size());
+    QCOMPARE(again.plot, onScreen.plot);
+    QCOMPARE(again.xBoxTopLeft, onScreen.xBoxTopLeft);
+    QCOMPARE(again.yBoxTopLeft, onScreen.yBoxTopLeft);
+    // The view moves the boxes where its layout says.
+    PlaceEditBoxes(axes, onScreen);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(entries->PlacedAt(Axis::Horizontal, i), onScreen.xBoxTopLeft[i]);
+        QCOMPARE(entries->PlacedAt(Axis::Vertical, i), onScreen.yBoxTopLeft[i]);
+    }
 }
 
 void TestGraphGeometry::printScale_data()
@@ -187,6 +300,7 @@ void TestGraphGeometry::printScale_data()
 
 void TestGraphGeometry::printScale()
 {
+    GraphLayout layout;
     QFETCH(QSizeF, pageInches);
     QFETCH(int, resolution);
     QFETCH(QSize, client);
@@ -199,15 +313,15 @@ void TestGraphGeometry::printScale()
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     DrawSurface page(&writer, true);
     QCOMPARE(page.GetDeviceCaps(HORZRES), qRound(pageInches.width() * resolution));
+    QCOMPARE(PrintScale(page, client), scale);
+    // The page's layout carries it.
     CGraphAxes axes;
-    axes.m_printScale = 42.0;
-    ComputePrintScale(axes, page, client);
-    QCOMPARE(axes.m_printScale, scale);
+    QCOMPARE(LayOutGraph(axes, page, client).printScale, scale);
 
     QImage screen = ScreenImage();
     DrawSurface onScreen(&screen);
-    ComputePrintScale(axes, onScreen, client);
-    QCOMPARE(axes.m_printScale, 1.0);
+    QCOMPARE(PrintScale(onScreen, client), 1.0);
+    QCOMPARE(LayOutGraph(axes, onScreen, client).printScale, 1.0);
 }
 
 void TestGraphGeometry::graphFontFollowsTheResolution()
@@ -270,13 +384,13 @@ void TestGraphGeometry::valueToPixel()
     QFETCH(QPointF, value);
     QFETCH(QPoint, pixel);
     CGraphAxes axes;
-    SetPlot(axes, plot.left(), plot.top(), plot.width(), plot.height());
+    const GraphLayout layout = PlotLayout(plot.left(), plot.top(), plot.width(), plot.height());
     axes.m_xMin = ranges.x();
     axes.m_yMin = ranges.y();
     axes.m_xRange = ranges.width();
     axes.m_yRange = ranges.height();
-    QCOMPARE(ValueToPixel(axes, value.x(), value.y()), pixel);
-    QCOMPARE(ValueToPixel(axes, CPos(value.x(), value.y())), pixel);
+    QCOMPARE(ValueToPixel(axes, layout, value.x(), value.y()), pixel);
+    QCOMPARE(ValueToPixel(axes, layout, CPos(value.x(), value.y())), pixel);
 }
 
 void TestGraphGeometry::isInPlot_data()
@@ -295,9 +409,7 @@ void TestGraphGeometry::isInPlot()
 {
     QFETCH(QPoint, pixel);
     QFETCH(bool, inside);
-    CGraphAxes axes;
-    SetPlot(axes, 70, 32, 500, 400);
-    QCOMPARE(IsInPlot(axes, pixel.x(), pixel.y()), inside);
+    QCOMPARE(IsInPlot(PlotLayout(70, 32, 500, 400), pixel.x(), pixel.y()), inside);
 }
 
 void TestGraphGeometry::pixelToValueInvertsTheMapping_data()
@@ -319,15 +431,15 @@ void TestGraphGeometry::pixelToValueInvertsTheMapping()
     QFETCH(QPointF, value);
     QFETCH(bool, roundTrips);
     CGraphAxes axes;
-    SetPlot(axes, 70, 32, 500, 400);
+    const GraphLayout layout = PlotLayout(70, 32, 500, 400);
     axes.m_xMin = -5;
     axes.m_yMin = 20;
     axes.m_xRange = 10;
     axes.m_yRange = 100;
-    const CPos pos = PixelToValue(axes, pixel.x(), pixel.y());
+    const CPos pos = PixelToValue(axes, layout, pixel.x(), pixel.y());
     QCOMPARE(pos.m_x, value.x());
     QCOMPARE(pos.m_y, value.y());
-    QCOMPARE(ValueToPixel(axes, pos) == pixel, roundTrips);
+    QCOMPARE(ValueToPixel(axes, layout, pos) == pixel, roundTrips);
 }
 
 void TestGraphGeometry::everyPixelRoundTrips_data()
@@ -349,7 +461,7 @@ void TestGraphGeometry::everyPixelRoundTrips()
     QFETCH(QRect, plot);
     QFETCH(QRectF, ranges);
     CGraphAxes axes;
-    SetPlot(axes, plot.x(), plot.y(), plot.width(), plot.height());
+    const GraphLayout layout = PlotLayout(plot.x(), plot.y(), plot.width(), plot.height());
     axes.m_xMin = ranges.x();
     axes.m_yMin = ranges.y();
     axes.m_xRange = ranges.width();
@@ -358,7 +470,7 @@ void TestGraphGeometry::everyPixelRoundTrips()
     for (int py = plot.top(); py < plot.top() + plot.height(); ++py)
         for (int px = plot.left(); px < plot.left() + plot.width(); px += 7) {
             const QPoint pixel(px, py);
-            const QPoint back = ValueToPixel(axes, PixelToValue(axes, px, py));
+            const QPoint back = ValueToPixel(axes, layout, PixelToValue(axes, layout, px, py));
             if (back != pixel)
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) maps back to (%3, %4)")
                                      .arg(px)
@@ -371,12 +483,12 @@ void TestGraphGeometry::everyPixelRoundTrips()
 void TestGraphGeometry::farValuesStayDrawable()
 {
     CGraphAxes axes;
-    SetPlot(axes, 70, 32, 500, 400);
+    const GraphLayout layout = PlotLayout(70, 32, 500, 400);
     axes.m_xRange = 1e-300;
     axes.m_yRange = 0.0; // a record without ranges: nothing to divide by
-    const QPoint far = ValueToPixel(axes, 1.0, 1.0);
+    const QPoint far = ValueToPixel(axes, layout, 1.0, 1.0);
     QCOMPARE(far, QPoint(1 << 24, -(1 << 24)));
-    QCOMPARE(ValueToPixel(axes, 1.0, 0.0).y(), 0); // infinity times zero
+    QCOMPARE(ValueToPixel(axes, layout, 1.0, 0.0).y(), 0); // infinity times zero
     QCOMPARE(TruncateToPixel(-1e300), -(1 << 24));
     QCOMPARE(TruncateToPixel(-3.9), -3);
 }

@@ -6,6 +6,7 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/datadrawing.h"
+#include "graph/editboxplacement.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
@@ -61,19 +62,22 @@ void SetUpAxes(
 
 // The client size that gives the record's axes a plot area of the wanted size
 // on a screen image (the margins do not depend on the client size).
-QSize ClientForPlot(CGraphAxes &axes, QSize plot)
+QSize ClientForPlot(const CGraphAxes &axes, QSize plot)
 {
     QImage scratch = Image(QSize(800, 600));
     DrawSurface surface(&scratch);
-    DrawAxes(surface, axes, scratch.size());
-    return QSize(800 + plot.width() - axes.m_plotWidth, 600 + plot.height() - axes.m_plotHeight);
+    const GraphLayout layout = DrawAxes(surface, axes, scratch.size());
+    return QSize(
+        800 + plot.width() - layout.plot.width(), 600 + plot.height() - layout.plot.height());
 }
 
-QImage PaintAxes(CGraphAxes &axes, QSize client)
+// The axes painted on a screen image of the client size; `layout` is given
+// the layout they were drawn with.
+QImage PaintAxes(const CGraphAxes &axes, QSize client, GraphLayout &layout)
 {
     QImage image = Image(client);
     DrawSurface surface(&image);
-    DrawAxes(surface, axes, client);
+    layout = DrawAxes(surface, axes, client);
     return image;
 }
 
@@ -178,12 +182,13 @@ void TestGraphPainting::bannerIsCentredInGreenOnBlack()
 
 void TestGraphPainting::frameFillsAndFramesThePlotArea()
 {
+    GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1); // no tick marks to get in the way
-    const QImage image = PaintAxes(axes, QSize(640, 480));
-    const int l = axes.m_plotLeft, t = axes.m_plotTop, r = l + axes.m_plotWidth,
-              b = t + axes.m_plotHeight;
-    QVERIFY(axes.m_plotWidth > 400 && axes.m_plotHeight > 300);
+    const QImage image = PaintAxes(axes, QSize(640, 480), layout);
+    const int l = layout.plot.left(), t = layout.plot.top(), r = l + layout.plot.width(),
+              b = t + layout.plot.height();
+    QVERIFY(layout.plot.width() > 400 && layout.plot.height() > 300);
     for (int x = l; x <= r; ++x) {
         QCOMPARE(image.pixel(x, t), kWhite);
         QCOMPARE(image.pixel(x, b), kWhite);
@@ -198,7 +203,10 @@ void TestGraphPainting::frameFillsAndFramesThePlotArea()
     const QRect plot(QPoint(l, t), QPoint(r, b));
     QCOMPARE(Bounds(image, qRgb(0, 0, 0x40), plot), plot.adjusted(1, 1, -1, -1));
     QVERIFY(Bounds(image, kWhite, plot.adjusted(1, 1, -1, -1)).isNull());
-    QVERIFY(!axes.m_pLabelFont && !axes.m_pVerticalFont);
+    // The layout carries the fonts it was made with, upright and turned.
+    QCOMPARE(layout.labelFont.escapement, 0);
+    QCOMPARE(layout.verticalFont.escapement, 900);
+    QCOMPARE(layout.labelFont.qfont.pixelSize(), 13);
 }
 
 void TestGraphPainting::ticksAtBothEdges_data()
@@ -215,6 +223,7 @@ void TestGraphPainting::ticksAtBothEdges_data()
 
 void TestGraphPainting::ticksAtBothEdges()
 {
+    GraphLayout layout;
     QFETCH(int, divisions);
     QFETCH(int, subdivisions);
     QFETCH(int, majorTicks);
@@ -222,10 +231,10 @@ void TestGraphPainting::ticksAtBothEdges()
     CGraphAxes axes;
     SetUpAxes(axes, divisions, subdivisions, divisions, subdivisions);
     const QSize client = ClientForPlot(axes, QSize(600, 400));
-    const QImage image = PaintAxes(axes, client);
-    QCOMPARE(axes.m_plotWidth, 600);
-    QCOMPARE(axes.m_plotHeight, 400);
-    const int l = axes.m_plotLeft, t = axes.m_plotTop, r = l + 600, b = t + 400;
+    const QImage image = PaintAxes(axes, client, layout);
+    QCOMPARE(layout.plot.width(), 600);
+    QCOMPARE(layout.plot.height(), 400);
+    const int l = layout.plot.left(), t = layout.plot.top(), r = l + 600, b = t + 400;
     // Both axes' ticks follow the plot height: 0.02 × 400 and 0.01 × 400,
     // each line k + 1 pixels long including the frame pixel.
     const int major = 8, minor = 4;
@@ -249,21 +258,23 @@ void TestGraphPainting::ticksAtBothEdges()
     }
     // The first major tick of the horizontal axis stands at its pixel.
     if (majorTicks > 0)
-        QCOMPARE(image.pixel(ValueToPixel(axes, 10.0 / divisions, 0).x(), b - major), kWhite);
+        QCOMPARE(
+            image.pixel(ValueToPixel(axes, layout, 10.0 / divisions, 0).x(), b - major), kWhite);
 }
 
 void TestGraphPainting::valuesAndCaptionsStandAtTheirPoints()
 {
+    GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 10, 1, 4, 1);
     axes.SetXFormat(QStringLiteral("%2.0f"));
     axes.SetYFormat(QStringLiteral("%3.0f"));
-    const QImage image = PaintAxes(axes, QSize(640, 480));
+    const QImage image = PaintAxes(axes, QSize(640, 480), layout);
     QImage scratch = Image(QSize(10, 10));
     DrawSurface measure(&scratch);
     const QFontMetrics metrics(CreateGraphFont(measure, 0)->qfont, &scratch);
     const int h = metrics.height();
-    const int l = axes.m_plotLeft, t = axes.m_plotTop, b = t + axes.m_plotHeight;
+    const int l = layout.plot.left(), t = layout.plot.top(), b = t + layout.plot.height();
     const int xh = h + h / 2;
     const int yw = metrics.horizontalAdvance(QStringLiteral("EEE")) + h / 2;
     const QRgb back = qRgb(0, 0, 0x40);
@@ -279,30 +290,31 @@ void TestGraphPainting::valuesAndCaptionsStandAtTheirPoints()
     };
     for (int i = 0; i <= 10; ++i) {
         const QString text = Format(QStringLiteral("%2.0f"), double(i));
-        const int px = ValueToPixel(axes, i, 0).x();
+        const int px = ValueToPixel(axes, layout, i, 0).x();
         const int w = metrics.horizontalAdvance(text);
         checkBox(QRect(px - w / 2, b + xh - h, w, h), kWhite, "horizontal value");
     }
     for (int i = 0; i <= 4; ++i) {
         const QString text = Format(QStringLiteral("%3.0f"), i * 25.0);
-        const int py = ValueToPixel(axes, 0, i * 25.0).y();
+        const int py = ValueToPixel(axes, layout, 0, i * 25.0).y();
         const int w = metrics.horizontalAdvance(text);
         checkBox(QRect(l - h / 2 - w, py + h / 2 - h, w, h), kWhite, "vertical value");
     }
     // The title's bottom half a line above the frame, centred over the plot.
     const int tw = metrics.horizontalAdvance(axes.m_title);
-    checkBox(QRect(l + axes.m_plotWidth / 2 - tw / 2, t - (2 * h) / 4 - h, tw, h), kGreen, "title");
+    checkBox(
+        QRect(l + layout.plot.width() / 2 - tw / 2, t - (2 * h) / 4 - h, tw, h), kGreen, "title");
     const int xw = metrics.horizontalAdvance(axes.m_xLabel);
     const int band = h + h / 2;
-    checkBox(QRect(l + axes.m_plotWidth / 2 - xw / 2, b + xh + band - band / 4 - h, xw, h), kGreen,
-        "x label");
+    checkBox(QRect(l + layout.plot.width() / 2 - xw / 2, b + xh + band - band / 4 - h, xw, h),
+        kGreen, "x label");
     // The upward label: left of its point, centred on the plot's middle.
     const int yLabelWidth = metrics.horizontalAdvance(axes.m_yLabel);
-    const QRect yLabel = Bounds(image, kGreen, QRect(0, t, l - yw, axes.m_plotHeight));
+    const QRect yLabel = Bounds(image, kGreen, QRect(0, t, l - yw, layout.plot.height()));
     QVERIFY(yLabel.isValid());
     QVERIFY(yLabel.height() > yLabel.width());
     QVERIFY(yLabel.right() < l - (2 * h) / 4 - yw);
-    QVERIFY(std::abs(yLabel.center().y() - (t + axes.m_plotHeight / 2)) <= yLabelWidth / 8);
+    QVERIFY(std::abs(yLabel.center().y() - (t + layout.plot.height() / 2)) <= yLabelWidth / 8);
 }
 
 void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
@@ -318,33 +330,47 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     axes.m_nXEdits = axes.m_nYEdits = 5;
     axes.m_pEntries = std::make_unique<CAxisEditBoxes>(&view, 5, 5, QSize(40, 16), QFont());
     delete AxisBox(axes, Axis::Horizontal, 2); // a box already gone is skipped
-    const QImage image = PaintAxes(axes, QSize(640, 480));
+    GraphLayout layout;
+    const QImage image = PaintAxes(axes, QSize(640, 480), layout);
+    // Painting moves no box: they wait outside the view until placed.
     for (int i = 0; i <= 4; ++i) {
-        const QPoint x = ValueToPixel(axes, i * 2.5, 0);
+        QCOMPARE(AxisBox(axes, Axis::Vertical, i)->pos(), QPoint(-1000, -1000));
+        if (i != 2)
+            QCOMPARE(AxisBox(axes, Axis::Horizontal, i)->pos(), QPoint(-1000, -1000));
+    }
+    // The layout says where they go, and the view moves them there.
+    PlaceEditBoxes(axes, layout);
+    for (int i = 0; i <= 4; ++i) {
+        const QPoint x = ValueToPixel(axes, layout, i * 2.5, 0);
         if (i != 2)
             QCOMPARE(AxisBox(axes, Axis::Horizontal, i)->geometry(),
                 QRect(x.x() - 20, x.y() + 16, 40, 16));
-        const QPoint y = ValueToPixel(axes, 0, i * 25.0);
+        const QPoint y = ValueToPixel(axes, layout, 0, i * 25.0);
         QCOMPARE(
             AxisBox(axes, Axis::Vertical, i)->geometry(), QRect(y.x() - 8 - 40, y.y() - 8, 40, 16));
     }
     // No value text: below the frame and left of it, only black pane.
-    const int b = axes.m_plotTop + axes.m_plotHeight;
+    const int b = layout.plot.top() + layout.plot.height();
     QVERIFY(Bounds(image, kWhite, QRect(0, b + 1, 640, 479 - b)).isNull());
-    QVERIFY(Bounds(image, kWhite, QRect(0, 0, axes.m_plotLeft, b)).isNull());
+    QVERIFY(Bounds(image, kWhite, QRect(0, 0, layout.plot.left(), b)).isNull());
 
-    // A printed page leaves the boxes where the screen put them.
+    // A printed page's layout places no box: the boxes stay where the
+    // screen's put them.
     const QRect placed = AxisBox(axes, Axis::Vertical, 4)->geometry();
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
+    GraphLayout printed;
     {
         DrawSurface surface(&page, true);
-        DrawAxes(surface, axes, QSize(460, 575));
+        printed = DrawAxes(surface, axes, QSize(460, 575));
     }
+    QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
+    PlaceEditBoxes(axes, printed);
     QCOMPARE(AxisBox(axes, Axis::Vertical, 4)->geometry(), placed);
 }
 
 void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
 {
+    GraphLayout layout;
     // 23 pixels per millimetre; a 460 × 575 view on a 920 × 1150 upright page
     // is scaled by 2.
     CGraphAxes axes;
@@ -357,14 +383,14 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
     {
         DrawSurface surface(&page, true);
         QCOMPARE(PixelsPerMillimetre(surface), 23);
-        DrawGraphScreen(surface, axes, data, QSize(460, 575));
+        layout = DrawGraphScreen(surface, axes, data, QSize(460, 575));
     }
-    QCOMPARE(axes.m_printScale, 2.0);
+    QCOMPARE(layout.printScale, 2.0);
     QVERIFY(OnlyColours(page, { kBlack, kWhite }));
-    const int l = axes.m_plotLeft, t = axes.m_plotTop;
-    QVERIFY(axes.m_plotWidth > 150 && axes.m_plotHeight > 300);
+    const int l = layout.plot.left(), t = layout.plot.top();
+    QVERIFY(layout.plot.width() > 150 && layout.plot.height() > 300);
     // Frame pen 0.2 × 23 = 4.6: 4 pixels, centred on the frame's column.
-    const int midRow = ValueToPixel(axes, 0, 12.5).y();
+    const int midRow = ValueToPixel(axes, layout, 0, 12.5).y();
     int frame = 0;
     for (int x = l - 10; x <= l + 10; ++x)
         frame += page.pixel(x, midRow) == kBlack ? 1 : 0;
@@ -377,18 +403,18 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
             n += page.pixel(x, y) == kBlack ? 1 : 0;
         return n;
     };
-    const QPoint correct = ValueToPixel(axes, 2, 90);
+    const QPoint correct = ValueToPixel(axes, layout, 2, 90);
     QCOMPARE(thickness(correct.x(), correct.y() - 15, correct.y() + 15), 6);
-    const QPoint student = ValueToPixel(axes, 3.5, 40);
+    const QPoint student = ValueToPixel(axes, layout, 3.5, 40);
     QCOMPARE(thickness(student.x(), student.y() - 15, student.y() + 15), 6);
     // Markers 1.5 × 23 = 34.5: 34 across.
-    const QPoint marker = ValueToPixel(axes, 6, 10);
+    const QPoint marker = ValueToPixel(axes, layout, 6, 10);
     const QRect markerInk = Bounds(page, kBlack, QRect(marker - QPoint(30, 0), QSize(61, 31)));
     QCOMPARE(markerInk.left(), marker.x() - 17);
     QCOMPARE(markerInk.width(), 34);
     QCOMPARE(markerInk.bottom(), marker.y() + 16);
     // Handles 2 × 23 = 46 square, white inside, outlined 6 pixels wide.
-    const QPoint handle = ValueToPixel(axes, 1, 40);
+    const QPoint handle = ValueToPixel(axes, layout, 1, 40);
     QCOMPARE(page.pixel(handle.x() - 23 + 4, handle.y() - 10), kWhite);
     QCOMPARE(page.pixel(handle.x() - 23, handle.y() - 10), kBlack);
     int outline = 0;
@@ -396,18 +422,19 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
         outline += page.pixel(x, handle.y() - 10) == kBlack ? 1 : 0;
     QCOMPARE(outline, 6);
     // Differentials 0.2 × 23 = 4.6: 4 pixels wide.
-    const QPoint above = ValueToPixel(axes, 3, 60);
+    const QPoint above = ValueToPixel(axes, layout, 3, 60);
     int differential = 0;
     for (int x = above.x() - 10; x <= above.x() + 10; ++x)
         differential += page.pixel(x, above.y()) == kBlack ? 1 : 0;
     QCOMPARE(differential, 4);
-    QCOMPARE(page.pixel(ValueToPixel(axes, 4.5, 60)), kWhite);
+    QCOMPARE(page.pixel(ValueToPixel(axes, layout, 4.5, 60)), kWhite);
     // The title and values are black text on white.
     QVERIFY(Bounds(page, kBlack, QRect(0, 0, 920, t - 1)).isValid());
 }
 
 void TestGraphPainting::thinPaperPensDrawOnePixel()
 {
+    GraphLayout layout;
     // 4 pixels per millimetre: the frame pen is 0.8, truncated to 0.
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
@@ -415,16 +442,17 @@ void TestGraphPainting::thinPaperPensDrawOnePixel()
     {
         DrawSurface surface(&page, true);
         QCOMPARE(PixelsPerMillimetre(surface), 4);
-        DrawAxes(surface, axes, QSize(400, 600));
+        layout = DrawAxes(surface, axes, QSize(400, 600));
     }
-    const int row = axes.m_plotTop + axes.m_plotHeight / 2;
-    QCOMPARE(page.pixel(axes.m_plotLeft, row), kBlack);
-    QCOMPARE(page.pixel(axes.m_plotLeft - 1, row), kWhite);
-    QCOMPARE(page.pixel(axes.m_plotLeft + 1, row), kWhite);
+    const int row = layout.plot.top() + layout.plot.height() / 2;
+    QCOMPARE(page.pixel(layout.plot.left(), row), kBlack);
+    QCOMPARE(page.pixel(layout.plot.left() - 1, row), kWhite);
+    QCOMPARE(page.pixel(layout.plot.left() + 1, row), kWhite);
 }
 
 void TestGraphPainting::pdfPageDrawsWithoutComplaint()
 {
+    GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 4, 5, 4, 5);
     CDataSet data;
@@ -439,17 +467,18 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         DrawSurface page(&writer, true);
         QVERIFY(PixelsPerMillimetre(page) >= 46);
-        DrawGraphScreen(page, axes, data, QSize(700, 500));
+        layout = DrawGraphScreen(page, axes, data, QSize(700, 500));
     }
     // An upright A4 page at 1200 dpi: about 9500 pixels across, 13 view widths.
-    QCOMPARE(axes.m_printScale, 13.0);
-    QVERIFY(axes.m_plotWidth > 8000);
+    QCOMPARE(layout.printScale, 13.0);
+    QVERIFY(layout.plot.width() > 8000);
     QVERIFY(pdf.data().startsWith("%PDF"));
     QVERIFY(pdf.data().size() > 2000);
 }
 
 void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
 {
+    GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
     axes.m_backColor = 0x000000;
@@ -462,15 +491,15 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
-        DrawGraphScreen(surface, axes, data, client);
+        layout = DrawGraphScreen(surface, axes, data, client);
     }
     for (const CPos &p : { CPos(5, 70), CPos(8, 20) }) {
-        const QPoint c = ValueToPixel(axes, p);
+        const QPoint c = ValueToPixel(axes, layout, p);
         QCOMPARE(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))),
             QRect(c - QPoint(4, 4), QSize(8, 8)));
     }
     // The correct line in yellow from its start, without its end pixel.
-    const QPoint from = ValueToPixel(axes, 2, 90), to = ValueToPixel(axes, 8, 90);
+    const QPoint from = ValueToPixel(axes, layout, 2, 90), to = ValueToPixel(axes, layout, 8, 90);
     QCOMPARE(Bounds(image, kYellow, image.rect()), QRect(from, QPoint(to.x() - 1, to.y())));
     // Hollow white handles of 8 at the start, middle and end of the student's
     // line, drawn by XOR over the black plot; the cyan line joins them.
@@ -482,7 +511,7 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
         QRgb left, right;
     } handles[] = { { 1.0, kWhite, red }, { 5.0, red, red }, { 9.0, red, kWhite } };
     for (const auto &handle : handles) {
-        const QPoint h = ValueToPixel(axes, handle.x, 40);
+        const QPoint h = ValueToPixel(axes, layout, handle.x, 40);
         QCOMPARE(image.pixel(h.x() - 4, h.y()), handle.left);
         QCOMPARE(image.pixel(h.x() + 4, h.y()), handle.right);
         for (int d = -4; d <= 4; ++d) {
@@ -496,13 +525,14 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
                 QCOMPARE(image.pixel(h.x() + 2, h.y() + d), kBlack);
         }
     }
-    const QPoint start = ValueToPixel(axes, 1, 40), end = ValueToPixel(axes, 9, 40);
+    const QPoint start = ValueToPixel(axes, layout, 1, 40), end = ValueToPixel(axes, layout, 9, 40);
     QCOMPARE(image.pixel(start.x() + 20, start.y()), kCyan);
     QCOMPARE(image.pixel(end.x() + 5, end.y()), kBlack);
 }
 
 void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
 {
+    GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
     axes.m_backColor = 0x000000;
@@ -515,19 +545,19 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
-        DrawGraphScreen(surface, axes, data, client);
+        layout = DrawGraphScreen(surface, axes, data, client);
     }
-    const int lineRow = ValueToPixel(axes, 0, 40).y();
-    const QPoint above = ValueToPixel(axes, 3, 45);
+    const int lineRow = ValueToPixel(axes, layout, 0, 40).y();
+    const QPoint above = ValueToPixel(axes, layout, 3, 45);
     QCOMPARE(above.y(), lineRow - 20);
     QCOMPARE(image.pixel(above.x(), above.y() + 3), kGreen); // the marker's rim
     for (int y = above.y() + 4; y < lineRow; ++y)
         QCOMPARE(image.pixel(above.x(), y), kYellow);
     QCOMPARE(image.pixel(above.x(), lineRow), kCyan); // the line, not XORed by its end
-    const QPoint close = ValueToPixel(axes, 5, 41.25);
+    const QPoint close = ValueToPixel(axes, layout, 5, 41.25);
     for (int y = close.y() + 4; y < lineRow; ++y)
         QVERIFY(image.pixel(close.x(), y) != kYellow);
-    const QPoint below = ValueToPixel(axes, 7, 30);
+    const QPoint below = ValueToPixel(axes, layout, 7, 30);
     QCOMPARE(below.y(), lineRow + 40);
     // Its first pixel, on the marker's upper rim, lies under the marker.
     for (int y = lineRow + 1; y < below.y() - 4; ++y)
@@ -540,13 +570,14 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     QImage vertical = Image(client);
     {
         DrawSurface surface(&vertical);
-        DrawGraphScreen(surface, axes, data, client);
+        layout = DrawGraphScreen(surface, axes, data, client);
     }
     QVERIFY(Bounds(vertical, kYellow, vertical.rect()).isNull());
 }
 
 void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
 {
+    GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
     axes.m_backColor = 0x000000;
@@ -557,10 +588,10 @@ void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
-        DrawGraphScreen(surface, axes, data, client);
+        layout = DrawGraphScreen(surface, axes, data, client);
     }
-    const QPoint p = ValueToPixel(axes, 9, 50);
-    const int top = axes.m_plotTop;
+    const QPoint p = ValueToPixel(axes, layout, 9, 50);
+    const int top = layout.plot.top();
     for (int y = top + 1; y < p.y() - 4; ++y)
         QCOMPARE(image.pixel(p.x(), y), kYellow);
     QCOMPARE(image.pixel(p.x(), top), kWhite); // the frame, untouched
@@ -569,6 +600,7 @@ void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
 
 void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
 {
+    GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 4, 5, 4, 5);
     axes.m_backColor = 0x000000;
@@ -583,13 +615,13 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
-        DrawGraphScreen(surface, axes, data, client);
+        layout = DrawGraphScreen(surface, axes, data, client);
     }
     const QImage painted = image;
     const auto xorParts = [&] {
         DrawSurface surface(&image);
-        DrawStudentLine(surface, axes, data);
-        DrawDifferentials(surface, axes, data);
+        DrawStudentLine(surface, axes, layout, data);
+        DrawDifferentials(surface, axes, layout, data);
         QCOMPARE(surface.GetROP2(), R2_COPYPEN);
     };
     xorParts();
@@ -601,18 +633,20 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     // order the drag uses; the saved line is drawn over in copy mode.
     {
         DrawSurface surface(&image);
-        DrawStudentLine(surface, axes, data);
-        DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-        DrawDifferentials(surface, axes, data);
+        DrawStudentLine(surface, axes, layout, data);
+        DrawLine(
+            surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+        DrawDifferentials(surface, axes, layout, data);
     }
     QVERIFY(image != painted);
     {
         DrawSurface surface(&image);
-        DrawDifferentials(surface, axes, data);
+        DrawDifferentials(surface, axes, layout, data);
+        DrawLine(surface, axes, layout, data.m_correctLine, data.m_correctLineColor,
+            data.m_bShowCorrectLine);
         DrawLine(
-            surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
-        DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-        DrawStudentLine(surface, axes, data);
+            surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+        DrawStudentLine(surface, axes, layout, data);
     }
     QCOMPARE(image, painted);
 }

@@ -15,6 +15,7 @@
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "modelsnapshot.h"
 #include "platform/printers.h"
 #include "platform/random.h"
 #include "resource.h"
@@ -46,10 +47,11 @@ bool ShowsGraph(int screen)
     return screen >= 0 && screen < kScreenCount && !kWithout.contains(screen);
 }
 
-// What printing must leave as it found it: the document's lesson state, the
-// layout the screen was painted with, and the edit boxes.
+// What printing must leave as it found it: the document's lesson state and
+// the whole model, the view's layout of the screen, and the edit boxes.
 struct LessonState
 {
+    QString model;
     int screen = 0;
     QString text;
     QList<QPointF> points;
@@ -63,9 +65,10 @@ struct LessonState
     bool operator==(const LessonState &) const = default;
 };
 
-LessonState Snapshot(const CPlotwiseDoc &doc)
+LessonState Snapshot(const CPlotwiseDoc &doc, const CGraphView &view)
 {
     LessonState s;
+    s.model = ModelSnapshot(doc);
     s.screen = doc.m_nScreen;
     s.text = doc.m_screens[std::size_t(doc.m_nScreen)].m_strText;
     const CDataSet &data = doc.m_dataSet;
@@ -76,8 +79,8 @@ LessonState Snapshot(const CPlotwiseDoc &doc)
     s.flags = { data.m_bShowStudentLine, data.m_bShowCorrectLine, data.m_bShowSavedLine,
         data.m_bShowDifferentials, doc.m_graph.m_bEditMode };
     const CGraphAxes &axes = doc.m_graph;
-    s.plot = QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
-    s.printScale = axes.m_printScale;
+    s.plot = view.Layout().plot;
+    s.printScale = view.Layout().printScale;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
         for (const auto &box : AxisBoxes(axes, axis)) {
             s.boxes.append(box->geometry());
@@ -113,7 +116,7 @@ QAbstractButton *ButtonWithText(QWidget *parent, const QString &text)
 // layout for the view's client area at the page's resolution with the print
 // scale of the rule (page width over client width on an upright page, page
 // height over client height otherwise).
-QRect ExpectedPlot(CGraphAxes &axes, const QPrinter &printer, int *scale)
+QRect ExpectedPlot(const CGraphAxes &axes, const QPrinter &printer, int *scale)
 {
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     *scale = page.height() > page.width() ? page.width() / kClient.width()
@@ -121,25 +124,21 @@ QRect ExpectedPlot(CGraphAxes &axes, const QPrinter &printer, int *scale)
     QImage probe(8, 8, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(printer.resolution() * kInchesPerMetre));
     probe.setDotsPerMeterY(qRound(printer.resolution() * kInchesPerMetre));
-    const double oldScale = axes.m_printScale;
-    const QRect old(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
-    QRect plot;
-    {
-        DrawSurface surface(&probe, true);
-        axes.m_pLabelFont = CreateGraphFont(surface, 0);
-        axes.m_pVerticalFont = CreateGraphFont(surface, 900);
-        axes.m_printScale = *scale;
-        LayoutPlot(axes, surface, kClient);
-        plot = QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
-        axes.m_pLabelFont.reset();
-        axes.m_pVerticalFont.reset();
-    }
-    axes.m_printScale = oldScale;
-    axes.m_plotLeft = old.x();
-    axes.m_plotTop = old.y();
-    axes.m_plotWidth = old.width();
-    axes.m_plotHeight = old.height();
-    return plot;
+    DrawSurface surface(&probe, true);
+    const auto font = CreateGraphFont(surface, 0);
+    const auto upward = CreateGraphFont(surface, 900);
+    PlotExtents extents;
+    surface.SelectFont(*font);
+    extents.titleHeight = surface.GetTextExtent(axes.m_title).height();
+    extents.xLabelHeight = surface.GetTextExtent(axes.m_xLabel).height();
+    surface.SelectFont(*upward);
+    extents.yLabelHeight = surface.GetTextExtent(axes.m_yLabel).height();
+    extents.xTickBox = MeasureXTickBox(axes, *font, surface);
+    extents.yTickBox = MeasureYTickBox(axes, *font, surface);
+    extents.editMode = axes.m_bEditMode != 0;
+    extents.editCharWidth = surface.ScalePixels(axes.m_nEditCharWidth);
+    extents.editCharHeight = surface.ScalePixels(axes.m_nEditCharHeight);
+    return PlotAreaFromExtents(kClient, *scale, extents);
 }
 
 // A device pixel of the page's printable area as a pixel of the raster made
@@ -350,12 +349,12 @@ void TestGraphPrinting::noPrinterSurfaceNothingHappens()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     QVERIFY(CanPrintOn(printer));
-    const LessonState before = Snapshot(*m_doc);
+    const LessonState before = Snapshot(*m_doc, *m_view);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin.*")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_view->OnFilePrintDirect();
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc), before);
+    QCOMPARE(Snapshot(*m_doc, *m_view), before);
     m_doc->EnterScreen(0);
 }
 
@@ -453,7 +452,7 @@ void TestGraphPrinting::editModePageHasNoValues()
     QVERIFY(m_doc->m_graph.m_bEditMode);
     for (const auto &box : AxisBoxes(m_doc->m_graph, Axis::Horizontal))
         box->setText(QStringLiteral("88"));
-    const LessonState before = Snapshot(*m_doc);
+    const LessonState before = Snapshot(*m_doc, *m_view);
     const QString path = UsePdfPrinter(QStringLiteral("edit.pdf"));
     m_view->OnFilePrintDirect();
     QString error;
@@ -471,7 +470,7 @@ void TestGraphPrinting::editModePageHasNoValues()
         = pdfpage::CountInk(page.copy(QRect(0, 0, frame.left() - 3, page.height())));
     QCOMPARE(below.black, 0);
     QCOMPARE(left.black, 0);
-    QCOMPARE(Snapshot(*m_doc), before);
+    QCOMPARE(Snapshot(*m_doc, *m_view), before);
     m_doc->EnterScreen(0);
 }
 
@@ -554,15 +553,15 @@ void TestGraphPrinting::printingLeavesTheLessonUnchanged()
 {
     for (int screen : { 4, 9, 18, 40 }) {
         Enter(screen);
-        const LessonState before = Snapshot(*m_doc);
+        const LessonState before = Snapshot(*m_doc, *m_view);
         const QImage picture = m_view->Picture().copy();
         UsePdfPrinter(QStringLiteral("unchanged%1.pdf").arg(screen));
         m_view->OnFilePrintDirect();
         // The layout, the document and the boxes as they were, at once.
-        QCOMPARE(Snapshot(*m_doc), before);
-        // The next paint lays out for the screen again, to the same picture.
+        QCOMPARE(Snapshot(*m_doc, *m_view), before);
+        // A paint afterwards draws the same picture with the same layout.
         m_view->repaint();
-        QCOMPARE(Snapshot(*m_doc), before);
+        QCOMPARE(Snapshot(*m_doc, *m_view), before);
         QCOMPARE(m_view->Picture(), picture);
     }
     m_doc->EnterScreen(0);
@@ -613,7 +612,7 @@ void TestGraphPrinting::printDialogOffersOnePage()
 void TestGraphPrinting::cancelledPrintDialogPrintsNothing()
 {
     Enter(18);
-    const LessonState before = Snapshot(*m_doc);
+    const LessonState before = Snapshot(*m_doc, *m_view);
     const QString path = UsePdfPrinter(QStringLiteral("cancelled.pdf"));
     bool answered = false;
     auto answer = AnswerNextModal([&answered](QWidget *modal) {
@@ -625,7 +624,7 @@ void TestGraphPrinting::cancelledPrintDialogPrintsNothing()
     m_view->OnFilePrint();
     QVERIFY(answered);
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc), before);
+    QCOMPARE(Snapshot(*m_doc, *m_view), before);
     m_doc->EnterScreen(0);
 }
 
@@ -641,7 +640,7 @@ void TestGraphPrinting::previewShowsThePrintedPage()
     QVERIFY(!printedFrame.isNull());
     QFile::remove(path);
 
-    const LessonState before = Snapshot(*m_doc);
+    const LessonState before = Snapshot(*m_doc, *m_view);
     QImage shown;
     int pages = 0;
     auto answer = AnswerNextModal([&](QWidget *modal) {
@@ -664,7 +663,7 @@ void TestGraphPrinting::previewShowsThePrintedPage()
     QVERIFY(!shown.isNull());
     // Previewing prints nothing and changes nothing.
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc), before);
+    QCOMPARE(Snapshot(*m_doc, *m_view), before);
 
     // The sheet is the white part of the preview; the frame must sit on it
     // where it sits on the printed sheet.

@@ -12,6 +12,7 @@
 #include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
+#include "modelsnapshot.h"
 #include "platform/random.h"
 
 #include <QLineEdit>
@@ -99,6 +100,7 @@ void TestGraphScreens::everyScreen()
     QFETCH(int, screen);
     m_doc->EnterScreen(screen);
     QCOMPARE(m_doc->m_nScreen, screen);
+    m_view->OnScreenShown(screen);
     const QImage grabbed = m_view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage &picture = m_view->Picture();
     QCOMPARE(picture.size(), QSize(700, 520));
@@ -121,23 +123,30 @@ void TestGraphScreens::everyScreen()
 
     const CGraphAxes &axes = m_doc->m_graph;
     const CDataSet &data = m_doc->m_dataSet;
-    const int l = axes.m_plotLeft, t = axes.m_plotTop;
-    const int r = l + axes.m_plotWidth, b = t + axes.m_plotHeight;
-    QVERIFY(axes.m_plotWidth > 300 && axes.m_plotHeight > 250);
-    QVERIFY(!axes.m_pLabelFont && !axes.m_pVerticalFont);
+    // The layout the pane drew with.
+    const GraphLayout &layout = m_view->Layout();
+    const int l = layout.plot.left(), t = layout.plot.top();
+    const int r = l + layout.plot.width(), b = t + layout.plot.height();
+    QVERIFY(layout.plot.width() > 300 && layout.plot.height() > 250);
+    // A paint reads the model and leaves it as it was.
+    const QString model = ModelSnapshot(*m_doc);
+    const QImage painted = picture.copy();
+    m_view->repaint();
+    QCOMPARE(ModelSnapshot(*m_doc), model);
+    QCOMPARE(m_view->Picture(), painted);
     // The frame's corners and sides in the frame colour (ticks and lines
     // may cross the sides, so half of each side is enough).
     const QRgb frame = Rgb(axes.m_frameColor);
     QCOMPARE(picture.pixel(l, t), frame);
     QCOMPARE(picture.pixel(r, b), frame);
-    QVERIFY(
-        CountColour(picture, frame, QRect(l, t, axes.m_plotWidth + 1, 1)) > axes.m_plotWidth / 2);
-    QVERIFY(
-        CountColour(picture, frame, QRect(l, t, 1, axes.m_plotHeight + 1)) > axes.m_plotHeight / 2);
+    QVERIFY(CountColour(picture, frame, QRect(l, t, layout.plot.width() + 1, 1))
+        > layout.plot.width() / 2);
+    QVERIFY(CountColour(picture, frame, QRect(l, t, 1, layout.plot.height() + 1))
+        > layout.plot.height() / 2);
     // Every point inside the plot carries its marker, drawn over everything.
     for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint p = ValueToPixel(axes, data.m_points[i]);
-        if (IsInPlot(axes, p.x(), p.y()) && data.m_points.m_nMarkerSize > 1)
+        const QPoint p = ValueToPixel(axes, layout, data.m_points[i]);
+        if (IsInPlot(layout, p.x(), p.y()) && data.m_points.m_nMarkerSize > 1)
             QCOMPARE(picture.pixel(p), Rgb(data.m_points.m_markerColor));
     }
     if (axes.m_bEditMode) {
@@ -146,30 +155,31 @@ void TestGraphScreens::everyScreen()
         for (int i = 0; i <= axes.m_xDivisions; ++i) {
             const QLineEdit *box = AxisBoxes(axes, Axis::Horizontal)[std::size_t(i)];
             const double v = i * (axes.m_xRange / axes.m_xDivisions) + axes.m_xMin;
-            const QPoint tick = ValueToPixel(axes, v, axes.m_yMin);
+            const QPoint tick = ValueToPixel(axes, layout, v, axes.m_yMin);
             QCOMPARE(box->pos(), QPoint(tick.x() - box->width() / 2, tick.y() + box->height()));
         }
         QCOMPARE(int(AxisBoxes(axes, Axis::Vertical).size()), axes.m_yDivisions + 1);
         for (int i = 0; i <= axes.m_yDivisions; ++i) {
             const QLineEdit *box = AxisBoxes(axes, Axis::Vertical)[std::size_t(i)];
             const double v = i * (axes.m_yRange / axes.m_yDivisions) + axes.m_yMin;
-            const QPoint tick = ValueToPixel(axes, axes.m_xMin, v);
+            const QPoint tick = ValueToPixel(axes, layout, axes.m_xMin, v);
             QCOMPARE(box->pos(),
                 QPoint(tick.x() - box->height() / 2 - box->width(), tick.y() - box->height() / 2));
         }
         QCOMPARE(CountColour(picture, frame,
                      QRect(0, b + 1, 700, AxisBoxes(axes, Axis::Horizontal)[0]->height() * 2)),
             0);
-        QCOMPARE(CountColour(picture, frame, QRect(0, t, l - 1, axes.m_plotHeight)), 0);
+        QCOMPARE(CountColour(picture, frame, QRect(0, t, l - 1, layout.plot.height())), 0);
     } else {
         // Tick values in the frame colour below the frame and left of it.
-        QVERIFY(CountColour(picture, frame, QRect(l - 20, b + 1, axes.m_plotWidth + 40, 30)) > 20);
-        QVERIFY(CountColour(picture, frame, QRect(0, t, l - 1, axes.m_plotHeight)) > 20);
+        QVERIFY(
+            CountColour(picture, frame, QRect(l - 20, b + 1, layout.plot.width() + 40, 30)) > 20);
+        QVERIFY(CountColour(picture, frame, QRect(0, t, l - 1, layout.plot.height())) > 20);
     }
     if (data.m_bShowSumOfDifferentials) {
         QVERIFY(m_view->m_strSumDrawn.startsWith(QStringLiteral("Mean squared residual = ")));
         const QPoint anchor = ValueToPixel(
-            axes, axes.m_xMin + 0.08 * axes.m_xRange, axes.m_yMin + 0.94 * axes.m_yRange);
+            axes, layout, axes.m_xMin + 0.08 * axes.m_xRange, axes.m_yMin + 0.94 * axes.m_yRange);
         QVERIFY(CountColour(picture, kWhite, QRect(anchor, QSize(200, 20))) > 100);
     }
 }
@@ -193,12 +203,14 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
     QList<QRect> boxes;
     for (const auto &box : AxisBoxes(m_doc->m_graph, Axis::Horizontal))
         boxes.append(box->geometry());
+    GraphLayout layout;
     {
         DrawSurface surface(&page, true);
-        m_view->OnDraw(surface);
+        layout = m_view->OnDraw(surface);
     }
     if (!IsLessonEnd(screen))
-        QCOMPARE(m_doc->m_graph.m_printScale, 2.0);
+        QCOMPARE(layout.printScale, 2.0);
+    QCOMPARE(m_view->Layout().printScale, 1.0);
     const int black = CountColour(page, kBlack, page.rect());
     QCOMPARE(black + CountColour(page, kWhite, page.rect()), 1400 * 1900);
     QVERIFY(black > 2000);

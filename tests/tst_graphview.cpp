@@ -5,12 +5,15 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/datadrawing.h"
+#include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
+#include "modelsnapshot.h"
 #include "resource.h"
 
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -46,6 +49,32 @@ QImage Grab(QWidget &view)
 QImage OnScreen(QWidget &view)
 {
     return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture a full paint of the document's graph draws on a fresh image of
+// the view's picture's size and resolution, and the layout it drew with.
+std::pair<QImage, GraphLayout> FreshPaint(const CGraphView &view, const CPlotwiseDoc &doc)
+{
+    const QImage &kept = view.Picture();
+    QImage image(kept.size(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(kept.dotsPerMeterX());
+    image.setDotsPerMeterY(kept.dotsPerMeterY());
+    image.fill(Qt::black);
+    GraphLayout layout;
+    {
+        DrawSurface surface(&image);
+        layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, image.size());
+    }
+    return { image, layout };
+}
+
+// Where the boxes of an axis stand now.
+QList<QPoint> BoxPlaces(const CPlotwiseDoc &doc, Axis axis)
+{
+    QList<QPoint> places;
+    for (const auto &box : AxisBoxes(doc.m_graph, axis))
+        places.append(box ? box->pos() : QPoint());
+    return places;
 }
 
 // A graph of the kind a line-fitting screen shows.
@@ -88,6 +117,9 @@ private slots:
     void nothingToDrawLeavesThePaneBlack();
     void pageOfAViewWithoutAreaStaysBlank();
     void overlayIsShownWithoutRepaintingTheGraph();
+    void shownScreenIsLaidOutBeforeItsPaint();
+    void resizeLaysOutAtOnce();
+    void documentChangedUntoldIsLaidOutBeforeItIsDrawn();
 };
 
 void TestGraphView::newViewRegistersItself()
@@ -168,16 +200,21 @@ void TestGraphView::graphScreenShowsTheGraph()
     // The same picture as the paint routine draws on any surface.
     QImage expected(700, 500, QImage::Format_RGB32);
     expected.fill(Qt::black);
+    GraphLayout layout;
     {
         DrawSurface surface(&expected);
-        DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, QSize(700, 500));
+        layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, QSize(700, 500));
     }
     QCOMPARE(image, expected);
-    // The layout of the pane stays in the record.
+    // The view keeps the layout it drew with: the one the surface gives.
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Layout().xTickBox, layout.xTickBox);
+    QCOMPARE(view.Layout().yTickBox, layout.yTickBox);
+    QCOMPARE(view.Layout().printScale, 1.0);
     const CGraphAxes &axes = doc.m_graph;
-    QVERIFY(axes.m_plotWidth > 500 && axes.m_plotHeight > 350);
-    QCOMPARE(image.pixel(axes.m_plotLeft, axes.m_plotTop + 3), qRgb(255, 255, 255));
-    const QPoint point = ValueToPixel(axes, 160, 13000);
+    QVERIFY(layout.plot.width() > 500 && layout.plot.height() > 350);
+    QCOMPARE(image.pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 255, 255));
+    const QPoint point = ValueToPixel(axes, layout, 160, 13000);
     QCOMPARE(image.pixel(point), kGreen);
 }
 
@@ -213,13 +250,20 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
         }
         QCOMPARE(Bounds(page, qRgb(255, 255, 255)), page.rect());
     }
-    // With an area it prints the graph, scaled to the page.
+    // With an area it prints the graph, scaled to the page, laid out for
+    // the page alone: the view's own layout stays the pane's.
     view.resize(460, 500);
+    view.LayOutScreen();
+    const GraphLayout pane = view.Layout();
+    GraphLayout layout;
     {
         DrawSurface surface(&page, true);
-        view.OnDraw(surface);
+        layout = view.OnDraw(surface);
     }
-    QCOMPARE(doc.m_graph.m_printScale, 2.0);
+    QCOMPARE(layout.printScale, 2.0);
+    QVERIFY(layout.plot != pane.plot);
+    QCOMPARE(view.Layout().plot, pane.plot);
+    QCOMPARE(view.Layout().printScale, 1.0);
     QVERIFY(Bounds(page, kBlack).isValid());
 }
 
@@ -235,6 +279,7 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     QCoreApplication::processEvents();
     const QImage painted = view.Picture();
     QCOMPARE(OnScreen(view), painted);
+    const GraphLayout &layout = view.Layout();
 
     // A drag step: erase the line and differentials, move the line, draw
     // them again. The record changes meanwhile in a way a full paint would
@@ -242,30 +287,30 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     doc.m_graph.m_frameColor = 0x0000FF;
     {
         DrawSurface overlay = view.BeginOverlay();
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
-        DrawDifferentials(overlay, doc.m_graph, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
+        DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
         doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 35000);
-        DrawDifferentials(overlay, doc.m_graph, doc.m_dataSet);
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+        DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
     view.EndOverlay();
     const QImage shown = OnScreen(view);
     QCOMPARE(shown, view.Picture());
     QVERIFY(shown != painted);
     const CGraphAxes &axes = doc.m_graph;
-    QCOMPARE(shown.pixel(axes.m_plotLeft, axes.m_plotTop + 3), qRgb(255, 255, 255));
-    const QPoint moved = ValueToPixel(axes, 250, 20000); // the new line's middle handle
+    QCOMPARE(shown.pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 255, 255));
+    const QPoint moved = ValueToPixel(axes, layout, 250, 20000); // the new line's middle handle
     QCOMPARE(shown.pixel(moved.x() - 4, moved.y() - 4), qRgb(255, 255, 255));
-    const QPoint old = ValueToPixel(axes, 250, 5000);
+    const QPoint old = ValueToPixel(axes, layout, 250, 5000);
     QCOMPARE(shown.pixel(old.x() - 4, old.y() - 4), kBlack);
 
     // Only the part named is brought to the pane: the old line's middle
     // handle is erased in the picture but still shows outside that part.
     {
         DrawSurface overlay = view.BeginOverlay();
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
         doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 5000);
-        DrawStudentLine(overlay, doc.m_graph, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
     view.EndOverlay(QRect(old - QPoint(10, 10), QSize(21, 21)));
     const QImage part = OnScreen(view);
@@ -275,7 +320,89 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
 
     // The next paint draws the whole graph from the record again.
     view.repaint();
-    QCOMPARE(OnScreen(view).pixel(axes.m_plotLeft, axes.m_plotTop + 3), qRgb(255, 0, 0));
+    QCOMPARE(OnScreen(view).pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 0, 0));
+}
+
+// A screen shown is laid out at once, before anything paints it: its axis
+// boxes stand at their ticks when the first picture of it is shown.
+void TestGraphView::shownScreenIsLaidOutBeforeItsPaint()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(17);
+    CGraphView view(&doc);
+    view.resize(640, 480);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    const QRect lineScreenPlot = view.Layout().plot;
+
+    doc.EnterScreen(4); // a scaling exercise: boxes made outside the view
+    const QList<QPoint> waiting = BoxPlaces(doc, Axis::Vertical);
+    QVERIFY(!waiting.isEmpty());
+    for (const QPoint &place : waiting)
+        QCOMPARE(place, QPoint(-1000, -1000));
+    view.OnScreenShown(4);
+    // No event has run: no paint, and the boxes are in place already.
+    QCOMPARE(BoxPlaces(doc, Axis::Vertical), view.Layout().yBoxTopLeft);
+    QCOMPARE(BoxPlaces(doc, Axis::Horizontal), view.Layout().xBoxTopLeft);
+    QCOMPARE(view.Layout().yBoxTopLeft.size(), doc.m_graph.m_nYEdits);
+    QVERIFY(view.Layout().plot != lineScreenPlot);
+    // The paint then draws with that layout, the same as a fresh one.
+    view.repaint();
+    const auto [fresh, layout] = FreshPaint(view, doc);
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Layout().yBoxTopLeft, layout.yBoxTopLeft);
+    QCOMPARE(view.Picture(), fresh);
+}
+
+void TestGraphView::resizeLaysOutAtOnce()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(38);
+    CGraphView view(&doc);
+    view.resize(640, 480);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    const QRect before = view.Layout().plot;
+    view.resize(800, 520);
+    // The layout follows the new size before the pane is painted again.
+    QCOMPARE(view.Layout().plot.width() - before.width(), 160);
+    QCOMPARE(view.Layout().plot.height() - before.height(), 40);
+    QCOMPARE(view.Layout().plot.topLeft(), before.topLeft());
+    view.repaint();
+    QCOMPARE(view.Picture().size(), QSize(800, 520));
+    const auto [fresh, layout] = FreshPaint(view, doc);
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Picture(), fresh);
+}
+
+// A document moved to another screen without the view being told is laid
+// out before it is drawn, so the picture is never drawn with a stale layout;
+// the boxes, which no paint moves, follow once the paint is over.
+void TestGraphView::documentChangedUntoldIsLaidOutBeforeItIsDrawn()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(38);
+    CGraphView view(&doc);
+    view.resize(640, 480);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    doc.EnterScreen(6);
+    const QString model = ModelSnapshot(doc);
+    view.repaint();
+    const auto [fresh, layout] = FreshPaint(view, doc);
+    QCOMPARE(view.Layout().plot, layout.plot);
+    QCOMPARE(view.Picture(), fresh);
+    // The paint moved no box and changed nothing in the model.
+    for (const QPoint &place : BoxPlaces(doc, Axis::Horizontal))
+        QCOMPARE(place, QPoint(-1000, -1000));
+    QCOMPARE(ModelSnapshot(doc), model);
+    QCoreApplication::processEvents();
+    QCOMPARE(BoxPlaces(doc, Axis::Horizontal), view.Layout().xBoxTopLeft);
+    QCOMPARE(BoxPlaces(doc, Axis::Vertical), view.Layout().yBoxTopLeft);
 }
 
 QTEST_MAIN(TestGraphView)

@@ -54,11 +54,10 @@ struct Pane
     CGraphAxes &Axes() { return doc.m_graph; }
     CDataSet &Data() { return doc.m_dataSet; }
     CLine &Line() { return doc.m_dataSet.m_studentLine; }
-    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, doc.m_dataSet, handle); }
-    QRect Plot()
-    {
-        return QRect(Axes().m_plotLeft, Axes().m_plotTop, Axes().m_plotWidth, Axes().m_plotHeight);
-    }
+    // The view's layout, which its picture was drawn with.
+    const GraphLayout &Layout() const { return view.Layout(); }
+    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
+    QRect Plot() { return Layout().plot; }
 
     CPlotwiseDoc doc;
     CGraphView view { &doc };
@@ -149,18 +148,19 @@ void TestHandleDrag::pixelToValueInvertsValueToPixel()
 {
     QFETCH(int, screen);
     Pane pane(screen);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const QRect plot = pane.Plot();
     QVERIFY(plot.width() > 100 && plot.height() > 100);
     int mismatches = 0;
     for (int y = plot.top(); y <= plot.bottom(); ++y)
         for (int x = plot.left(); x <= plot.right(); ++x) {
-            const CPos value = PixelToValue(pane.Axes(), x, y);
-            if (ValueToPixel(pane.Axes(), value) != QPoint(x, y))
+            const CPos value = PixelToValue(pane.Axes(), layout, x, y);
+            if (ValueToPixel(pane.Axes(), layout, value) != QPoint(x, y))
                 ++mismatches;
         }
     QCOMPARE(mismatches, 0);
-    const CPos corner = PixelToValue(pane.Axes(), plot.left(), plot.top() + plot.height());
+    const CPos corner = PixelToValue(pane.Axes(), layout, plot.left(), plot.top() + plot.height());
     QCOMPARE(corner.m_x, pane.Axes().m_xMin);
     QCOMPARE(corner.m_y, pane.Axes().m_yMin);
 }
@@ -245,11 +245,12 @@ void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle()
     QFETCH(QPoint, pressFromStart);
     QFETCH(int, handle);
     Pane pane(38);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const QRect plot = pane.Plot();
     const QPoint start(plot.left() + 100, plot.top() + 200);
-    pane.Line() = CLine(PixelToValue(pane.Axes(), start.x(), start.y()),
-        PixelToValue(pane.Axes(), start.x() + length, start.y()));
+    pane.Line() = CLine(PixelToValue(pane.Axes(), layout, start.x(), start.y()),
+        PixelToValue(pane.Axes(), layout, start.x() + length, start.y()));
     pane.view.repaint();
     QCOMPARE(pane.Handle(kStart), start);
     QCOMPARE(pane.Handle(kEnd), start + QPoint(length, 0));
@@ -319,6 +320,7 @@ void TestHandleDrag::dragSteps()
     QFETCH(int, handle);
     QFETCH(QList<QPoint>, steps);
     Pane pane(screen);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     QVERIFY(pane.Data().m_bFitLine);
     const QPoint centre = pane.Handle(handle);
@@ -334,7 +336,7 @@ void TestHandleDrag::dragSteps()
         QTest::mouseMove(&pane.view, to);
         QCOMPARE(pane.view.m_ptCurrent, to);
         QCOMPARE(pane.view.m_ptLast, to);
-        const CPos value = PixelToValue(pane.Axes(), to.x(), to.y());
+        const CPos value = PixelToValue(pane.Axes(), layout, to.x(), to.y());
         switch (handle) {
         case kStart:
             QCOMPARE(pane.Line().m_start.m_x, value.m_x);
@@ -351,9 +353,8 @@ void TestHandleDrag::dragSteps()
             QCOMPARE(pane.Handle(kEnd), to);
             break;
         default: {
-            const double dx = pane.Axes().m_xRange / pane.Axes().m_plotWidth * (to.x() - last.x());
-            const double dy
-                = -(pane.Axes().m_yRange / pane.Axes().m_plotHeight * (to.y() - last.y()));
+            const double dx = pane.Axes().m_xRange / layout.plot.width() * (to.x() - last.x());
+            const double dy = -(pane.Axes().m_yRange / layout.plot.height() * (to.y() - last.y()));
             QCOMPARE(pane.Line().m_start.m_x, before.m_start.m_x + dx);
             QCOMPARE(pane.Line().m_start.m_y, before.m_start.m_y + dy);
             QCOMPARE(pane.Line().m_end.m_x, before.m_end.m_x + dx);
@@ -435,6 +436,7 @@ void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd()
 void TestHandleDrag::middleHandleShiftsTheLine()
 {
     Pane pane(38);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const QPoint centre = pane.Handle(kMiddle);
     const CLine original = pane.Line();
@@ -444,8 +446,8 @@ void TestHandleDrag::middleHandleShiftsTheLine()
     QCOMPARE(pane.view.m_ptLast, centre);
     QTest::mouseMove(&pane.view, pressed);
     const CGraphAxes &axes = pane.Axes();
-    const double dx = axes.m_xRange / axes.m_plotWidth * 6;
-    const double dy = -(axes.m_yRange / axes.m_plotHeight * -5);
+    const double dx = axes.m_xRange / layout.plot.width() * 6;
+    const double dy = -(axes.m_yRange / layout.plot.height() * -5);
     QCOMPARE(pane.Line().m_start.m_x, original.m_start.m_x + dx);
     QCOMPARE(pane.Line().m_start.m_y, original.m_start.m_y + dy);
     QCOMPARE(pane.Line().m_end.m_x, original.m_end.m_x + dx);
@@ -479,6 +481,7 @@ void TestHandleDrag::lineFreezesOutsideThePlot()
     QFETCH(int, handle);
     QFETCH(QString, where);
     Pane pane(27);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const QRect plot = pane.Plot();
     const QPoint centre = pane.Handle(handle);
@@ -511,8 +514,8 @@ void TestHandleDrag::lineFreezesOutsideThePlot()
     QTest::mouseMove(&pane.view, back);
     if (handle == kMiddle) {
         const CGraphAxes &axes = pane.Axes();
-        QCOMPARE(
-            pane.Line().m_start.m_x, accepted.m_start.m_x + axes.m_xRange / axes.m_plotWidth * 20);
+        QCOMPARE(pane.Line().m_start.m_x,
+            accepted.m_start.m_x + axes.m_xRange / layout.plot.width() * 20);
     } else {
         QCOMPARE(pane.Handle(handle), back);
     }
@@ -525,6 +528,7 @@ void TestHandleDrag::lineFreezesOutsideThePlot()
 void TestHandleDrag::endDraggedOutByTheMiddleCanBeGrabbedAgain()
 {
     Pane pane(18);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const QRect plot = pane.Plot();
     const QPoint centre = pane.Handle(kMiddle);
@@ -537,7 +541,7 @@ void TestHandleDrag::endDraggedOutByTheMiddleCanBeGrabbedAgain()
     QTest::mouseMove(&pane.view, to);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to);
     const QPoint outStart = pane.Handle(kStart);
-    QVERIFY(!IsInPlot(pane.Axes(), outStart.x(), outStart.y()));
+    QVERIFY(!IsInPlot(layout, outStart.x(), outStart.y()));
     QVERIFY(pane.Line().m_start.m_x < pane.Axes().m_xMin);
     QVERIFY(pane.view.rect().contains(outStart));
     CheckPictureIsFullPaint(pane);
@@ -583,6 +587,7 @@ void TestHandleDrag::releaseEndsTheDragAtAnyTime()
 void TestHandleDrag::lostReleaseEndsTheDrag()
 {
     Pane pane(18);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const QPoint end = pane.Handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
@@ -591,7 +596,7 @@ void TestHandleDrag::lostReleaseEndsTheDrag()
     const QImage picture = pane.view.Picture().copy();
 
     const QPoint elsewhere = end + QPoint(-100, -100);
-    QVERIFY(IsInPlot(pane.Axes(), elsewhere.x(), elsewhere.y()));
+    QVERIFY(IsInPlot(layout, elsewhere.x(), elsewhere.y()));
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, elsewhere);
     QVERIFY(!pane.view.m_bDragging);
     QCOMPARE(pane.view.m_nDragHandle, -1);
@@ -622,12 +627,12 @@ void TestHandleDrag::mouseStaysWithTheViewWhileHeld()
     QVERIFY(window);
     QSignalSpy clicked(button, &QPushButton::clicked);
 
-    const QPoint end = HandlePixel(doc.m_graph, doc.m_dataSet, kEnd);
+    const QPoint end = HandlePixel(doc.m_graph, view->Layout(), doc.m_dataSet, kEnd);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, view->mapTo(&frame, end));
     QVERIFY(view->m_bDragging);
     const QPoint inside = end + QPoint(-20, -30);
     QTest::mouseMove(window, view->mapTo(&frame, inside));
-    QCOMPARE(HandlePixel(doc.m_graph, doc.m_dataSet, kEnd), inside);
+    QCOMPARE(HandlePixel(doc.m_graph, view->Layout(), doc.m_dataSet, kEnd), inside);
     const CLine placed = doc.m_dataSet.m_studentLine;
     const QPoint overButton = button->mapTo(&frame, button->rect().center());
     QTest::mouseMove(window, overButton);
@@ -679,6 +684,7 @@ void TestHandleDrag::screenEnteredDuringADrag()
 void TestHandleDrag::shorterSumTextLeavesNothingBehind()
 {
     Pane pane(38);
+    const GraphLayout &layout = pane.Layout();
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
     const double x0 = axes.m_xMin;
@@ -696,7 +702,7 @@ void TestHandleDrag::shorterSumTextLeavesNothingBehind()
     for (const CLine &line : { tilted, onThePoints, tilted, onThePoints }) {
         {
             platform::DrawSurface overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, data, line, pane.view.m_strSumDrawn);
+            RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();
         texts.append(pane.view.m_strSumDrawn);
@@ -718,8 +724,8 @@ void TestHandleDrag::shorterSumTextLeavesNothingBehind()
     QCOMPARE(first, pane.view.Picture());
 }
 
-// A print lays the graph out for the page and leaves that layout in the
-// record; a drag afterwards must still map and draw with the pane's layout.
+// A print lays the graph out for the page alone: the view keeps the pane's
+// layout, and a drag afterwards maps and draws with it.
 void TestHandleDrag::dragAfterAPageWasLaidOut()
 {
     Pane pane(38);
@@ -732,9 +738,9 @@ void TestHandleDrag::dragAfterAPageWasLaidOut()
         page.setDotsPerMeterY(23622);
         page.fill(Qt::white);
         platform::DrawSurface paper(&page, true);
-        pane.view.OnDraw(paper);
+        QVERIFY(pane.view.OnDraw(paper).plot != screenPlot);
     }
-    QVERIFY(pane.Plot() != screenPlot);
+    QCOMPARE(pane.Plot(), screenPlot);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
     QCOMPARE(pane.view.m_nDragHandle, kEnd);
     QCOMPARE(pane.Plot(), screenPlot);
@@ -782,6 +788,7 @@ void TestHandleDrag::redrawEqualsAFullPaint()
     QFETCH(bool, differentials);
     QFETCH(bool, sum);
     Pane pane(screen);
+    const GraphLayout &layout = pane.Layout();
     CDataSet &data = pane.Data();
     data.m_bShowCorrectLine = correctLine;
     data.m_bShowSavedLine = savedLine;
@@ -807,7 +814,7 @@ void TestHandleDrag::redrawEqualsAFullPaint()
     for (const CLine &line : lines) {
         {
             platform::DrawSurface overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, data, line, pane.view.m_strSumDrawn);
+            RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();
         QVERIFY(SameLine(data.m_studentLine, line));
@@ -831,6 +838,7 @@ void TestHandleDrag::lineAboveEveryPointRefused()
 {
     QFETCH(int, screen);
     Pane pane(screen);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const CDataSet &data = pane.Data();
     // Both ends two pixels higher than the highest point's clearance above
@@ -855,8 +863,8 @@ void TestHandleDrag::lineAboveEveryPointRefused()
             }
         }
         const QPoint up(0, -2);
-        start = ValueToPixel(pane.Axes(), best.m_start.m_x, best.m_start.m_y + above) + up;
-        end = ValueToPixel(pane.Axes(), best.m_end.m_x, best.m_end.m_y + above) + up;
+        start = ValueToPixel(pane.Axes(), layout, best.m_start.m_x, best.m_start.m_y + above) + up;
+        end = ValueToPixel(pane.Axes(), layout, best.m_end.m_x, best.m_end.m_y + above) + up;
         if (pane.Plot().contains(start) && pane.Plot().contains(end))
             break;
     }

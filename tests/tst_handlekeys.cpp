@@ -90,13 +90,12 @@ bool InGraphPane(RunningApp &run)
 
 QPoint Handle(RunningApp &run, int handle)
 {
-    return HandlePixel(run.Doc().m_graph, run.Doc().m_dataSet, handle);
+    return HandlePixel(run.Doc().m_graph, run.Graph().Layout(), run.Doc().m_dataSet, handle);
 }
 
 QRect Plot(RunningApp &run)
 {
-    const CGraphAxes &axes = run.Doc().m_graph;
-    return QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
+    return run.Graph().Layout().plot;
 }
 
 bool SameLine(const CLine &a, const CLine &b)
@@ -206,10 +205,11 @@ void FitWithKeys(RunningApp &run, bool bySpace)
     CGraphView &view = run.Graph();
     view.repaint();
     const CGraphAxes &axes = run.Doc().m_graph;
+    const GraphLayout &layout = run.Graph().Layout();
     const CLine &correct = run.Doc().m_dataSet.m_correctLine;
-    const QPoint start = ValueToPixel(axes, correct.GetStart());
-    const QPoint end = ValueToPixel(axes, correct.GetEnd());
-    const QPoint middle = ValueToPixel(axes, correct.GetMidpoint());
+    const QPoint start = ValueToPixel(axes, layout, correct.GetStart());
+    const QPoint end = ValueToPixel(axes, layout, correct.GetEnd());
+    const QPoint middle = ValueToPixel(axes, layout, correct.GetMidpoint());
     QVERIFY(Plot(run).contains(start) && Plot(run).contains(end) && Plot(run).contains(middle));
 
     const KeySteps steps = Steps(run);

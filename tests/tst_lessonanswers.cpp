@@ -66,15 +66,15 @@ struct Student : public CStudent
 };
 
 // Where a handle dragged to a value comes to rest: on a whole pixel.
-CPos Dragged(const CGraphAxes &axes, const CPos &value)
+CPos Dragged(const CGraphAxes &axes, const GraphLayout &layout, const CPos &value)
 {
-    const QPoint pixel = ValueToPixel(axes, value);
-    return PixelToValue(axes, pixel.x(), pixel.y());
+    const QPoint pixel = ValueToPixel(axes, layout, value);
+    return PixelToValue(axes, layout, pixel.x(), pixel.y());
 }
 
-CLine DrawnLine(const CGraphAxes &axes, const CLine &line)
+CLine DrawnLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine &line)
 {
-    return CLine(Dragged(axes, line.m_start), Dragged(axes, line.m_end));
+    return CLine(Dragged(axes, layout, line.m_start), Dragged(axes, layout, line.m_end));
 }
 
 // The kinds of line a student may draw.
@@ -265,8 +265,8 @@ private:
     std::unique_ptr<CPlotwiseDoc> m_pDoc;
     std::unique_ptr<CGraphView> m_pView;
 
-    // Enters the screen afresh with the data of one seed; the graph keeps the
-    // layout of the view's last painting.
+    // Enters the screen afresh with the data of one seed; the view keeps the
+    // layout it laid the screen out with.
     void Enter(int screen, unsigned int seed)
     {
         platform::SeedRand(seed);
@@ -300,9 +300,10 @@ private:
     {
         Enter(screen, 1);
         m_pView->repaint();
-        QVERIFY(m_pDoc->m_graph.m_plotWidth > 100 && m_pDoc->m_graph.m_plotHeight > 100);
-        // The layout stays in the graph record; thousands of data sets need
-        // no painting.
+        const GraphLayout &layout = m_pView->Layout();
+        QVERIFY(layout.plot.width() > 100 && layout.plot.height() > 100);
+        // The view keeps its layout; thousands of data sets need no
+        // painting.
         m_pView->hide();
     }
 
@@ -418,7 +419,8 @@ private slots:
         LoadScreen(fileText, screen);
         ScreenRecord record;
         const CGraphAxes &axes = m_pDoc->m_graph;
-        const double onePixel = axes.m_yRange / axes.m_plotHeight;
+        const GraphLayout &layout = m_pView->Layout();
+        const double onePixel = axes.m_yRange / layout.plot.height();
         for (int seed = 1; seed <= kDataSets; ++seed) {
             // The first data sets come from entering the screen itself, and
             // go through lesson 3's error type dialog too.
@@ -428,7 +430,7 @@ private slots:
             else
                 Regenerate(fileText, static_cast<unsigned int>(seed), record);
             CDataSet &data = m_pDoc->m_dataSet;
-            data.SetStudentLine(DrawnLine(axes, LineOfKind(screen, data, kind, onePixel)));
+            data.SetStudentLine(DrawnLine(axes, layout, LineOfKind(screen, data, kind, onePixel)));
             student.messages.clear();
             const int result = GradeLine(screen, student, true, !bFullPath);
             const QString message = student.messages.value(0);
@@ -454,7 +456,8 @@ private slots:
             for (unsigned int seed = 1; seed <= 100; ++seed) {
                 Enter(screen, seed);
                 CDataSet &data = m_pDoc->m_dataSet;
-                data.SetStudentLine(DrawnLine(m_pDoc->m_graph, LeastSquaresLine(data.m_points)));
+                data.SetStudentLine(
+                    DrawnLine(m_pDoc->m_graph, m_pView->Layout(), LeastSquaresLine(data.m_points)));
                 student.messages.clear();
                 const int result = GradeLine(screen, student, false);
                 QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
@@ -491,7 +494,7 @@ private slots:
             QVERIFY2(above >= 3 && below >= 3,
                 qPrintable(u"%1 above, %2 below"_s.arg(above).arg(below)));
             // And that line, dragged to pixels, passes.
-            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, shown));
+            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, m_pView->Layout(), shown));
             data.m_bShowStudentLine = 1;
             QCOMPARE(GradeLine(29, student), 0);
         }

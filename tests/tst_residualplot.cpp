@@ -25,14 +25,16 @@ constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kGrey = 0xFFC0C0C0;
 const QSize kClient(800, 600);
 
-QImage Paint(CPlotwiseDoc &doc, bool printing = false)
+// The document's graph painted on an image; `layout` is given the layout it
+// was drawn with.
+QImage Paint(CPlotwiseDoc &doc, GraphLayout &layout, bool printing = false)
 {
     QImage image(kClient, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(printing ? Qt::white : Qt::black);
     DrawSurface surface(&image, printing);
-    DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, kClient);
+    layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, kClient);
     return image;
 }
 
@@ -48,16 +50,17 @@ QRect Bounds(const QImage &image, QRgb color, QRect within)
 }
 
 // The plot's inside: the frame's own pixels left out.
-QRect PlotInside(const CGraphAxes &axes)
+QRect PlotInside(const GraphLayout &layout)
 {
-    return QRect(
-        axes.m_plotLeft + 1, axes.m_plotTop + 1, axes.m_plotWidth - 2, axes.m_plotHeight - 2);
+    return QRect(layout.plot.left() + 1, layout.plot.top() + 1, layout.plot.width() - 2,
+        layout.plot.height() - 2);
 }
 
-bool NearAMarker(const CDataSet &data, const CGraphAxes &axes, QPoint p, int reach)
+bool NearAMarker(
+    const CDataSet &data, const CGraphAxes &axes, const GraphLayout &layout, QPoint p, int reach)
 {
     for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint c = ValueToPixel(axes, data.m_points[i]);
+        const QPoint c = ValueToPixel(axes, layout, data.m_points[i]);
         if (std::abs(c.x() - p.x()) <= reach && std::abs(c.y() - p.y()) <= reach)
             return true;
     }
@@ -89,6 +92,7 @@ void TestResidualPlot::markersAndZeroLine_data()
 
 void TestResidualPlot::markersAndZeroLine()
 {
+    GraphLayout layout;
     QFETCH(int, screen);
     QFETCH(unsigned, seed);
     SeedRand(seed);
@@ -96,12 +100,12 @@ void TestResidualPlot::markersAndZeroLine()
     doc.EnterScreen(screen);
     const CDataSet &data = doc.m_dataSet;
     QVERIFY(data.m_bResidualPlot);
-    const QImage image = Paint(doc);
+    const QImage image = Paint(doc, layout);
     const CGraphAxes &axes = doc.m_graph;
     // Each residual: an 8-pixel green marker centred on its pixel.
     for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint c = ValueToPixel(axes, data.m_points[i]);
-        QVERIFY(PlotInside(axes).contains(c));
+        const QPoint c = ValueToPixel(axes, layout, data.m_points[i]);
+        QVERIFY(PlotInside(layout).contains(c));
         const QRect box(c - QPoint(4, 4), QSize(8, 8));
         QVERIFY2(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))).contains(box),
             qPrintable(QString::number(i)));
@@ -109,11 +113,11 @@ void TestResidualPlot::markersAndZeroLine()
     }
     // The zero line: grey across the inside of the plot on the row of 0,
     // wherever no marker covers it; the rows beside it hold no grey.
-    const int zero = ValueToPixel(axes, axes.m_xMin, 0.0).y();
-    const QRect inside = PlotInside(axes);
+    const int zero = ValueToPixel(axes, layout, axes.m_xMin, 0.0).y();
+    const QRect inside = PlotInside(layout);
     int grey = 0, covered = 0;
     for (int x = inside.left(); x <= inside.right(); ++x) {
-        if (NearAMarker(data, axes, QPoint(x, zero), 5)) {
+        if (NearAMarker(data, axes, layout, QPoint(x, zero), 5)) {
             ++covered;
             continue;
         }
@@ -127,7 +131,7 @@ void TestResidualPlot::markersAndZeroLine()
     const QRect greyBounds = Bounds(image, kGrey, image.rect());
     QCOMPARE(greyBounds.top(), zero);
     QCOMPARE(greyBounds.bottom(), zero);
-    QVERIFY(greyBounds.left() >= axes.m_plotLeft && greyBounds.right() <= inside.right() + 1);
+    QVERIFY(greyBounds.left() >= layout.plot.left() && greyBounds.right() <= inside.right() + 1);
     Q_UNUSED(covered);
 }
 
@@ -135,12 +139,13 @@ void TestResidualPlot::markersAndZeroLine()
 // its axis.
 void TestResidualPlot::noZeroLineElsewhere()
 {
+    GraphLayout layout;
     for (int screen : { kResidualsScreen, kUncertaintyScreen, kStraightScreen, 18 }) {
         SeedRand(3);
         CPlotwiseDoc doc;
         doc.EnterScreen(screen);
         QVERIFY(!doc.m_dataSet.m_bResidualPlot);
-        QVERIFY2(Bounds(Paint(doc), kGrey, QRect(QPoint(0, 0), kClient)).isNull(),
+        QVERIFY2(Bounds(Paint(doc, layout), kGrey, QRect(QPoint(0, 0), kClient)).isNull(),
             qPrintable(QString::number(screen)));
     }
 }
@@ -149,10 +154,11 @@ void TestResidualPlot::noZeroLineElsewhere()
 // the plot at 0, and no other colour is drawn.
 void TestResidualPlot::paperIsBlackOnWhite()
 {
+    GraphLayout layout;
     SeedRand(11);
     CPlotwiseDoc doc;
     doc.EnterScreen(kPatternScreen);
-    const QImage page = Paint(doc, true);
+    const QImage page = Paint(doc, layout, true);
     const CGraphAxes &axes = doc.m_graph;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
@@ -160,8 +166,8 @@ void TestResidualPlot::paperIsBlackOnWhite()
             QVERIFY2(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c),
                 qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
-    const int zero = ValueToPixel(axes, axes.m_xMin, 0.0).y();
-    const QRect inside = PlotInside(axes);
+    const int zero = ValueToPixel(axes, layout, axes.m_xMin, 0.0).y();
+    const QRect inside = PlotInside(layout);
     int black = 0;
     for (int x = inside.left() + 2; x < inside.right() - 2; ++x)
         if (page.pixel(x, zero) == kBlack)

@@ -62,13 +62,14 @@ void TypeValues(const std::vector<QPointer<QLineEdit>> &boxes, const QList<doubl
 }
 
 // Whether every point maps into the plot, edges included.
-bool AllPointsInPlot(const CGraphAxes &axes, const CPointData &points)
+bool AllPointsInPlot(const CGraphAxes &axes, const GraphLayout &layout, const CPointData &points)
 {
     if (points.m_nCount < 1)
         return false;
-    const QRect plot(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth + 1, axes.m_plotHeight + 1);
+    const QRect plot(
+        layout.plot.left(), layout.plot.top(), layout.plot.width() + 1, layout.plot.height() + 1);
     for (int i = 0; i < points.m_nCount; ++i) {
-        if (!plot.contains(ValueToPixel(axes, points[i])))
+        if (!plot.contains(ValueToPixel(axes, layout, points[i])))
             return false;
     }
     return true;
@@ -87,6 +88,7 @@ private:
     void Enter(int nScreen)
     {
         m_pDoc->EnterScreen(nScreen);
+        m_pView->OnScreenShown(nScreen);
         m_pView->repaint();
         QVERIFY(m_pDoc->m_graph.m_nYEdits == 5 || nScreen == 5 || nScreen == 7 || nScreen == 10);
     }
@@ -141,10 +143,11 @@ private slots:
         Enter(screen + 1);
         QCOMPARE(axes.m_xMin, H.front());
         QCOMPARE(axes.m_yRange, V.back() - V.front());
-        const QPoint corner = ValueToPixel(axes, H.front(), V.front());
-        QCOMPARE(corner.x(), axes.m_plotLeft);
-        QCOMPARE(corner.y(), axes.m_plotTop + axes.m_plotHeight);
-        QVERIFY(AllPointsInPlot(axes, m_pDoc->m_dataSet.m_points));
+        const GraphLayout &layout = m_pView->Layout();
+        const QPoint corner = ValueToPixel(axes, layout, H.front(), V.front());
+        QCOMPARE(corner.x(), layout.plot.left());
+        QCOMPARE(corner.y(), layout.plot.top() + layout.plot.height());
+        QVERIFY(AllPointsInPlot(axes, layout, m_pDoc->m_dataSet.m_points));
     }
 
     void scalingExerciseFails()
@@ -245,7 +248,7 @@ private slots:
         // The answer screen shows the rescaled points on the typed axes.
         Enter(10);
         QCOMPARE(axes.m_xLabel, QStringLiteral("X (10⁻³)"));
-        QVERIFY(AllPointsInPlot(axes, data.m_points));
+        QVERIFY(AllPointsInPlot(axes, m_pView->Layout(), data.m_points));
     }
 };
 

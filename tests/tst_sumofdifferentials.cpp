@@ -23,16 +23,16 @@ void SetPoints(CDataSet &data, const QList<QPointF> &points)
         data.m_points[i] = CPos(points[i].x(), points[i].y());
 }
 
-void SetUpAxes(CGraphAxes &axes)
+// The ranges, and a layout with its plot at (70, 32), 500 × 400 pixels.
+GraphLayout SetUpAxes(CGraphAxes &axes)
 {
-    axes.m_plotLeft = 70;
-    axes.m_plotTop = 32;
-    axes.m_plotWidth = 500;
-    axes.m_plotHeight = 400;
     axes.m_xMin = 0;
     axes.m_xRange = 10;
     axes.m_yMin = 0;
     axes.m_yRange = 10;
+    GraphLayout layout;
+    layout.plot = QRect(70, 32, 500, 400);
+    return layout;
 }
 
 QImage Image(Qt::GlobalColor fill = Qt::black)
@@ -100,17 +100,17 @@ void TestSumOfDifferentials::figureAndText()
     QCOMPARE(MeanSquaredDifference(data), mean);
 
     CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphLayout layout = SetUpAxes(axes);
     QImage image = Image();
     QString drawn;
     {
         DrawSurface surface(&image);
-        DrawSumOfDifferentials(data, surface, axes, &drawn);
+        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     QCOMPARE(drawn, text);
     // White text, its top left at 8 % across and 6 % down the plot.
     const QRect ink = Bounds(image, qRgb(255, 255, 255));
-    const QPoint anchor = ValueToPixel(axes, 0.8, 9.4);
+    const QPoint anchor = ValueToPixel(axes, layout, 0.8, 9.4);
     QCOMPARE(anchor, QPoint(110, 56));
     QVERIFY(ink.isValid());
     QVERIFY(ink.left() >= anchor.x() && ink.left() <= anchor.x() + 3);
@@ -121,14 +121,14 @@ void TestSumOfDifferentials::figureAndText()
 void TestSumOfDifferentials::shorterTextLeavesNoRemains()
 {
     CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     const auto draw = [&](QImage &image, QString &drawn, const CLine &line) {
         data.m_studentLine = line;
         DrawSurface surface(&image);
-        DrawSumOfDifferentials(data, surface, axes, &drawn);
+        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     };
     // The long text, then the short one, on the same picture...
     QImage dragged = Image();
@@ -151,7 +151,7 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
 void TestSumOfDifferentials::clearFlagDrawsNothing()
 {
     CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     data.m_studentLine = CLine(0, 0, 10, 10);
@@ -160,7 +160,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     QString drawn;
     {
         DrawSurface surface(&image);
-        DrawSumOfDifferentials(data, surface, axes, &drawn);
+        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     const QString last = drawn;
     data.m_bShowSumOfDifferentials = 0;
@@ -168,7 +168,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     QImage untouched = Image();
     {
         DrawSurface surface(&untouched);
-        DrawSumOfDifferentials(data, surface, axes, &drawn);
+        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     QCOMPARE(untouched, Image());
     QCOMPARE(drawn, last);
@@ -177,7 +177,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
 void TestSumOfDifferentials::paperIsBlackOnWhite()
 {
     CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     data.m_studentLine = CLine(0, 0, 10, 10);
@@ -185,7 +185,7 @@ void TestSumOfDifferentials::paperIsBlackOnWhite()
     QImage page = Image(Qt::white);
     {
         DrawSurface surface(&page, true);
-        DrawSumOfDifferentials(data, surface, axes);
+        DrawSumOfDifferentials(data, surface, axes, layout);
     }
     const QRect ink = Bounds(page, qRgb(0, 0, 0));
     QVERIFY(ink.isValid());
@@ -219,8 +219,8 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     QFETCH(QLineF, line);
     QFETCH(int, lines);
     CGraphAxes axes;
-    SetUpAxes(axes);
-    axes.m_plotWidth = plotWidth;
+    GraphLayout layout = SetUpAxes(axes);
+    layout.plot.setWidth(plotWidth);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
@@ -229,16 +229,16 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     int lineHeight = 0;
     {
         DrawSurface surface(&image);
-        DrawSumOfDifferentials(data, surface, axes);
+        DrawSumOfDifferentials(data, surface, axes, layout);
         const std::unique_ptr<Font> font = CreateGraphFont(surface, 0);
         const Font previous = surface.SelectFont(*font);
         lineHeight = surface.GetTextExtent(SumOfDifferentialsText(data)).height();
         surface.SelectFont(previous);
     }
     const QRect ink = Bounds(image, qRgb(255, 255, 255));
-    const int tick = int(axes.m_plotHeight * axes.m_yMajorTick);
-    const QRect clear(axes.m_plotLeft + tick + 1, axes.m_plotTop + tick + 1,
-        axes.m_plotWidth - 2 * tick - 2, axes.m_plotHeight - 2 * tick - 2);
+    const int tick = int(layout.plot.height() * axes.m_yMajorTick);
+    const QRect clear(layout.plot.left() + tick + 1, layout.plot.top() + tick + 1,
+        layout.plot.width() - 2 * tick - 2, layout.plot.height() - 2 * tick - 2);
     QVERIFY(ink.isValid());
     QVERIFY2(clear.contains(ink),
         qPrintable(QStringLiteral("ink %1..%2").arg(ink.left()).arg(ink.right())));
@@ -248,7 +248,7 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     QString drawn = SumOfDifferentialsText(data);
     {
         DrawSurface surface(&image);
-        EraseSumOfDifferentials(data, surface, axes, drawn);
+        EraseSumOfDifferentials(data, surface, axes, layout, drawn);
     }
     QVERIFY(!Bounds(image, qRgb(255, 255, 255)).isValid());
 }

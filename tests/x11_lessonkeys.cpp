@@ -50,7 +50,7 @@ bool TypeText(const QString &text)
 
 QPoint Handle(RunningApp &run, int handle)
 {
-    return HandlePixel(run.Doc().m_graph, run.Doc().m_dataSet, handle);
+    return HandlePixel(run.Doc().m_graph, run.Graph().Layout(), run.Doc().m_dataSet, handle);
 }
 
 // The X key names for a move of (dx, dy) device pixels: Shift+arrow for each
@@ -121,10 +121,11 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
 {
     run.Graph().repaint();
     const CGraphAxes &axes = run.Doc().m_graph;
+    const GraphLayout &layout = run.Graph().Layout();
     const CLine &correct = run.Doc().m_dataSet.m_correctLine;
-    const QPoint start = ValueToPixel(axes, correct.GetStart());
-    const QPoint end = ValueToPixel(axes, correct.GetEnd());
-    const QPoint middle = ValueToPixel(axes, correct.GetMidpoint());
+    const QPoint start = ValueToPixel(axes, layout, correct.GetStart());
+    const QPoint end = ValueToPixel(axes, layout, correct.GetEnd());
+    const QPoint middle = ValueToPixel(axes, layout, correct.GetMidpoint());
 
     // The middle handle up or down to the correct line's middle height.
     const QPoint from = Handle(run, kMiddleHandle);

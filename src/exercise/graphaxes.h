@@ -9,8 +9,9 @@
 #include <memory>
 
 // How the current screen's graph is framed: title and labels, colours, axis
-// ranges and divisions, tick value formats, and, while the graph is laid out
-// and painted, the plot rectangle, the fonts and the axis edit boxes.
+// ranges and divisions, tick value formats, and the axis edit boxes. Where a
+// picture puts these is not kept here: each surface lays the graph out for
+// itself (graph/graphlayout.h), and painting leaves the record as it is.
 //
 // The record owns the axis edit boxes while a scaling exercise is on screen,
 // through CAxisEntries, so that the boxes live and die with the exercise that
@@ -26,7 +27,7 @@ public:
 
     // The defaults every screen starts from: blank labels, 10 divisions of 4
     // on both axes, formats "%2.0f"/"%3.0f", masks "EE"/"EEE", default colours,
-    // no edit boxes. Title, ranges, tick lengths and print scale are kept.
+    // no edit boxes. Title, ranges and tick lengths are kept.
     void ResetForScreen();
     // Makes the axis edit boxes of a scaling exercise: the edit font (the
     // graph font of the screen), m_xDivisions + 1 horizontal boxes and
@@ -56,8 +57,6 @@ public:
     void SetXMask(const QString &text) { m_xMask = text; }
     void SetYMask(const QString &text) { m_yMask = text; }
 
-    std::unique_ptr<platform::Font> m_pLabelFont; // made and deleted by each graph paint
-    std::unique_ptr<platform::Font> m_pVerticalFont; // the label font turned to read upwards
     std::unique_ptr<platform::Font> m_pEditFont; // exists while the edit boxes exist
     QString m_title;
     QString m_xLabel;
@@ -70,15 +69,11 @@ public:
     double m_yMin = 0.0;
     double m_xRange = 0.0;
     double m_yRange = 0.0;
-    int m_plotLeft = 0;
-    int m_plotTop = 0;
-    int m_plotWidth = 0;
-    int m_plotHeight = 0;
     int m_xDivisions = 4;
     int m_xSubdivisions = 4;
     int m_yDivisions = 4;
     int m_ySubdivisions = 4;
-    double m_xMajorTick = 0.02; // tick lengths as fractions of m_plotHeight, on both axes
+    double m_xMajorTick = 0.02; // tick lengths as fractions of the plot's height, on both axes
     double m_xMinorTick = 0.01;
     double m_yMajorTick = 0.02;
     double m_yMinorTick = 0.01;
@@ -101,5 +96,4 @@ public:
     int m_nYEdits = 0;
     int m_nEditCharWidth = 0; // extent of "E" in the edit font, screen pixels
     int m_nEditCharHeight = 0;
-    double m_printScale = 1.0; // view pixels to surface pixels; 1 on the screen
 };

@@ -36,20 +36,21 @@ platform::Pen LinePen(const platform::DrawSurface &surface, COLORREF screenColor
 
 } // namespace
 
-void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CLine &line,
-    COLORREF color, int shown)
+void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const CLine &line, COLORREF color, int shown)
 {
     if (!shown)
         return;
     const platform::Pen previous = surface.SelectPen(LinePen(surface, color));
-    const QPoint start = ValueToPixel(axes, line.GetStart());
-    const QPoint end = ValueToPixel(axes, line.GetEnd());
+    const QPoint start = ValueToPixel(axes, layout, line.GetStart());
+    const QPoint end = ValueToPixel(axes, layout, line.GetEnd());
     surface.MoveTo(start.x(), start.y());
     surface.LineTo(end.x(), end.y());
     surface.SelectPen(previous);
 }
 
-void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, const CDataSet &data)
 {
     if (!data.m_bShowStudentLine)
         return;
@@ -57,9 +58,9 @@ void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, con
     if (!printing)
         surface.SetROP2(platform::R2_XORPEN);
     const platform::Pen previous = surface.SelectPen(LinePen(surface, data.m_studentLineColor));
-    const QPoint start = ValueToPixel(axes, data.m_studentLine.GetStart());
-    const QPoint middle = ValueToPixel(axes, data.m_studentLine.GetMidpoint());
-    const QPoint end = ValueToPixel(axes, data.m_studentLine.GetEnd());
+    const QPoint start = ValueToPixel(axes, layout, data.m_studentLine.GetStart());
+    const QPoint middle = ValueToPixel(axes, layout, data.m_studentLine.GetMidpoint());
+    const QPoint end = ValueToPixel(axes, layout, data.m_studentLine.GetEnd());
 
     const int size = printing ? PaperPixels(surface, kPaperHandleSize)
                               : surface.ScalePixels(kScreenHandleSize);
@@ -93,7 +94,8 @@ void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fill
     surface.SelectPen(previousPen);
 }
 
-void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, const CDataSet &data)
 {
     const CPos start = data.m_studentLine.GetStart();
     const CPos end = data.m_studentLine.GetEnd();
@@ -119,8 +121,8 @@ void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes, c
             yLine = axes.m_yMin;
         else if (yLine > yTop)
             yLine = yTop;
-        const QPoint p = ValueToPixel(axes, point.m_x, point.m_y);
-        const QPoint q = ValueToPixel(axes, point.m_x, yLine);
+        const QPoint p = ValueToPixel(axes, layout, point.m_x, point.m_y);
+        const QPoint q = ValueToPixel(axes, layout, point.m_x, yLine);
         if (std::abs(p.y() - q.y()) < markerSize)
             continue;
         // From the rim of the marker on the side facing the line.
@@ -134,20 +136,22 @@ void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes, c
     surface.SelectPen(previous);
 }
 
-void DrawZeroLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+void DrawZeroLine(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const CDataSet &data)
 {
     if (!data.m_bResidualPlot || axes.m_yRange <= 0 || axes.m_yMin > 0
         || axes.m_yMin + axes.m_yRange < 0)
         return;
     const platform::Pen previous = surface.SelectPen(LinePen(surface, kZeroLineColor));
-    const QPoint start = ValueToPixel(axes, axes.m_xMin, 0.0);
-    const QPoint end = ValueToPixel(axes, axes.m_xMin + axes.m_xRange, 0.0);
+    const QPoint start = ValueToPixel(axes, layout, axes.m_xMin, 0.0);
+    const QPoint end = ValueToPixel(axes, layout, axes.m_xMin + axes.m_xRange, 0.0);
     surface.MoveTo(start.x(), start.y());
     surface.LineTo(end.x(), end.y());
     surface.SelectPen(previous);
 }
 
-void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data)
+void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const CDataSet &data)
 {
     const CPointData &points = data.m_points;
     if (points.m_nCount <= 0)
@@ -157,7 +161,7 @@ void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const CD
                               : surface.ScalePixels(points.m_nMarkerSize);
     const COLORREF color = printing ? kBlack : points.m_markerColor;
     for (int i = 0; i < points.m_nCount; ++i) {
-        const QPoint p = ValueToPixel(axes, points[i]);
+        const QPoint p = ValueToPixel(axes, layout, points[i]);
         DrawMarker(surface, color, color, p.x(), p.y(), size, size);
     }
 }

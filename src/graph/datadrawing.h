@@ -5,13 +5,14 @@
 
 class CDataSet;
 class CGraphAxes;
+struct GraphLayout;
 class CLine;
 namespace platform {
 class DrawSurface;
 }
 
-// What the data set holds, drawn over the axes with the last layout of the
-// graph record: points, lines, the student's line with its handles, and the
+// What the data set holds, drawn over the axes with the graph's layout for
+// the surface: points, lines, the student's line with its handles, and the
 // differentials. On the screen each item takes its colour from the data set
 // and one-pixel pens; on paper everything is black (handles white inside) and
 // sized from the page's pixels per millimetre. The student's line, its
@@ -22,23 +23,26 @@ class DrawSurface;
 
 // The correct or the saved line, when `shown` is set, in the current raster
 // operation.
-void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CLine &line,
-    COLORREF color, int shown);
+void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const CLine &line, COLORREF color, int shown);
 // The student's line with its three handles, when it is shown.
-void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data);
+void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, const CDataSet &data);
 // A square handle of w × h pixels centred on (x, y), outlined with the pen
 // colour (black on paper) and filled with the fill colour.
 void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
     int w, int h);
 // The vertical differentials from each point's marker to the student's line,
 // when they are shown and the line is not vertical.
-void DrawDifferentials(
-    platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data);
+void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, const CDataSet &data);
 // On a residual plot, the zero line: across the plot at value 0 of the
 // vertical axis, in grey on the screen and black on paper.
-void DrawZeroLine(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data);
+void DrawZeroLine(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const CDataSet &data);
 // A marker on every data point, in their stored order.
-void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data);
+void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const CDataSet &data);
 // A filled circle of w × h pixels centred on (x, y), with a one-pixel pen.
 void DrawMarker(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
     int w, int h);

@@ -2,23 +2,24 @@
 #include "graph/editboxplacement.h"
 
 #include "exercise/graphaxes.h"
+#include "graph/graphlayout.h"
 
-void PlaceXEdit(CGraphAxes &axes, int i, int px, int py)
+QPoint XEditTopLeft(QSize box, QPoint tick)
 {
-    if (!axes.m_pEntries)
-        return;
-    const QSize box = axes.m_pEntries->BoxSize();
-    const int w = box.width();
-    const int h = box.height();
-    axes.m_pEntries->Place(Axis::Horizontal, i, QPoint(px - w / 2, py + h));
+    return QPoint(tick.x() - box.width() / 2, tick.y() + box.height());
 }
 
-void PlaceYEdit(CGraphAxes &axes, int i, int px, int py)
+QPoint YEditTopLeft(QSize box, QPoint tick)
+{
+    return QPoint(tick.x() - box.height() / 2 - box.width(), tick.y() - box.height() / 2);
+}
+
+void PlaceEditBoxes(CGraphAxes &axes, const GraphLayout &layout)
 {
     if (!axes.m_pEntries)
         return;
-    const QSize box = axes.m_pEntries->BoxSize();
-    const int w = box.width();
-    const int h = box.height();
-    axes.m_pEntries->Place(Axis::Vertical, i, QPoint(px - h / 2 - w, py - h / 2));
+    for (int i = 0; i < layout.xBoxTopLeft.size(); ++i)
+        axes.m_pEntries->Place(Axis::Horizontal, i, layout.xBoxTopLeft[i]);
+    for (int i = 0; i < layout.yBoxTopLeft.size(); ++i)
+        axes.m_pEntries->Place(Axis::Vertical, i, layout.yBoxTopLeft[i]);
 }

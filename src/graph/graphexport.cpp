@@ -76,19 +76,15 @@ private:
 
 // Draws the view's picture as a page on the surface: in the area that
 // ExportPageArea gives, a white sheet around it for an image or a drawing.
-// The pane's layout is put back afterwards.
+// The page is laid out for itself; the view's layout stays as it was.
 bool DrawExportPage(CGraphView &view, platform::DrawSurface &surface, QSize page, bool sheet)
 {
-    CPlotwiseDoc *doc = view.GetDocument();
     if (!surface.IsActive())
         return false;
     if (sheet)
         surface.FillSolidRect(0, 0, page.width(), page.height(), 0xFFFFFF);
-    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     surface.SetPageArea(ExportPageArea(page, view.size()));
     view.OnDraw(surface);
-    RestorePlotLayout(doc->m_graph, screenLayout);
-    view.update();
     return true;
 }
 
@@ -152,7 +148,6 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
     image.setDotsPerMeterX(qRound(view.logicalDpiX() * kInchesPerMetre));
     image.setDotsPerMeterY(qRound(view.logicalDpiY() * kInchesPerMetre));
     image.fill(Qt::black);
-    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     {
         platform::DrawSurface surface(&image);
         const ScreenFacts &facts = Screen(doc->m_nScreen);
@@ -161,10 +156,6 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
         else
             DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
     }
-    // In edit mode the drawing moved the axis boxes for this size: the next
-    // paint of the pane puts them back at their ticks.
-    RestorePlotLayout(doc->m_graph, screenLayout);
-    view.update();
     return image;
 }
 

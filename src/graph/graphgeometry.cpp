@@ -2,6 +2,7 @@
 #include "graph/graphgeometry.h"
 
 #include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
 #include "platform/drawsurface.h"
 #include "platform/graphfont.h"
 
@@ -55,40 +56,40 @@ int PixelsPerMillimetre(const platform::DrawSurface &surface)
     return surface.GetDeviceCaps(platform::VERTRES) / millimetres;
 }
 
-void ComputePrintScale(CGraphAxes &axes, const platform::DrawSurface &surface, QSize client)
+double PrintScale(const platform::DrawSurface &surface, QSize client)
 {
-    axes.m_printScale = 1.0;
     if (!surface.IsPrinting() || client.width() <= 0 || client.height() <= 0)
-        return;
+        return 1.0;
     const int pageWidth = surface.GetDeviceCaps(platform::HORZRES);
     const int pageHeight = surface.GetDeviceCaps(platform::VERTRES);
     if (pageHeight > pageWidth)
-        axes.m_printScale = double(pageWidth / client.width());
-    else
-        axes.m_printScale = double(pageHeight / client.height());
+        return double(pageWidth / client.width());
+    return double(pageHeight / client.height());
 }
 
-QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
+QSize MeasureXTickBox(
+    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface)
 {
     if (axes.m_bEditMode) {
         const QSize box = EditBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
-    const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
+    const platform::Font previous = surface.SelectFont(labelFont);
     const QSize extent = surface.GetTextExtent(axes.m_xMask);
     surface.SelectFont(previous);
     return QSize(extent.width(), extent.height() + extent.height() / 2);
 }
 
-QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface)
+QSize MeasureYTickBox(
+    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface)
 {
     if (axes.m_bEditMode) {
         const QSize box = EditBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
-    const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
+    const platform::Font previous = surface.SelectFont(labelFont);
     const QSize extent = surface.GetTextExtent(axes.m_yMask);
     surface.SelectFont(previous);
     return QSize(extent.width() + extent.height() / 2, extent.height());
@@ -115,55 +116,96 @@ QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &ex
         TruncateToPixel(height - top - xh - bottomBand));
 }
 
-void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
+namespace {
+
+// Where the edit boxes of one axis go: box i at the pixel of the axis's
+// i-th major tick, mapped back to the view's logical pixels.
+QList<QPoint> EditBoxPlaces(const CGraphAxes &axes, const GraphLayout &layout,
+    const platform::DrawSurface &surface, Axis axis)
 {
+    const bool horizontal = axis == Axis::Horizontal;
+    const int n = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
+    const double range = horizontal ? axes.m_xRange : axes.m_yRange;
+    const double minimum = horizontal ? axes.m_xMin : axes.m_yMin;
+    const double step = range / n;
+    const QSize box = EditBoxSize(axes);
+    QList<QPoint> places;
+    for (int i = 0; i <= n; ++i) {
+        // The same value, and so the same pixel, as the tick drawn there.
+        const double v = i * step + minimum;
+        const QPoint p = horizontal ? ValueToPixel(axes, layout, v, axes.m_yMin)
+                                    : ValueToPixel(axes, layout, axes.m_xMin, v);
+        const QPoint tick = surface.ToLogical(p);
+        places.append(horizontal ? XEditTopLeft(box, tick) : YEditTopLeft(box, tick));
+    }
+    return places;
+}
+
+} // namespace
+
+GraphLayout LayOutGraph(const CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
+{
+    GraphLayout layout;
+    layout.labelFont = *CreateGraphFont(surface, 0);
+    layout.verticalFont = *CreateGraphFont(surface, 900);
+    layout.printScale = PrintScale(surface, client);
+    layout.pixelRatio = surface.PixelRatio();
+
     PlotExtents extents;
-    const platform::Font previous = surface.SelectFont(*axes.m_pLabelFont);
+    const platform::Font previous = surface.SelectFont(layout.labelFont);
     extents.titleHeight = surface.GetTextExtent(axes.m_title).height();
     extents.xLabelHeight = surface.GetTextExtent(axes.m_xLabel).height();
-    surface.SelectFont(*axes.m_pVerticalFont);
+    surface.SelectFont(layout.verticalFont);
     extents.yLabelHeight = surface.GetTextExtent(axes.m_yLabel).height();
     surface.SelectFont(previous);
-    extents.xTickBox = MeasureXTickBox(axes, surface);
-    extents.yTickBox = MeasureYTickBox(axes, surface);
+    extents.xTickBox = MeasureXTickBox(axes, layout.labelFont, surface);
+    extents.yTickBox = MeasureYTickBox(axes, layout.labelFont, surface);
     extents.editMode = axes.m_bEditMode != 0;
     extents.editCharWidth = surface.ScalePixels(axes.m_nEditCharWidth);
     extents.editCharHeight = surface.ScalePixels(axes.m_nEditCharHeight);
+    layout.xTickBox = extents.xTickBox;
+    layout.yTickBox = extents.yTickBox;
 
     // QRect's width and height are kept as given, also when negative.
-    const QRect area = PlotAreaFromExtents(client, axes.m_printScale, extents);
-    axes.m_plotLeft = area.left();
-    axes.m_plotTop = area.top();
-    axes.m_plotWidth = area.width();
-    axes.m_plotHeight = area.height();
+    layout.plot = PlotAreaFromExtents(client, layout.printScale, extents);
+
+    // A page's pixels mean nothing to the boxes in the view: only the
+    // screen's layout places them.
+    if (axes.m_bEditMode && axes.m_pEntries && !surface.IsPrinting()) {
+        layout.xBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Horizontal);
+        layout.yBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Vertical);
+    }
+    return layout;
 }
 
-QPoint ValueToPixel(const CGraphAxes &axes, double x, double y)
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x, double y)
 {
     // The distance from the minimum times the pixels, then divided by the
     // range: a value on a tick that divides the range evenly (the maximum
     // itself) lands exactly on its pixel, where dividing first would round
     // the scale and put the maximum a hair outside the plot.
-    const double px = axes.m_plotWidth * (x - axes.m_xMin) / axes.m_xRange + axes.m_plotLeft;
-    const double py = (axes.m_plotTop + axes.m_plotHeight)
-        - axes.m_plotHeight * (y - axes.m_yMin) / axes.m_yRange;
+    const QRect &plot = layout.plot;
+    const double px = plot.width() * (x - axes.m_xMin) / axes.m_xRange + plot.left();
+    const double py
+        = (plot.top() + plot.height()) - plot.height() * (y - axes.m_yMin) / axes.m_yRange;
     return QPoint(TruncateToPixel(px), TruncateToPixel(py));
 }
 
-QPoint ValueToPixel(const CGraphAxes &axes, const CPos &pos)
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const CPos &pos)
 {
-    return ValueToPixel(axes, pos.m_x, pos.m_y);
+    return ValueToPixel(axes, layout, pos.m_x, pos.m_y);
 }
 
-int TickLength(const CGraphAxes &axes, double fraction)
+int TickLength(const GraphLayout &layout, double fraction)
 {
-    return TruncateToPixel(axes.m_plotHeight * fraction);
+    return TruncateToPixel(layout.plot.height() * fraction);
 }
 
-bool IsInPlot(const CGraphAxes &axes, int px, int py)
+bool IsInPlot(const GraphLayout &layout, int px, int py)
 {
-    return px >= axes.m_plotLeft && px < axes.m_plotLeft + axes.m_plotWidth && py >= axes.m_plotTop
-        && py < axes.m_plotTop + axes.m_plotHeight;
+    const QRect &plot = layout.plot;
+    return px >= plot.left() && px < plot.left() + plot.width() && py >= plot.top()
+        && py < plot.top() + plot.height();
 }
 
 namespace {
@@ -207,13 +249,14 @@ double AxisMagnitude(double min, double range)
 // pixel's value, which ValueToPixel would then truncate to the neighbouring
 // pixel; the value is moved by the last few bits to the pixel's own side, so
 // that a dragged end lands exactly under the mouse.
-CPos PixelToValue(const CGraphAxes &axes, int px, int py)
+CPos PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py)
 {
-    const double x = axes.m_xRange / axes.m_plotWidth * (px - axes.m_plotLeft) + axes.m_xMin;
-    const double y = (axes.m_plotTop - py + axes.m_plotHeight) * (axes.m_yRange / axes.m_plotHeight)
-        + axes.m_yMin;
+    const QRect &plot = layout.plot;
+    const double x = axes.m_xRange / plot.width() * (px - plot.left()) + axes.m_xMin;
+    const double y
+        = (plot.top() - py + plot.height()) * (axes.m_yRange / plot.height()) + axes.m_yMin;
     return CPos(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
-                    [&](double v) { return ValueToPixel(axes, v, y).x(); }),
+                    [&](double v) { return ValueToPixel(axes, layout, v, y).x(); }),
         NudgeOntoPixel(y, AxisMagnitude(axes.m_yMin, axes.m_yRange), py,
-            [&](double v) { return ValueToPixel(axes, x, v).y(); }));
+            [&](double v) { return ValueToPixel(axes, layout, x, v).y(); }));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercise/pos.h"
+#include "graph/graphlayout.h"
 #include "platform/font.h"
 
 #include <QPoint>
@@ -15,9 +16,10 @@ class DrawSurface;
 }
 
 // The graph's layout and its mapping between data values and device pixels.
-// These functions read and write the graph record: the layout of the surface
-// painted last stays in it, so that the mouse handling and the drag steps map
-// values with the same geometry as the picture on screen.
+// LayOutGraph works the layout out for one surface and returns it as a
+// value; the mapping takes the record's ranges and a layout, so that the
+// pane, a page and an export each map with their own layout and none of
+// them changes the record.
 //
 // `client` is the size of the view's client area in pixels of the surface's
 // screen: its device pixels on the screen (DeviceClientSize), the view's own
@@ -39,17 +41,18 @@ std::unique_ptr<platform::Font> CreateGraphFont(
 // truncated); 0 when the device reports no physical height.
 int PixelsPerMillimetre(const platform::DrawSurface &surface);
 
-// Sets m_printScale: 1 on the screen; on paper the whole number of page
-// pixels per view pixel across an upright page, or down a lying or square one.
-// An empty client area leaves the scale at 1.
-void ComputePrintScale(CGraphAxes &axes, const platform::DrawSurface &surface, QSize client);
+// View pixels to surface pixels: 1 on the screen; on paper the whole number
+// of page pixels per view pixel across an upright page, or down a lying or
+// square one. An empty client area gives 1.
+double PrintScale(const platform::DrawSurface &surface, QSize client);
 
 // The box one tick value takes on the horizontal (vertical) axis: the first
 // edit box's size (scaled by the surface's pixel ratio) in edit mode, else
-// the extent of the axis mask in m_pLabelFont widened by half a line. Needs
-// m_pLabelFont in text mode.
-QSize MeasureXTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
-QSize MeasureYTickBox(const CGraphAxes &axes, platform::DrawSurface &surface);
+// the extent of the axis mask in `labelFont` widened by half a line.
+QSize MeasureXTickBox(
+    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface);
+QSize MeasureYTickBox(
+    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface);
 
 // What the plot area's margins are made of, measured on one surface.
 struct PlotExtents
@@ -69,28 +72,31 @@ struct PlotExtents
 // height are worked out in double precision and truncated.
 QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &extents);
 
-// Sets m_plotLeft, m_plotTop, m_plotWidth and m_plotHeight for the surface.
-// Needs m_pLabelFont and m_pVerticalFont made for it and m_printScale set.
-void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client);
+// The layout of the graph on the surface for a client area of `client`: the
+// fonts made for the surface, the print scale, the tick boxes, the plot area
+// and, in edit mode on the screen, where the axis edit boxes go (each box
+// centred under or beside its tick, as PlaceXEdit and PlaceYEdit say). Only
+// measures: nothing is drawn, and the record is left as it is.
+GraphLayout LayOutGraph(const CGraphAxes &axes, platform::DrawSurface &surface, QSize client);
 
-// The device pixel of a data value in the last layout, each coordinate
-// truncated toward zero; values outside the ranges map outside the plot.
-QPoint ValueToPixel(const CGraphAxes &axes, double x, double y);
-QPoint ValueToPixel(const CGraphAxes &axes, const CPos &pos);
+// The device pixel of a data value in the layout, each coordinate truncated
+// toward zero; values outside the ranges map outside the plot.
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x, double y);
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const CPos &pos);
 
 // The length in pixels of a tick given as a fraction of the plot's height
-// (both axes' ticks follow the height), in the last layout. A tick of
-// length k covers k + 1 pixels from the frame's edge pixel inwards.
-int TickLength(const CGraphAxes &axes, double fraction);
+// (both axes' ticks follow the height). A tick of length k covers k + 1
+// pixels from the frame's edge pixel inwards.
+int TickLength(const GraphLayout &layout, double fraction);
 
-// Whether a pixel lies in the plot area of the last layout: the left and top
+// Whether a pixel lies in the plot area of the layout: the left and top
 // edges are inside, the right and bottom edges outside.
-bool IsInPlot(const CGraphAxes &axes, int px, int py);
+bool IsInPlot(const GraphLayout &layout, int px, int py);
 
-// The data value a pixel stands for in the last layout: the inverse of
+// The data value a pixel stands for in the layout: the inverse of
 // ValueToPixel, mapping back to the same pixel (the formula's value, moved
 // by its last bits where double rounding would put it on the neighbour).
-CPos PixelToValue(const CGraphAxes &axes, int px, int py);
+CPos PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py);
 
 // A double converted to a pixel coordinate by truncation toward zero; values
 // beyond the range of int (and NaN, 0) are held at the nearest int that

@@ -4,7 +4,6 @@
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/datadrawing.h"
-#include "graph/editboxplacement.h"
 #include "graph/graphgeometry.h"
 #include "graph/sumdrawing.h"
 #include "platform/drawsurface.h"
@@ -57,13 +56,14 @@ private:
     int m_align;
 };
 
-void DrawFrame(platform::DrawSurface &surface, const CGraphAxes &axes)
+void DrawFrame(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
+    const QRect &plot = layout.plot;
     const platform::Pen previousPen = surface.SelectPen(FramePen(surface, axes));
     const platform::Brush previousBrush
         = surface.SelectBrush({ surface.IsPrinting() ? kWhite : axes.m_backColor, false });
-    surface.Rectangle(axes.m_plotLeft, axes.m_plotTop, axes.m_plotLeft + axes.m_plotWidth + 1,
-        axes.m_plotTop + axes.m_plotHeight + 1);
+    surface.Rectangle(
+        plot.left(), plot.top(), plot.left() + plot.width() + 1, plot.top() + plot.height() + 1);
     surface.SelectBrush(previousBrush);
     surface.SelectPen(previousPen);
 }
@@ -87,89 +87,83 @@ int TextHeight(platform::DrawSurface &surface, const platform::Font &font, const
     return height;
 }
 
-void DrawTitleAndLabels(platform::DrawSurface &surface, const CGraphAxes &axes)
+void DrawTitleAndLabels(
+    platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
-    const int left = axes.m_plotLeft;
-    const int top = axes.m_plotTop;
-    const int width = axes.m_plotWidth;
-    const int height = axes.m_plotHeight;
+    const int left = layout.plot.left();
+    const int top = layout.plot.top();
+    const int width = layout.plot.width();
+    const int height = layout.plot.height();
 
-    const int titleHeight = TextHeight(surface, *axes.m_pLabelFont, axes.m_title);
-    DrawCaption(surface, axes, *axes.m_pLabelFont, axes.m_titleColor, left + width / 2,
+    const int titleHeight = TextHeight(surface, layout.labelFont, axes.m_title);
+    DrawCaption(surface, axes, layout.labelFont, axes.m_titleColor, left + width / 2,
         top - (2 * titleHeight) / 4, axes.m_title);
 
-    const int labelHeight = TextHeight(surface, *axes.m_pLabelFont, axes.m_xLabel);
+    const int labelHeight = TextHeight(surface, layout.labelFont, axes.m_xLabel);
     const int band = labelHeight + labelHeight / 2;
-    const int xBoxHeight = MeasureXTickBox(axes, surface).height();
-    DrawCaption(surface, axes, *axes.m_pLabelFont, axes.m_labelColor, left + width / 2,
+    const int xBoxHeight = layout.xTickBox.height();
+    DrawCaption(surface, axes, layout.labelFont, axes.m_labelColor, left + width / 2,
         top + height + xBoxHeight + band - band / 4, axes.m_xLabel);
 
-    const int lineHeight = TextHeight(surface, *axes.m_pVerticalFont, axes.m_yLabel);
-    const int yBoxWidth = MeasureYTickBox(axes, surface).width();
-    DrawCaption(surface, axes, *axes.m_pVerticalFont, axes.m_labelColor,
+    const int lineHeight = TextHeight(surface, layout.verticalFont, axes.m_yLabel);
+    const int yBoxWidth = layout.yTickBox.width();
+    DrawCaption(surface, axes, layout.verticalFont, axes.m_labelColor,
         left - (2 * lineHeight) / 4 - yBoxWidth, top + height / 2, axes.m_yLabel);
 }
 
 // One tick of length k at the axis pixel (px, py), and its twin on the
 // opposite edge of the frame, both pointing inwards and k + 1 pixels long.
-void DrawTick(platform::DrawSurface &surface, const CGraphAxes &axes, Axis axis, QPoint p, int k)
+void DrawTick(platform::DrawSurface &surface, const GraphLayout &layout, Axis axis, QPoint p, int k)
 {
+    const int plotWidth = layout.plot.width();
+    const int plotHeight = layout.plot.height();
     if (axis == Axis::Horizontal) {
         surface.MoveTo(p.x(), p.y());
         surface.LineTo(p.x(), p.y() - k - 1);
-        surface.MoveTo(p.x(), p.y() - axes.m_plotHeight);
-        surface.LineTo(p.x(), p.y() - axes.m_plotHeight + k + 1);
+        surface.MoveTo(p.x(), p.y() - plotHeight);
+        surface.LineTo(p.x(), p.y() - plotHeight + k + 1);
     } else {
         surface.MoveTo(p.x(), p.y());
         surface.LineTo(p.x() + k + 1, p.y());
-        surface.MoveTo(p.x() + axes.m_plotWidth, p.y());
-        surface.LineTo(p.x() + axes.m_plotWidth - k - 1, p.y());
+        surface.MoveTo(p.x() + plotWidth, p.y());
+        surface.LineTo(p.x() + plotWidth - k - 1, p.y());
     }
 }
 
-QPoint AxisPixel(const CGraphAxes &axes, Axis axis, double v)
+QPoint AxisPixel(const CGraphAxes &axes, const GraphLayout &layout, Axis axis, double v)
 {
-    return axis == Axis::Horizontal ? ValueToPixel(axes, v, axes.m_yMin)
-                                    : ValueToPixel(axes, axes.m_xMin, v);
+    return axis == Axis::Horizontal ? ValueToPixel(axes, layout, v, axes.m_yMin)
+                                    : ValueToPixel(axes, layout, axes.m_xMin, v);
 }
 
-void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
+void DrawAxis(
+    platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout, Axis axis)
 {
     const bool horizontal = axis == Axis::Horizontal;
     const int n = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
     const int m = horizontal ? axes.m_xSubdivisions : axes.m_ySubdivisions;
-    const int major = TickLength(axes, horizontal ? axes.m_xMajorTick : axes.m_yMajorTick);
-    const int minor = TickLength(axes, horizontal ? axes.m_xMinorTick : axes.m_yMinorTick);
+    const int major = TickLength(layout, horizontal ? axes.m_xMajorTick : axes.m_yMajorTick);
+    const int minor = TickLength(layout, horizontal ? axes.m_xMinorTick : axes.m_yMinorTick);
     const double range = horizontal ? axes.m_xRange : axes.m_yRange;
     const double minimum = horizontal ? axes.m_xMin : axes.m_yMin;
     const double step = range / n;
     const double minorStep = (range / n) / m;
-    const QSize box = horizontal ? MeasureXTickBox(axes, surface) : MeasureYTickBox(axes, surface);
+    const QSize box = horizontal ? layout.xTickBox : layout.yTickBox;
 
     const bool printing = surface.IsPrinting();
-    TextState state(surface, *axes.m_pLabelFont, printing ? kBlack : axes.m_frameColor,
+    TextState state(surface, layout.labelFont, printing ? kBlack : axes.m_frameColor,
         printing ? kWhite : axes.m_backColor,
         platform::TA_BOTTOM | (horizontal ? platform::TA_CENTER : platform::TA_RIGHT));
     const platform::Pen previousPen = surface.SelectPen(FramePen(surface, axes));
 
     const auto majorTickAndValue = [&](int i, double v) {
-        const QPoint p = AxisPixel(axes, axis, v);
+        const QPoint p = AxisPixel(axes, layout, axis, v);
         if (i > 0 && i < n)
-            DrawTick(surface, axes, axis, p, major);
-        if (axes.m_bEditMode) {
-            // A page's pixels mean nothing to the boxes in the view: printing
-            // leaves them where the last screen paint put them.
-            // The boxes are widgets of the view, placed in its logical
-            // pixels: the tick's device pixel is mapped back to them.
-            if (!printing) {
-                const QPoint tick = surface.ToLogical(p);
-                if (horizontal)
-                    PlaceXEdit(axes, i, tick.x(), tick.y());
-                else
-                    PlaceYEdit(axes, i, tick.x(), tick.y());
-            }
+            DrawTick(surface, layout, axis, p, major);
+        // In edit mode the values are the boxes, which the view moved to
+        // their ticks when it laid the screen out; a page shows none.
+        if (axes.m_bEditMode)
             return;
-        }
         const QString text = axes.TickText(axis, v);
         if (horizontal)
             surface.TextOut(p.x(), p.y() + box.height(), text);
@@ -183,7 +177,7 @@ void DrawAxis(platform::DrawSurface &surface, CGraphAxes &axes, Axis axis)
         double u = v;
         for (int j = 1; j < m; ++j) {
             u = u + minorStep;
-            DrawTick(surface, axes, axis, AxisPixel(axes, axis, u), minor);
+            DrawTick(surface, layout, axis, AxisPixel(axes, layout, axis, u), minor);
         }
     }
     majorTickAndValue(n, n * step + minimum);
@@ -207,40 +201,50 @@ void DrawBanner(platform::DrawSurface &surface, const QString &text, QSize clien
         client.width() / 2 - extent.width() / 2, client.height() / 2 - extent.height() / 2, text);
 }
 
-void DrawAxes(platform::DrawSurface &surface, CGraphAxes &axes, QSize client)
+void DrawAxes(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
-    axes.m_pLabelFont = CreateGraphFont(surface, 0);
-    axes.m_pVerticalFont = CreateGraphFont(surface, 900);
-    ComputePrintScale(axes, surface, client);
-    LayoutPlot(axes, surface, client);
-    DrawFrame(surface, axes);
-    DrawTitleAndLabels(surface, axes);
-    DrawAxis(surface, axes, Axis::Horizontal);
-    DrawAxis(surface, axes, Axis::Vertical);
-    axes.m_pLabelFont.reset();
-    axes.m_pVerticalFont.reset();
+    DrawFrame(surface, axes, layout);
+    DrawTitleAndLabels(surface, axes, layout);
+    DrawAxis(surface, axes, layout, Axis::Horizontal);
+    DrawAxis(surface, axes, layout, Axis::Vertical);
 }
 
-void DrawGraphScreen(platform::DrawSurface &surface, CGraphAxes &axes, const CDataSet &data,
-    QSize client, QString *pSumDrawn)
+GraphLayout DrawAxes(platform::DrawSurface &surface, const CGraphAxes &axes, QSize client)
+{
+    const GraphLayout layout = LayOutGraph(axes, surface, client);
+    DrawAxes(surface, axes, layout);
+    return layout;
+}
+
+void DrawGraphScreen(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data,
+    const GraphLayout &layout, QString *pSumDrawn)
 {
     // The picture starts blank: no earlier sum text to wipe over the lines.
     if (pSumDrawn)
         pSumDrawn->clear();
-    DrawAxes(surface, axes, client);
-    DrawDataLayers(surface, axes, data, pSumDrawn);
+    DrawAxes(surface, axes, layout);
+    DrawDataLayers(surface, axes, layout, data, pSumDrawn);
 }
 
-void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data,
-    QString *pSumDrawn)
+GraphLayout DrawGraphScreen(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const CDataSet &data, QSize client, QString *pSumDrawn)
 {
-    DrawDifferentials(surface, axes, data);
-    DrawLine(surface, axes, data.m_correctLine, data.m_correctLineColor, data.m_bShowCorrectLine);
-    DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-    DrawLine(
-        surface, axes, data.m_secondSavedLine, data.m_savedLineColor, data.m_bShowSecondSavedLine);
-    DrawZeroLine(surface, axes, data);
-    DrawStudentLine(surface, axes, data);
-    DrawSumOfDifferentials(data, surface, axes, pSumDrawn);
-    DrawPoints(surface, axes, data);
+    const GraphLayout layout = LayOutGraph(axes, surface, client);
+    DrawGraphScreen(surface, axes, data, layout, pSumDrawn);
+    return layout;
+}
+
+void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, const CDataSet &data, QString *pSumDrawn)
+{
+    DrawDifferentials(surface, axes, layout, data);
+    DrawLine(surface, axes, layout, data.m_correctLine, data.m_correctLineColor,
+        data.m_bShowCorrectLine);
+    DrawLine(surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+    DrawLine(surface, axes, layout, data.m_secondSavedLine, data.m_savedLineColor,
+        data.m_bShowSecondSavedLine);
+    DrawZeroLine(surface, axes, layout, data);
+    DrawStudentLine(surface, axes, layout, data);
+    DrawSumOfDifferentials(data, surface, axes, layout, pSumDrawn);
+    DrawPoints(surface, axes, layout, data);
 }

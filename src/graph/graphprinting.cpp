@@ -2,7 +2,6 @@
 // CGraphView's print commands.
 #include "graph/graphprinting.h"
 
-#include "exercise/graphaxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
@@ -80,7 +79,6 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
     // give a blank sheet, so no job is started at all.
     if (!doc || view.size().isEmpty())
         return false;
-    const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     bool printed = false;
     {
         platform::DrawSurface surface(&printer, true);
@@ -89,10 +87,6 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
             printed = true;
         }
     } // ending the painter ends the page and the job
-    // The mouse and the drag steps map values with the record's layout: give
-    // them the screen's again at once, not only at the next paint.
-    RestorePlotLayout(doc->m_graph, screenLayout);
-    view.update();
     return printed;
 }
 
@@ -159,21 +153,6 @@ void CGraphView::OnUpdateFilePrintSetup(platform::CmdUI &cmdUI) const
     if (!m_pDoc)
         return;
     cmdUI.Enable(m_pDoc->m_bPrinterAvailable != 0);
-}
-
-PlotLayout SavePlotLayout(const CGraphAxes &axes)
-{
-    return { axes.m_printScale, axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth,
-        axes.m_plotHeight };
-}
-
-void RestorePlotLayout(CGraphAxes &axes, const PlotLayout &layout)
-{
-    axes.m_printScale = layout.printScale;
-    axes.m_plotLeft = layout.left;
-    axes.m_plotTop = layout.top;
-    axes.m_plotWidth = layout.width;
-    axes.m_plotHeight = layout.height;
 }
 
 void TestForPrinter(CPlotwiseDoc &doc, QObject *context, std::function<void()> answered)

@@ -3,7 +3,6 @@
 
 #include <functional>
 
-class CGraphAxes;
 class CGraphView;
 class CPlotwiseDoc;
 class QObject;
@@ -24,28 +23,12 @@ bool IsPrintableScreen(int screen);
 void PreparePrintDialog(QPrintDialog &dialog);
 
 // Draws the view's current picture as one page on the printer, through the
-// view's own OnDraw on the printer's surface, and ends the job. The layout the
-// screen was painted with is put back afterwards, and the view is asked to
-// paint again, so the lesson goes on exactly as before. False, and no job
+// view's own OnDraw on the printer's surface, and ends the job. The page is
+// laid out for itself: the view's layout, the document and the pane stay as
+// they were, so the lesson goes on exactly as before. False, and no job
 // started, for a view without document or without area; false, with nothing
 // drawn, when no page could be begun on the printer.
 bool PrintGraphPage(CGraphView &view, QPrinter &printer);
-
-// What a paint leaves in the graph record about the surface it laid out. A
-// page or an exported picture lays the graph out anew; putting the pane's
-// layout back afterwards keeps the mouse and the drag steps mapping as the
-// pane shows.
-struct PlotLayout
-{
-    double printScale;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-PlotLayout SavePlotLayout(const CGraphAxes &axes);
-void RestorePlotLayout(CGraphAxes &axes, const PlotLayout &layout);
 
 // The document's printer test: asks on a worker thread whether the system has
 // a default printer, so that the window need not wait for the printer system.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphview.h"
 
+#include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
 #include "graph/graphaccessible.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
@@ -9,7 +11,9 @@
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -46,19 +50,19 @@ bool CGraphView::ShowsGraph(int screen)
     return Screen(screen).bGraph;
 }
 
-void CGraphView::OnDraw(platform::DrawSurface &surface)
+GraphLayout CGraphView::OnDraw(platform::DrawSurface &surface)
 {
     if (!m_pDoc)
-        return;
+        return {};
     if (surface.IsPrinting() && size().isEmpty())
-        return;
+        return {};
     // The page is laid out from the pane's logical size, as it looks; the
     // screen's picture from the device pixels the pane covers.
     const QSize client
         = surface.IsPrinting() ? size() : DeviceClientSize(size(), surface.PixelRatio());
     const int screen = m_pDoc->m_nScreen;
     if (!IsScreen(screen))
-        return;
+        return {};
     const ScreenFacts &facts = Screen(screen);
     if (!surface.IsPrinting())
         m_strSumDrawn.clear();
@@ -68,21 +72,95 @@ void CGraphView::OnDraw(platform::DrawSurface &surface)
         const int command = BannerCommand(screen);
         m_nLessonCommand = command ? command : kNoLessonCommand;
         DrawBanner(surface, QString::fromUtf16(facts.banner), client);
-        return;
+        return {};
     }
     if (facts.kind == ScreenKind::LessonEnd) {
         // The end of a lesson: how its exercises went.
         DrawLessonSummary(surface, SummariseLesson(*m_pDoc, facts.nLesson), client);
-        return;
+        return {};
     }
     if (!facts.bGraph) {
         surface.FillSolidRect(
             0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
-        return;
+        return {};
     }
-    // The page is a picture of its own: the kept sum text is the pane's.
-    DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client,
-        surface.IsPrinting() ? nullptr : &m_strSumDrawn);
+    // The page is a picture of its own, laid out for the page; the kept sum
+    // text is the pane's.
+    if (surface.IsPrinting())
+        return DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
+    DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, m_layout, &m_strSumDrawn);
+    return m_layout;
+}
+
+CGraphView::LayoutInputs CGraphView::CurrentLayoutInputs() const
+{
+    LayoutInputs inputs;
+    inputs.doc = m_pDoc;
+    inputs.client = PictureSize();
+    inputs.ratio = std::bit_cast<quint64>(PixelRatio());
+    inputs.dotsPerMetreX = m_picture.dotsPerMeterX();
+    inputs.dotsPerMetreY = m_picture.dotsPerMeterY();
+    if (!m_pDoc)
+        return inputs;
+    inputs.screen = m_pDoc->m_nScreen;
+    const CGraphAxes &axes = m_pDoc->m_graph;
+    inputs.title = axes.m_title;
+    inputs.xLabel = axes.m_xLabel;
+    inputs.yLabel = axes.m_yLabel;
+    inputs.xMask = axes.m_xMask;
+    inputs.yMask = axes.m_yMask;
+    inputs.editMode = axes.m_bEditMode;
+    inputs.xDivisions = axes.m_xDivisions;
+    inputs.yDivisions = axes.m_yDivisions;
+    inputs.xMin = std::bit_cast<quint64>(axes.m_xMin);
+    inputs.xRange = std::bit_cast<quint64>(axes.m_xRange);
+    inputs.yMin = std::bit_cast<quint64>(axes.m_yMin);
+    inputs.yRange = std::bit_cast<quint64>(axes.m_yRange);
+    inputs.entries = axes.m_pEntries.get();
+    inputs.boxSize = axes.m_pEntries ? axes.m_pEntries->BoxSize() : QSize();
+    inputs.editCharWidth = axes.m_nEditCharWidth;
+    inputs.editCharHeight = axes.m_nEditCharHeight;
+    return inputs;
+}
+
+bool CGraphView::LayoutIsCurrent() const
+{
+    return m_layoutInputs == CurrentLayoutInputs();
+}
+
+bool CGraphView::ComputeLayout()
+{
+    EnsurePicture();
+    m_layout = GraphLayout();
+    m_layout.pixelRatio = m_dPictureRatio;
+    m_layoutInputs = CurrentLayoutInputs();
+    if (!m_pDoc || !IsScreen(m_pDoc->m_nScreen))
+        return false;
+    const ScreenFacts &facts = Screen(m_pDoc->m_nScreen);
+    if (facts.banner || facts.kind == ScreenKind::LessonEnd || !facts.bGraph)
+        return false;
+    // Measured on a surface of the picture's resolution and ratio, so that
+    // the fonts are made and measured exactly as the picture draws them.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(m_picture.dotsPerMeterX());
+    probe.setDotsPerMeterY(m_picture.dotsPerMeterY());
+    platform::DrawSurface surface(&probe);
+    surface.SetPixelRatio(m_dPictureRatio);
+    m_layout = LayOutGraph(m_pDoc->m_graph, surface, DeviceClientSize(size(), m_dPictureRatio));
+    return !m_layout.xBoxTopLeft.isEmpty() || !m_layout.yBoxTopLeft.isEmpty();
+}
+
+void CGraphView::PlaceAxisBoxes()
+{
+    m_bPlacingQueued = false;
+    if (m_pDoc)
+        PlaceEditBoxes(m_pDoc->m_graph, m_layout);
+}
+
+void CGraphView::LayOutScreen()
+{
+    ComputeLayout();
+    PlaceAxisBoxes();
 }
 
 double CGraphView::PixelRatio() const
@@ -142,19 +220,44 @@ void CGraphView::EndOverlay(const QRect &changed)
     NotifyGraphAccessibility(*this);
 }
 
+void CGraphView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayOutScreen();
+}
+
+void CGraphView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!LayoutIsCurrent())
+        LayOutScreen();
+}
+
+bool CGraphView::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && !LayoutIsCurrent()) {
+        LayOutScreen();
+        update();
+    }
+    return handled;
+}
+
 void CGraphView::paintEvent(QPaintEvent *)
 {
     if (!m_bBlitOnly) {
+        // A document changed behind the view's back is laid out before it
+        // is drawn; widgets are not moved inside a paint, so the boxes follow
+        // once it is over.
+        if (!LayoutIsCurrent() && ComputeLayout() && !m_bPlacingQueued) {
+            m_bPlacingQueued = true;
+            QMetaObject::invokeMethod(this, &CGraphView::PlaceAxisBoxes, Qt::QueuedConnection);
+        }
         EnsurePicture();
         m_picture.fill(Qt::black);
         platform::DrawSurface surface(&m_picture);
         surface.SetPixelRatio(m_dPictureRatio);
         OnDraw(surface);
-        if (m_pDoc) {
-            const CGraphAxes &axes = m_pDoc->m_graph;
-            m_rcScreenPlot
-                = QRect(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
-        }
         // A new screen, or a line a check has put back.
         NotifyGraphAccessibility(*this);
     }

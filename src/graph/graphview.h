@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "graph/graphlayout.h"
 #include "platform/cmdui.h"
 #include "platform/drawsurface.h"
 #include "resource.h"
@@ -19,16 +20,25 @@ class QPainter;
 // screens, a black pane at the end of each lesson, and the graph on every
 // other screen (see graphpainting.h for the layers).
 //
+// Layout. The view keeps the layout of its picture (graphlayout.h): it lays
+// the screen out when a screen is shown, when the pane is shown or resized,
+// and when it moves to a screen of another pixel ratio, measuring on a
+// surface of the picture's resolution, and moves the axis edit boxes to
+// their ticks then, before the picture is shown. Painting, the mouse, the
+// keys and the screen reader all read that one layout; a page or an export
+// lays the graph out for its own surface and leaves the view's alone.
+//
 // Painting. Every paint event draws the whole picture afresh into an
 // off-screen RGB32 image of the pane's size, which the view keeps, and copies
 // it to the pane in one transfer; the background is never erased separately.
-// Printing calls OnDraw with the page's surface.
+// Painting reads the document and writes nothing into it. Printing calls
+// OnDraw with the page's surface.
 //
 // Resolution. On a screen that scales its windows (device pixel ratio 1.25,
 // 1.5, 2) the picture is drawn in the screen's device pixels, at that many
 // times the logical resolution, and shown one to one, so that the graph is as
-// sharp as the rest of the window. The graph record's layout, the drag steps
-// and the hit tests are all in these device pixels; mouse positions are
+// sharp as the rest of the window. The view's layout, the drag steps and the
+// hit tests are all in these device pixels; mouse positions are
 // mapped to them (DevicePixel), the axis edit boxes back to logical pixels.
 // A printed page is laid out from the pane's logical size.
 //
@@ -49,16 +59,29 @@ public:
     // The document the view shows; null for a view without one.
     CPlotwiseDoc *GetDocument() const { return m_pDoc; }
 
-    // Draws the current screen's picture on the surface, laid out for the
-    // view's client area: the screen's off-screen image, or a printer page.
-    // Draws nothing without a document, for a screen number outside 0 to 54,
-    // or on paper while the view has no area to scale from.
-    void OnDraw(platform::DrawSurface &surface);
+    // Draws the current screen's picture on the surface: on the screen's
+    // off-screen image with the view's layout; on a printer page laid out
+    // for the page from the view's client area. Returns the layout it drew
+    // the graph with (an empty one for a screen without a graph). Draws
+    // nothing without a document, for a screen number outside 0 to 54, or on
+    // paper while the view has no area to scale from.
+    GraphLayout OnDraw(platform::DrawSurface &surface);
+
+    // The layout of the pane's picture of the current screen; an empty plot
+    // on a screen without a graph.
+    const GraphLayout &Layout() const { return m_layout; }
+    // Lays the current screen out for the pane's picture and moves the axis
+    // edit boxes to their ticks. The view does this itself when a screen is
+    // shown, when it is shown or resized and when its pixel ratio changes;
+    // a paint that finds the document changed behind its back (a screen
+    // entered without being shown) lays out before it draws, and moves the
+    // boxes once the paint is over.
+    void LayOutScreen();
 
     // Printing (graphprinting.cpp). Each prints or previews one page: the
     // current screen's graph drawn by OnDraw on the page, black on white. They
     // do nothing on a screen without a graph or without a printer, and leave
-    // the document and the screen's layout as they found them.
+    // the document and the view's layout as they found them.
     void OnFilePrint(); // 57607: print dialog, then one page
     void OnFilePrintDirect(); // 57608: one page to the current printer, no dialog
     void OnFilePrintPreview(); // 57609: Qt's print preview of the view
@@ -153,13 +176,18 @@ public:
     bool m_bFocusVisible = false;
     void SetFocusVisible(bool visible);
     bool FocusMarksShown() const;
-    // Called after each screen shown: the pane takes the focus from Tab and
-    // a click only on a screen whose line can be dragged, and a new screen
-    // starts with the start handle chosen.
+    // Called after each screen shown: the screen is laid out (LayOutScreen),
+    // the pane takes the focus from Tab and a click only on a screen whose
+    // line can be dragged, and a new screen starts with the start handle
+    // chosen.
     void OnScreenShown(int n);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // A move to another screen may change the pixel ratio.
+    bool event(QEvent *event) override;
     // The left button grabs a handle of the student's line, moves drag it and
     // the release lets it go (graph/handlemouse.cpp).
     void mousePressEvent(QMouseEvent *event) override;
@@ -183,12 +211,49 @@ private:
     void EnsurePicture();
     // Ends a drag: no handle held.
     void EndDrag();
-    // Paints the pane afresh if the graph record holds another layout than
-    // the last paint of the pane (printing lays it out for the page) or the
-    // picture is not the pane's size, so that drag steps map and draw as the
-    // pane shows.
+    // Lays out and paints the pane afresh if the view's layout was made for
+    // another state of the document, another size or pixel ratio, so that
+    // drag steps map and draw as the pane shows.
     void EnsureScreenLayout();
-    QRect m_rcScreenPlot; // the plot area of the last paint of the pane
+    // What the layout was worked out from: when any of it differs from the
+    // document and the pane now, the layout is out of date.
+    struct LayoutInputs
+    {
+        bool operator==(const LayoutInputs &) const = default;
+        const void *doc = nullptr;
+        int screen = -1;
+        QSize client;
+        // Doubles by their bits: a NaN range still equals itself.
+        quint64 ratio = 0;
+        int dotsPerMetreX = 0;
+        int dotsPerMetreY = 0;
+        QString title;
+        QString xLabel;
+        QString yLabel;
+        QString xMask;
+        QString yMask;
+        int editMode = 0;
+        int xDivisions = 0;
+        int yDivisions = 0;
+        quint64 xMin = 0;
+        quint64 xRange = 0;
+        quint64 yMin = 0;
+        quint64 yRange = 0;
+        const void *entries = nullptr;
+        QSize boxSize;
+        int editCharWidth = 0;
+        int editCharHeight = 0;
+    };
+    LayoutInputs CurrentLayoutInputs() const;
+    bool LayoutIsCurrent() const;
+    // Lays out without moving the edit boxes (inside a paint); returns
+    // whether the layout places boxes.
+    bool ComputeLayout();
+    // Moves the edit boxes where the view's layout puts them.
+    void PlaceAxisBoxes();
+    GraphLayout m_layout;
+    LayoutInputs m_layoutInputs;
+    bool m_bPlacingQueued = false; // a paint left the boxes to be moved
 
     CPlotwiseDoc *m_pDoc = nullptr;
     QImage m_picture;

@@ -76,7 +76,8 @@ public:
             return QRect();
         const CPlotwiseDoc *doc = m_view->GetDocument();
         const double ratio = m_view->PixelRatio();
-        const QPoint centre = HandlePixel(doc->m_graph, doc->m_dataSet, m_nHandle);
+        const QPoint centre
+            = HandlePixel(doc->m_graph, m_view->Layout(), doc->m_dataSet, m_nHandle);
         const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
         const QPoint corner(HandleHitRadius, HandleHitRadius);
         return QRect(

@@ -9,25 +9,27 @@
 #include "graph/sumdrawing.h"
 #include "platform/drawsurface.h"
 
-QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle)
+QPoint HandlePixel(
+    const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, int handle)
 {
     const CLine &line = data.m_studentLine;
     switch (handle) {
     case kStartHandle:
-        return ValueToPixel(axes, line.GetStart());
+        return ValueToPixel(axes, layout, line.GetStart());
     case kEndHandle:
-        return ValueToPixel(axes, line.GetEnd());
+        return ValueToPixel(axes, layout, line.GetEnd());
     default:
-        return ValueToPixel(axes, line.GetMidpoint());
+        return ValueToPixel(axes, layout, line.GetMidpoint());
     }
 }
 
-int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point, int radius)
+int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, QPoint point,
+    int radius)
 {
     if (!data.m_bFitLine)
         return kNoHandle;
     for (int handle = 0; handle < kHandleCount; ++handle) {
-        const QPoint centre = HandlePixel(axes, data, handle);
+        const QPoint centre = HandlePixel(axes, layout, data, handle);
         // In 64 bits: a handle far outside the pane lies near the limits of int.
         const qint64 dx = qint64(point.x()) - centre.x();
         const qint64 dy = qint64(point.y()) - centre.y();
@@ -37,30 +39,30 @@ int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point, int ra
     return kNoHandle;
 }
 
-CLine DraggedLine(
-    const CGraphAxes &axes, const CLine &line, int handle, QPoint &current, QPoint last)
+CLine DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine &line, int handle,
+    QPoint &current, QPoint last)
 {
     CLine moved = line;
     switch (handle) {
     case kStartHandle: {
-        const int ex = ValueToPixel(axes, line.GetEnd()).x();
+        const int ex = ValueToPixel(axes, layout, line.GetEnd()).x();
         if (current.x() > ex - 1)
             current.setX(ex - 1);
-        moved.m_start = PixelToValue(axes, current.x(), current.y());
+        moved.m_start = PixelToValue(axes, layout, current.x(), current.y());
         break;
     }
     case kEndHandle: {
-        const int sx = ValueToPixel(axes, line.GetStart()).x();
+        const int sx = ValueToPixel(axes, layout, line.GetStart()).x();
         if (current.x() < sx + 1)
             current.setX(sx + 1);
-        moved.m_end = PixelToValue(axes, current.x(), current.y());
+        moved.m_end = PixelToValue(axes, layout, current.x(), current.y());
         break;
     }
     case kMiddleHandle: {
         const int dx = current.x() - last.x();
         const int dy = current.y() - last.y();
-        const double shiftX = axes.m_xRange / axes.m_plotWidth * dx;
-        const double shiftY = -(axes.m_yRange / axes.m_plotHeight * dy);
+        const double shiftX = axes.m_xRange / layout.plot.width() * dx;
+        const double shiftY = -(axes.m_yRange / layout.plot.height() * dy);
         moved.m_start.m_x += shiftX;
         moved.m_start.m_y += shiftY;
         moved.m_end.m_x += shiftX;
@@ -81,15 +83,15 @@ CLine DraggedLine(
 // drawing those layers again, in their order, after the new XOR layers. The
 // old sum text is wiped before anything new is drawn, so that a shorter new
 // text leaves nothing of the longer old one and wipes none of the new lines.
-void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data,
-    const CLine &line, QString &sumDrawn)
+void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, CDataSet &data, const CLine &line, QString &sumDrawn)
 {
-    DrawStudentLine(surface, axes, data);
-    DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-    DrawDifferentials(surface, axes, data);
-    EraseSumOfDifferentials(data, surface, axes, sumDrawn);
+    DrawStudentLine(surface, axes, layout, data);
+    DrawLine(surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
+    DrawDifferentials(surface, axes, layout, data);
+    EraseSumOfDifferentials(data, surface, axes, layout, sumDrawn);
 
     data.m_studentLine = line;
 
-    DrawDataLayers(surface, axes, data, &sumDrawn);
+    DrawDataLayers(surface, axes, layout, data, &sumDrawn);
 }

@@ -8,14 +8,15 @@
 
 class CDataSet;
 class CGraphAxes;
+struct GraphLayout;
 namespace platform {
 class DrawSurface;
 }
 
 // Dragging the student's line by its handles. The graph view's mouse
-// handlers (defined in handlemouse.cpp) use these with the layout of the last
-// screen paint; they keep the start of the line at least one pixel left of
-// its end, so the line never becomes vertical and never turns round.
+// handlers (defined in handlemouse.cpp) use these with the view's layout of
+// the screen (the one its picture was drawn with); they keep the start of the line at least one
+// pixel left of its end, so the line never becomes vertical and never turns round.
 
 // The three handles, in the order the hit test tries them.
 constexpr int kNoHandle = -1;
@@ -29,15 +30,16 @@ constexpr int kHandleCount = 3;
 // scaled to device pixels with the handles on a screen that scales windows.
 constexpr int HandleHitRadius = 7;
 
-// The pixel of a handle of the student's line in the last layout.
-QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle);
+// The pixel of a handle of the student's line in the layout.
+QPoint HandlePixel(
+    const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, int handle);
 
 // The handle that a press at `point` grabs: the first of start, end and
 // middle whose hit square holds it, or kNoHandle. Always kNoHandle when the
 // screen asks for no fitted line (whether the line is shown does not matter).
 // `radius` is HandleHitRadius in the pixels of the layout.
-int HitHandle(
-    const CGraphAxes &axes, const CDataSet &data, QPoint point, int radius = HandleHitRadius);
+int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, QPoint point,
+    int radius = HandleHitRadius);
 
 // The line after one drag step of `handle` to `current` (a pixel inside the
 // plot area), with `last` the pixel where the previous step ended. An end
@@ -45,8 +47,8 @@ int HitHandle(
 // first held at least one pixel from the other end (the held pixel is written
 // back to `current`). The middle handle shifts both ends by the distance from
 // `last` to `current`, keeping slope and length; the ends may leave the plot.
-CLine DraggedLine(
-    const CGraphAxes &axes, const CLine &line, int handle, QPoint &current, QPoint last);
+CLine DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine &line, int handle,
+    QPoint &current, QPoint last);
 
 // One drag step's redraw on the picture of the last paint: erases what moves
 // (the student's line with its handles and the differentials, by drawing them
@@ -55,5 +57,5 @@ CLine DraggedLine(
 // saved lines, the sum text and the points over it as a full paint layers
 // them. Afterwards the picture equals a full paint of the new state.
 // `sumDrawn` is the sum text on the picture, wiped and kept afresh.
-void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data,
-    const CLine &line, QString &sumDrawn);
+void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, CDataSet &data, const CLine &line, QString &sumDrawn);

@@ -77,7 +77,7 @@ bool CGraphView::MoveChosenHandle(int dx, int dy)
     if (!m_pDoc || !m_pDoc->m_dataSet.m_bFitLine || m_bDragging)
         return false;
     EnsureScreenLayout();
-    const QPoint from = HandlePixel(m_pDoc->m_graph, m_pDoc->m_dataSet, m_nChosenHandle);
+    const QPoint from = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, m_nChosenHandle);
     // A handle far outside the plot lies near the limits of the pixel
     // range; the step from there stays outside and freezes.
     const QPoint to(from.x() + KeyStepPixels(dx, m_dPictureRatio),
@@ -103,6 +103,9 @@ bool CGraphView::FocusMarksShown() const
 
 void CGraphView::OnScreenShown(int n)
 {
+    // The new screen's layout, with its boxes at their ticks, before the
+    // picture of it is shown.
+    LayOutScreen();
     const bool canDrag = m_pDoc && m_pDoc->m_dataSet.m_bFitLine;
     setFocusPolicy(canDrag ? Qt::StrongFocus : Qt::NoFocus);
     if (n != m_nShownScreen)
@@ -200,7 +203,8 @@ void CGraphView::PaintFocusMarks(QPainter &painter) const
     const int inset = width / 2;
     painter.drawRect(pane.adjusted(inset, inset, -width + inset, -width + inset));
     // The square around the chosen handle, outside its hit square.
-    const QPoint handle = HandlePixel(m_pDoc->m_graph, m_pDoc->m_dataSet, m_nChosenHandle);
+    const QPoint handle
+        = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, m_nChosenHandle);
     const int half = platform::ScaledPixels(HandleHitRadius + kHandleMarkGap, m_dPictureRatio);
     painter.drawRect(QRect(handle.x() - half, handle.y() - half, 2 * half, 2 * half));
 }

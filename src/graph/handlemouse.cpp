@@ -28,13 +28,13 @@ void CGraphView::mousePressEvent(QMouseEvent *event)
     // The hit square grows with the handles on a screen that scales.
     const QPoint point = DevicePixel(event->position());
     const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
-    const int handle = HitHandle(m_pDoc->m_graph, m_pDoc->m_dataSet, point, radius);
+    const int handle = HitHandle(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, point, radius);
     if (handle == kNoHandle)
         return;
     m_nDragHandle = handle;
     m_nChosenHandle = handle;
     m_bDragging = true;
-    m_ptLast = HandlePixel(m_pDoc->m_graph, m_pDoc->m_dataSet, handle);
+    m_ptLast = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, handle);
     // The mouse stays with the view until the release: Qt sends every move
     // and the release to the widget that took the press, also outside it.
 }
@@ -59,13 +59,14 @@ bool CGraphView::DragStep(int handle, QPoint point)
 {
     CGraphAxes &axes = m_pDoc->m_graph;
     CDataSet &data = m_pDoc->m_dataSet;
-    if (!IsInPlot(axes, point.x(), point.y()))
+    if (!IsInPlot(m_layout, point.x(), point.y()))
         return false;
     m_ptCurrent = point;
-    const CLine line = DraggedLine(axes, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
+    const CLine line
+        = DraggedLine(axes, m_layout, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
     {
         platform::DrawSurface overlay = BeginOverlay();
-        RedrawDraggedLine(overlay, axes, data, line, m_strSumDrawn);
+        RedrawDraggedLine(overlay, axes, m_layout, data, line, m_strSumDrawn);
     }
     EndOverlay();
     m_ptLast = m_ptCurrent;
@@ -93,9 +94,9 @@ void CGraphView::EndDrag()
 
 void CGraphView::EnsureScreenLayout()
 {
-    const CGraphAxes &axes = m_pDoc->m_graph;
-    const QRect plot(axes.m_plotLeft, axes.m_plotTop, axes.m_plotWidth, axes.m_plotHeight);
-    if (plot != m_rcScreenPlot || axes.m_printScale != 1.0 || m_picture.size() != PictureSize()
-        || m_dPictureRatio != PixelRatio())
+    if (!LayoutIsCurrent() || m_picture.size() != PictureSize()
+        || m_dPictureRatio != PixelRatio()) {
+        LayOutScreen();
         repaint();
+    }
 }

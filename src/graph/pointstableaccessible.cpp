@@ -17,16 +17,17 @@ namespace {
 
 constexpr int kColumnCount = 2; // horizontal value, vertical value
 
-// The screen rectangle of the plot area of the last paint, or of the whole
-// pane while the record holds a printed page's layout.
-QRect PlotRect(const CGraphView &view, const CGraphAxes &axes)
+// The screen rectangle of the plot area in the view's layout, or of the
+// whole pane while the view has no plot laid out.
+QRect PlotRect(const CGraphView &view)
 {
     const QRect pane(view.mapToGlobal(QPoint(0, 0)), view.size());
-    if (axes.m_printScale != 1.0 || axes.m_plotWidth <= 0 || axes.m_plotHeight <= 0)
+    const QRect &area = view.Layout().plot;
+    if (area.width() <= 0 || area.height() <= 0)
         return pane;
     const double ratio = view.PixelRatio();
-    const QRect plot(QPoint(qRound(axes.m_plotLeft / ratio), qRound(axes.m_plotTop / ratio)),
-        QSize(qRound(axes.m_plotWidth / ratio), qRound(axes.m_plotHeight / ratio)));
+    const QRect plot(QPoint(qRound(area.left() / ratio), qRound(area.top() / ratio)),
+        QSize(qRound(area.width() / ratio), qRound(area.height() / ratio)));
     return plot.translated(pane.topLeft()) & pane;
 }
 
@@ -169,7 +170,7 @@ public:
     QRect rect() const override
     {
         const CPlotwiseDoc *doc = Doc();
-        return doc ? PlotRect(*m_view, doc->m_graph) : QRect();
+        return doc ? PlotRect(*m_view) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override
@@ -274,11 +275,11 @@ QRect CPointCellAccessible::rect() const
     if (!doc || !isValid())
         return QRect();
     const CGraphAxes &axes = doc->m_graph;
-    if (m_nRow < 0 || axes.m_printScale != 1.0)
+    if (m_nRow < 0)
         return m_table->rect();
     // The point's marker on the pane.
     const double ratio = m_view->PixelRatio();
-    const QPoint centre = ValueToPixel(axes, doc->m_dataSet.m_points[m_nRow]);
+    const QPoint centre = ValueToPixel(axes, m_view->Layout(), doc->m_dataSet.m_points[m_nRow]);
     const int size = qMax(1, qRound(doc->m_dataSet.m_points.m_nMarkerSize / ratio));
     const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
     return QRect(m_view->mapToGlobal(logical) - QPoint(size / 2, size / 2), QSize(size, size));

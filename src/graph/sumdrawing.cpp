@@ -21,10 +21,10 @@ constexpr double kAnchorY = 0.94;
 
 namespace {
 
-QPoint Anchor(const CGraphAxes &axes)
+QPoint Anchor(const CGraphAxes &axes, const GraphLayout &layout)
 {
-    return ValueToPixel(
-        axes, axes.m_xMin + kAnchorX * axes.m_xRange, axes.m_yMin + kAnchorY * axes.m_yRange);
+    return ValueToPixel(axes, layout, axes.m_xMin + kAnchorX * axes.m_xRange,
+        axes.m_yMin + kAnchorY * axes.m_yRange);
 }
 
 COLORREF Background(const platform::DrawSurface &surface)
@@ -38,15 +38,17 @@ COLORREF Background(const platform::DrawSurface &surface)
 // a shorter new text leaves no hole in the frame or a tick whatever the
 // length of the old one (a long text in a narrow pane stops short of the
 // frame). The inside itself is background, the colour the text is wiped in.
-QRect TextArea(const platform::DrawSurface &surface, const CGraphAxes &axes)
+QRect TextArea(
+    const platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
     int tick = 0;
     for (double fraction :
         { axes.m_xMajorTick, axes.m_xMinorTick, axes.m_yMajorTick, axes.m_yMinorTick })
-        tick = std::max(tick, TickLength(axes, fraction));
+        tick = std::max(tick, TickLength(layout, fraction));
     const int edge = std::max(tick + 1, surface.ThinLineWidth());
-    return QRect(axes.m_plotLeft + edge, axes.m_plotTop + edge, axes.m_plotWidth + 1 - 2 * edge,
-        axes.m_plotHeight + 1 - 2 * edge);
+    const QRect &plot = layout.plot;
+    return QRect(plot.left() + edge, plot.top() + edge, plot.width() + 1 - 2 * edge,
+        plot.height() + 1 - 2 * edge);
 }
 
 // The text as it is drawn from the anchor: on one line where it ends inside
@@ -54,19 +56,19 @@ QRect TextArea(const platform::DrawSurface &surface, const CGraphAxes &axes)
 // pane still shows the whole figure. The break depends on the text alone, so
 // that a text is wiped exactly as it was drawn.
 QStringList Lines(const platform::DrawSurface &surface, const CGraphAxes &axes,
-    const QPoint &anchor, const QString &text)
+    const GraphLayout &layout, const QPoint &anchor, const QString &text)
 {
-    const int room = TextArea(surface, axes).right() + 1 - anchor.x();
+    const int room = TextArea(surface, axes, layout).right() + 1 - anchor.x();
     const qsizetype at = text.indexOf(QStringLiteral(" = "));
     if (at < 0 || surface.GetTextExtent(text).width() <= room)
         return { text };
     return { text.left(at), text.mid(at + 1) };
 }
 
-void TextOutLines(platform::DrawSurface &surface, const CGraphAxes &axes, const QPoint &anchor,
-    const QString &text)
+void TextOutLines(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const QPoint &anchor, const QString &text)
 {
-    const QStringList lines = Lines(surface, axes, anchor, text);
+    const QStringList lines = Lines(surface, axes, layout, anchor, text);
     int y = anchor.y();
     for (const QString &line : lines) {
         surface.TextOut(anchor.x(), y, line);
@@ -77,12 +79,12 @@ void TextOutLines(platform::DrawSurface &surface, const CGraphAxes &axes, const 
 // At the anchor, left-aligned from its top, in the graph font: draws `wiped`
 // in the background colour on the background, then `text` (unless it is
 // null) in the text colour. Puts back what it set.
-void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const QString &wiped,
-    const QString &text)
+void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
+    const QString &wiped, const QString &text)
 {
     const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
     const platform::Font previousFont = surface.SelectFont(*font);
-    const QPoint anchor = Anchor(axes);
+    const QPoint anchor = Anchor(axes, layout);
     const COLORREF background = Background(surface);
     const COLORREF previousBk = surface.SetBkColor(background);
     const COLORREF previousText = surface.SetTextColor(background);
@@ -90,11 +92,11 @@ void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const 
     // A page is drawn once: its text is not held off the frame.
     const bool screen = !surface.IsPrinting();
     if (screen)
-        surface.SetClipRect(TextArea(surface, axes));
-    TextOutLines(surface, axes, anchor, wiped);
+        surface.SetClipRect(TextArea(surface, axes, layout));
+    TextOutLines(surface, axes, layout, anchor, wiped);
     if (!text.isNull()) {
         surface.SetTextColor(screen ? 0xFFFFFF : 0x000000);
-        TextOutLines(surface, axes, anchor, text);
+        TextOutLines(surface, axes, layout, anchor, text);
     }
     if (screen)
         surface.ClearClipRect();
@@ -106,22 +108,22 @@ void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const 
 
 } // namespace
 
-void DrawSumOfDifferentials(
-    const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes, QString *pDrawn)
+void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+    const CGraphAxes &axes, const GraphLayout &layout, QString *pDrawn)
 {
     if (!data.m_bShowSumOfDifferentials)
         return;
     const QString text = SumOfDifferentialsText(data);
-    DrawAtAnchor(surface, axes, pDrawn ? *pDrawn : QString(), text);
+    DrawAtAnchor(surface, axes, layout, pDrawn ? *pDrawn : QString(), text);
     if (pDrawn)
         *pDrawn = text;
 }
 
-void EraseSumOfDifferentials(
-    const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes, QString &drawn)
+void EraseSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+    const CGraphAxes &axes, const GraphLayout &layout, QString &drawn)
 {
     if (!data.m_bShowSumOfDifferentials)
         return;
-    DrawAtAnchor(surface, axes, drawn, QString());
+    DrawAtAnchor(surface, axes, layout, drawn, QString());
     drawn.clear();
 }

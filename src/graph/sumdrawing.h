@@ -5,6 +5,7 @@
 
 class CDataSet;
 class CGraphAxes;
+struct GraphLayout;
 namespace platform {
 class DrawSurface;
 }
@@ -15,7 +16,7 @@ class DrawSurface;
 // so that the next step can wipe exactly that text first.
 
 // Draws "Mean squared residual = " and the figure (SumOfDifferentialsText)
-// near the plot's upper left corner, when the data set shows it. When
+// near the plot's upper left corner (in the layout), when the data set shows it. When
 // pDrawn is given, the text it holds (the one on this picture) is first drawn
 // over in the graph's background colour, and the new text is kept in it. On
 // the screen both stay inside the plot, clear of the frame and the ticks
@@ -23,11 +24,11 @@ class DrawSurface;
 // and what still does not fit stops short of them. On paper the text is
 // drawn whole, broken as on the screen.
 void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
-    const CGraphAxes &axes, QString *pDrawn = nullptr);
+    const CGraphAxes &axes, const GraphLayout &layout, QString *pDrawn = nullptr);
 
 // Wipes `drawn`, the text on this picture (when the data set shows the
 // figure), by drawing it again in the graph's background colour, and empties
 // it, so that the next DrawSumOfDifferentials has nothing left to wipe. A
 // drag step calls it before it draws anything new.
-void EraseSumOfDifferentials(
-    const CDataSet &data, platform::DrawSurface &surface, const CGraphAxes &axes, QString &drawn);
+void EraseSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+    const CGraphAxes &axes, const GraphLayout &layout, QString &drawn);

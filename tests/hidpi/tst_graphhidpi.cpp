@@ -102,11 +102,10 @@ struct Pane
     CGraphAxes &Axes() { return doc.m_graph; }
     CDataSet &Data() { return doc.m_dataSet; }
     double Ratio() { return view.devicePixelRatioF(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, doc.m_dataSet, handle); }
-    QRect Plot()
-    {
-        return QRect(Axes().m_plotLeft, Axes().m_plotTop, Axes().m_plotWidth, Axes().m_plotHeight);
-    }
+    // The view's layout, which its picture was drawn with.
+    const GraphLayout &Layout() const { return view.Layout(); }
+    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
+    QRect Plot() { return Layout().plot; }
     // The logical position whose device pixel is nearest to `device`.
     QPoint Logical(QPoint device)
     {
@@ -176,6 +175,8 @@ private slots:
     void initTestCase();
     void pictureIsThePanesDevicePixels_data();
     void pictureIsThePanesDevicePixels();
+    void layoutIsThePicturesOwn_data();
+    void layoutIsThePicturesOwn();
     void frameAndTicksAreOneLogicalPixel();
     void linesAreOneLogicalPixelAcrossTheirRun_data();
     void linesAreOneLogicalPixelAcrossTheirRun();
@@ -244,6 +245,51 @@ void TestGraphHiDpi::pictureIsThePanesDevicePixels()
     QCOMPARE(grabbed, picture.copy(grabbed.rect()));
 }
 
+void TestGraphHiDpi::layoutIsThePicturesOwn_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("scaling exercise") << 4;
+    QTest::newRow("line fit, lesson 2") << 18;
+    QTest::newRow("least squares, lesson 4") << 38;
+}
+
+// The view lays its screen out apart from its paint, on a surface of its
+// own: the layout and the picture are exactly those of a full paint laid out
+// on the picture itself (its resolution, its ratio), the fonts and tick boxes
+// to the pixel.
+void TestGraphHiDpi::layoutIsThePicturesOwn()
+{
+    QFETCH(int, screen);
+    Pane pane(screen);
+    pane.view.OnScreenShown(screen);
+    QVERIFY(Ready(pane));
+    const QImage &kept = pane.view.Picture();
+    QImage fresh(kept.size(), QImage::Format_RGB32);
+    fresh.setDotsPerMeterX(kept.dotsPerMeterX());
+    fresh.setDotsPerMeterY(kept.dotsPerMeterY());
+    fresh.fill(Qt::black);
+    GraphLayout layout;
+    {
+        platform::DrawSurface surface(&fresh);
+        surface.SetPixelRatio(pane.Ratio());
+        layout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), fresh.size());
+    }
+    const GraphLayout &own = pane.Layout();
+    QCOMPARE(own.pixelRatio, pane.Ratio());
+    QCOMPARE(own.plot, layout.plot);
+    QCOMPARE(own.xTickBox, layout.xTickBox);
+    QCOMPARE(own.yTickBox, layout.yTickBox);
+    QCOMPARE(own.labelFont.qfont.pixelSize(), layout.labelFont.qfont.pixelSize());
+    QCOMPARE(own.xBoxTopLeft, layout.xBoxTopLeft);
+    QCOMPARE(own.yBoxTopLeft, layout.yBoxTopLeft);
+    QCOMPARE(kept, fresh);
+    // The boxes of a scaling exercise stand where that layout puts them.
+    const auto boxes = AxisBoxes(pane.Axes(), Axis::Vertical);
+    QCOMPARE(qsizetype(boxes.size()), own.yBoxTopLeft.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        QCOMPARE(boxes[i]->pos(), own.yBoxTopLeft[qsizetype(i)]);
+}
+
 // The frame's sides are one logical pixel thick, inside the frame's outer
 // edge: every non-tick pixel of an edge has background beyond both sides of
 // that band; each tick is a band as wide, with background either side: a
@@ -252,6 +298,7 @@ void TestGraphHiDpi::pictureIsThePanesDevicePixels()
 void TestGraphHiDpi::frameAndTicksAreOneLogicalPixel()
 {
     Pane pane(18);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     AxesOnly(pane);
     const QImage picture = pane.view.Picture();
@@ -261,8 +308,8 @@ void TestGraphHiDpi::frameAndTicksAreOneLogicalPixel()
     const QRect plot = pane.Plot();
     const int left = plot.left();
     const int top = plot.top();
-    const int right = left + axes.m_plotWidth; // the frame's right column
-    const int bottom = top + axes.m_plotHeight; // the frame's bottom row
+    const int right = left + layout.plot.width(); // the frame's right column
+    const int bottom = top + layout.plot.height(); // the frame's bottom row
     QVERIFY(plot.width() > 100 && plot.height() > 100);
 
     // Across each edge, from outside inwards: background, t frame pixels,
@@ -297,7 +344,7 @@ void TestGraphHiDpi::frameAndTicksAreOneLogicalPixel()
     // through: t device pixels wide over their whole length (from the edge
     // into the plot), background on both sides.
     const QRgb back = Rgb(axes.m_backColor);
-    const int minor = int(axes.m_plotHeight * axes.m_xMinorTick);
+    const int minor = int(layout.plot.height() * axes.m_xMinorTick);
     QVERIFY(minor >= 2);
     int ticks = 0;
     for (bool horizontal : { true, false }) {
@@ -310,13 +357,13 @@ void TestGraphHiDpi::frameAndTicksAreOneLogicalPixel()
             for (int j = 1; j < m; ++j) {
                 u = u + (range / n) / m;
                 if (horizontal) {
-                    const QPoint p = ValueToPixel(axes, u, axes.m_yMin);
+                    const QPoint p = ValueToPixel(axes, layout, u, axes.m_yMin);
                     // Past the frame's band, up to the tick's end.
                     for (int y = p.y() - minor; y <= p.y() - t; ++y)
                         QCOMPARE(RunThrough(picture, frame, p.x(), y, false), std::pair(p.x(), t));
                     QCOMPARE(picture.pixel(p.x(), p.y() - minor - 1), back);
                 } else {
-                    const QPoint p = ValueToPixel(axes, axes.m_xMin, u);
+                    const QPoint p = ValueToPixel(axes, layout, axes.m_xMin, u);
                     for (int x = p.x() + t; x <= p.x() + minor; ++x)
                         QCOMPARE(RunThrough(picture, frame, x, p.y(), true), std::pair(p.y(), t));
                     QCOMPARE(picture.pixel(p.x() + minor + 1, p.y()), back);
@@ -361,6 +408,7 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
     Pane pane(18);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
@@ -400,9 +448,9 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     pane.view.repaint();
     const QImage picture = pane.view.Picture();
     const int t = LineWidth(pane.Ratio());
-    const QPoint a = ValueToPixel(axes, drawn.GetStart());
-    const QPoint b = ValueToPixel(axes, drawn.GetEnd());
-    const QPoint mid = ValueToPixel(axes, drawn.GetMidpoint());
+    const QPoint a = ValueToPixel(axes, layout, drawn.GetStart());
+    const QPoint b = ValueToPixel(axes, layout, drawn.GetEnd());
+    const QPoint mid = ValueToPixel(axes, layout, drawn.GetMidpoint());
     const bool across = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     // Clear of the handles (the student's line has one in its middle).
     const int handle = platform::ScaledPixels(8, pane.Ratio());
@@ -451,6 +499,7 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
 {
     QFETCH(int, screen);
     Pane pane(screen);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const CGraphAxes &axes = pane.Axes();
     const CDataSet &data = pane.Data();
@@ -468,9 +517,11 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
         }
         QVERIFY(picture == before);
     };
-    twice([&](platform::DrawSurface &surface) { DrawStudentLine(surface, axes, data); });
+    twice([&](platform::DrawSurface &surface) { DrawStudentLine(surface, axes, layout, data); });
     if (data.m_bShowDifferentials)
-        twice([&](platform::DrawSurface &surface) { DrawDifferentials(surface, axes, data); });
+        twice([&](platform::DrawSurface &surface) {
+            DrawDifferentials(surface, axes, layout, data);
+        });
     // A fan of lines through the plot's centre, and handles beside it.
     const QPoint centre = pane.Plot().center();
     for (int angle = 0; angle < 360; angle += 15) {
@@ -559,12 +610,14 @@ void TestGraphHiDpi::textGrowsWithTheRatio()
     axes.m_xRange = pane.Axes().m_xRange;
     axes.m_yMin = pane.Axes().m_yMin;
     axes.m_yRange = pane.Axes().m_yRange;
+    GraphLayout logicalLayout;
     {
         platform::DrawSurface surface(&logical);
         QCOMPARE(surface.GetDeviceCaps(platform::LOGPIXELSY), 96);
-        DrawGraphScreen(surface, axes, CDataSet(), pane.view.size());
+        logicalLayout = DrawGraphScreen(surface, axes, CDataSet(), pane.view.size());
     }
-    const QRect small = Bounds(logical, title, QRect(0, 0, logical.width(), axes.m_plotTop));
+    const QRect small
+        = Bounds(logical, title, QRect(0, 0, logical.width(), logicalLayout.plot.top()));
     QVERIFY(!shown.isEmpty() && !small.isEmpty());
     // Within 15 percent: the font's pixel size is rounded, and hinting moves
     // the glyphs a little.
@@ -583,6 +636,7 @@ void TestGraphHiDpi::textGrowsWithTheRatio()
 void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
 {
     Pane pane(18);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
@@ -628,7 +682,7 @@ void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
     // The marker: a filled circle of s × s pixels, s the marker size scaled.
     const int s = platform::ScaledPixels(data.m_points.m_nMarkerSize, pane.Ratio());
     QCOMPARE(s, int(std::lround(data.m_points.m_nMarkerSize * pane.Ratio())));
-    const QPoint p = ValueToPixel(axes, data.m_points[0]);
+    const QPoint p = ValueToPixel(axes, layout, data.m_points[0]);
     const QRect marker = Bounds(
         picture, Rgb(data.m_points.m_markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
     QCOMPARE(marker, QRect(p.x() - s / 2, p.y() - s / 2, s, s));
@@ -837,6 +891,7 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     QFETCH(int, screen);
     QFETCH(QSize, logical);
     Pane pane(screen, logical);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
@@ -856,9 +911,9 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     // The last column clear of the frame and of the longest tick (k pixels
     // long, k + 1 from the frame's right column).
     const int tick
-        = std::max(TickLength(axes, axes.m_yMajorTick), TickLength(axes, axes.m_xMajorTick));
+        = std::max(TickLength(layout, axes.m_yMajorTick), TickLength(layout, axes.m_xMajorTick));
     const int lastClear
-        = axes.m_plotLeft + axes.m_plotWidth - std::max(tick + 1, LineWidth(pane.Ratio()));
+        = layout.plot.left() + layout.plot.width() - std::max(tick + 1, LineWidth(pane.Ratio()));
     QVERIFY2(text.right() <= lastClear,
         qPrintable(
             QStringLiteral("text up to column %1, past %2").arg(text.right()).arg(lastClear)));
@@ -911,18 +966,19 @@ void TestGraphHiDpi::editBoxesSitAtTheirTicks()
 {
     QFETCH(int, screen);
     Pane pane(screen);
+    const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const CGraphAxes &axes = pane.Axes();
     QVERIFY(axes.m_bEditMode);
     const double ratio = pane.Ratio();
-    const QRectF plot(axes.m_plotLeft / ratio, axes.m_plotTop / ratio, axes.m_plotWidth / ratio,
-        axes.m_plotHeight / ratio);
+    const QRectF plot(layout.plot.left() / ratio, layout.plot.top() / ratio,
+        layout.plot.width() / ratio, layout.plot.height() / ratio);
     constexpr double kRounding = 1.5; // logical pixels
     QCOMPARE(int(AxisBoxes(axes, Axis::Horizontal).size()), axes.m_xDivisions + 1);
     for (int i = 0; i <= axes.m_xDivisions; ++i) {
         const QLineEdit *box = AxisBoxes(axes, Axis::Horizontal)[size_t(i)];
-        const QPoint tick
-            = ValueToPixel(axes, axes.m_xMin + i * axes.m_xRange / axes.m_xDivisions, axes.m_yMin);
+        const QPoint tick = ValueToPixel(
+            axes, layout, axes.m_xMin + i * axes.m_xRange / axes.m_xDivisions, axes.m_yMin);
         const QRectF at = box->geometry();
         QVERIFY2(std::abs(at.center().x() - (tick.x() + 0.5) / ratio) <= kRounding,
             qPrintable(QStringLiteral("box %1 centred at %2, tick at %3")
@@ -936,8 +992,8 @@ void TestGraphHiDpi::editBoxesSitAtTheirTicks()
     QCOMPARE(int(AxisBoxes(axes, Axis::Vertical).size()), axes.m_yDivisions + 1);
     for (int i = 0; i <= axes.m_yDivisions; ++i) {
         const QLineEdit *box = AxisBoxes(axes, Axis::Vertical)[size_t(i)];
-        const QPoint tick
-            = ValueToPixel(axes, axes.m_xMin, axes.m_yMin + i * axes.m_yRange / axes.m_yDivisions);
+        const QPoint tick = ValueToPixel(
+            axes, layout, axes.m_xMin, axes.m_yMin + i * axes.m_yRange / axes.m_yDivisions);
         const QRectF at = box->geometry();
         QVERIFY(std::abs(at.center().y() - (tick.y() + 0.5) / ratio) <= kRounding);
         QVERIFY(std::abs(at.right() - (tick.x() / ratio - at.height() / 2)) <= kRounding);
@@ -971,18 +1027,22 @@ void TestGraphHiDpi::pageIsLaidOutFromTheLogicalPane()
         return image;
     };
     QImage fromView = paper();
+    const QRect screenPlot = pane.Plot();
+    GraphLayout pageLayout;
     {
         platform::DrawSurface surface(&fromView, true);
-        pane.view.OnDraw(surface);
+        pageLayout = pane.view.OnDraw(surface);
     }
-    const QRect pageLayout = pane.Plot();
     QImage direct = paper();
+    GraphLayout directLayout;
     {
         platform::DrawSurface surface(&direct, true);
-        DrawGraphScreen(surface, pane.Axes(), pane.Data(), pane.view.size());
+        directLayout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), pane.view.size());
     }
-    QCOMPARE(pane.Plot(), pageLayout);
-    QCOMPARE(pane.Axes().m_printScale, double(page.width() / pane.view.width()));
+    QCOMPARE(directLayout.plot, pageLayout.plot);
+    QCOMPARE(pageLayout.printScale, double(page.width() / pane.view.width()));
+    // The pane's own layout is untouched by the page.
+    QCOMPARE(pane.Plot(), screenPlot);
     QVERIFY(fromView == direct);
     pane.view.repaint();
 }

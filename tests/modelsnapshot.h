@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The graph record and the data set of a document written out as text,
+// field by field (doubles exactly), so that a test can see that drawing,
+// printing or exporting a picture changed nothing in the model.
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "lesson/plotwisedoc.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace modelsnapshot {
+
+inline QString Number(double value)
+{
+    return QString::asprintf("%a", value);
+}
+
+inline QString Line(const CLine &line)
+{
+    return Number(line.m_start.m_x) + u' ' + Number(line.m_start.m_y) + u' '
+        + Number(line.m_end.m_x) + u' ' + Number(line.m_end.m_y);
+}
+
+inline QString Points(const CPointData &points)
+{
+    QStringList values;
+    for (int i = 0; i < points.m_nCount; ++i)
+        values << Number(points[i].m_x) << Number(points[i].m_y);
+    values << QString::number(points.m_nMarkerSize) << QString::number(points.m_markerColor);
+    return values.join(u' ');
+}
+
+} // namespace modelsnapshot
+
+inline QString ModelSnapshot(const CPlotwiseDoc &doc)
+{
+    using namespace modelsnapshot;
+    const CGraphAxes &a = doc.m_graph;
+    const CDataSet &d = doc.m_dataSet;
+    QStringList f;
+    f << QString::number(doc.m_nScreen) << a.m_title << a.m_xLabel << a.m_yLabel
+      << QString::number(a.m_backColor) << QString::number(a.m_frameColor)
+      << QString::number(a.m_titleColor) << QString::number(a.m_labelColor) << Number(a.m_xMin)
+      << Number(a.m_yMin) << Number(a.m_xRange) << Number(a.m_yRange)
+      << QString::number(a.m_xDivisions) << QString::number(a.m_xSubdivisions)
+      << QString::number(a.m_yDivisions) << QString::number(a.m_ySubdivisions)
+      << Number(a.m_xMajorTick) << Number(a.m_xMinorTick) << Number(a.m_yMajorTick)
+      << Number(a.m_yMinorTick) << a.m_xFormat << a.m_yFormat
+      << QString::number(a.m_nXTypedDecimals) << QString::number(a.m_nYTypedDecimals) << a.m_xMask
+      << a.m_yMask << QString::number(a.m_bEditMode) << QString::number(a.m_nXEdits)
+      << QString::number(a.m_nYEdits) << QString::number(a.m_nEditCharWidth)
+      << QString::number(a.m_nEditCharHeight) << QString::number(quintptr(a.m_pEntries.get()))
+      << QString::number(bool(a.m_pEditFont));
+    if (a.m_pEntries) {
+        for (Axis axis : { Axis::Horizontal, Axis::Vertical })
+            for (int i = 0; i < a.m_pEntries->Count(axis); ++i)
+                f << a.m_pEntries->Text(axis, i);
+        f << QString::number(a.m_pEntries->BoxSize().width())
+          << QString::number(a.m_pEntries->BoxSize().height());
+    }
+    f << QString::number(d.m_nScreen) << QString::number(d.m_bRandomX) << Number(d.m_randomError)
+      << Number(d.m_systematicError) << QString::number(d.m_nExponent) << Number(d.m_exponentScale)
+      << QString::number(d.m_nChosenExponent) << QString::number(d.m_bFitLine)
+      << QString::number(d.m_bBalancedSigns) << Number(d.m_xInset) << Line(d.m_correctLine)
+      << Line(d.m_expectedLine) << QString::number(d.m_nLeftOutPoint)
+      << QString::number(d.m_correctLineColor) << QString::number(d.m_bShowCorrectLine)
+      << Line(d.m_savedLine) << QString::number(d.m_nSavedLineScreen)
+      << QString::number(d.m_savedLineColor) << QString::number(d.m_bShowSavedLine)
+      << Line(d.m_studentLine) << QString::number(d.m_studentLineColor)
+      << QString::number(d.m_handleColor) << QString::number(d.m_bShowStudentLine)
+      << QString::number(d.m_differentialColor) << QString::number(d.m_bShowDifferentials)
+      << QString::number(d.m_bShowSumOfDifferentials) << QString::number(d.m_nFailedAttempts)
+      << QString::number(d.m_bKeepInPlot) << Number(d.m_plotXMin) << Number(d.m_plotXMax)
+      << Number(d.m_plotYMin) << Number(d.m_plotYMax) << Points(d.m_points)
+      << Points(d.m_savedPoints) << QString::number(d.m_bResidualPlot) << Line(d.m_secondSavedLine)
+      << QString::number(d.m_bShowSecondSavedLine) << QString::number(d.m_fit.has_value())
+      << QString::number(d.m_nPattern);
+    if (d.m_fit)
+        f << Number(d.m_fit->m_slope) << Number(d.m_fit->m_intercept);
+    return f.join(u'\n');
+}
