@@ -5,6 +5,7 @@
 
 class CGraphAxes;
 class CGraphView;
+class CLessonSession;
 class CPlotwiseDoc;
 class QObject;
 class QPrintDialog;
@@ -49,7 +50,7 @@ void RestorePlotLayout(CGraphAxes &axes, const PlotLayout &layout);
 
 // The document's printer test: asks on a worker thread whether the system has
 // a default printer, so that the window need not wait for the printer system.
-// The answer sets doc.m_bPrinterAvailable and then calls `answered` on the
-// thread of `context`; nothing happens if `context` is gone by then. The
-// document must outlive `context`.
-void TestForPrinter(CPlotwiseDoc &doc, QObject *context, std::function<void()> answered);
+// The answer goes to the session (SetPrinterAvailable), and then `answered`
+// is called, on the thread of `context`; nothing happens if `context` is gone
+// by then. The session must outlive `context`.
+void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered);
