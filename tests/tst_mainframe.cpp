@@ -676,7 +676,7 @@ void TestMainFrame::printCommandsWaitForThePrinterTest()
     const auto release = qScopeGuard([&letGo] { letGo.release(); });
     QVERIFY(run.Started());
     run.Doc().EnterScreen(3); // a graph screen
-    run.Frame().UpdateActions();
+    run.ShowScreen(3);
     QAction *print = run.Frame().GetAction(ID_FILE_PRINT);
     QAction *preview = run.Frame().GetAction(ID_FILE_PRINT_PREVIEW);
     QAction *setup = run.Frame().GetAction(ID_FILE_PRINT_SETUP);

@@ -270,8 +270,8 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
     for (bool printer : { true, false }) {
         run.Session().SetPrinterAvailable(printer);
         for (int n : VisitedScreens()) {
+            // The actions follow the screen shown, with no update asked.
             Enter(run, n);
-            frame.UpdateActions();
             const QByteArray where = QByteArray::number(n) + (printer ? " with printer" : "");
             const bool back = !QList<int> { 0, 15, 23, 35, 45 }.contains(n);
             QVERIFY2(run.Control().m_btnBack->isEnabled() == back, where);
@@ -330,8 +330,7 @@ void TestNavigation::lessonCommandsFromAnywhere()
     QTest::keyClick(&run.Graph(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(run.Screen(), first);
     QCOMPARE(run.Session().CheckedLesson(), command);
-    QMenu *lessons = run.Frame().menuBar()->actions().at(2)->menu();
-    emit lessons->aboutToShow();
+    // The menu need not open for its check marks to be right.
     for (int lesson = 1; lesson <= kLessonCount; ++lesson)
         QCOMPARE(run.Frame().GetAction(LessonCommand(lesson))->isChecked(),
             LessonCommand(lesson) == command);
@@ -389,7 +388,6 @@ void TestNavigation::clickInPaneKeepsCommandsWithGraphView()
     QTest::mouseClick(control.m_editText->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, control.height() - 2));
     // The commands still run, and the Go and Lessons items stay available.
-    run.Frame().UpdateActions();
     QVERIFY(run.Frame().GetAction(ID_GO_FORWARD)->isEnabled());
     QVERIFY(run.Frame().GetAction(ID_LESSON_ERRORS)->isEnabled());
     QTest::keyClick(control.m_editText, Qt::Key_3, Qt::ControlModifier);
