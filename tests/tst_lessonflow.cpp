@@ -78,6 +78,7 @@ private slots:
     void wrongErrorTypeStaysWithoutCountingFailure();
     void cancelledErrorTypeGradesNothing();
     void attemptLimitReloadsTheExercise();
+    void revealedLineShowsBehindTheAttemptsMessage();
     void repeatOfferOnLineExercise_data();
     void repeatOfferOnLineExercise();
 
@@ -368,6 +369,43 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
         differs = differs || after[i].m_y != before[i].m_y;
     QVERIFY(differs);
     QCOMPARE(run.Doc().m_dataSet.m_bShowCorrectLine, 0);
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+// While the attempts-exceeded message is up, the graph pane shows the
+// correct line it speaks of: a full paint of the revealed state, made while
+// the message waits.
+void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 18);
+    CDataSet &data = run.Doc().m_dataSet;
+    data.m_nFailedAttempts = kMaxFailedAttempts;
+    run.Graph().repaint();
+    const QImage before = run.Graph().Picture();
+    bool revealed = false;
+    bool repainted = false;
+    bool sameAsAFullPaint = false;
+    answers.Then([&](platform::CDialog &dialog) {
+        revealed = data.m_bShowCorrectLine == 1 && data.m_bShowStudentLine == 0;
+        repainted = QTest::qWaitFor([&] { return run.Graph().Picture() != before; }, 5000);
+        const QImage shown = run.Graph().Picture();
+        run.Graph().repaint();
+        sameAsAFullPaint = run.Graph().Picture() == shown;
+        PressOk(dialog);
+    });
+    ClickForward(run);
+    QVERIFY(answers.m_shown.last().startsWith(
+        QStringLiteral("You have exceeded the maximum number of failed attempts")));
+    QVERIFY(revealed);
+    QVERIFY(repainted);
+    QVERIFY(sameAsAFullPaint);
+    // Afterwards the exercise starts again, the correct line hidden.
+    QCOMPARE(run.Screen(), 18);
+    QCOMPARE(data.m_bShowCorrectLine, 0);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
