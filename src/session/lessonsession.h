@@ -79,7 +79,7 @@ public slots:
     // Go > Back and Forward (the buttons, the keys, the menu).
     void Back();
     void Forward();
-    // A Lessons menu command (32768 to 32772): the check mark moves to it and
+    // A Lessons menu command (ID_LESSON_...): the check mark moves to it and
     // the lesson's first screen is entered, with no repeat offer. Any other
     // number is ignored.
     void StartLesson(int nCommand);

@@ -23,7 +23,7 @@ int NextScreenIndex(int a, bool skipFollowUp);
 // to 4).
 bool IsBackEnabled(int n);
 
-// The first screen of a Lessons menu command (32768 to 32771), or -1.
+// The first screen of a Lessons menu command (ID_LESSON_...), or -1.
 int CommandFirstScreen(int nCommand);
 
 // The texts of the questions navigation asks.
