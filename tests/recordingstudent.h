@@ -8,7 +8,7 @@
 #include <optional>
 
 // A student who answers at once and keeps what was asked: every message and
-// question in order, the presets, and how many repaints were asked for. The
+// question in order and the presets. The
 // answers to come are queued; an empty queue answers with the preset (the
 // exponent), "random error only", the first pattern, two empty slope boxes,
 // the first plot and unit with an empty constant, and "no" to a repeat.
@@ -57,7 +57,6 @@ public:
         m_questions.append(strOffer);
         return m_repeats.isEmpty() ? false : m_repeats.takeFirst();
     }
-    void Repaint() override { ++m_nRepaints; }
 
     // The messages shown, in order, and the last one (empty when none).
     const QStringList &Messages() const { return m_messages; }
@@ -67,7 +66,6 @@ public:
     QStringList m_messages;
     QStringList m_questions;
     QList<int> m_exponentPresets;
-    int m_nRepaints = 0;
     // Answers to give, first first; std::nullopt cancels.
     QList<std::optional<int>> m_exponents;
     QList<std::optional<bool>> m_errorTypes;

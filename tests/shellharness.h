@@ -4,6 +4,7 @@
 // main() starts it, and the answers a student gives to the dialogs it shows
 // (given through ModalAnswers, modalanswer.h).
 
+#include "app/controlview.h"
 #include "app/mainframe.h"
 #include "app/plotwiseapp.h"
 #include "dialogs/errortypedlg.h"
@@ -14,10 +15,11 @@
 #include "graph/graphedit.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
-#include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
 #include "modalanswer.h"
 #include "resource.h"
+#include "scalevalues.h"
+#include "session/lessonsession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,10 +71,15 @@ public:
     }
     CPlotwiseApp &App() { return m_app; }
     CMainFrame &Frame() { return *m_app.MainFrame(); }
+    CLessonSession &Session() { return *m_app.Session(); }
     CPlotwiseDoc &Doc() { return *m_app.Document(); }
     CGraphView &Graph() { return *Frame().GetGraphView(); }
     CControlView &Control() { return *Frame().GetControlView(); }
     int Screen() { return Doc().m_nScreen; }
+    // Shows the window the screen the test has entered in the document
+    // itself, as the session shows a screen after a move: every view
+    // follows its screenShown.
+    void ShowScreen(int n) { emit Session().screenShown(n); }
 
     ~RunningApp()
     {
@@ -137,35 +144,6 @@ inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
     };
 }
 
-// Five evenly spaced scale values that a student would choose for data from
-// lo to hi: the smallest step of 1, 2, 2.5, 3 or 5 times a power of ten whose
-// four steps from a multiple of it at or below lo reach hi without leaving
-// more than half the data's span over at either end, and whose values fit in
-// the boxes.
-inline QList<double> ScaleValues(
-    double lo, double hi, const std::function<bool(const QString &)> &fits)
-{
-    const double span = hi - lo;
-    const int decade = static_cast<int>(std::floor(std::log10(span / 4))) - 1;
-    for (int k = decade; k < decade + 4; ++k) {
-        for (double m : { 1.0, 2.0, 2.5, 3.0, 5.0 }) {
-            const double step = m * std::pow(10.0, k);
-            const double start = std::floor(lo / step) * step;
-            const double end = start + 4 * step;
-            if (end < hi || lo - start > 0.5 * span || end - hi > 0.5 * span)
-                continue;
-            const QList<double> values { start, start + step, start + 2 * step, start + 3 * step,
-                end };
-            bool allFit = true;
-            for (double value : values)
-                allFit = allFit && fits(QString::number(value));
-            if (allFit)
-                return values;
-        }
-    }
-    return {};
-}
-
 // Types the right scaling for the current scaling exercise into its boxes,
 // the horizontal values in the units of the data's own exponent, which it
 // returns in `exponent` (for the exponents exercise's dialog). Returns whether
@@ -173,22 +151,12 @@ inline QList<double> ScaleValues(
 inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
 {
     const CDataSet &data = doc.m_dataSet;
-    const CPointData &points = data.m_nScreen == 9 ? data.m_savedPoints : data.m_points;
-    // The data's extent over all points.
-    double xLo = points[0].m_x, xHi = xLo, yLo = points[0].m_y, yHi = yLo;
-    for (int i = 1; i < points.m_nCount; ++i) {
-        xLo = qMin(xLo, points[i].m_x);
-        xHi = qMax(xHi, points[i].m_x);
-        yLo = qMin(yLo, points[i].m_y);
-        yHi = qMax(yHi, points[i].m_y);
-    }
     CGraphAxes &axes = doc.m_graph;
     if (AxisBoxes(axes, Axis::Horizontal).empty() || AxisBoxes(axes, Axis::Vertical).empty())
         return false;
     auto *sample = qobject_cast<CGraphEdit *>(AxisBoxes(axes, Axis::Horizontal).front().data());
     const auto fits = [sample](const QString &text) { return !sample || sample->Fits(text); };
-    const QList<double> x = ScaleValues(xLo, xHi, fits);
-    const QList<double> y = ScaleValues(yLo, yHi, fits);
+    const auto [x, y] = CorrectScaling(data, fits);
     if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
         return false;
     bool complete = true;

@@ -4,8 +4,8 @@
 // a pane without its screen file, and the text's scroll position kept when a
 // failed check leaves the screen as it was.
 #include "feedbackrecorder.h"
-#include "lesson/navigation.h"
 #include "platform/dialogunits.h"
+#include "session/navigation.h"
 #include "shellharness.h"
 
 #include <QPlainTextEdit>
@@ -21,7 +21,6 @@ class TestControlView : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void laidOutFromTemplate();
     void enterPressesDefaultButton_data();
     void enterPressesDefaultButton();
@@ -39,12 +38,6 @@ void TestControlView::initTestCase()
 {
     QVERIFY(m_settings.isValid());
     IsolateSettings(m_settings.path());
-}
-
-void TestControlView::init()
-{
-    g_nScalingResult = 0;
-    g_nExponentResult = 0;
 }
 
 void TestControlView::laidOutFromTemplate()
@@ -94,7 +87,7 @@ void TestControlView::enterPressesDefaultButton()
     RunningApp run;
     QVERIFY(run.Started());
     run.Doc().EnterScreen(2);
-    run.Control().ShowScreen(2);
+    run.ShowScreen(2);
     CControlView &control = run.Control();
     QWidget *target = focus == u"text"_s ? static_cast<QWidget *>(control.m_editText)
         : focus == u"forward"_s          ? static_cast<QWidget *>(control.m_btnForward)
@@ -115,7 +108,7 @@ void TestControlView::enterOnFinalScreenDoesNothing()
     RunningApp run;
     QVERIFY(run.Started());
     run.Doc().EnterScreen(kLastScreen);
-    run.Control().ShowScreen(kLastScreen);
+    run.ShowScreen(kLastScreen);
     run.Control().m_editText->setFocus();
     QTest::keyClick(run.Control().m_editText, Qt::Key_Return);
     QCOMPARE(run.Screen(), kLastScreen);
@@ -129,7 +122,7 @@ void TestControlView::longTextScrollsWithoutScrollBar()
     QCoreApplication::processEvents();
     // Screen 4 carries its data table below the text.
     run.Doc().EnterScreen(4);
-    run.Control().ShowScreen(4);
+    run.ShowScreen(4);
     QCoreApplication::processEvents();
     QPlainTextEdit *box = run.Control().m_editText;
     QVERIFY(box->toPlainText().contains(u"x\ty"_s));
@@ -143,12 +136,12 @@ void TestControlView::longTextScrollsWithoutScrollBar()
     QVERIFY(bar->value() > 0);
     const int scrolled = bar->value();
     // The same text shown again stays where it was scrolled.
-    run.Control().ShowScreen(4);
+    run.ShowScreen(4);
     QCOMPARE(bar->value(), scrolled);
     // A new text (the screen entered afresh, with a new table) starts at
     // its top.
     run.Doc().EnterScreen(4);
-    run.Control().ShowScreen(4);
+    run.ShowScreen(4);
     QCOMPARE(bar->value(), 0);
 }
 
@@ -159,7 +152,7 @@ void TestControlView::failedCheckKeepsScrollPosition()
     run.Frame().resize(900, 500);
     QCoreApplication::processEvents();
     run.Doc().EnterScreen(4);
-    run.Control().ShowScreen(4);
+    run.ShowScreen(4);
     QCoreApplication::processEvents();
     QPlainTextEdit *box = run.Control().m_editText;
     QScrollBar *bar = box->verticalScrollBar();

@@ -9,6 +9,7 @@
 // a scaling screen, the lesson text and the buttons, and the texts and
 // choices (radio buttons) of the dialogs. The words themselves, made from
 // the document alone, are tested in tst_graphdescription.
+#include "app/controlview.h"
 #include "dialogs/errortypedlg.h"
 #include "dialogs/exponentdlg.h"
 #include "dialogs/messagedlg.h"
@@ -23,12 +24,12 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "graph/handledrag.h"
-#include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
 #include "modalanswer.h"
 #include "platform/drawsurface.h"
 #include "recordingstudent.h"
 #include "resource.h"
+#include "session/lessonsession.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -510,10 +511,8 @@ void TestGraphAccessible::revealedCorrectLineIsAnnounced()
     for (int attempt = 0; attempt <= kMaxFailedAttempts; ++attempt)
         result = CheckFittedLine(data, feedback);
     QCOMPARE(result, ResultCode::AttemptsExceeded);
-    // The window's student repaints the pane when the correct line shows.
-    QCOMPARE(feedback.m_nRepaints, 1);
     pane.view.update();
-    QCOMPARE(feedback.Messages().size(), kMaxFailedAttempts + 1);
+    QCOMPARE(feedback.Messages().size(), kMaxFailedAttempts);
 
     const QString correct = u"Yellow line from (%1, %2) to (%3, %4)"_qs.arg(
         AxisValueText(axes.m_xFormat, data.m_correctLine.m_start.m_x),
@@ -642,18 +641,19 @@ void TestGraphAccessible::quickKeysAreSpokenOnce()
 void TestGraphAccessible::newScreenShowsTheNotice()
 {
     REQUIRE_LISTENER();
-    CPlotwiseDoc doc;
+    RecordingStudent student;
+    CLessonSession session(student);
+    CPlotwiseDoc &doc = session.Document();
     QSplitter splitter;
-    auto *view = new CGraphView(&doc, &splitter);
+    auto *view = new CGraphView(session, &splitter);
     auto *control = new CControlView(&splitter);
-    QObject::connect(control, &CControlView::screenShown, view, &CGraphView::OnScreenShown);
     splitter.resize(900, 500);
-    control->OnInitialUpdate(&doc, nullptr);
+    control->OnInitialUpdate(&session);
+    view->OnScreenShown(session.Screen());
     splitter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splitter));
     splitter.activateWindow();
     QTRY_VERIFY(splitter.isActiveWindow());
-    QCOMPARE(view->GetControlView(), control);
     Recorded().clear();
     auto notices = [] {
         QStringList names;
@@ -663,10 +663,11 @@ void TestGraphAccessible::newScreenShowsTheNotice()
         return names;
     };
     // Two screens in a quick run: only the last is told.
-    doc.EnterScreen(17);
-    control->ShowScreen(17);
-    doc.EnterScreen(18);
-    control->ShowScreen(18);
+    doc.EnterScreen(16);
+    session.Forward();
+    QCOMPARE(session.Screen(), 17);
+    session.Forward();
+    QCOMPARE(session.Screen(), 18);
     QTRY_COMPARE(notices().size(), 1);
     const QString text = control->m_editText->toPlainText();
     QCOMPARE(notices().first(), ScreenAnnouncement(&doc, text));
@@ -675,7 +676,9 @@ void TestGraphAccessible::newScreenShowsTheNotice()
     QVERIFY(notices().first().endsWith(
         u"The graph has changed: "_qs + GraphAccessibleName(&doc) + u'.'));
     // The same screen shown again (a check that fails) is no new screen.
-    control->ShowScreen(18);
+    doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
+    session.Forward();
+    QCOMPARE(session.Screen(), 18);
     QTest::qWait(400);
     QCOMPARE(notices().size(), 1);
 
@@ -685,8 +688,9 @@ void TestGraphAccessible::newScreenShowsTheNotice()
     dialog.show();
     dialog.activateWindow();
     QTRY_VERIFY(dialog.isActiveWindow());
-    doc.EnterScreen(19);
-    control->ShowScreen(19);
+    doc.m_dataSet.SetStudentLine(doc.m_dataSet.m_correctLine);
+    session.Forward();
+    QCOMPARE(session.Screen(), 19);
     QTest::qWait(400);
     QCOMPARE(notices().size(), 1);
     dialog.close();

@@ -114,7 +114,7 @@ void TestGraphExport::initTestCase()
     platform::SetDefaultPrinterQuery([] { return false; });
     m_doc = new CPlotwiseDoc;
     m_view = new CGraphView(m_doc);
-    QVERIFY(m_doc->OnNewDocument());
+    m_doc->EnterScreen(0);
     m_view->resize(kClient);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));

@@ -18,7 +18,9 @@
 #include "modelsnapshot.h"
 #include "platform/printers.h"
 #include "platform/random.h"
+#include "recordingstudent.h"
 #include "resource.h"
+#include "session/lessonsession.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -184,10 +187,12 @@ private:
     QString UsePdfPrinter(
         const QString &name, QPageLayout::Orientation orientation = QPageLayout::Portrait);
     void Enter(int screen);
-    // The document's printer test, waited for.
+    // The session's printer test, waited for.
     void TestForPrinter();
 
     QTemporaryDir m_dir;
+    RecordingStudent m_student;
+    CLessonSession *m_session = nullptr;
     CPlotwiseDoc *m_doc = nullptr;
     CGraphView *m_view = nullptr;
 };
@@ -197,11 +202,12 @@ void TestGraphPrinting::initTestCase()
     QVERIFY(m_dir.isValid());
     SeedRand(20261216);
     SetDefaultPrinterQuery([] { return true; });
-    m_doc = new CPlotwiseDoc;
-    m_view = new CGraphView(m_doc);
-    QVERIFY(m_doc->OnNewDocument());
+    m_session = new CLessonSession(m_student);
+    m_doc = &m_session->Document();
+    m_view = new CGraphView(*m_session);
+    m_session->Start();
     TestForPrinter();
-    QCOMPARE(m_doc->m_bPrinterAvailable, 1);
+    QVERIFY(m_session->PrinterAvailable());
     m_view->resize(kClient);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
@@ -210,14 +216,14 @@ void TestGraphPrinting::initTestCase()
 void TestGraphPrinting::cleanupTestCase()
 {
     delete m_view;
-    delete m_doc;
+    delete m_session;
     SetDefaultPrinterQuery({});
 }
 
 void TestGraphPrinting::init()
 {
     SetDefaultPrinterQuery([] { return true; });
-    m_doc->m_bPrinterAvailable = 1;
+    m_session->SetPrinterAvailable(true);
 }
 
 QString TestGraphPrinting::UsePdfPrinter(const QString &name, QPageLayout::Orientation orientation)
@@ -236,7 +242,7 @@ void TestGraphPrinting::TestForPrinter()
 {
     QObject context;
     bool answered = false;
-    ::TestForPrinter(*m_doc, &context, [&answered] { answered = true; });
+    ::TestForPrinter(*m_session, &context, [&answered] { answered = true; });
     QTRY_VERIFY(answered);
 }
 
@@ -264,38 +270,22 @@ void TestGraphPrinting::enabling()
 {
     QFETCH(int, screen);
     QFETCH(bool, printer);
-    // The document finds the printer (or none) through the program's query.
+    // The session finds the printer (or none) through the program's query.
     SetDefaultPrinterQuery([printer] { return printer; });
-    QVERIFY(m_doc->OnNewDocument());
+    m_session->Start();
+    QVERIFY(!m_session->PrinterAvailable());
+    QSignalSpy commands(m_session, &CLessonSession::commandsChanged);
     TestForPrinter();
-    QCOMPARE(m_doc->m_bPrinterAvailable, printer ? 1 : 0);
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(m_session->PrinterAvailable(), printer);
     if (screen < kScreenCount)
         m_doc->EnterScreen(screen);
     else
-        m_doc->m_nScreen = screen; // no screen there: the commands keep their state
-
-    for (int id : { ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW }) {
-        for (bool before : { false, true }) {
-            CmdUI cmd(id, before);
-            m_view->OnUpdateFilePrint(cmd);
-            if (screen >= kScreenCount) {
-                QVERIFY(!cmd.m_bEnableChanged);
-                QCOMPARE(cmd.m_bEnabled, before);
-            } else {
-                QVERIFY(cmd.m_bEnableChanged);
-                // A graph prints, and so does a lesson end's summary.
-                const bool lessonEnd = Screen(screen).kind == ScreenKind::LessonEnd;
-                QCOMPARE(cmd.m_bEnabled, (ShowsGraph(screen) || lessonEnd) && printer);
-            }
-            QVERIFY(!cmd.m_bCheckChanged);
-        }
-    }
-    for (bool before : { false, true }) {
-        CmdUI setup(ID_FILE_PRINT_SETUP, before);
-        m_view->OnUpdateFilePrintSetup(setup);
-        QVERIFY(setup.m_bEnableChanged);
-        QCOMPARE(setup.m_bEnabled, printer);
-    }
+        m_doc->m_nScreen = screen; // no screen there: nothing to print
+    // A graph prints, and so does a lesson end's summary.
+    const bool lessonEnd = screen < kScreenCount && Screen(screen).kind == ScreenKind::LessonEnd;
+    const bool graph = screen < kScreenCount && ShowsGraph(screen);
+    QCOMPARE(m_session->CanPrintScreen(), (graph || lessonEnd) && printer);
     m_doc->EnterScreen(0);
 }
 
@@ -317,7 +307,7 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled()
     QFETCH(bool, printer);
     m_doc->EnterScreen(std::min(screen, kScreenCount - 1));
     m_doc->m_nScreen = screen;
-    m_doc->m_bPrinterAvailable = printer ? 1 : 0;
+    m_session->SetPrinterAvailable(printer);
     const QString path = UsePdfPrinter(QStringLiteral("disabled.pdf"));
     // No dialog may come up: any that does is closed and counted.
     ModalAnswers none;
@@ -327,7 +317,7 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled()
     QTest::qWait(20);
     QCOMPARE(none.Unexpected(), 0);
     QVERIFY(!QFile::exists(path));
-    m_doc->m_bPrinterAvailable = 1;
+    m_session->SetPrinterAvailable(true);
     m_doc->EnterScreen(0);
 }
 

@@ -76,7 +76,7 @@ void TestGraphScreens::initTestCase()
     SeedRand(20261215);
     m_doc = new CPlotwiseDoc;
     m_view = new CGraphView(m_doc);
-    QVERIFY(m_doc->OnNewDocument());
+    m_doc->EnterScreen(0);
     m_view->resize(700, 520);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));

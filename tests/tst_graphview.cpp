@@ -110,8 +110,8 @@ class TestGraphView : public QObject
 
 private slots:
     void newViewRegistersItself();
-    void bannersSetTheLessonCheckMark_data();
-    void bannersSetTheLessonCheckMark();
+    void bannersShowTheirWords_data();
+    void bannersShowTheirWords();
     void lessonEndsShowABlackPane();
     void graphScreenShowsTheGraph();
     void nothingToDrawLeavesThePaneBlack();
@@ -131,35 +131,30 @@ void TestGraphView::newViewRegistersItself()
         // The view makes the axis boxes of its document's scaling exercises.
         QVERIFY(doc.m_graph.m_makeEntries);
         QCOMPARE(view.GetDocument(), &doc);
-        QCOMPARE(view.m_nLessonCommand, kNoLessonCommand);
         QVERIFY(view.testAttribute(Qt::WA_OpaquePaintEvent));
     }
 }
 
-void TestGraphView::bannersSetTheLessonCheckMark_data()
+void TestGraphView::bannersShowTheirWords_data()
 {
     QTest::addColumn<int>("screen");
-    QTest::addColumn<int>("command");
-    QTest::newRow("welcome") << 0 << kNoLessonCommand;
-    QTest::newRow("lesson 1") << 1 << ID_LESSON_SCALING;
-    QTest::newRow("lesson 2") << 15 << ID_LESSON_BEST_FIT;
-    QTest::newRow("lesson 3") << 23 << ID_LESSON_ERRORS;
-    QTest::newRow("lesson 4") << 35 << ID_LESSON_LEAST_SQUARES;
-    QTest::newRow("lesson 5") << 45 << ID_LESSON_LINE_QUALITY;
-    QTest::newRow("end") << kLastScreen << kNoLessonCommand;
+    QTest::newRow("welcome") << 0;
+    QTest::newRow("lesson 1") << 1;
+    QTest::newRow("lesson 2") << 15;
+    QTest::newRow("lesson 3") << 23;
+    QTest::newRow("lesson 4") << 35;
+    QTest::newRow("lesson 5") << 45;
+    QTest::newRow("end") << kLastScreen;
 }
 
-void TestGraphView::bannersSetTheLessonCheckMark()
+void TestGraphView::bannersShowTheirWords()
 {
     QFETCH(int, screen);
-    QFETCH(int, command);
     CPlotwiseDoc doc;
     doc.m_nScreen = screen;
     CGraphView view(&doc);
     view.resize(640, 480);
-    view.m_nLessonCommand = 4242;
     const QImage image = Grab(view);
-    QCOMPARE(view.m_nLessonCommand, command);
     QCOMPARE(image, view.Picture());
     const QRect ink = Bounds(image, kGreen);
     QVERIFY(ink.isValid());
@@ -181,9 +176,7 @@ void TestGraphView::lessonEndsShowABlackPane()
     view.resize(500, 400);
     for (int screen : { 11, 20, 31, 44 }) {
         doc.m_nScreen = screen;
-        view.m_nLessonCommand = ID_LESSON_BEST_FIT;
         QVERIFY(AllBlack(Grab(view)));
-        QCOMPARE(view.m_nLessonCommand, ID_LESSON_BEST_FIT);
     }
 }
 
@@ -194,9 +187,7 @@ void TestGraphView::graphScreenShowsTheGraph()
     doc.m_nScreen = 17;
     CGraphView view(&doc);
     view.resize(700, 500);
-    view.m_nLessonCommand = ID_LESSON_BEST_FIT;
     const QImage image = Grab(view);
-    QCOMPARE(view.m_nLessonCommand, ID_LESSON_BEST_FIT);
     // The same picture as the paint routine draws on any surface.
     QImage expected(700, 500, QImage::Format_RGB32);
     expected.fill(Qt::black);

@@ -13,8 +13,8 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/handledrag.h"
-#include "lesson/navigation.h"
 #include "platform/drawsurface.h"
+#include "session/navigation.h"
 #include "shellharness.h"
 
 #include <QPlainTextEdit>
@@ -268,7 +268,7 @@ bool Started(RunningApp &run)
 void EnterScreen(RunningApp &run, int n)
 {
     run.Doc().EnterScreen(n);
-    run.Control().ShowScreen(n);
+    run.ShowScreen(n);
     run.Graph().repaint();
 }
 

@@ -19,12 +19,12 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "leastsquares.h"
-#include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screenloader.h"
 #include "lesson/student.h"
 #include "platform/random.h"
 #include "resource.h"
+#include "session/navigation.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -62,7 +62,6 @@ struct Student : public CStudent
         return std::nullopt;
     }
     bool OfferRepeat(const QString &) override { return false; }
-    void Repaint() override { }
 };
 
 // Where a handle dragged to a value comes to rest: on a whole pixel.

@@ -89,7 +89,7 @@ void TestLessonFive::walk()
     else
         QVERIFY(ClickLessonFive(run));
     QCOMPARE(run.Screen(), 45);
-    QCOMPARE(run.Graph().m_nLessonCommand, ID_LESSON_LINE_QUALITY);
+    QCOMPARE(run.Session().CheckedLesson(), ID_LESSON_LINE_QUALITY);
     for (int n : { 46, 47, 48 }) {
         Forward(run, hands);
         QCOMPARE(run.Screen(), n);
@@ -165,7 +165,7 @@ void TestLessonFive::escapeCancelsWithoutATry()
     ModalAnswers answers;
     for (int n : { 48, 50, 52 }) {
         run.Doc().EnterScreen(n);
-        run.Control().ShowScreen(n);
+        run.ShowScreen(n);
         answers.Then(PressEsc);
         QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
         QCOMPARE(run.Screen(), n);
@@ -244,7 +244,7 @@ void TestLessonFive::continueComesBackToTheLesson()
         QVERIFY(run.Started());
         ModalAnswers answers;
         run.Doc().EnterScreen(48);
-        run.Control().ShowScreen(48);
+        run.ShowScreen(48);
         answers.Then(ClickPattern(RightPattern(run.Doc().m_dataSet))).Then(PressOk);
         QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
         QCOMPARE(run.Screen(), 49);

@@ -7,8 +7,8 @@
 #include "grading/gradingsteps.h"
 #include "grading/linefitcheck.h"
 #include "graph/grapheditboxes.h"
-#include "lesson/navigation.h"
 #include "qualityanswers.h"
+#include "session/navigation.h"
 #include "shellharness.h"
 
 #include <QLabel>
@@ -43,7 +43,7 @@ void ClickForward(RunningApp &run)
 void Enter(RunningApp &run, int n)
 {
     run.Doc().EnterScreen(n);
-    run.Control().ShowScreen(n);
+    run.ShowScreen(n);
     QCoreApplication::processEvents();
 }
 
@@ -68,7 +68,6 @@ class TestLessonFlow : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void correctStudentWalksToTheEnd();
     void wrongScalingStaysThenPasses();
     void backPastFollowUpLeadsToItsExercise();
@@ -79,6 +78,7 @@ private slots:
     void wrongErrorTypeStaysWithoutCountingFailure();
     void cancelledErrorTypeGradesNothing();
     void attemptLimitReloadsTheExercise();
+    void revealedLineShowsBehindTheAttemptsMessage();
     void repeatOfferOnLineExercise_data();
     void repeatOfferOnLineExercise();
 
@@ -90,12 +90,6 @@ void TestLessonFlow::initTestCase()
 {
     QVERIFY(m_settings.isValid());
     IsolateSettings(m_settings.path());
-}
-
-void TestLessonFlow::init()
-{
-    g_nScalingResult = 0;
-    g_nExponentResult = 0;
 }
 
 void TestLessonFlow::correctStudentWalksToTheEnd()
@@ -174,7 +168,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
-    QCOMPARE(g_nScalingResult, 3);
+    QCOMPARE(run.Session().LastScalingResult(), 3);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
     QCOMPARE(answers.m_shown.size(), 1);
     QVERIFY(answers.m_shown.last().startsWith(
@@ -186,11 +180,11 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
-    QCOMPARE(g_nScalingResult, 7);
+    QCOMPARE(run.Session().LastScalingResult(), 7);
     // Right values: on to 5, marked passed, no message.
     QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
-    QCOMPARE(g_nScalingResult, 0);
+    QCOMPARE(run.Session().LastScalingResult(), 0);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
     QCOMPARE(answers.m_shown.size(), 2);
     QCOMPARE(answers.Unexpected(), 0);
@@ -213,7 +207,7 @@ void TestLessonFlow::backPastFollowUpLeadsToItsExercise()
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 6);
-    QVERIFY(g_nScalingResult >= 2 && g_nScalingResult <= 11);
+    QVERIFY(run.Session().LastScalingResult() >= 2 && run.Session().LastScalingResult() <= 11);
     answers.Then(PressOk);
     QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
     QCOMPARE(run.Screen(), 4);
@@ -269,7 +263,7 @@ void TestLessonFlow::cancelledExponentDialogKeepsScreen()
     answers.Then(PressEsc);
     ClickForward(run);
     QCOMPARE(run.Screen(), 9);
-    QCOMPARE(g_nExponentResult, 1);
+    QCOMPARE(run.Session().LastExponentResult(), 1);
     QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Exponent") });
     QCOMPARE(run.Doc().m_screens[9].m_bCompleted, 0);
     QCOMPARE(answers.Unexpected(), 0);
@@ -299,7 +293,7 @@ void TestLessonFlow::wrongExponentSendsBackFromFollowUp()
     QVERIFY(zeroChosen);
     QCOMPARE(instructions, QString::fromUtf16(kExponentInstructions));
     QCOMPARE(run.Screen(), 9);
-    QVERIFY(g_nExponentResult >= 2 && g_nExponentResult <= 11);
+    QVERIFY(run.Session().LastExponentResult() >= 2 && run.Session().LastExponentResult() <= 11);
     // Screen 10 (reached past the exercise) sends the student back to 9.
     Enter(run, 10);
     ClickForward(run);
@@ -381,6 +375,43 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
         differs = differs || after[i].m_y != before[i].m_y;
     QVERIFY(differs);
     QCOMPARE(run.Doc().m_dataSet.m_bShowCorrectLine, 0);
+    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.Unexpected(), 0);
+}
+
+// While the attempts-exceeded message is up, the graph pane shows the
+// correct line it speaks of: a full paint of the revealed state, made while
+// the message waits.
+void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    ModalAnswers answers;
+    Enter(run, 18);
+    CDataSet &data = run.Doc().m_dataSet;
+    data.m_nFailedAttempts = kMaxFailedAttempts;
+    run.Graph().repaint();
+    const QImage before = run.Graph().Picture();
+    bool revealed = false;
+    bool repainted = false;
+    bool sameAsAFullPaint = false;
+    answers.Then([&](QDialog &dialog) {
+        revealed = data.m_bShowCorrectLine == 1 && data.m_bShowStudentLine == 0;
+        repainted = QTest::qWaitFor([&] { return run.Graph().Picture() != before; }, 5000);
+        const QImage shown = run.Graph().Picture();
+        run.Graph().repaint();
+        sameAsAFullPaint = run.Graph().Picture() == shown;
+        PressOk(dialog);
+    });
+    ClickForward(run);
+    QVERIFY(answers.m_shown.last().startsWith(
+        QStringLiteral("You have exceeded the maximum number of failed attempts")));
+    QVERIFY(revealed);
+    QVERIFY(repainted);
+    QVERIFY(sameAsAFullPaint);
+    // Afterwards the exercise starts again, the correct line hidden.
+    QCOMPARE(run.Screen(), 18);
+    QCOMPARE(data.m_bShowCorrectLine, 0);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }

@@ -1,31 +1,43 @@
 // SPDX-License-Identifier: MIT
 // The lesson's state machine without a window: where Back, Forward, a lesson
 // command and the repeat offer lead, with the checks' results given by the
-// test, and the questions the grading steps ask, answered by a recording
-// student.
+// test (a navigation whose Grade returns them), and the questions the real
+// grading steps ask, answered by a recording student.
 #include "exercise/dataset.h"
+#include "grading/feedback.h"
 #include "grading/gradingsteps.h"
-#include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
 #include "recordingstudent.h"
 #include "resource.h"
+#include "session/navigation.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-// A grader that returns what the test tells it and keeps which checks ran.
-struct FixedGrader
+// Navigation whose checks return what the test tells it, keeping which
+// checks ran, and whose follow-up screens start from the results the test
+// gives.
+class FixedNavigation : public CNavigation
 {
+public:
+    using CNavigation::CNavigation;
+
+    void SetResults(int scaling, int exponent)
+    {
+        m_nScalingResult = scaling;
+        m_nExponentResult = exponent;
+    }
+
     ResultCode result = ResultCode::Correct;
     QList<CheckKind> asked;
 
-    CNavigation::Grader Function()
+protected:
+    ResultCode Grade(CheckKind check) override
     {
-        return [this](CPlotwiseDoc &, CStudent &, CheckKind check) {
-            asked.append(check);
-            return result;
-        };
+        asked.append(check);
+        return result;
     }
 };
 
@@ -36,12 +48,6 @@ class TestLessonNavigation : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        g_nScalingResult = 0;
-        g_nExponentResult = 0;
-    }
-
     void forward_data()
     {
         QTest::addColumn<int>("screen");
@@ -101,45 +107,50 @@ private slots:
         QFETCH(int, check);
         CPlotwiseDoc doc;
         RecordingStudent student;
-        FixedGrader grader;
-        grader.result = ResultCode(result);
-        g_nScalingResult = g_nExponentResult = result;
-        CNavigation navigation(doc, student, grader.Function());
+        FixedNavigation navigation(doc, student);
+        navigation.result = ResultCode(result);
+        navigation.SetResults(result, result);
         doc.EnterScreen(screen);
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, expected);
-        QCOMPARE(grader.asked.size(), check < 0 ? 0 : 1);
+        QCOMPARE(navigation.asked.size(), check < 0 ? 0 : 1);
         if (check >= 0) {
-            QCOMPARE(int(grader.asked.front()), check);
+            QCOMPARE(int(navigation.asked.front()), check);
             // The follow-up screen reads the result its exercise left.
             if (screen == 4)
-                QCOMPARE(g_nScalingResult, result);
+                QCOMPARE(navigation.ScalingResult(), result);
             if (screen == 9)
-                QCOMPARE(g_nExponentResult, result);
+                QCOMPARE(navigation.ExponentResult(), result);
         }
         // Navigation itself says nothing to the student.
         QVERIFY(student.m_messages.isEmpty());
         QVERIFY(student.m_questions.isEmpty());
     }
 
-    // Out of attempts, the exercise starts again with fresh data; any other
-    // fault keeps the student's work on screen.
+    // Out of attempts, the line check's correct line is revealed, the student
+    // told so, and the exercise starts again with fresh data; any other fault
+    // keeps the student's work on screen.
     void attemptsExceededEntersTheScreenAgain()
     {
         CPlotwiseDoc doc;
         RecordingStudent student;
-        FixedGrader grader;
-        CNavigation navigation(doc, student, grader.Function());
+        FixedNavigation navigation(doc, student);
+        QSignalSpy revealed(&navigation, &CNavigation::correctLineRevealed);
         doc.EnterScreen(38);
         doc.m_dataSet.m_nFailedAttempts = 3;
-        grader.result = ResultCode::WrongPosition;
+        navigation.result = ResultCode::WrongPosition;
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, 38);
         QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 3);
-        grader.result = ResultCode::AttemptsExceeded;
+        QCOMPARE(revealed.count(), 0);
+        QVERIFY(student.m_messages.isEmpty());
+        navigation.result = ResultCode::AttemptsExceeded;
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, 38);
         QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
+        QCOMPARE(revealed.count(), 1);
+        QCOMPARE(student.m_messages,
+            QStringList { FeedbackText(38, {}, ResultCode::AttemptsExceeded, 0) });
     }
 
     void back_data()
@@ -170,7 +181,7 @@ private slots:
         QFETCH(int, expected);
         CPlotwiseDoc doc;
         RecordingStudent student;
-        CNavigation navigation(doc, student, FixedGrader().Function());
+        FixedNavigation navigation(doc, student);
         doc.EnterScreen(screen);
         navigation.Back();
         QCOMPARE(doc.m_nScreen, expected);
@@ -196,7 +207,7 @@ private slots:
         CPlotwiseDoc doc;
         RecordingStudent student;
         student.m_repeats = { repeat };
-        CNavigation navigation(doc, student, FixedGrader().Function());
+        FixedNavigation navigation(doc, student);
         doc.m_screens[std::size_t(screen)].m_bCompleted = 1;
         navigation.Continue(screen);
         QCOMPARE(navigation.OfferRepeat(), !repeat);
@@ -217,19 +228,18 @@ private slots:
     {
         CPlotwiseDoc doc;
         RecordingStudent student;
-        FixedGrader grader;
-        grader.result = ResultCode::WrongSlope;
-        CNavigation navigation(doc, student, grader.Function());
+        FixedNavigation navigation(doc, student);
+        navigation.result = ResultCode::WrongSlope;
         navigation.Continue(18);
         QVERIFY(!navigation.OfferRepeat()); // not passed when entered
         doc.m_screens[18].m_bCompleted = 1; // a pass marked afterwards
         navigation.Forward();
-        QCOMPARE(grader.asked.size(), 1);
+        QCOMPARE(navigation.asked.size(), 1);
         QVERIFY(!navigation.OfferRepeat());
         QCOMPARE(doc.m_nScreen, 18);
         QVERIFY(student.m_questions.isEmpty());
         // Fresh data after the attempts ran out is no new entry either.
-        grader.result = ResultCode::AttemptsExceeded;
+        navigation.result = ResultCode::AttemptsExceeded;
         navigation.Forward();
         QVERIFY(!navigation.OfferRepeat());
         QVERIFY(student.m_questions.isEmpty());
@@ -242,10 +252,9 @@ private slots:
     {
         CPlotwiseDoc doc;
         RecordingStudent student;
-        FixedGrader grader;
-        grader.result = ResultCode::WrongPosition;
+        FixedNavigation navigation(doc, student);
+        navigation.result = ResultCode::WrongPosition;
         student.m_repeats = { false, true };
-        CNavigation navigation(doc, student, grader.Function());
         doc.m_screens[18].m_bCompleted = 1;
         doc.m_screens[19].m_bCompleted = 1;
         navigation.Continue(17);
@@ -283,17 +292,16 @@ private slots:
         QFETCH(int, expected);
         CPlotwiseDoc doc;
         RecordingStudent student;
-        FixedGrader grader;
-        grader.result = ResultCode::YRangeMissesData;
-        CNavigation navigation(doc, student, grader.Function());
+        FixedNavigation navigation(doc, student);
+        navigation.result = ResultCode::YRangeMissesData;
         navigation.Continue(place);
         QCOMPARE(doc.m_nScreen, expected);
         if (Screen(expected).kind != ScreenKind::Exercise)
             return;
         navigation.Forward();
-        QCOMPARE(grader.asked.size(), 1);
+        QCOMPARE(navigation.asked.size(), 1);
         QCOMPARE(doc.m_nScreen, expected); // a fault: still there
-        grader.result = ResultCode::Correct;
+        navigation.result = ResultCode::Correct;
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, expected + 1); // the pass leads to its follow-up
         navigation.Forward();
@@ -304,7 +312,7 @@ private slots:
     {
         CPlotwiseDoc doc;
         RecordingStudent student;
-        CNavigation navigation(doc, student, FixedGrader().Function());
+        FixedNavigation navigation(doc, student);
         doc.EnterScreen(18);
         QVERIFY(!navigation.OfferRepeat());
         QCOMPARE(doc.m_nScreen, 18);
@@ -315,7 +323,7 @@ private slots:
     {
         CPlotwiseDoc doc;
         RecordingStudent student;
-        CNavigation navigation(doc, student, FixedGrader().Function());
+        FixedNavigation navigation(doc, student);
         doc.EnterScreen(7);
         QVERIFY(navigation.StartLesson(ID_LESSON_ERRORS));
         QCOMPARE(doc.m_nScreen, 23);
@@ -332,12 +340,12 @@ private slots:
     {
         CPlotwiseDoc doc;
         RecordingStudent student;
-        CNavigation navigation(doc, student, &GradeScreen);
+        CNavigation navigation(doc, student);
         doc.EnterScreen(9);
         student.m_exponents = { std::nullopt };
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, 9);
-        QCOMPARE(g_nExponentResult, int(ResultCode::Cancelled));
+        QCOMPARE(navigation.ExponentResult(), int(ResultCode::Cancelled));
         QCOMPARE(student.m_questions, QStringList { QString::fromUtf16(kExponentInstructions) });
         QCOMPARE(student.m_exponentPresets, QList<int> { kExponentPreset });
         QVERIFY(student.m_messages.isEmpty());

@@ -321,19 +321,18 @@ private slots:
             QCOMPARE(data.m_bShowCorrectLine, 0);
         }
         QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::AttemptsExceeded));
-        QCOMPARE(recorder.Last(), kExceededText);
-        QCOMPARE(recorder.Messages().size(), kMaxFailedAttempts + 1);
+        // The check itself says nothing more: the navigation shows the graph
+        // with the correct line first, and then this text.
+        QCOMPARE(recorder.Messages().size(), kMaxFailedAttempts);
+        QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
         QCOMPARE(data.m_nFailedAttempts, 0);
         QCOMPARE(data.m_bShowStudentLine, 0);
         QCOMPARE(data.m_bShowCorrectLine, 1);
         QVERIFY(SameLine(data.m_studentLine, data.m_correctLine));
-        // The correct line is shown before its message.
-        QCOMPARE(recorder.m_nRepaints, 1);
         // The count starts again: the next failure is the first.
         data.SetStudentLine(wrong);
         QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::WrongSlope));
         QCOMPARE(data.m_nFailedAttempts, 1);
-        QCOMPARE(recorder.m_nRepaints, 1);
     }
 
     void countSharedByTheChecks()
@@ -349,9 +348,12 @@ private slots:
         int(CheckLeastSquaresLine(data, recorder));
         int(CheckFittedLine(data, recorder));
         QCOMPARE(data.m_nFailedAttempts, 5);
+        const qsizetype told = recorder.Messages().size();
         QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), int(ResultCode::AttemptsExceeded));
+        QCOMPARE(recorder.Messages().size(), told);
         // Lesson 4 names the line it draws the least-squares line.
-        QCOMPARE(recorder.Last(), kExceededLeastSquaresText);
+        QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0),
+            kExceededLeastSquaresText);
     }
 
     // Failures of one exercise do not count against the next: every screen
@@ -445,7 +447,8 @@ private slots:
         QCOMPARE(int(CheckFittedLineAndErrorType(data, false, recorder)),
             int(ResultCode::AttemptsExceeded));
         QVERIFY(SameLine(data.m_studentLine, CLine(1, 78, 9, -2)));
-        QCOMPARE(recorder.Last(), kExceededText);
+        QVERIFY(recorder.Messages().isEmpty());
+        QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
     }
 
     void leastSquares_data()

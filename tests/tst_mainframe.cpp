@@ -374,7 +374,7 @@ void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable()
     RunningApp run;
     QVERIFY(run.Started());
     run.Doc().EnterScreen(4);
-    run.Control().ShowScreen(4);
+    run.ShowScreen(4);
     const CGraphAxes &axes = run.Doc().m_graph;
     QVERIFY(axes.m_nYEdits > 0);
     auto *box = qobject_cast<CGraphEdit *>(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 1));
@@ -420,7 +420,7 @@ void TestMainFrame::menuKeysDoWhatTheMenuSays()
     RunningApp run;
     QVERIFY(run.Started());
     run.Doc().EnterScreen(screen);
-    run.Control().ShowScreen(screen);
+    run.ShowScreen(screen);
     QWidget *target = &run.Graph();
     QLineEdit *box = nullptr;
     if (where == u"text") {
@@ -689,7 +689,7 @@ void TestMainFrame::printCommandsWaitForThePrinterTest()
     const auto release = qScopeGuard([&letGo] { letGo.release(); });
     QVERIFY(run.Started());
     run.Doc().EnterScreen(3); // a graph screen
-    run.Frame().UpdateCmdUI();
+    run.ShowScreen(3);
     QAction *print = run.Frame().GetAction(ID_FILE_PRINT);
     QAction *preview = run.Frame().GetAction(ID_FILE_PRINT_PREVIEW);
     QAction *setup = run.Frame().GetAction(ID_FILE_PRINT_SETUP);
@@ -703,7 +703,7 @@ void TestMainFrame::printCommandsWaitForThePrinterTest()
     QTRY_COMPARE(setup->isEnabled(), printer);
     QCOMPARE(print->isEnabled(), printer);
     QCOMPARE(preview->isEnabled(), printer);
-    QCOMPARE(run.Doc().m_bPrinterAvailable, printer ? 1 : 0);
+    QCOMPARE(run.Session().PrinterAvailable(), printer);
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -5,8 +5,8 @@
 #include "app/commands.h"
 #include "app/fixedtoolbar.h"
 #include "graph/grapheditboxes.h"
-#include "lesson/navigation.h"
 #include "lesson/screenloader.h"
+#include "session/navigation.h"
 #include "shellharness.h"
 
 #include <QMenu>
@@ -50,7 +50,7 @@ QString Shown(const QString &text)
 void Enter(RunningApp &run, int n)
 {
     run.Doc().EnterScreen(n);
-    run.Control().ShowScreen(n);
+    run.ShowScreen(n);
     QCoreApplication::processEvents();
 }
 
@@ -62,7 +62,6 @@ class TestNavigation : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void nextScreenIndex_data();
     void nextScreenIndex();
     void startsOnWelcomeScreen();
@@ -89,12 +88,6 @@ void TestNavigation::initTestCase()
 {
     QVERIFY(m_settings.isValid());
     IsolateSettings(m_settings.path());
-}
-
-void TestNavigation::init()
-{
-    g_nScalingResult = 0;
-    g_nExponentResult = 0;
 }
 
 void TestNavigation::nextScreenIndex_data()
@@ -275,10 +268,10 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
     QVERIFY(run.AwaitPrinterTest());
     CMainFrame &frame = run.Frame();
     for (bool printer : { true, false }) {
-        run.Doc().m_bPrinterAvailable = printer ? 1 : 0;
+        run.Session().SetPrinterAvailable(printer);
         for (int n : VisitedScreens()) {
+            // The actions follow the screen shown, with no update asked.
             Enter(run, n);
-            frame.UpdateCmdUI();
             const QByteArray where = QByteArray::number(n) + (printer ? " with printer" : "");
             const bool back = !QList<int> { 0, 15, 23, 35, 45 }.contains(n);
             QVERIFY2(run.Control().m_btnBack->isEnabled() == back, where);
@@ -336,9 +329,8 @@ void TestNavigation::lessonCommandsFromAnywhere()
     Enter(run, from);
     QTest::keyClick(&run.Graph(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(run.Screen(), first);
-    QCOMPARE(run.Graph().m_nLessonCommand, command);
-    QMenu *lessons = run.Frame().menuBar()->actions().at(2)->menu();
-    emit lessons->aboutToShow();
+    QCOMPARE(run.Session().CheckedLesson(), command);
+    // The menu need not open for its check marks to be right.
     for (int lesson = 1; lesson <= kLessonCount; ++lesson)
         QCOMPARE(run.Frame().GetAction(LessonCommand(lesson))->isChecked(),
             LessonCommand(lesson) == command);
@@ -360,7 +352,7 @@ void TestNavigation::lessonCommandTwiceMakesFreshData()
     run.Frame().GetAction(ID_LESSON_BEST_FIT)->trigger();
     run.Frame().GetAction(ID_LESSON_BEST_FIT)->trigger();
     QCOMPARE(run.Screen(), 15);
-    QCOMPARE(run.Graph().m_nLessonCommand, ID_LESSON_BEST_FIT);
+    QCOMPARE(run.Session().CheckedLesson(), ID_LESSON_BEST_FIT);
     QVERIFY(run.Frame().GetAction(ID_LESSON_BEST_FIT)->isChecked());
     // A screen with generated data, entered twice, gets new points.
     Enter(run, 18);
@@ -384,7 +376,7 @@ void TestNavigation::checkMarkClearedOnFinalScreen()
     QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), kLastScreen);
     // Painting the final screen clears the mark; the menu follows.
-    QTRY_COMPARE(run.Graph().m_nLessonCommand, kNoLessonCommand);
+    QTRY_COMPARE(run.Session().CheckedLesson(), kNoLessonCommand);
     QTRY_VERIFY(!run.Frame().GetAction(ID_LESSON_LINE_QUALITY)->isChecked());
 }
 
@@ -396,7 +388,6 @@ void TestNavigation::clickInPaneKeepsCommandsWithGraphView()
     QTest::mouseClick(control.m_editText->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, control.height() - 2));
     // The commands still run, and the Go and Lessons items stay available.
-    run.Frame().UpdateCmdUI();
     QVERIFY(run.Frame().GetAction(ID_GO_FORWARD)->isEnabled());
     QVERIFY(run.Frame().GetAction(ID_LESSON_ERRORS)->isEnabled());
     QTest::keyClick(control.m_editText, Qt::Key_3, Qt::ControlModifier);

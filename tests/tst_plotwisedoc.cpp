@@ -17,7 +17,7 @@ class TestPlotwiseDoc : public QObject
 
 private slots:
     void cleanup();
-    void newDocument();
+    void welcomeScreen();
     void entrySetsScreenBeforeTheCatalogue();
     void entryResetsBeforeSettingUp();
     void entryReplacesEditBoxes();
@@ -34,15 +34,12 @@ void TestPlotwiseDoc::cleanup()
     platform::SetRandSource({});
 }
 
-void TestPlotwiseDoc::newDocument()
+void TestPlotwiseDoc::welcomeScreen()
 {
     CPlotwiseDoc doc;
-    doc.m_nScreen = 7;
-    doc.m_bPrinterAvailable = 1;
-    QVERIFY(doc.OnNewDocument());
-    // Not known yet: the window's printer test answers later, off the user
-    // interface's thread.
-    QCOMPARE(doc.m_bPrinterAvailable, 0);
+    doc.EnterScreen(7);
+    // What the session enters at its start.
+    doc.EnterScreen(0);
     QCOMPARE(doc.m_nScreen, 0);
     QCOMPARE(doc.m_dataSet.m_nScreen, 0);
     QCOMPARE(doc.m_screens[0].m_nIndex, 0);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The document's printer test: the default printer is asked on a worker
-// thread, and the answer reaches the document on the thread of its window.
+// The session's printer test: the default printer is asked on a worker
+// thread, and the answer reaches the session on the thread of its window.
 #include "graph/graphprinting.h"
-#include "lesson/plotwisedoc.h"
 #include "platform/printers.h"
+#include "recordingstudent.h"
+#include "session/lessonsession.h"
 
 #include <QSemaphore>
 #include <QtTest>
@@ -43,27 +44,28 @@ void TestPrinterTest::printerTestAnswersAfterTheQuery()
         letGo.acquire();
         return printer;
     });
-    CPlotwiseDoc doc;
-    QVERIFY(doc.OnNewDocument());
+    RecordingStudent student;
+    CLessonSession session(student);
+    session.Start();
     QObject context;
     int answers = 0;
-    TestForPrinter(doc, &context, [&answers] { ++answers; });
+    TestForPrinter(session, &context, [&answers] { ++answers; });
     // The call came back at once; the events go on while the query waits.
     QTest::qWait(20);
     QCOMPARE(answers, 0);
-    QCOMPARE(doc.m_bPrinterAvailable, 0);
+    QVERIFY(!session.PrinterAvailable());
 
     letGo.release();
     QTRY_COMPARE(answers, 1);
-    QCOMPARE(doc.m_bPrinterAvailable, printer ? 1 : 0);
+    QCOMPARE(session.PrinterAvailable(), printer);
     QVERIFY(queryThread != nullptr);
     QVERIFY(queryThread != QThread::currentThread());
 
     // A second test asks again and gives the new answer.
     platform::SetDefaultPrinterQuery([printer] { return !printer; });
-    TestForPrinter(doc, &context, [&answers] { ++answers; });
+    TestForPrinter(session, &context, [&answers] { ++answers; });
     QTRY_COMPARE(answers, 2);
-    QCOMPARE(doc.m_bPrinterAvailable, printer ? 0 : 1);
+    QCOMPARE(session.PrinterAvailable(), !printer);
 }
 
 void TestPrinterTest::printerTestGoesWithItsContext()
@@ -73,12 +75,13 @@ void TestPrinterTest::printerTestGoesWithItsContext()
         letGo.acquire();
         return true;
     });
-    CPlotwiseDoc doc;
-    QVERIFY(doc.OnNewDocument());
+    RecordingStudent student;
+    CLessonSession session(student);
+    session.Start();
     int answers = 0;
     {
         QObject context;
-        TestForPrinter(doc, &context, [&answers] { ++answers; });
+        TestForPrinter(session, &context, [&answers] { ++answers; });
     }
     // The window the answer was for is gone: the answer is dropped.
     letGo.release();
@@ -86,7 +89,7 @@ void TestPrinterTest::printerTestGoesWithItsContext()
     QCoreApplication::processEvents();
     QTest::qWait(20);
     QCOMPARE(answers, 0);
-    QCOMPARE(doc.m_bPrinterAvailable, 0);
+    QVERIFY(!session.PrinterAvailable());
 }
 
 QTEST_MAIN(TestPrinterTest)

@@ -3,8 +3,8 @@
 // damaged and unwritable files, and the whole program closed in the middle of
 // lesson 3 and started again (Continue, the marks, the welcome line, Start
 // over). Every record lives in a temporary folder, never in the user's own.
-#include "lesson/navigation.h"
 #include "lesson/progress.h"
+#include "session/navigation.h"
 #include "shellharness.h"
 
 #include <QDirIterator>
@@ -167,7 +167,6 @@ class TestProgress : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     // The record on its own.
     void recordIsWrittenAndReadBack();
     void lessonFiveIsRecorded();
@@ -201,12 +200,6 @@ void TestProgress::initTestCase()
 {
     QVERIFY(m_settings.isValid());
     IsolateSettings(m_settings.path());
-}
-
-void TestProgress::init()
-{
-    g_nScalingResult = 0;
-    g_nExponentResult = 0;
 }
 
 void TestProgress::recordIsWrittenAndReadBack()
@@ -814,8 +807,8 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         QVERIFY(run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
         // Within the run that made the record the welcome screen is as always.
         run.Doc().EnterScreen(0);
-        run.Control().ShowScreen(0);
-        QVERIFY(!run.Control().m_editText->toPlainText().contains(CMainFrame::ContinueHint()));
+        run.ShowScreen(0);
+        QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
         QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
         run.Frame().close();
     }
@@ -835,7 +828,7 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
     RunningApp run(data.path());
     QVERIFY(run.Started());
     QCOMPARE(run.Screen(), 0);
-    QVERIFY(run.Control().m_editText->toPlainText().endsWith(CMainFrame::ContinueHint()));
+    QVERIFY(run.Control().m_editText->toPlainText().endsWith(CControlView::ContinueHint()));
     QVERIFY(run.Control().m_editText->toPlainText().startsWith(
         run.Doc().m_screens[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
     QVERIFY(!ProblemMessage(run));
@@ -898,7 +891,7 @@ void TestProgress::damagedFileDoesNotStopTheProgram()
     QCOMPARE(DamagedCopies(QFileInfo(path).absolutePath()).size(), 1);
     // A fresh record: nothing to continue, no hint, no marks.
     QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CMainFrame::ContinueHint()));
+    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
     message->close();
     QTRY_VERIFY(!ProblemMessage(run));
 
@@ -955,7 +948,7 @@ void TestProgress::startOverAsksFirst()
     QCOMPARE(run.Screen(), 0);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
     QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CMainFrame::ContinueHint()));
+    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
     CProgress kept(RecordPath(data.path()));
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
     QVERIFY(!kept.HasPlace());

@@ -694,7 +694,7 @@ void TestScreenTexts::textFitsPaneOrSaysScrollDown()
     run.Frame().resize(960, 660);
     QTRY_COMPARE(run.Frame().size(), QSize(960, 660));
     run.Doc().EnterScreen(screen);
-    run.Control().ShowScreen(screen);
+    run.ShowScreen(screen);
     QCoreApplication::processEvents();
     QPlainTextEdit *box = run.Control().m_editText;
     if (box->verticalScrollBar()->maximum() == 0)

@@ -6,7 +6,7 @@
 // is also driven in this process to see the keys reach it with an axis edit
 // box focused. The test checks too that the window shows both panes.
 #include "graph/grapheditboxes.h"
-#include "lesson/navigation.h"
+#include "session/navigation.h"
 #include "shellharness.h"
 
 #include <QGuiApplication>
@@ -67,7 +67,6 @@ class TestX11Keys : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void realProgramMovesWithKeypadKeys();
     void keysReachCommandsFromEditBox();
 
@@ -83,12 +82,6 @@ void TestX11Keys::initTestCase()
         QSKIP("needs xdotool");
     QVERIFY(m_settings.isValid());
     IsolateSettings(m_settings.path());
-}
-
-void TestX11Keys::init()
-{
-    g_nScalingResult = 0;
-    g_nExponentResult = 0;
 }
 
 void TestX11Keys::realProgramMovesWithKeypadKeys()
@@ -162,7 +155,7 @@ void TestX11Keys::keysReachCommandsFromEditBox()
 
     // With the top box of scaling exercise 1 focused.
     run.Doc().EnterScreen(4);
-    run.Control().ShowScreen(4);
+    run.ShowScreen(4);
     QPointer<QLineEdit> box = AxisBoxes(run.Doc().m_graph, Axis::Vertical).back();
     QTRY_VERIFY(box && box->hasFocus());
     bool typed = false;
@@ -186,7 +179,7 @@ void TestX11Keys::keysReachCommandsFromEditBox()
     QTRY_COMPARE(run.Screen(), 3);
     // A lesson key from a box.
     run.Doc().EnterScreen(4);
-    run.Control().ShowScreen(4);
+    run.ShowScreen(4);
     QTRY_VERIFY(!AxisBoxes(run.Doc().m_graph, Axis::Vertical).empty()
         && AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->hasFocus());
     QVERIFY(PressKey(u"ctrl+3"_s));

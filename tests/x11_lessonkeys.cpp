@@ -238,7 +238,7 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     }
     // Past the pattern exercise, which the walk in the window answers.
     run.Doc().EnterScreen(50);
-    run.Control().ShowScreen(50);
+    run.ShowScreen(50);
     const SlopeAnswer answer = qualitytest::RightSlope(run.Doc().m_dataSet);
     QVERIFY(!answer.strSlope.isEmpty());
 

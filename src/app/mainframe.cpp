@@ -2,24 +2,22 @@
 #include "app/mainframe.h"
 
 #include "app/commands.h"
+#include "app/controlview.h"
 #include "app/fixedsplitterwnd.h"
 #include "app/fixedtoolbar.h"
 #include "app/helpwindow.h"
 #include "app/plotwiseapp.h"
 #include "app/progressreport.h"
 #include "dialogs/messagedlg.h"
-#include "dialogs/studentdialogs.h"
 #include "exercise/graphaxes.h"
-#include "grading/gradingsteps.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphexport.h"
 #include "graph/graphview.h"
-#include "lesson/controlview.h"
-#include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
 #include "lesson/screentable.h"
 #include "resource.h"
+#include "session/lessonsession.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -36,7 +34,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -91,16 +88,14 @@ bool IsCheckable(int id)
 
 } // namespace
 
-CMainFrame::CMainFrame(CPlotwiseDoc *pDoc, QWidget *parent)
+CMainFrame::CMainFrame(CLessonSession *pSession, QWidget *parent)
     : QMainWindow(parent)
-    , m_pDoc(pDoc)
+    , m_pSession(pSession)
 {
 }
 
 CMainFrame::~CMainFrame()
 {
-    if (m_pDoc && m_pProgress && m_pDoc->m_pProgress == m_pProgress.get())
-        m_pDoc->m_pProgress = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
     if (m_pHelpWindow)
@@ -115,14 +110,21 @@ bool CMainFrame::Create()
         return false;
     if (!OnCreateClient())
         return false;
-    if (m_pDoc) {
-        // The checks and the navigation ask the student through dialogs owned
-        // by this window, and repaint the graph pane.
-        m_pStudent = std::make_unique<CDialogStudent>(this, GetGraphView());
-        m_pNavigation = std::make_unique<CNavigation>(*m_pDoc, *m_pStudent, &GradeScreen);
+    // A screen shown goes to the graph pane (made with the session), then the
+    // text pane, and then the focus goes to the screen's work, once both
+    // panes have taken the screen.
+    GetControlView()->OnInitialUpdate(m_pSession);
+    if (m_pSession) {
+        connect(m_pSession, &CLessonSession::screenShown, this, &CMainFrame::FocusScreenWork);
+        connect(m_pSession, &CLessonSession::screenShown, this, &CMainFrame::UpdateActions);
+        connect(m_pSession, &CLessonSession::commandsChanged, this, &CMainFrame::UpdateActions);
+        connect(
+            m_pSession, &CLessonSession::progressProblem, this, &CMainFrame::ShowProgressProblem);
+        // The first screen, as every screen after it.
+        GetGraphView()->OnScreenShown(m_pSession->Screen());
+        FocusScreenWork(m_pSession->Screen());
     }
-    GetControlView()->OnInitialUpdate(m_pDoc, m_pNavigation.get());
-    UpdateCmdUI();
+    UpdateActions();
     return true;
 }
 
@@ -173,7 +175,6 @@ int CMainFrame::OnCreate()
         const QString text = QString::fromUtf16(entry.text);
         if (entry.id == kMenuPopup) {
             menu = m_wndMenuBar->addMenu(text);
-            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCmdUI);
         } else if (!menu) {
             return -1;
         } else if (entry.id == kMenuSeparator) {
@@ -208,6 +209,7 @@ int CMainFrame::OnCreate()
         m_wndToolBar->addAction(action);
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateActions);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Status bar: one message pane, which shows the prompts and, when idle,
@@ -227,7 +229,8 @@ int CMainFrame::OnCreate()
 bool CMainFrame::OnCreateClient()
 {
     m_wndSplitter = new CFixedSplitterWnd(this);
-    auto *graph = new CGraphView(m_pDoc, m_wndSplitter);
+    auto *graph = m_pSession ? new CGraphView(*m_pSession, m_wndSplitter)
+                             : new CGraphView(nullptr, m_wndSplitter);
     auto *control = new CControlView(m_wndSplitter);
     m_wndSplitter->addWidget(graph);
     m_wndSplitter->addWidget(control);
@@ -236,10 +239,6 @@ bool CMainFrame::OnCreateClient()
     m_wndSplitter->FixBars();
     setCentralWidget(m_wndSplitter);
     graph->installEventFilter(this);
-    connect(control, &CControlView::screenShown, this, &CMainFrame::ScheduleUpdateCmdUI);
-    connect(control, &CControlView::screenShown, graph, &CGraphView::OnScreenShown);
-    // After the graph pane has taken the new screen's focus policy.
-    connect(control, &CControlView::screenShown, this, &CMainFrame::FocusScreenWork);
     m_bSplitterReady = 1;
     return true;
 }
@@ -344,18 +343,14 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
                 OnCommand(id);
             return true;
         }
-    } else if (type == QEvent::Paint && watched == GetGraphView()) {
-        // Painting the banner screens moves the Lessons menu's check mark.
-        ScheduleUpdateCmdUI();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::OnCommand(int id)
 {
-    platform::CmdUI state(id);
-    if (OnUpdateCommand(state) && state.m_bEnableChanged && !state.m_bEnabled) {
-        UpdateCmdUI();
+    if (!CommandEnabled(id)) {
+        UpdateActions();
         return;
     }
     CGraphView *graph = GetGraphView();
@@ -365,16 +360,16 @@ void CMainFrame::OnCommand(int id)
     case ID_LESSON_ERRORS:
     case ID_LESSON_LEAST_SQUARES:
     case ID_LESSON_LINE_QUALITY:
-        if (graph)
-            graph->OnLessonCommand(id);
+        if (m_pSession)
+            m_pSession->StartLesson(id);
         break;
     case ID_GO_BACK:
-        if (graph)
-            graph->OnGoBack();
+        if (m_pSession)
+            m_pSession->Back();
         break;
     case ID_GO_FORWARD:
-        if (graph)
-            graph->OnGoForward();
+        if (m_pSession)
+            m_pSession->Forward();
         break;
     case ID_FILE_PRINT:
         if (graph)
@@ -424,81 +419,52 @@ void CMainFrame::OnCommand(int id)
         // Any command without a handler.
         break;
     }
-    UpdateCmdUI();
+    UpdateActions();
 }
 
-bool CMainFrame::OnUpdateCommand(platform::CmdUI &cmdUI) const
+bool CMainFrame::CommandEnabled(int id) const
 {
-    switch (cmdUI.m_nID) {
-    case ID_VIEW_TOOLBAR:
-        cmdUI.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        cmdUI.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
-        return true;
+    const CLessonSession *session = m_pSession;
+    switch (id) {
     case ID_GO_CONTINUE:
-        cmdUI.Enable(m_pProgress && m_pProgress->HasPlace());
-        return true;
+        return session && session->CanContinue();
     case ID_GO_START_OVER:
     case ID_FILE_PROGRESS_REPORT:
-        cmdUI.Enable(m_pProgress != nullptr);
-        return true;
+        return session && session->HasProgress();
     case ID_FILE_EXPORT_GRAPH:
-        cmdUI.Enable(GetGraphView() && CanExportGraph(*GetGraphView()));
-        return true;
-    default:
-        break;
-    }
-    // The other handlers are the graph view's.
-    const CGraphView *graph = GetGraphView();
-    if (!graph)
-        return false;
-    switch (cmdUI.m_nID) {
-    case ID_LESSON_SCALING:
-    case ID_LESSON_BEST_FIT:
-    case ID_LESSON_ERRORS:
-    case ID_LESSON_LEAST_SQUARES:
-    case ID_LESSON_LINE_QUALITY:
-        graph->OnUpdateLessonCommand(cmdUI);
-        return true;
+        return GetGraphView() && CanExportGraph(*GetGraphView());
     case ID_GO_BACK:
-        graph->OnUpdateGoBack(cmdUI);
-        return true;
+        return session && session->CanGoBack();
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:
-        graph->OnUpdateFilePrint(cmdUI);
-        return true;
+        return session && session->CanPrintScreen();
     case ID_FILE_PRINT_SETUP:
-        graph->OnUpdateFilePrintSetup(cmdUI);
-        return true;
+        return session && session->PrinterAvailable();
     default:
-        return false;
+        // The lesson commands, Forward and the rest are always enabled.
+        return true;
     }
 }
 
-void CMainFrame::UpdateCmdUI()
+bool CMainFrame::CommandChecked(int id) const
 {
-    m_bUpdatePending = false;
+    switch (id) {
+    case ID_VIEW_TOOLBAR:
+        return m_wndToolBar && !m_wndToolBar->isHidden();
+    case ID_VIEW_STATUS_BAR:
+        return m_wndStatusBar && !m_wndStatusBar->isHidden();
+    default:
+        return IsLessonCommand(id) && m_pSession && m_pSession->CheckedLesson() == id;
+    }
+}
+
+void CMainFrame::UpdateActions()
+{
     for (const auto &[id, action] : m_actions) {
-        platform::CmdUI state(id, action->isEnabled(), action->isChecked());
-        if (!OnUpdateCommand(state))
-            continue;
-        if (state.m_bEnableChanged)
-            action->setEnabled(state.m_bEnabled);
-        if (state.m_bCheckChanged)
-            action->setChecked(state.m_bChecked);
+        action->setEnabled(CommandEnabled(id));
+        if (action->isCheckable())
+            action->setChecked(CommandChecked(id));
     }
-}
-
-void CMainFrame::ScheduleUpdateCmdUI()
-{
-    if (m_bUpdatePending)
-        return;
-    m_bUpdatePending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_bUpdatePending)
-            UpdateCmdUI();
-    });
 }
 
 void CMainFrame::SwitchPane()
@@ -510,7 +476,7 @@ void CMainFrame::SwitchPane()
     // Two panes: F6 and Shift+F6 both go to the other one.
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == graph || graph->isAncestorOf(focus)))
-        control->m_editText->setFocus(Qt::OtherFocusReason);
+        control->TextBox()->setFocus(Qt::OtherFocusReason);
     else
         FocusGraphPane();
 }
@@ -530,13 +496,13 @@ QWidget *TopVerticalBox(const CGraphAxes &axes)
 void CMainFrame::FocusGraphPane()
 {
     CGraphView *graph = GetGraphView();
-    if (!graph || !m_pDoc)
+    if (!graph || !m_pSession)
         return;
     QWidget *target = graph;
     // The graph view keeps the last of its children that had the focus; the
     // boxes of a screen left since are gone from it.
     QWidget *last = graph->focusWidget();
-    const CGraphAxes &axes = m_pDoc->m_graph;
+    const CGraphAxes &axes = m_pSession->Document().m_graph;
     if (last && last != graph && graph->isAncestorOf(last) && last->isVisible()
         && last->isEnabled())
         target = last;
@@ -550,8 +516,9 @@ void CMainFrame::FocusScreenWork(int n)
 {
     CGraphView *graph = GetGraphView();
     CControlView *control = GetControlView();
-    if (!graph || !control || !m_pDoc)
+    if (!graph || !control || !m_pSession)
         return;
+    const CPlotwiseDoc &doc = m_pSession->Document();
     // A screen shown again (a check that failed) keeps the focus where the
     // student left it, unless that widget went with the screen's boxes.
     QWidget *focus = focusWidget();
@@ -560,13 +527,14 @@ void CMainFrame::FocusScreenWork(int n)
     if (n == m_nFocusedScreen && !stranded)
         return;
     m_nFocusedScreen = n;
-    QWidget *target = TopVerticalBox(m_pDoc->m_graph);
-    if (!target && m_pDoc->m_dataSet.m_bFitLine)
+    QWidget *target = TopVerticalBox(doc.m_graph);
+    if (!target && doc.m_dataSet.m_bFitLine)
         target = graph;
     if (!target)
-        target = control->m_btnForward->isEnabled() ? control->m_btnForward : control->m_btnBack;
+        target = control->ForwardButton()->isEnabled() ? control->ForwardButton()
+                                                       : control->BackButton();
     if (!target->isEnabled())
-        target = control->m_editText;
+        target = control->TextBox();
     target->setFocus(Qt::OtherFocusReason);
     // The focus shows, as after a key: the frame of the graph pane, and the
     // focus marks of the boxes and buttons.
@@ -594,7 +562,7 @@ void CMainFrame::LoadFrameSettings()
         m_wndToolBar->setVisible(settings.value(kToolBarKey, true).toBool());
     if (m_wndStatusBar)
         m_wndStatusBar->setVisible(settings.value(kStatusBarKey, true).toBool());
-    UpdateCmdUI();
+    UpdateActions();
 }
 
 void CMainFrame::SaveFrameSettings() const
@@ -609,12 +577,6 @@ void CMainFrame::SaveFrameSettings() const
 
 // Progress kept between runs, its report, and the graph export.
 
-QString CMainFrame::ContinueHint()
-{
-    return QStringLiteral("Welcome back! To go on where you left off last time, choose "
-                          "Go > Continue where I left off.");
-}
-
 QString CMainFrame::StartOverQuestion()
 {
     return QStringLiteral("Start over? Plotwise will forget the screen you were on and every "
@@ -627,43 +589,24 @@ QString CMainFrame::StartOverAnswer()
     return QStringLiteral("&Start over");
 }
 
+CPlotwiseDoc *CMainFrame::GetActiveDocument() const
+{
+    return m_pSession ? &m_pSession->Document() : nullptr;
+}
+
+CProgress *CMainFrame::GetProgress() const
+{
+    return m_pSession ? m_pSession->Progress() : nullptr;
+}
+
 void CMainFrame::OpenProgress(const QString &path)
 {
-    if (!m_pDoc)
-        return;
-    if (m_pProgress && m_pDoc->m_pProgress == m_pProgress.get())
-        m_pDoc->m_pProgress = nullptr;
-    m_pProgress = std::make_unique<CProgress>(path);
-    m_pProgress->Load();
-    m_bShowContinueHint = m_pProgress->HasPlace();
-    m_pProgress->ApplyMarks(*m_pDoc);
-    m_pDoc->m_pProgress = m_pProgress.get();
-    if (CControlView *control = GetControlView()) {
-        connect(control, &CControlView::screenShown, this, &CMainFrame::OnProgressScreenShown,
-            Qt::UniqueConnection);
-        if (m_pDoc->m_nScreen == 0 && control->m_pDoc)
-            control->ShowScreen(0);
-    }
-    ReportProgressProblem();
-    UpdateCmdUI();
+    if (m_pSession)
+        m_pSession->OpenProgress(path);
 }
 
-void CMainFrame::OnProgressScreenShown(int n)
+void CMainFrame::ShowProgressProblem(const QString &problem)
 {
-    if (!m_pProgress)
-        return;
-    m_pProgress->NoteScreen(n);
-    CControlView *control = GetControlView();
-    if (n == 0 && m_bShowContinueHint && m_pProgress->HasPlace() && control)
-        control->m_editText->appendPlainText(u'\n' + ContinueHint());
-    ReportProgressProblem();
-}
-
-void CMainFrame::ReportProgressProblem()
-{
-    if (!m_pProgress)
-        return;
-    const QString problem = m_pProgress->TakeProblem();
     if (problem.isEmpty())
         return;
     const QByteArray line = (QStringLiteral("Plotwise: ") + problem + u'\n').toLocal8Bit();
@@ -678,26 +621,13 @@ void CMainFrame::ReportProgressProblem()
 
 void CMainFrame::OnGoContinue()
 {
-    CGraphView *graph = GetGraphView();
-    CControlView *control = GetControlView();
-    if (!m_pProgress || !m_pProgress->HasPlace() || !graph || !control || !m_pDoc)
-        return;
-    const int n = m_pProgress->Screen();
-    const int command = LessonCommand(Screen(n).nLesson);
-    graph->m_nLessonCommand = command ? command : kNoLessonCommand;
-    if (m_pNavigation)
-        m_pNavigation->Continue(n);
-    else
-        m_pDoc->EnterScreen(n);
-    control->ShowScreen(m_pDoc->m_nScreen);
-    control->OfferRepeat();
+    if (m_pSession)
+        m_pSession->ContinueWhereLeftOff();
 }
 
 void CMainFrame::OnGoStartOver()
 {
-    CGraphView *graph = GetGraphView();
-    CControlView *control = GetControlView();
-    if (!m_pProgress || !graph || !control || !m_pDoc)
+    if (!m_pSession || !m_pSession->HasProgress() || m_pSession->IsBusy())
         return;
     // Forgetting the record cannot be undone: Enter keeps it.
     CMessageDlg dlg(
@@ -705,21 +635,16 @@ void CMainFrame::OnGoStartOver()
     dlg.SetMessage(StartOverQuestion());
     if (dlg.exec() != QDialog::Accepted)
         return;
-    m_pProgress->Clear();
-    m_bShowContinueHint = false;
-    for (ScreenRecord &record : m_pDoc->m_screens)
-        record.m_bCompleted = 0;
-    graph->m_nLessonCommand = kNoLessonCommand;
-    m_pDoc->EnterScreen(0);
-    control->ShowScreen(0);
+    m_pSession->StartOver();
 }
 
 void CMainFrame::OnFileProgressReport()
 {
-    if (!m_pProgress)
+    CProgress *progress = GetProgress();
+    if (!progress)
         return;
-    ::OnFileProgressReport(*m_pProgress, m_pDoc && m_pDoc->m_bPrinterAvailable, this);
-    ReportProgressProblem();
+    ::OnFileProgressReport(*progress, m_pSession->PrinterAvailable(), this);
+    ShowProgressProblem(progress->TakeProblem());
 }
 
 void CMainFrame::OnFileExportGraph()

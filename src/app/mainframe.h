@@ -3,7 +3,6 @@
 
 #include "app/helpwindow.h"
 #include "platform/acceleratortable.h"
-#include "platform/cmdui.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,10 +13,9 @@ class CControlView;
 class CFixedSplitterWnd;
 class CFixedToolBar;
 class CGraphView;
+class CLessonSession;
 class CPlotwiseDoc;
-class CNavigation;
 class CProgress;
-class CStudent;
 class QMenuBar;
 class QStatusBar;
 
@@ -28,12 +26,12 @@ class QStatusBar;
 //
 // Commands. Every command number of the menu, the toolbar and the
 // accelerator table has one action here. Triggering it runs OnCommand, which
-// routes the command to its handler: the graph view (the active view) for the
-// lesson, navigation and print commands, the application for the about box
-// and the print setup, the frame itself for the rest. Before a command runs,
-// and whenever the lesson moves or a menu opens, the update handlers set each
-// action's enabled and checked state (UpdateCmdUI); a command whose handler
-// disabled it does not run.
+// routes the command to its handler: the lesson session for the lesson and
+// navigation commands, the graph view for printing, the application for the
+// about box and the print setup, the frame itself for the rest. Whenever the
+// session's screen or its commands' state changes, and after each command,
+// UpdateActions sets each action's enabled and checked state from the
+// session; a command that is disabled does not run.
 //
 // The frame is the accelerator table of the widgets inside it: an axis edit
 // box asks it which keys to leave to the window (IsAccelerator).
@@ -42,30 +40,34 @@ class CMainFrame : public QMainWindow, public platform::CAcceleratorTable
     Q_OBJECT
 
 public:
-    explicit CMainFrame(CPlotwiseDoc *pDoc, QWidget *parent = nullptr);
+    // The window of a lesson session, which must outlive it.
+    explicit CMainFrame(CLessonSession *pSession, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
-    // Makes the window, its bars and its panes, and shows the first screen in
-    // the control pane. Returns false if any part cannot be made.
+    // Makes the window, its bars and its panes, connects them to the session
+    // and shows its current screen. Returns false if any part cannot be made.
     bool Create();
 
     // The panes: the graph view is column 0 of the splitter, the control view
     // column 1. Null before Create.
     CGraphView *GetGraphView() const;
     CControlView *GetControlView() const;
-    CPlotwiseDoc *GetActiveDocument() const { return m_pDoc; }
+    CPlotwiseDoc *GetActiveDocument() const;
+    CLessonSession *GetSession() const { return m_pSession; }
 
     // Whether the key issues a command through the accelerator table.
     bool IsAccelerator(QKeyCombination key) const override;
 
     // The action of a command number, or null.
     QAction *GetAction(int id) const;
-    // Runs a command, unless its update handler disables it.
+    // Runs a command, unless it is disabled (CommandEnabled).
     void OnCommand(int id);
-    // Asks the update handler of a command; returns false if none has one.
-    bool OnUpdateCommand(platform::CmdUI &cmdUI) const;
+    // Whether a command may run now, and whether its menu item carries a
+    // check mark (false for a command that has none).
+    bool CommandEnabled(int id) const;
+    bool CommandChecked(int id) const;
     // Brings every action's enabled and checked state up to date.
-    void UpdateCmdUI();
+    void UpdateActions();
 
     // Where a window opens before any placement has been kept: 80 % of the
     // screen's available area in each direction, centred on it.
@@ -91,25 +93,22 @@ public:
     // The help window, once "Help topics" has opened it.
     CHelpWindow *GetHelpWindow() const { return m_pHelpWindow; }
 
-    // Progress kept between runs (lesson/progress.h). OpenProgress reads the
-    // record in the file at `path` (a damaged one is moved aside, with one
-    // message), marks the passed exercises in the document and from then on
-    // keeps the screen and every graded try in it. Without it the frame keeps
-    // nothing, and the commands that need the record are disabled.
+    // Progress kept between runs (lesson/progress.h), in the session:
+    // OpenProgress has the session read the record in the file at `path` (a
+    // damaged one is moved aside, with one message) and keep the screen and
+    // every graded try in it. Without it nothing is kept, and the commands
+    // that need the record are disabled.
     void OpenProgress(const QString &path);
-    CProgress *GetProgress() const { return m_pProgress.get(); }
-    // Go > "Continue where I left off": enters the kept screen afresh, with
-    // the check mark on its lesson, and offers no repeat (as a lesson
-    // command). Go > "Start over...": after a confirmation, forgets the record
-    // and the marks and shows the welcome screen.
+    CProgress *GetProgress() const;
+    // Go > "Continue where I left off": the session enters the kept screen
+    // afresh, with the check mark on its lesson, and offers to repeat it when
+    // it was passed. Go > "Start over...": after a confirmation, the session
+    // forgets the record and the marks and shows the welcome screen.
     void OnGoContinue();
     void OnGoStartOver();
     // File > "Progress report..." and "Export graph...".
     void OnFileProgressReport();
     void OnFileExportGraph();
-    // The line the welcome screen's text gains while the record holds a
-    // screen from an earlier run to continue on.
-    static QString ContinueHint();
     // The text of Start over's confirmation.
     static QString StartOverQuestion();
     // The button of Start over's confirmation that forgets the record
@@ -141,23 +140,12 @@ public:
 
 private:
     QAction *MakeAction(int id, const QString &text);
-    void ScheduleUpdateCmdUI();
-    // After each screen shown: keeps the place, and on the welcome screen
-    // adds the continue hint.
-    void OnProgressScreenShown(int n);
-    // Says once, in a message, what went wrong with the record's file.
-    void ReportProgressProblem();
+    // Says, in a message, what went wrong with the record's file.
+    void ShowProgressProblem(const QString &problem);
 
-    CPlotwiseDoc *m_pDoc = nullptr;
+    CLessonSession *m_pSession = nullptr;
     std::map<int, QAction *> m_actions;
     QPointer<CHelpWindow> m_pHelpWindow;
-    bool m_bUpdatePending = false;
-    std::unique_ptr<CProgress> m_pProgress;
-    std::unique_ptr<CStudent> m_pStudent;
-    std::unique_ptr<CNavigation> m_pNavigation;
-    // The record held a screen from an earlier run when it was opened: the
-    // welcome screen then says how to go back to it (until Start over).
-    bool m_bShowContinueHint = false;
     // The screen FocusScreenWork last placed the focus for.
     int m_nFocusedScreen = -1;
 };

@@ -4,12 +4,14 @@
 #include "app/aboutdlg.h"
 #include "app/commands.h"
 #include "app/mainframe.h"
+#include "dialogs/studentdialogs.h"
 #include "graph/graphprinting.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/progress.h"
 #include "lesson/screenloader.h"
 #include "platform/modulefolder.h"
 #include "platform/printers.h"
+#include "session/lessonsession.h"
 #include "version.h"
 
 #include <QApplication>
@@ -160,9 +162,10 @@ CPlotwiseApp::~CPlotwiseApp()
     // A printer test still asking the printer system ends first: Qt's
     // printing support goes with the QApplication.
     platform::WaitForPrinterQuery();
-    // The window and its views go before the document they show.
+    // The window and its views go before the session they show.
     m_pMainWnd.reset();
-    m_pDoc.reset();
+    m_pSession.reset();
+    m_pStudent.reset();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -170,6 +173,11 @@ CPlotwiseApp::~CPlotwiseApp()
 CPlotwiseApp *CPlotwiseApp::Instance()
 {
     return g_pApp;
+}
+
+CPlotwiseDoc *CPlotwiseApp::Document() const
+{
+    return m_pSession ? &m_pSession->Document() : nullptr;
 }
 
 QIcon CPlotwiseApp::ProgramIcon()
@@ -221,15 +229,17 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
         }
     }
 
-    m_pDoc = std::make_unique<CPlotwiseDoc>();
-    if (!m_pDoc->OnNewDocument()) {
-        m_pDoc.reset();
-        return false;
-    }
-    m_pMainWnd = std::make_unique<CMainFrame>(m_pDoc.get());
+    // The checks and the navigation ask the student through dialogs owned by
+    // the main window.
+    m_pStudent = std::make_unique<CDialogStudent>();
+    m_pSession = std::make_unique<CLessonSession>(*m_pStudent);
+    m_pSession->Start();
+    m_pMainWnd = std::make_unique<CMainFrame>(m_pSession.get());
+    m_pStudent->SetOwner(m_pMainWnd.get());
     if (!m_pMainWnd->Create()) {
         m_pMainWnd.reset();
-        m_pDoc.reset();
+        m_pSession.reset();
+        m_pStudent.reset();
         return false;
     }
     m_pMainWnd->LoadFrameSettings();
@@ -239,12 +249,9 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     // The printer test runs once the window has painted: the print commands
     // stay off until it answers, then follow its answer.
     CMainFrame *frame = m_pMainWnd.get();
-    CPlotwiseDoc *doc = m_pDoc.get();
-    AfterFirstPaint(frame, [this, frame, doc] {
-        TestForPrinter(*doc, frame, [this, frame] {
-            m_bPrinterKnown = true;
-            frame->UpdateCmdUI();
-        });
+    CLessonSession *session = m_pSession.get();
+    AfterFirstPaint(frame, [this, frame, session] {
+        TestForPrinter(*session, frame, [this] { m_bPrinterKnown = true; });
     });
     WarnIfScreensMissing(m_pMainWnd.get());
     m_nExitCode = 0;

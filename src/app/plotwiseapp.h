@@ -4,13 +4,16 @@
 #include <QStringList>
 #include <memory>
 
+class CDialogStudent;
+class CLessonSession;
 class CMainFrame;
 class CPlotwiseDoc;
 class QIcon;
 class QWidget;
 
 // The application: starts the program on a running QApplication, owns the
-// lesson document and the main window, and handles the application's own
+// lesson session (with its document), the student it asks through dialogs
+// and the main window, and handles the application's own
 // commands (the about box and the print setup). Exactly one exists while the
 // program runs.
 class CPlotwiseApp
@@ -30,7 +33,7 @@ public:
     static CPlotwiseApp *Instance();
 
     // Start-up: names the application for its settings ("Halverton"),
-    // processes the command line, creates the document (which enters screen
+    // processes the command line, creates the session (which enters screen
     // 0) and the main window with its panes, and shows the window. Returns
     // false when the program is to end at once; ExitCode() then says with
     // which status (0 after --help or --version).
@@ -41,7 +44,9 @@ public:
     // Whether the printer test, which starts once the main window has
     // painted, has answered (the print commands follow it from then on).
     bool PrinterKnown() const { return m_bPrinterKnown; }
-    CPlotwiseDoc *Document() const { return m_pDoc.get(); }
+    CLessonSession *Session() const { return m_pSession.get(); }
+    // The session's document, or null.
+    CPlotwiseDoc *Document() const;
 
     // Command 57664: the about box, modal over `owner`.
     static void OnAppAbout(QWidget *owner);
@@ -52,7 +57,8 @@ public:
     static QIcon ProgramIcon();
 
 private:
-    std::unique_ptr<CPlotwiseDoc> m_pDoc;
+    std::unique_ptr<CDialogStudent> m_pStudent;
+    std::unique_ptr<CLessonSession> m_pSession;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     int m_nExitCode = 1;
     bool m_bPrinterKnown = false;

@@ -13,9 +13,8 @@ namespace {
 constexpr int kErrorTypeRandomOnly = 0;
 } // namespace
 
-CDialogStudent::CDialogStudent(QWidget *owner, QWidget *graph)
+CDialogStudent::CDialogStudent(QWidget *owner)
     : m_pOwner(owner)
-    , m_pGraph(graph)
 {
 }
 
@@ -93,10 +92,4 @@ QString CDialogStudent::RepeatAnswer()
 QString CDialogStudent::GoOnAnswer()
 {
     return QStringLiteral("&Go on");
-}
-
-void CDialogStudent::Repaint()
-{
-    if (m_pGraph)
-        m_pGraph->update();
 }

@@ -7,13 +7,13 @@
 #include <QWidget>
 
 // The student at the window: every question is a modal dialog owned by the
-// main window, and a repaint updates the graph pane.
+// main window.
 class CDialogStudent : public CStudent
 {
 public:
-    // `owner` owns the dialogs; `graph` is the pane that shows the graph.
-    // Either may be null (no owner; nothing to repaint).
-    CDialogStudent(QWidget *owner, QWidget *graph);
+    // `owner` owns the dialogs; it may be null (no owner) until SetOwner.
+    explicit CDialogStudent(QWidget *owner = nullptr);
+    void SetOwner(QWidget *owner) { m_pOwner = owner; }
 
     void ShowMessage(const QString &strMessage) override;
     std::optional<int> AskExponent(const QString &strInstructions, int preset) override;
@@ -22,7 +22,6 @@ public:
     std::optional<SlopeAnswer> AskSlope(const QString &strQuestion) override;
     std::optional<StraighteningAnswer> AskStraightening(const QString &strQuestion) override;
     bool OfferRepeat(const QString &strOffer) override;
-    void Repaint() override;
 
     // The repeat offer's two answers: stay and repeat (the default), or go on
     // past the exercise.
@@ -31,5 +30,4 @@ public:
 
 private:
     QPointer<QWidget> m_pOwner;
-    QPointer<QWidget> m_pGraph;
 };

@@ -32,6 +32,6 @@ extern const char16_t kResidualPatternQuestion[];
 extern const char16_t kSlopeQuestion[];
 extern const char16_t kStraighteningQuestion[];
 
-// The step of a check kind, as navigation runs it (CNavigation::Grader);
+// The step of a check kind, as navigation runs it (CNavigation::Grade);
 // CheckKind::None grades nothing and returns Cancelled.
 ResultCode GradeScreen(CPlotwiseDoc &doc, CStudent &student, CheckKind check);

@@ -60,7 +60,8 @@ PositionBasis BasisOf(const CDataSet &data, const CLine &reference)
 
 // Counts a failed attempt of the exercise on screen. Up to the limit it shows
 // the fault and which way to go; the failure after the limit reveals the
-// correct line instead.
+// correct line instead, and leaves saying so to the caller, which shows the
+// graph with the line first.
 ResultCode CountFailure(CDataSet &data, const LineVerdict &verdict, CStudent &student)
 {
     const ResultCode nResult = verdict.result;
@@ -73,8 +74,6 @@ ResultCode CountFailure(CDataSet &data, const LineVerdict &verdict, CStudent &st
     data.m_bShowStudentLine = 0;
     data.m_bShowCorrectLine = 1;
     data.SetStudentLine(data.m_correctLine);
-    student.Repaint();
-    ShowFeedback(student, data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0);
     return ResultCode::AttemptsExceeded;
 }
 

@@ -52,7 +52,9 @@ ResultCode CompareLines(
 // The checks of the line-fitting exercises. Each compares the student's line
 // with the correct one and shows the student its message: a fault counts a
 // failed attempt (data.m_nFailedAttempts), and the failure after the limit
-// shows the correct line instead and returns AttemptsExceeded. A pass shows
+// puts the correct line in the data set instead and returns AttemptsExceeded,
+// with no message: the navigation shows the graph with that line and then
+// says why it is there. A pass shows
 // "Correct!", the lesson's last exercise saying that the lesson is done.
 // Lesson 2 (screens 18, 19).
 ResultCode CheckFittedLine(CDataSet &data, CStudent &student);

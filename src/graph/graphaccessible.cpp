@@ -6,11 +6,11 @@
 #include "graph/handleaccessible.h"
 #include "graph/handledrag.h"
 #include "graph/pointstableaccessible.h"
-#include "lesson/controlview.h"
+#include "lesson/plotwisedoc.h"
+#include "lesson/screentable.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -314,9 +314,13 @@ void AnnounceScreen(CGraphView &view)
 {
     if (!QAccessible::isActive())
         return;
-    const CControlView *control = view.GetControlView();
-    const QString screenText
-        = control && control->m_editText ? control->m_editText->toPlainText() : QString();
+    // The screen's text as the text pane shows it (the screen files break
+    // lines with CR LF).
+    const CPlotwiseDoc *doc = view.GetDocument();
+    QString screenText;
+    if (doc && IsScreen(doc->m_nScreen))
+        screenText = doc->m_screens[std::size_t(doc->m_nScreen)].m_strText;
+    screenText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (auto *pane = dynamic_cast<CGraphAccessible *>(QAccessible::queryAccessibleInterface(&view)))
         pane->Schedule(
             CGraphAccessible::Speech::Screen, ScreenAnnouncement(view.GetDocument(), screenText));

@@ -6,6 +6,7 @@
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
 #include "platform/printers.h"
+#include "session/lessonsession.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,9 +48,9 @@ private:
               "printCurrentPage", "printSelection", "pageSetCombo", "pageSetLabel" };
 };
 
-bool PrintCommandsApply(const CPlotwiseDoc *doc)
+bool PrintCommandsApply(const CLessonSession *session)
 {
-    return doc && doc->m_bPrinterAvailable && IsPrintableScreen(doc->m_nScreen);
+    return session && session->CanPrintScreen();
 }
 
 } // namespace
@@ -92,7 +93,7 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
 
 void CGraphView::OnFilePrint()
 {
-    if (!PrintCommandsApply(m_pDoc))
+    if (!PrintCommandsApply(m_pSession))
         return;
     QPrinter &printer = platform::AppPrinter();
     if (!platform::CanPrintOn(printer))
@@ -106,7 +107,7 @@ void CGraphView::OnFilePrint()
 
 void CGraphView::OnFilePrintDirect()
 {
-    if (!PrintCommandsApply(m_pDoc))
+    if (!PrintCommandsApply(m_pSession))
         return;
     QPrinter &printer = platform::AppPrinter();
     if (!platform::CanPrintOn(printer))
@@ -117,7 +118,7 @@ void CGraphView::OnFilePrintDirect()
 
 void CGraphView::OnFilePrintPreview()
 {
-    if (!PrintCommandsApply(m_pDoc))
+    if (!PrintCommandsApply(m_pSession))
         return;
     QPrintPreviewDialog preview(&platform::AppPrinter(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
@@ -141,25 +142,12 @@ void CGraphView::OnFilePrintPreview()
         OnFilePrint();
 }
 
-void CGraphView::OnUpdateFilePrint(platform::CmdUI &cmdUI) const
+void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered)
 {
-    if (!m_pDoc || m_pDoc->m_nScreen > kLastScreen)
-        return;
-    cmdUI.Enable(IsPrintableScreen(m_pDoc->m_nScreen) && m_pDoc->m_bPrinterAvailable != 0);
-}
-
-void CGraphView::OnUpdateFilePrintSetup(platform::CmdUI &cmdUI) const
-{
-    if (!m_pDoc)
-        return;
-    cmdUI.Enable(m_pDoc->m_bPrinterAvailable != 0);
-}
-
-void TestForPrinter(CPlotwiseDoc &doc, QObject *context, std::function<void()> answered)
-{
-    platform::QueryDefaultPrinterLater(context, [&doc, answered = std::move(answered)](bool found) {
-        doc.m_bPrinterAvailable = found ? 1 : 0;
-        if (answered)
-            answered();
-    });
+    platform::QueryDefaultPrinterLater(
+        context, [&session, answered = std::move(answered)](bool found) {
+            session.SetPrinterAvailable(found);
+            if (answered)
+                answered();
+        });
 }

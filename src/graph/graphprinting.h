@@ -4,6 +4,7 @@
 #include <functional>
 
 class CGraphView;
+class CLessonSession;
 class CPlotwiseDoc;
 class QObject;
 class QPrintDialog;
@@ -32,7 +33,7 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer);
 
 // The document's printer test: asks on a worker thread whether the system has
 // a default printer, so that the window need not wait for the printer system.
-// The answer sets doc.m_bPrinterAvailable and then calls `answered` on the
-// thread of `context`; nothing happens if `context` is gone by then. The
-// document must outlive `context`.
-void TestForPrinter(CPlotwiseDoc &doc, QObject *context, std::function<void()> answered);
+// The answer goes to the session (SetPrinterAvailable), and then `answered`
+// is called, on the thread of `context`; nothing happens if `context` is gone
+// by then. The session must outlive `context`.
+void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered);

@@ -10,6 +10,7 @@
 #include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
+#include "session/lessonsession.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -35,6 +36,17 @@ CGraphView::CGraphView(CPlotwiseDoc *doc, QWidget *parent)
     if (m_pDoc)
         InstallAxisEntries(m_pDoc->m_graph, this);
     InstallGraphAccessibility();
+}
+
+CGraphView::CGraphView(CLessonSession &session, QWidget *parent)
+    : CGraphView(&session.Document(), parent)
+{
+    m_pSession = &session;
+    connect(&session, &CLessonSession::screenShown, this, [this](int n) {
+        update();
+        OnScreenShown(n);
+    });
+    connect(&session, &CLessonSession::graphChanged, this, qOverload<>(&QWidget::update));
 }
 
 CGraphView::~CGraphView() = default;
@@ -67,10 +79,6 @@ GraphLayout CGraphView::OnDraw(platform::DrawSurface &surface)
     if (!surface.IsPrinting())
         m_strSumDrawn.clear();
     if (facts.banner) {
-        // A banner moves the Lessons menu's check mark: to its lesson's
-        // command, or off the menu on the welcome and final screens.
-        const int command = BannerCommand(screen);
-        m_nLessonCommand = command ? command : kNoLessonCommand;
         DrawBanner(surface, QString::fromUtf16(facts.banner), client);
         return {};
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "graph/graphlayout.h"
-#include "platform/cmdui.h"
 #include "platform/drawsurface.h"
 #include "resource.h"
 
@@ -11,7 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
-class CControlView;
+class CLessonSession;
 class CPlotwiseDoc;
 class QPainter;
 
@@ -54,10 +53,17 @@ class CGraphView : public QWidget
 
 public:
     explicit CGraphView(CPlotwiseDoc *doc, QWidget *parent = nullptr);
+    // The view of a lesson session: it shows the session's document, follows
+    // its screens (OnScreenShown) and the line a check reveals (a repaint),
+    // tells it of every drag step, and Enter calls its Forward.
+    explicit CGraphView(CLessonSession &session, QWidget *parent = nullptr);
     ~CGraphView() override;
 
     // The document the view shows; null for a view without one.
     CPlotwiseDoc *GetDocument() const { return m_pDoc; }
+    // The session the view follows; null for a view of a document alone,
+    // which prints nothing and whose Enter key does nothing.
+    CLessonSession *Session() const { return m_pSession; }
 
     // Draws the current screen's picture on the surface: on the screen's
     // off-screen image with the view's layout; on a printer page laid out
@@ -80,13 +86,12 @@ public:
 
     // Printing (graphprinting.cpp). Each prints or previews one page: the
     // current screen's graph drawn by OnDraw on the page, black on white. They
-    // do nothing on a screen without a graph or without a printer, and leave
-    // the document and the view's layout as they found them.
+    // do nothing unless the session can print the screen (a screen with a
+    // graph, a printer found), and leave the document and the view's layout
+    // as they found them.
     void OnFilePrint(); // 57607: print dialog, then one page
     void OnFilePrintDirect(); // 57608: one page to the current printer, no dialog
     void OnFilePrintPreview(); // 57609: Qt's print preview of the view
-    void OnUpdateFilePrint(platform::CmdUI &cmdUI) const; // enabling of 57607 and 57609
-    void OnUpdateFilePrintSetup(platform::CmdUI &cmdUI) const; // enabling of 57606
 
     // A surface on the kept picture (made black at the pane's size if there
     // is none yet), for drawing by XOR over the last full paint. Close it (let
@@ -122,23 +127,6 @@ public:
     QString m_strSpokenName;
     QString m_strSpokenDescription;
 
-    // The Lessons menu command that carries the check mark, or
-    // kNoLessonCommand. The banner screens set it when painted.
-    int m_nLessonCommand = kNoLessonCommand;
-
-    // Lesson and navigation commands (graphcommands.cpp). A lesson command
-    // (32768 to 32771) puts the check mark on its menu item and enters the
-    // lesson's first screen; Back and Forward go to the control view. The
-    // lesson commands are always enabled; Back follows the control view.
-    void OnLessonCommand(int nID);
-    void OnUpdateLessonCommand(platform::CmdUI &cmdUI) const;
-    void OnGoBack();
-    void OnGoForward();
-    void OnUpdateGoBack(platform::CmdUI &cmdUI) const;
-    // The control view beside this view (pane (0, 1) of the main frame's
-    // splitter), or null for a view on its own.
-    CControlView *GetControlView() const;
-
     // Handle dragging (graph/handlemouse.cpp): whether a handle is held,
     // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
     // ended and the pixel of the step under way (device pixels of the
@@ -154,7 +142,8 @@ public:
     // the next (previous) one, and the arrow keys move the chosen handle by
     // one device pixel of the picture, by ten with Shift: each press is one
     // drag step to the handle's pixel moved so, with the clamps and the
-    // freeze of a mouse drag. Enter presses Forward on every screen.
+    // freeze of a mouse drag. Enter calls the session's Forward on every
+    // screen.
     //
     // The handle the keys move: 0 start, 1 end, 2 middle (as m_nDragHandle).
     // A press of the mouse on a handle chooses it too.
@@ -256,6 +245,7 @@ private:
     bool m_bPlacingQueued = false; // a paint left the boxes to be moved
 
     CPlotwiseDoc *m_pDoc = nullptr;
+    CLessonSession *m_pSession = nullptr;
     QImage m_picture;
     double m_dPictureRatio = 1.0; // the pixel ratio the picture was made for
     bool m_bBlitOnly = false; // set while EndOverlay repaints

@@ -11,14 +11,13 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
 #include "graph/handledrag.h"
-#include "lesson/controlview.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/drawsurface.h"
+#include "session/lessonsession.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <cstdlib>
 
 namespace {
@@ -123,9 +122,8 @@ void CGraphView::keyPressEvent(QKeyEvent *event)
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     // Enter presses Forward, as it does in the text pane.
     if (IsEnterKey(key) && plain) {
-        CControlView *control = GetControlView();
-        if (control && control->m_btnForward->isEnabled())
-            control->m_btnForward->click();
+        if (m_pSession && m_pSession->CanGoForward())
+            m_pSession->Forward();
         event->accept();
         return;
     }

@@ -9,6 +9,7 @@
 #include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
 #include "platform/drawsurface.h"
+#include "session/lessonsession.h"
 
 #include <QMouseEvent>
 
@@ -69,6 +70,8 @@ bool CGraphView::DragStep(int handle, QPoint point)
         RedrawDraggedLine(overlay, axes, m_layout, data, line, m_strSumDrawn);
     }
     EndOverlay();
+    if (m_pSession)
+        m_pSession->SetStudentLine(line);
     m_ptLast = m_ptCurrent;
     return true;
 }

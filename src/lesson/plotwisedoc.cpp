@@ -9,13 +9,6 @@ CPlotwiseDoc::CPlotwiseDoc() = default;
 
 CPlotwiseDoc::~CPlotwiseDoc() = default;
 
-bool CPlotwiseDoc::OnNewDocument()
-{
-    m_bPrinterAvailable = 0;
-    EnterScreen(0);
-    return true;
-}
-
 void CPlotwiseDoc::EnterScreen(int n)
 {
     if (n < 0 || n >= kScreenCount)

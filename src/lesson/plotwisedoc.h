@@ -11,8 +11,8 @@
 class CProgress;
 
 // The lesson document: which screen is current, one record for each of the
-// 55 screens, and the graph record and data set of the current screen. One
-// exists for the whole run; it has no stored form and is never modified.
+// 55 screens, and the graph record and data set of the current screen. The
+// lesson session owns the one of a run; it has no stored form.
 class CPlotwiseDoc
 {
 public:
@@ -21,11 +21,6 @@ public:
     CPlotwiseDoc(const CPlotwiseDoc &) = delete;
     CPlotwiseDoc &operator=(const CPlotwiseDoc &) = delete;
 
-    // Creation of the single document: enters screen 0. Whether there is a
-    // printer is not known yet (m_bPrinterAvailable is 0, so the print
-    // commands are off) until the window's printer test (TestForPrinter)
-    // answers. Returns false if the document cannot be set up.
-    bool OnNewDocument();
     // Makes screen n (0 to 54) current: loads its text, resets and sets up
     // its graph and data set, and resets the failed-attempt count. Repaints
     // nothing. A number outside 0 to 54 is ignored.
@@ -35,9 +30,6 @@ public:
     std::array<ScreenRecord, kScreenCount> m_screens;
     CGraphAxes m_graph;
     CDataSet m_dataSet;
-    // A default printer was found by the last printer test; 0 while the test
-    // has not answered.
-    int m_bPrinterAvailable = 0;
 
     // The student's record kept between runs (progress.h), which the grading
     // steps tell of every graded try; null when none is kept. Not owned.

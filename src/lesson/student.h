@@ -24,7 +24,7 @@ struct SlopeAnswer
 // What the checks and the navigation ask of the student: read a message, pick
 // a common exponent, say which kind of error the data hold, name a residual
 // pattern, type a slope with its uncertainty, say how to straighten a curve,
-// accept or decline a repeat, and look at the graph again. The window installs dialogs behind
+// and accept or decline a repeat. The window installs dialogs behind
 // it; tests install a recording fake that answers at once.
 class CStudent
 {
@@ -53,7 +53,4 @@ public:
     virtual std::optional<StraighteningAnswer> AskStraightening(const QString &strQuestion) = 0;
     // Offers to repeat an exercise passed before: true to stay and repeat it.
     virtual bool OfferRepeat(const QString &strOffer) = 0;
-    // The graph changed outside a screen entry (the correct line revealed):
-    // show it again before the next question.
-    virtual void Repaint() = 0;
 };

@@ -10,6 +10,7 @@
 // were.
 #include "../modalanswer.h"
 #include "../pdfpage.h"
+#include "../recordingstudent.h"
 #include "privatescheduler.h"
 
 #include "exercise/graphaxes.h"
@@ -18,6 +19,7 @@
 #include "lesson/plotwisedoc.h"
 #include "platform/printers.h"
 #include "platform/random.h"
+#include "session/lessonsession.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -53,6 +55,8 @@ private:
 
     std::unique_ptr<CPrivateScheduler> m_pScheduler;
     QString m_strMachineDefault;
+    RecordingStudent m_student;
+    CLessonSession *m_session = nullptr;
     CPlotwiseDoc *m_doc = nullptr;
     CGraphView *m_view = nullptr;
     int m_nJob = 0;
@@ -78,15 +82,16 @@ void TestPrintQueue::initTestCase()
     QCOMPARE(printer.printerName(), QString::fromLatin1(CPrivateScheduler::kQueue));
 
     SeedRand(20261217);
-    m_doc = new CPlotwiseDoc;
-    m_view = new CGraphView(m_doc);
-    QVERIFY(m_doc->OnNewDocument());
+    m_session = new CLessonSession(m_student);
+    m_doc = &m_session->Document();
+    m_view = new CGraphView(*m_session);
+    m_session->Start();
     // The program's own printer test finds the queue.
     QObject context;
     bool answered = false;
-    TestForPrinter(*m_doc, &context, [&answered] { answered = true; });
+    TestForPrinter(*m_session, &context, [&answered] { answered = true; });
     QTRY_VERIFY(answered);
-    QCOMPARE(m_doc->m_bPrinterAvailable, 1);
+    QVERIFY(m_session->PrinterAvailable());
     m_view->resize(kClient);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
@@ -100,7 +105,7 @@ void TestPrintQueue::initTestCase()
 void TestPrintQueue::cleanupTestCase()
 {
     delete m_view;
-    delete m_doc;
+    delete m_session;
     if (!m_pScheduler)
         return;
     const qint64 pid = m_pScheduler->Pid();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "lesson/controlview.h"
+#include "app/controlview.h"
 
-#include "lesson/navigation.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
 #include "platform/dialogunits.h"
 #include "resource.h"
+#include "session/lessonsession.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -97,13 +97,22 @@ CControlView::CControlView(QWidget *parent)
 
 CControlView::~CControlView() = default;
 
-void CControlView::OnInitialUpdate(CPlotwiseDoc *pDoc, CNavigation *pNavigation)
+void CControlView::OnInitialUpdate(CLessonSession *pSession)
 {
-    m_pNavigation = pNavigation;
+    if (m_pSession)
+        disconnect(m_pSession, nullptr, this, nullptr);
     m_editText->setPlainText(m_strText);
-    m_pDoc = pDoc;
+    m_pSession = pSession;
+    if (m_pSession)
+        connect(m_pSession, &CLessonSession::screenShown, this, &CControlView::ShowScreen);
     LayOut();
-    ShowScreen(0);
+    ShowScreen(m_pSession ? m_pSession->Screen() : 0);
+}
+
+QString CControlView::ContinueHint()
+{
+    return QStringLiteral("Welcome back! To go on where you left off last time, choose "
+                          "Go > Continue where I left off.");
 }
 
 void CControlView::LayOut()
@@ -142,12 +151,6 @@ void CControlView::resizeEvent(QResizeEvent *event)
 
 void CControlView::ShowScreen(int n)
 {
-    // Everything repaints, the graph pane included.
-    if (QWidget *frame = window()) {
-        frame->update();
-        for (QWidget *child : frame->findChildren<QWidget *>())
-            child->update();
-    }
     if (IsScreen(n)) {
         const ScreenFacts &facts = Screen(n);
         m_bBackEnabled = facts.bBack ? 1 : 0;
@@ -156,8 +159,8 @@ void CControlView::ShowScreen(int n)
         // screen but the final one.
         m_bForwardEnabled = facts.nNext != n ? 1 : 0;
         m_btnForward->setEnabled(m_bForwardEnabled != 0);
-        if (m_pDoc) {
-            m_strText = m_pDoc->m_screens[n].m_strText;
+        if (m_pSession) {
+            m_strText = m_pSession->Document().m_screens[n].m_strText;
             // The screen files break lines with CR LF; the box wants LF.
             QString shown = m_strText;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -166,9 +169,10 @@ void CControlView::ShowScreen(int n)
             // text starts at its top.
             if (m_editText->toPlainText() != shown)
                 m_editText->setPlainText(shown);
+            if (n == 0 && m_pSession->ShowsContinueHint())
+                m_editText->appendPlainText(u'\n' + ContinueHint());
         }
     }
-    emit screenShown(n);
 }
 
 bool CControlView::PressDefaultButton()
@@ -229,26 +233,12 @@ void CControlView::keyPressEvent(QKeyEvent *event)
 
 void CControlView::OnBack()
 {
-    if (!m_pDoc || !m_pNavigation)
-        return;
-    m_pNavigation->Back();
-    ShowScreen(m_pDoc->m_nScreen);
-    OfferRepeat();
+    if (m_pSession)
+        m_pSession->Back();
 }
 
 void CControlView::OnForward()
 {
-    if (!m_pDoc || !m_pNavigation || m_pDoc->m_nScreen == kLastScreen)
-        return;
-    m_pNavigation->Forward();
-    ShowScreen(m_pDoc->m_nScreen);
-    OfferRepeat();
-}
-
-void CControlView::OfferRepeat()
-{
-    // Declining one offer may enter another passed exercise, which offers
-    // in turn.
-    while (m_pDoc && m_pNavigation && m_pNavigation->OfferRepeat())
-        ShowScreen(m_pDoc->m_nScreen);
+    if (m_pSession)
+        m_pSession->Forward();
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "lesson/navigation.h"
+#include "session/navigation.h"
 
+#include "grading/feedback.h"
+#include "grading/gradingsteps.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/student.h"
-
-int g_nScalingResult = 0;
-int g_nExponentResult = 0;
 
 const char16_t kRepeatOffer[] = u"You have already successfully completed this exercise.\n\nDo you "
                                 u"want to repeat this exercise for extra practice?";
@@ -26,11 +25,27 @@ int CommandFirstScreen(int nCommand)
     return FirstScreenOfLesson(LessonOfCommand(nCommand));
 }
 
-CNavigation::CNavigation(CPlotwiseDoc &doc, CStudent &student, Grader grade)
+namespace {
+
+// The checks that reveal the correct line when the attempts run out (the
+// answer checks of lesson 5 give the answer in their own message instead).
+bool RevealsTheLine(CheckKind check)
+{
+    return check == CheckKind::LineFit || check == CheckKind::ErrorType
+        || check == CheckKind::LeastSquares;
+}
+
+} // namespace
+
+CNavigation::CNavigation(CPlotwiseDoc &doc, CStudent &student)
     : m_doc(doc)
     , m_student(student)
-    , m_grade(std::move(grade))
 {
+}
+
+ResultCode CNavigation::Grade(CheckKind check)
+{
+    return GradeScreen(m_doc, m_student, check);
 }
 
 void CNavigation::Enter(int n)
@@ -69,10 +84,15 @@ void CNavigation::Continue(int n)
 
 // After a line-fit check or an answer check: on to the next screen when it
 // passed, the same screen with fresh data when the attempts ran out or the
-// answer asks for new data, otherwise stay. Fresh
+// answer asks for new data, otherwise stay. A line check out of attempts
+// shows the correct line first, and says so while it is on the graph. Fresh
 // data after a check is no new entry: it offers no repeat.
-void CNavigation::ActOnFitResult(int a, ResultCode r)
+void CNavigation::ActOnFitResult(int a, CheckKind check, ResultCode r)
 {
+    if (r == ResultCode::AttemptsExceeded && RevealsTheLine(check)) {
+        emit correctLineRevealed();
+        ShowFeedback(m_student, a, {}, ResultCode::AttemptsExceeded, 0);
+    }
     if (r == ResultCode::Correct) {
         EnterAfterPass(a);
     } else if (r == ResultCode::AttemptsExceeded || r == ResultCode::NewData) {
@@ -94,14 +114,14 @@ void CNavigation::Forward()
         Enter(NextScreenIndex(a, false));
         break;
     case ForwardStep::Check: {
-        const ResultCode r
-            = m_grade ? m_grade(m_doc, m_student, facts.check) : ResultCode::Cancelled;
+        const ResultCode r = Grade(facts.check);
+        emit checked(a, r);
         if (facts.check == CheckKind::Scaling || facts.check == CheckKind::Exponent) {
-            (facts.check == CheckKind::Scaling ? g_nScalingResult : g_nExponentResult) = int(r);
+            (facts.check == CheckKind::Scaling ? m_nScalingResult : m_nExponentResult) = int(r);
             if (r == ResultCode::Correct)
                 EnterAfterPass(a);
         } else {
-            ActOnFitResult(a, r);
+            ActOnFitResult(a, facts.check, r);
         }
         break;
     }
@@ -109,7 +129,7 @@ void CNavigation::Forward()
     case ForwardStep::ActOnExponent: {
         // The exercise this screen follows up: the one before it.
         const auto r = ResultCode(
-            facts.forward == ForwardStep::ActOnScaling ? g_nScalingResult : g_nExponentResult);
+            facts.forward == ForwardStep::ActOnScaling ? m_nScalingResult : m_nExponentResult);
         if (r == ResultCode::Correct)
             Enter(NextScreenIndex(a, false));
         else if (IsScalingFault(r))
@@ -146,5 +166,7 @@ bool CNavigation::StartLesson(int nCommand)
     if (first < 0)
         return false;
     Enter(first);
+    // A lesson started from the menu is never offered for repeating.
+    m_bOfferPending = false;
     return true;
 }

@@ -4,7 +4,7 @@
 #include "lesson/resultcode.h"
 #include "lesson/screentable.h"
 
-#include <functional>
+#include <QObject>
 
 class CPlotwiseDoc;
 class CStudent;
@@ -12,13 +12,7 @@ class CStudent;
 // The lesson's state machine: the screen after a screen, the check that
 // Forward runs on an exercise, the results the follow-up screens act on, and
 // the offer to repeat an exercise passed before. It moves the document from
-// screen to screen; showing the screen is the caller's (the control view's).
-
-// The result of the last axis scaling check on screen 4 or 6; screens 5 and 7
-// read it.
-extern int g_nScalingResult;
-// The result of the last check on screen 9; screen 10 reads it.
-extern int g_nExponentResult;
+// screen to screen; showing the screen is the lesson session's.
 
 // The screen after screen a (0 to 54): the follow-up screen of an exercise is
 // skipped when skipFollowUp is set, the end of a lesson leads to the next
@@ -29,20 +23,18 @@ int NextScreenIndex(int a, bool skipFollowUp);
 // to 4).
 bool IsBackEnabled(int n);
 
-// The first screen of a Lessons menu command (32768 to 32771), or -1.
+// The first screen of a Lessons menu command (ID_LESSON_...), or -1.
 int CommandFirstScreen(int nCommand);
 
 // The texts of the questions navigation asks.
 extern const char16_t kRepeatOffer[];
 
-class CNavigation
+class CNavigation : public QObject
 {
-public:
-    // Runs the check of the document's current screen, asking the student
-    // what it needs, and returns its result.
-    using Grader = std::function<ResultCode(CPlotwiseDoc &doc, CStudent &student, CheckKind check)>;
+    Q_OBJECT
 
-    CNavigation(CPlotwiseDoc &doc, CStudent &student, Grader grade);
+public:
+    CNavigation(CPlotwiseDoc &doc, CStudent &student);
 
     // Back: the screen before, where Back is available.
     void Back();
@@ -55,7 +47,9 @@ public:
     // follow-up screen leads on after a pass and back to its exercise after a
     // scaling fault. Nothing happens on the final screen. A follow-up screen
     // is entered only right after its exercise passed; every other way to it
-    // (Back, Continue) enters the exercise instead.
+    // (Back, Continue) enters the exercise instead. When a line check runs
+    // out of attempts, the correct line is revealed (correctLineRevealed)
+    // before the student is told so, and the exercise starts again after.
     void Forward();
     // After a move: when the move entered a screen that holds an exercise
     // passed before, asks whether to repeat it. Yes stays (the exercise has
@@ -68,17 +62,37 @@ public:
     // for any other command.
     bool StartLesson(int nCommand);
 
+    // The result of the last axis scaling check on screen 4 or 6, which
+    // screens 5 and 7 read, and of the last check on screen 9, which screen
+    // 10 reads (result codes; 0 before any check).
+    int ScalingResult() const { return m_nScalingResult; }
+    int ExponentResult() const { return m_nExponentResult; }
+
     CPlotwiseDoc &Document() const { return m_doc; }
     CStudent &Student() const { return m_student; }
+
+signals:
+    // A line check ran out of attempts and the document now shows the
+    // correct line; the message saying so comes next.
+    void correctLineRevealed();
+    // A check ran on screen `screen` and gave `result`.
+    void checked(int screen, ResultCode result);
+
+protected:
+    // Runs the check of the document's current screen, asking the student
+    // what it needs, and returns its result (GradeScreen).
+    virtual ResultCode Grade(CheckKind check);
+
+    int m_nScalingResult = 0;
+    int m_nExponentResult = 0;
 
 private:
     void Enter(int n);
     void EnterAfterPass(int a);
-    void ActOnFitResult(int a, ResultCode r);
+    void ActOnFitResult(int a, CheckKind check, ResultCode r);
 
     CPlotwiseDoc &m_doc;
     CStudent &m_student;
-    Grader m_grade;
     // The follow-up screen whose exercise has just passed, or -1.
     int m_nFollowUpReady = -1;
     // A screen was entered and has not yet been offered a repeat.

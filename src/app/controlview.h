@@ -7,15 +7,16 @@
 #include <QString>
 #include <QWidget>
 
-class CNavigation;
+class CLessonSession;
 class CPlotwiseDoc;
 class QPlainTextEdit;
 class QPushButton;
 
 // The control pane: the narrow right-hand pane of the main window. It shows
 // the current screen's text in a read-only box and carries "< &Back" and
-// "For&ward >" beneath it, which run the lesson's navigation (CNavigation).
-// The graph view passes its Back and Forward commands on to it.
+// "For&ward >" beneath it, which call the lesson session's Back and Forward.
+// It follows the session: each screen shown puts its text in the box and
+// sets the buttons.
 //
 // The pane is laid out from its form template (178 x 163 dialog units)
 // converted with the dialog font: 7-unit margins, the buttons at the bottom
@@ -24,8 +25,8 @@ class QPushButton;
 // bottom and the box follows.
 // Where the keyboard focus is always shows: the focused button has a dashed
 // frame inside it, and the text box a frame around it.
-// Clicking into it never takes the commands away from the graph view: the
-// main frame routes them to the graph view whatever has the focus. Enter,
+// Clicking into it never takes the commands away: the main frame routes them
+// to the session and the graph view whatever has the focus. Enter,
 // while the focus is in the pane, presses Forward, the form's default button
 // (or Back, while Back itself has the focus).
 class CControlView : public QWidget
@@ -36,23 +37,22 @@ public:
     explicit CControlView(QWidget *parent = nullptr);
     ~CControlView() override;
 
-    // Called once after the pane and the document exist: binds the document
-    // and the navigation that Back and Forward run, lays out the controls and
-    // shows screen 0.
-    void OnInitialUpdate(CPlotwiseDoc *pDoc, CNavigation *pNavigation);
-    // Puts screen n on display: repaints the whole main window, enables the
-    // buttons for the screen and shows its text (a text the box already shows
-    // keeps its scroll position). Numbers outside 0 to 54 leave the buttons
-    // alone.
+    // Called once after the pane and the session exist: binds the session
+    // that Back and Forward call and whose screens the pane shows, lays out
+    // the controls and shows the session's current screen. A pane without a
+    // session shows no text and its buttons do nothing.
+    void OnInitialUpdate(CLessonSession *pSession);
+    // Puts screen n on display: enables the buttons for the screen and shows
+    // its text (a text the box already shows keeps its scroll position), on
+    // the welcome screen with the line that says how to continue when the
+    // session has a place to continue on. Numbers outside 0 to 54 leave the
+    // pane alone. The session's screenShown calls it.
     void ShowScreen(int n);
 
-    // Back and Forward: the navigation's step, then the screen now current is
-    // shown and a passed exercise offered for repeating. The button clicks
-    // call them, and so does the graph view for the Go menu's commands.
-    void OnBack();
-    void OnForward();
-    // After a move: offers to repeat an exercise passed before.
-    void OfferRepeat();
+    // The pane's controls, for the window that moves the focus among them.
+    QPushButton *BackButton() const { return m_btnBack; }
+    QPushButton *ForwardButton() const { return m_btnForward; }
+    QPlainTextEdit *TextBox() const { return m_editText; }
 
     // The colour of the focus marks: a dashed frame inside the focused
     // button (the default button has none), and a frame around the text box
@@ -67,15 +67,13 @@ public:
     QString m_strText;
     QPushButton *m_btnBack = nullptr;
     QPushButton *m_btnForward = nullptr;
-    CPlotwiseDoc *m_pDoc = nullptr;
-    CNavigation *m_pNavigation = nullptr;
+    CLessonSession *m_pSession = nullptr;
     int m_bBackEnabled = 0;
     int m_bForwardEnabled = 0;
 
-signals:
-    // Emitted at the end of every ShowScreen, so that the main frame can bring
-    // its commands' states up to date.
-    void screenShown(int n);
+    // The line the welcome screen's text gains while the session has a screen
+    // from an earlier run to continue on.
+    static QString ContinueHint();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +82,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void OnBack();
+    void OnForward();
     void LayOut();
     bool PressDefaultButton();
 

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "exercise/line.h"
+#include "lesson/plotwisedoc.h"
+#include "lesson/resultcode.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class CNavigation;
+class CProgress;
+class CStudent;
+
+// The lesson session: the document, the navigation and the record of
+// progress of one run, and what the window shows of them. The views do not
+// ask each other what changed: they follow the session's signals, and the
+// window's commands call its slots.
+//
+// A move (Back, Forward, a lesson started, Continue, Start over) changes the
+// document and then emits screenShown with the screen now current, once for
+// each screen the student sees: a screen left at once after a declined
+// repeat offer is shown before the offer is asked, and the screen it leads
+// to is shown again. commandsChanged follows whenever what the commands may
+// do has changed. A check that reveals the correct line emits graphChanged
+// before the student is told so. Every graded try emits checked.
+//
+// The student is asked questions (the checks' dialogs, the repeat offer)
+// through CStudent, while the session's slot runs: a slot called again from
+// inside such a question (a signal arriving in a dialog's event loop) does
+// nothing.
+class CLessonSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CLessonSession(CStudent &student, QObject *parent = nullptr);
+    ~CLessonSession() override;
+    CLessonSession(const CLessonSession &) = delete;
+    CLessonSession &operator=(const CLessonSession &) = delete;
+
+    CPlotwiseDoc &Document() { return m_doc; }
+    const CPlotwiseDoc &Document() const { return m_doc; }
+    // The current screen (0 to 54).
+    int Screen() const { return m_doc.m_nScreen; }
+    // Whether Back leads anywhere from the current screen, and whether
+    // Forward leads on (every screen but the final one).
+    bool CanGoBack() const;
+    bool CanGoForward() const;
+    // The Lessons menu command that carries the check mark, or
+    // kNoLessonCommand: the lesson whose banner or first screen was entered
+    // last, or the lesson of the screen Continue entered; none on the welcome
+    // and final screens and after Start over.
+    int CheckedLesson() const { return m_nCheckedLesson; }
+    // Whether the printer test found a default printer (false until it has
+    // answered), and whether the current screen can be printed on it.
+    bool PrinterAvailable() const { return m_bPrinterAvailable; }
+    bool CanPrintScreen() const;
+    // The record kept between runs, once OpenProgress has opened one.
+    bool HasProgress() const { return m_pProgress != nullptr; }
+    CProgress *Progress() const { return m_pProgress.get(); }
+    // Whether the record holds a screen to continue on.
+    bool CanContinue() const;
+    // Whether the welcome screen's text says how to continue: the record
+    // held a screen from an earlier run when it was opened, still holds one,
+    // and Start over has not been chosen since.
+    bool ShowsContinueHint() const;
+    // The results the follow-up screens of the scaling and exponents
+    // exercises act on (result codes; 0 before any check).
+    int LastScalingResult() const;
+    int LastExponentResult() const;
+    // Whether a slot is running (asking the student, say).
+    bool IsBusy() const { return m_bBusy; }
+
+public slots:
+    // The start of a run: the welcome screen, no printer known yet.
+    void Start();
+    // Go > Back and Forward (the buttons, the keys, the menu).
+    void Back();
+    void Forward();
+    // A Lessons menu command (ID_LESSON_...): the check mark moves to it and
+    // the lesson's first screen is entered, with no repeat offer. Any other
+    // number is ignored.
+    void StartLesson(int nCommand);
+    // Go > "Continue where I left off": enters the kept screen (or the
+    // exercise before it, for a follow-up screen), with the check mark on its
+    // lesson, then offers to repeat it if it was passed.
+    void ContinueWhereLeftOff();
+    // Go > "Start over", once the student confirmed: forgets the record and
+    // the passes and shows the welcome screen.
+    void StartOver();
+    // Reads the record in the file at `path` (a damaged one is moved aside,
+    // with one progressProblem), marks the passed exercises in the document
+    // and from then on keeps the screen and every graded try in it.
+    void OpenProgress(const QString &path);
+    // The printer test's answer.
+    void SetPrinterAvailable(bool available);
+    // A drag or key step moved the student's line.
+    void SetStudentLine(const CLine &line);
+
+signals:
+    void screenShown(int n);
+    void lineMoved();
+    void graphChanged();
+    void checked(int screen, ResultCode result);
+    void commandsChanged();
+    void progressProblem(const QString &problem);
+
+private:
+    // Emits screenShown for the current screen and keeps the place in the
+    // record.
+    void ShowCurrent();
+    // After a move: shows the screen, then asks the repeat offer when
+    // `offer` is set, showing each screen a declined offer leads to.
+    void AfterMove(bool offer);
+    // The check mark after entering a banner screen: its lesson's command,
+    // or none on the welcome and final screens.
+    void CheckBannerLesson();
+    void ReportProgressProblem();
+
+    CPlotwiseDoc m_doc;
+    CStudent &m_student;
+    std::unique_ptr<CNavigation> m_pNavigation;
+    std::unique_ptr<CProgress> m_pProgress;
+    int m_nCheckedLesson;
+    bool m_bPrinterAvailable = false;
+    bool m_bShowContinueHint = false;
+    bool m_bBusy = false;
+};

@@ -1,0 +1,539 @@
+// SPDX-License-Identifier: MIT
+// The lesson session without a window: what it tells its views, and when.
+// The checks run for real on the screens' own data, answered by a recording
+// student.
+#include "exercise/axisentries.h"
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "grading/feedback.h"
+#include "grading/linefitcheck.h"
+#include "lesson/plotwisedoc.h"
+#include "lesson/progress.h"
+#include "lesson/screentable.h"
+#include "recordingstudent.h"
+#include "resource.h"
+#include "scalevalues.h"
+#include "session/lessonsession.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// A recording student that also runs a test's own code whenever it is shown
+// a message or offered a repeat, before it answers.
+class WatchingStudent : public RecordingStudent
+{
+public:
+    void ShowMessage(const QString &strMessage) override
+    {
+        RecordingStudent::ShowMessage(strMessage);
+        if (m_onMessage)
+            m_onMessage(strMessage);
+    }
+    bool OfferRepeat(const QString &strOffer) override
+    {
+        if (m_onOffer)
+            m_onOffer();
+        return RecordingStudent::OfferRepeat(strOffer);
+    }
+
+    std::function<void(const QString &)> m_onMessage;
+    std::function<void()> m_onOffer;
+};
+
+// A line far too steep for any exercise's points.
+const CLine kSteepLine(0, 0, 0.001, 1000);
+
+// Types the right scale values into the plain boxes of the scaling exercise
+// on screen; false when the data give none.
+bool TypeCorrectScaling(CPlotwiseDoc &doc)
+{
+    CGraphAxes &axes = doc.m_graph;
+    if (!axes.m_pEntries)
+        return false;
+    const auto [x, y]
+        = shelltest::CorrectScaling(doc.m_dataSet, [](const QString &) { return true; });
+    if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
+        return false;
+    for (int i = 0; i < axes.m_nXEdits; ++i)
+        axes.m_pEntries->SetText(Axis::Horizontal, i, QString::number(x[i]));
+    for (int i = 0; i < axes.m_nYEdits; ++i)
+        axes.m_pEntries->SetText(Axis::Vertical, i, QString::number(y[i]));
+    return true;
+}
+
+// The signals of a session in the order they came, each by its name.
+class SignalLog
+{
+public:
+    explicit SignalLog(CLessonSession &session)
+    {
+        QObject::connect(&session, &CLessonSession::screenShown, &m_context,
+            [this](int n) { m_events << QStringLiteral("screenShown %1").arg(n); });
+        QObject::connect(&session, &CLessonSession::commandsChanged, &m_context,
+            [this] { m_events << QStringLiteral("commandsChanged"); });
+        QObject::connect(&session, &CLessonSession::graphChanged, &m_context,
+            [this] { m_events << QStringLiteral("graphChanged"); });
+        QObject::connect(&session, &CLessonSession::lineMoved, &m_context,
+            [this] { m_events << QStringLiteral("lineMoved"); });
+        QObject::connect(
+            &session, &CLessonSession::checked, &m_context, [this](int n, ResultCode r) {
+                m_events << QStringLiteral("checked %1 %2").arg(n).arg(int(r));
+            });
+    }
+    void Note(const QString &what) { m_events << what; }
+
+    QStringList m_events;
+
+private:
+    QObject m_context;
+};
+
+} // namespace
+
+class TestLessonSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startShowsTheWelcomeScreen()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        session.SetPrinterAvailable(true);
+        session.Document().EnterScreen(18);
+        SignalLog log(session);
+        session.Start();
+        QCOMPARE(session.Screen(), 0);
+        QVERIFY(!session.PrinterAvailable());
+        QCOMPARE(log.m_events,
+            QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));
+        QVERIFY(!session.CanGoBack());
+        QVERIFY(session.CanGoForward());
+    }
+
+    // Each move shows the screen it lands on once, and then the commands'
+    // state has changed.
+    void eachMoveShowsItsScreenOnce_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("to");
+        QTest::newRow("welcome, Forward") << 0 << true << 1;
+        QTest::newRow("example, Forward") << 2 << true << 3;
+        QTest::newRow("example, Back") << 3 << false << 2;
+        QTest::newRow("end of lesson 1, Forward") << 11 << true << 15;
+        // A failed check stays, and shows the screen again.
+        QTest::newRow("line exercise, Forward") << 18 << true << 18;
+        // Where Back leads nowhere, the screen is shown again all the same.
+        QTest::newRow("lesson 2's intro, Back") << 15 << false << 15;
+    }
+
+    void eachMoveShowsItsScreenOnce()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, forward);
+        QFETCH(int, to);
+        RecordingStudent student;
+        CLessonSession session(student);
+        session.Document().EnterScreen(from);
+        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        SignalLog log(session);
+        if (forward)
+            session.Forward();
+        else
+            session.Back();
+        QCOMPARE(session.Screen(), to);
+        QStringList expected;
+        if (from == 18)
+            expected << QStringLiteral("checked 18 %1").arg(int(ResultCode::WrongSlope));
+        expected << QStringLiteral("screenShown %1").arg(to) << QStringLiteral("commandsChanged");
+        QCOMPARE(log.m_events, expected);
+    }
+
+    void nothingOnTheFinalScreen()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        session.Document().EnterScreen(kLastScreen);
+        SignalLog log(session);
+        QVERIFY(!session.CanGoForward());
+        session.Forward();
+        QCOMPARE(session.Screen(), kLastScreen);
+        QVERIFY(log.m_events.isEmpty());
+    }
+
+    // Entering an exercise passed before shows it first, then asks; going on
+    // past it shows the screen after it in turn.
+    void screenShownBeforeTheRepeatOffer_data()
+    {
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("landing");
+        QTest::newRow("repeat") << true << 18;
+        // Going on skips the exercise's follow-up: on to the next exercise.
+        QTest::newRow("go on") << false << NextScreenOfExercise(18);
+    }
+
+    void screenShownBeforeTheRepeatOffer()
+    {
+        QFETCH(bool, repeat);
+        QFETCH(int, landing);
+        WatchingStudent student;
+        student.m_repeats = { repeat };
+        CLessonSession session(student);
+        SignalLog log(session);
+        student.m_onOffer = [&log] { log.Note(QStringLiteral("offer")); };
+        session.Document().EnterScreen(17);
+        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Forward();
+        QCOMPARE(session.Screen(), landing);
+        QStringList expected { QStringLiteral("screenShown 18"), QStringLiteral("offer") };
+        if (!repeat)
+            expected << QStringLiteral("screenShown %1").arg(landing);
+        expected << QStringLiteral("commandsChanged");
+        QCOMPARE(log.m_events, expected);
+        // Repeating it takes the pass away.
+        QCOMPARE(session.Document().m_screens[18].m_bCompleted != 0, !repeat);
+    }
+
+    // A lesson started from the menu asks no repeat, even on a passed screen.
+    void lessonCommandsOfferNoRepeat()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        const int first = FirstScreenOfLesson(2);
+        session.Document().m_screens[std::size_t(first)].m_bCompleted = 1;
+        SignalLog log(session);
+        session.StartLesson(ID_LESSON_BEST_FIT);
+        QCOMPARE(session.Screen(), first);
+        QVERIFY(student.m_questions.isEmpty());
+        QCOMPARE(log.m_events,
+            QStringList({ QStringLiteral("screenShown %1").arg(first),
+                QStringLiteral("commandsChanged") }));
+        // Another number is no lesson command.
+        session.StartLesson(ID_GO_FORWARD);
+        QCOMPARE(session.Screen(), first);
+        QCOMPARE(log.m_events.size(), 2);
+    }
+
+    // The sixth failed line shows the correct line on the graph, and only
+    // then the message that says so; the exercise starts again afterwards.
+    void graphChangedBeforeTheAttemptsMessage_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("lineName");
+        QTest::newRow("lesson 2") << 18 << QStringLiteral("the best fit line of these points");
+        QTest::newRow("lesson 3") << 27 << QStringLiteral("the best fit line of these points");
+        QTest::newRow("lesson 4")
+            << 38 << QStringLiteral("the least-squares line of the points you were asked to fit");
+    }
+
+    void graphChangedBeforeTheAttemptsMessage()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, lineName);
+        WatchingStudent student;
+        CLessonSession session(student);
+        SignalLog log(session);
+        CDataSet &data = session.Document().m_dataSet;
+        bool revealedAtMessage = false;
+        student.m_onMessage = [&](const QString &) {
+            log.Note(QStringLiteral("message"));
+            revealedAtMessage = data.m_bShowCorrectLine != 0
+                && data.m_studentLine.m_end.m_y == data.m_correctLine.m_end.m_y;
+        };
+        session.Document().EnterScreen(screen);
+        data.SetStudentLine(kSteepLine);
+        data.m_nFailedAttempts = kMaxFailedAttempts;
+        session.Forward();
+        QCOMPARE(log.m_events,
+            QStringList({ QStringLiteral("checked %1 %2")
+                              .arg(screen)
+                              .arg(int(ResultCode::AttemptsExceeded)),
+                QStringLiteral("graphChanged"), QStringLiteral("message"),
+                QStringLiteral("screenShown %1").arg(screen), QStringLiteral("commandsChanged") }));
+        QVERIFY(revealedAtMessage);
+        QCOMPARE(student.Messages().size(), 1);
+        QVERIFY(student.Last().contains(QStringLiteral("drawn ") + lineName + u' '));
+        QCOMPARE(student.Last(), FeedbackText(screen, {}, ResultCode::AttemptsExceeded, 0));
+        // Fresh data: the correct line is hidden again, the count restarted.
+        QCOMPARE(session.Screen(), screen);
+        QCOMPARE(data.m_bShowCorrectLine, 0);
+        QCOMPARE(data.m_nFailedAttempts, 0);
+    }
+
+    // A failure before the limit shows no line: only its fault.
+    void earlierFailuresChangeNoGraph()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
+        session.Document().EnterScreen(18);
+        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        for (int i = 0; i < kMaxFailedAttempts; ++i)
+            session.Forward();
+        QCOMPARE(graphChanged.count(), 0);
+        QCOMPARE(student.Messages().size(), kMaxFailedAttempts);
+        QCOMPARE(session.Document().m_dataSet.m_nFailedAttempts, kMaxFailedAttempts);
+    }
+
+    // The slope exercise gives the answer in its own sixth message: no line
+    // is revealed and nothing more is said.
+    void answerChecksRevealNoLine()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
+        QSignalSpy checked(&session, &CLessonSession::checked);
+        session.Document().EnterScreen(50);
+        session.Document().m_dataSet.m_nFailedAttempts = kMaxFailedAttempts;
+        session.Forward();
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::AttemptsExceeded);
+        QCOMPARE(graphChanged.count(), 0);
+        QCOMPARE(student.Messages().size(), 1);
+        QVERIFY(student.Last().contains(QStringLiteral("That was your sixth try.")));
+    }
+
+    void correctLinePasses()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        QSignalSpy checked(&session, &CLessonSession::checked);
+        session.Document().EnterScreen(18);
+        CDataSet &data = session.Document().m_dataSet;
+        data.SetStudentLine(data.m_correctLine);
+        session.Forward();
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(0).toInt(), 18);
+        QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::Correct);
+        QCOMPARE(session.Screen(), 19);
+        QVERIFY(session.Document().m_screens[18].m_bCompleted != 0);
+    }
+
+    // The check mark of the Lessons menu follows the screens entered.
+    void lessonCheckMark()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        QCOMPARE(session.CheckedLesson(), kNoLessonCommand);
+        session.StartLesson(ID_LESSON_ERRORS);
+        QCOMPARE(session.CheckedLesson(), ID_LESSON_ERRORS);
+        // On through the lesson and its end into the next lesson's intro.
+        session.Document().EnterScreen(31);
+        session.Forward();
+        QCOMPARE(session.Screen(), FirstScreenOfLesson(4));
+        QCOMPARE(session.CheckedLesson(), ID_LESSON_LEAST_SQUARES);
+        // On to the lesson's next screen, which is no banner: the mark stays.
+        session.Forward();
+        QCOMPARE(session.CheckedLesson(), ID_LESSON_LEAST_SQUARES);
+        // The welcome screen carries none.
+        session.Start();
+        QCOMPARE(session.CheckedLesson(), kNoLessonCommand);
+    }
+
+    // A banner entered by a move puts the mark on its lesson, or off the menu
+    // on the welcome and final screens.
+    void bannersSetTheLessonCheckMark_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("banner");
+        QTest::addColumn<int>("command");
+        QTest::newRow("welcome") << 1 << false << 0 << kNoLessonCommand;
+        QTest::newRow("lesson 1") << 0 << true << 1 << ID_LESSON_SCALING;
+        QTest::newRow("lesson 2") << 11 << true << 15 << ID_LESSON_BEST_FIT;
+        QTest::newRow("lesson 3") << 20 << true << 23 << ID_LESSON_ERRORS;
+        QTest::newRow("lesson 4") << 31 << true << 35 << ID_LESSON_LEAST_SQUARES;
+        QTest::newRow("lesson 5") << 44 << true << 45 << ID_LESSON_LINE_QUALITY;
+        QTest::newRow("end") << 53 << true << kLastScreen << kNoLessonCommand;
+    }
+
+    void bannersSetTheLessonCheckMark()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, forward);
+        QFETCH(int, banner);
+        QFETCH(int, command);
+        RecordingStudent student;
+        CLessonSession session(student);
+        // Another lesson's mark, which the banner replaces.
+        session.StartLesson(command == ID_LESSON_ERRORS ? ID_LESSON_SCALING : ID_LESSON_ERRORS);
+        session.Document().EnterScreen(from);
+        if (forward)
+            session.Forward();
+        else
+            session.Back();
+        QCOMPARE(session.Screen(), banner);
+        QCOMPARE(session.CheckedLesson(), command);
+    }
+
+    void startOverClearsTheCheckMarkAndThePasses()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        RecordingStudent student;
+        CLessonSession session(student);
+        QVERIFY(!session.HasProgress());
+        session.StartOver(); // without a record: nothing
+        QCOMPARE(session.Screen(), 0);
+        session.OpenProgress(folder.filePath(QStringLiteral("progress.json")));
+        QVERIFY(session.HasProgress());
+        session.StartLesson(ID_LESSON_BEST_FIT);
+        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Document().EnterScreen(19);
+        SignalLog log(session);
+        session.StartOver();
+        QCOMPARE(session.Screen(), 0);
+        QCOMPARE(session.CheckedLesson(), kNoLessonCommand);
+        QCOMPARE(session.Document().m_screens[18].m_bCompleted, 0);
+        QVERIFY(!session.CanContinue());
+        QCOMPARE(log.m_events,
+            QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));
+    }
+
+    // The place kept in the record: Continue enters it with the check mark
+    // on its lesson, and a passed exercise there is offered for repeating.
+    void continueWhereLeftOff()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("progress.json"));
+        {
+            CProgress earlier(path);
+            earlier.Load();
+            earlier.NoteAttempt(27, true);
+            earlier.NoteScreen(27);
+        }
+        RecordingStudent student;
+        student.m_repeats = { true };
+        CLessonSession session(student);
+        QVERIFY(!session.CanContinue());
+        QSignalSpy commands(&session, &CLessonSession::commandsChanged);
+        session.OpenProgress(path);
+        QCOMPARE(commands.count(), 1);
+        QVERIFY(session.CanContinue());
+        QVERIFY(session.ShowsContinueHint());
+        session.ContinueWhereLeftOff();
+        QCOMPARE(session.Screen(), 27);
+        QCOMPARE(session.CheckedLesson(), ID_LESSON_ERRORS);
+        QCOMPARE(student.m_questions.size(), 1);
+        QVERIFY(student.m_questions.front().startsWith(
+            QStringLiteral("You have already successfully completed this exercise.")));
+    }
+
+    void damagedRecordIsReportedOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("progress.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{ not a record");
+        file.close();
+        RecordingStudent student;
+        CLessonSession session(student);
+        QSignalSpy problems(&session, &CLessonSession::progressProblem);
+        session.OpenProgress(path);
+        QCOMPARE(problems.count(), 1);
+        QVERIFY(!problems.at(0).at(0).toString().isEmpty());
+        session.Forward();
+        QCOMPARE(problems.count(), 1);
+    }
+
+    // Screens 5 and 7 act on the result of the session's own last scaling
+    // check: two sessions keep theirs apart.
+    void resultsKeptPerSession()
+    {
+        RecordingStudent first;
+        RecordingStudent second;
+        CLessonSession wrong(first);
+        CLessonSession right(second);
+        for (CLessonSession *session : { &wrong, &right })
+            session->Document().EnterScreen(4);
+        // Boxes left empty: a scaling fault, which the student was told.
+        wrong.Forward();
+        QCOMPARE(wrong.Screen(), 4);
+        const int fault = wrong.LastScalingResult();
+        QVERIFY(IsScalingFault(ResultCode(fault)));
+        QCOMPARE(first.Messages().size(), 1);
+        QCOMPARE(right.LastScalingResult(), 0);
+        QVERIFY(TypeCorrectScaling(right.Document()));
+        right.Forward();
+        QCOMPARE(right.LastScalingResult(), int(ResultCode::Correct));
+        QCOMPARE(right.Screen(), 5);
+        QCOMPARE(wrong.LastScalingResult(), fault);
+        // The follow-up leads on after the pass.
+        right.Forward();
+        QCOMPARE(right.Screen(), 6);
+        QCOMPARE(wrong.LastExponentResult(), 0);
+        QCOMPARE(right.LastExponentResult(), 0);
+    }
+
+    void printerAndPrintableScreens()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        QSignalSpy commands(&session, &CLessonSession::commandsChanged);
+        session.Document().EnterScreen(18);
+        QVERIFY(!session.CanPrintScreen());
+        session.SetPrinterAvailable(true);
+        QCOMPARE(commands.count(), 1);
+        QVERIFY(session.PrinterAvailable());
+        QCOMPARE(session.CanPrintScreen(), Screen(18).bPrintable);
+        session.Document().EnterScreen(0);
+        QVERIFY(!session.CanPrintScreen());
+        session.SetPrinterAvailable(false);
+        QCOMPARE(commands.count(), 2);
+        session.Document().EnterScreen(18);
+        QVERIFY(!session.CanPrintScreen());
+    }
+
+    void studentLineMoves()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        session.Document().EnterScreen(18);
+        QSignalSpy moved(&session, &CLessonSession::lineMoved);
+        const CLine line(1, 2, 3, 4);
+        session.SetStudentLine(line);
+        QCOMPARE(moved.count(), 1);
+        const CLine &kept = session.Document().m_dataSet.m_studentLine;
+        QCOMPARE(kept.m_start.m_x, 1.0);
+        QCOMPARE(kept.m_start.m_y, 2.0);
+        QCOMPARE(kept.m_end.m_x, 3.0);
+        QCOMPARE(kept.m_end.m_y, 4.0);
+    }
+
+    // A move asked for while the session is asking the student (a signal
+    // arriving in a dialog's event loop) is not made.
+    void noMoveWhileAsking()
+    {
+        WatchingStudent student;
+        CLessonSession session(student);
+        QSignalSpy shown(&session, &CLessonSession::screenShown);
+        student.m_onMessage = [&session](const QString &) {
+            QVERIFY(session.IsBusy());
+            session.Forward();
+            session.Back();
+            session.StartLesson(ID_LESSON_SCALING);
+        };
+        session.Document().EnterScreen(18);
+        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        session.Forward();
+        QVERIFY(!session.IsBusy());
+        QCOMPARE(student.Messages().size(), 1);
+        QCOMPARE(session.Screen(), 18);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(session.Document().m_dataSet.m_nFailedAttempts, 1);
+    }
+
+private:
+    static int NextScreenOfExercise(int n) { return Screen(n).nNextSkippingFollowUp; }
+};
+
+QTEST_MAIN(TestLessonSession)
+#include "tst_lessonsession.moc"
