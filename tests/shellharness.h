@@ -164,14 +164,15 @@ inline QList<double> ScaleValues(
 inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
 {
     const CDataSet &data = doc.m_dataSet;
-    const CPointData &points = data.m_nScreen == 9 ? data.m_savedPoints : data.m_points;
+    const QList<QPointF> &points
+        = (data.m_nScreen == 9 ? data.m_savedPoints : data.m_points).points;
     // The data's extent over all points.
-    double xLo = points[0].m_x, xHi = xLo, yLo = points[0].m_y, yHi = yLo;
-    for (int i = 1; i < points.m_nCount; ++i) {
-        xLo = qMin(xLo, points[i].m_x);
-        xHi = qMax(xHi, points[i].m_x);
-        yLo = qMin(yLo, points[i].m_y);
-        yHi = qMax(yHi, points[i].m_y);
+    double xLo = points[0].x(), xHi = xLo, yLo = points[0].y(), yHi = yLo;
+    for (int i = 1; i < points.size(); ++i) {
+        xLo = qMin(xLo, points[i].x());
+        xHi = qMax(xHi, points[i].x());
+        yLo = qMin(yLo, points[i].y());
+        yHi = qMax(yHi, points[i].y());
     }
     CGraphAxes &axes = doc.m_graph;
     if (AxisBoxes(axes, Axis::Horizontal).empty() || AxisBoxes(axes, Axis::Vertical).empty())

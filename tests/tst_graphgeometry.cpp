@@ -276,7 +276,7 @@ void TestGraphGeometry::valueToPixel()
     axes.m_xRange = ranges.width();
     axes.m_yRange = ranges.height();
     QCOMPARE(ValueToPixel(axes, value.x(), value.y()), pixel);
-    QCOMPARE(ValueToPixel(axes, CPos(value.x(), value.y())), pixel);
+    QCOMPARE(ValueToPixel(axes, QPointF(value.x(), value.y())), pixel);
 }
 
 void TestGraphGeometry::isInPlot_data()
@@ -324,9 +324,9 @@ void TestGraphGeometry::pixelToValueInvertsTheMapping()
     axes.m_yMin = 20;
     axes.m_xRange = 10;
     axes.m_yRange = 100;
-    const CPos pos = PixelToValue(axes, pixel.x(), pixel.y());
-    QCOMPARE(pos.m_x, value.x());
-    QCOMPARE(pos.m_y, value.y());
+    const QPointF pos = PixelToValue(axes, pixel.x(), pixel.y());
+    QCOMPARE(pos.x(), value.x());
+    QCOMPARE(pos.y(), value.y());
     QCOMPARE(ValueToPixel(axes, pos) == pixel, roundTrips);
 }
 

@@ -56,8 +56,8 @@ QRect PlotInside(const CGraphAxes &axes)
 
 bool NearAMarker(const CDataSet &data, const CGraphAxes &axes, QPoint p, int reach)
 {
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint c = ValueToPixel(axes, data.m_points[i]);
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const QPoint c = ValueToPixel(axes, data.m_points.points[i]);
         if (std::abs(c.x() - p.x()) <= reach && std::abs(c.y() - p.y()) <= reach)
             return true;
     }
@@ -99,8 +99,8 @@ void TestResidualPlot::markersAndZeroLine()
     const QImage image = Paint(doc);
     const CGraphAxes &axes = doc.m_graph;
     // Each residual: an 8-pixel green marker centred on its pixel.
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint c = ValueToPixel(axes, data.m_points[i]);
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const QPoint c = ValueToPixel(axes, data.m_points.points[i]);
         QVERIFY(PlotInside(axes).contains(c));
         const QRect box(c - QPoint(4, 4), QSize(8, 8));
         QVERIFY2(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))).contains(box),

@@ -7,6 +7,7 @@
 // the line are computed from the graph's geometry; the keys go in batches,
 // each ended by a sentinel key whose effect shows that the X server's keys
 // before it have all been handled (no fixed waits).
+#include "exercise/line.h"
 #include "grading/linefitcheck.h"
 #include "graph/graphgeometry.h"
 #include "graph/handledrag.h"
@@ -121,10 +122,10 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
 {
     run.Graph().repaint();
     const CGraphAxes &axes = run.Doc().m_graph;
-    const CLine &correct = run.Doc().m_dataSet.m_correctLine;
-    const QPoint start = ValueToPixel(axes, correct.GetStart());
-    const QPoint end = ValueToPixel(axes, correct.GetEnd());
-    const QPoint middle = ValueToPixel(axes, correct.GetMidpoint());
+    const QLineF &correct = run.Doc().m_dataSet.m_correctLine;
+    const QPoint start = ValueToPixel(axes, correct.p1());
+    const QPoint end = ValueToPixel(axes, correct.p2());
+    const QPoint middle = ValueToPixel(axes, Midpoint(correct));
 
     // The middle handle up or down to the correct line's middle height.
     const QPoint from = Handle(run, kMiddleHandle);
@@ -140,8 +141,8 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
         QVERIFY(MoveHandle(run, handle, MoveKeys(target.x() - now.x(), target.y() - now.y())));
         QCOMPARE(Handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct, run.Doc().m_dataSet.m_points,
-                 run.Doc().m_dataSet.m_nLeftOutPoint),
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct,
+                 run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint),
         ResultCode::Correct);
     // The kept picture after the key moves is what a full paint draws.
     const QImage kept = run.Graph().Picture().copy();
@@ -199,10 +200,10 @@ void TestX11LessonKeys::lessonTwoWithKeysAlone()
     QTRY_VERIFY_WITH_TIMEOUT(run.Graph().FocusMarksShown(), kKeyTimeout);
     // A plain 1 in the graph chooses the start handle and starts no lesson:
     // the sentinel after it shows that it has been handled.
-    const CLine before = run.Doc().m_dataSet.m_studentLine;
+    const QLineF before = run.Doc().m_dataSet.m_studentLine;
     QVERIFY(MoveHandle(run, kStartHandle, {}));
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().m_dataSet.m_studentLine.m_start.m_x, before.m_start.m_x);
+    QCOMPARE(run.Doc().m_dataSet.m_studentLine.x1(), before.x1());
 
     FitLine(run);
     if (QTest::currentTestFailed())

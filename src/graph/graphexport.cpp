@@ -83,7 +83,7 @@ bool DrawExportPage(CGraphView &view, platform::DrawSurface &surface, QSize page
     if (!surface.IsActive())
         return false;
     if (sheet)
-        surface.FillSolidRect(0, 0, page.width(), page.height(), 0xFFFFFF);
+        surface.FillSolidRect(0, 0, page.width(), page.height(), QColor(255, 255, 255));
     const PlotLayout screenLayout = SavePlotLayout(doc->m_graph);
     surface.SetPageArea(ExportPageArea(page, view.size()));
     view.OnDraw(surface);

@@ -150,9 +150,9 @@ QPoint ValueToPixel(const CGraphAxes &axes, double x, double y)
     return QPoint(TruncateToPixel(px), TruncateToPixel(py));
 }
 
-QPoint ValueToPixel(const CGraphAxes &axes, const CPos &pos)
+QPoint ValueToPixel(const CGraphAxes &axes, const QPointF &pos)
 {
-    return ValueToPixel(axes, pos.m_x, pos.m_y);
+    return ValueToPixel(axes, pos.x(), pos.y());
 }
 
 int TickLength(const CGraphAxes &axes, double fraction)
@@ -207,13 +207,13 @@ double AxisMagnitude(double min, double range)
 // pixel's value, which ValueToPixel would then truncate to the neighbouring
 // pixel; the value is moved by the last few bits to the pixel's own side, so
 // that a dragged end lands exactly under the mouse.
-CPos PixelToValue(const CGraphAxes &axes, int px, int py)
+QPointF PixelToValue(const CGraphAxes &axes, int px, int py)
 {
     const double x = axes.m_xRange / axes.m_plotWidth * (px - axes.m_plotLeft) + axes.m_xMin;
     const double y = (axes.m_plotTop - py + axes.m_plotHeight) * (axes.m_yRange / axes.m_plotHeight)
         + axes.m_yMin;
-    return CPos(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
-                    [&](double v) { return ValueToPixel(axes, v, y).x(); }),
+    return QPointF(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
+                       [&](double v) { return ValueToPixel(axes, v, y).x(); }),
         NudgeOntoPixel(y, AxisMagnitude(axes.m_yMin, axes.m_yRange), py,
             [&](double v) { return ValueToPixel(axes, x, v).y(); }));
 }

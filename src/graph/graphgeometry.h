@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/pos.h"
 #include "platform/font.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <memory>
@@ -76,7 +76,7 @@ void LayoutPlot(CGraphAxes &axes, platform::DrawSurface &surface, QSize client);
 // The device pixel of a data value in the last layout, each coordinate
 // truncated toward zero; values outside the ranges map outside the plot.
 QPoint ValueToPixel(const CGraphAxes &axes, double x, double y);
-QPoint ValueToPixel(const CGraphAxes &axes, const CPos &pos);
+QPoint ValueToPixel(const CGraphAxes &axes, const QPointF &pos);
 
 // The length in pixels of a tick given as a fraction of the plot's height
 // (both axes' ticks follow the height), in the last layout. A tick of
@@ -90,7 +90,7 @@ bool IsInPlot(const CGraphAxes &axes, int px, int py);
 // The data value a pixel stands for in the last layout: the inverse of
 // ValueToPixel, mapping back to the same pixel (the formula's value, moved
 // by its last bits where double rounding would put it on the neighbour).
-CPos PixelToValue(const CGraphAxes &axes, int px, int py);
+QPointF PixelToValue(const CGraphAxes &axes, int px, int py);
 
 // A double converted to a pixel coordinate by truncation toward zero; values
 // beyond the range of int (and NaN, 0) are held at the nearest int that

@@ -3,6 +3,7 @@
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "exercise/line.h"
 #include "graph/datadrawing.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
@@ -11,14 +12,14 @@
 
 QPoint HandlePixel(const CGraphAxes &axes, const CDataSet &data, int handle)
 {
-    const CLine &line = data.m_studentLine;
+    const QLineF &line = data.m_studentLine;
     switch (handle) {
     case kStartHandle:
-        return ValueToPixel(axes, line.GetStart());
+        return ValueToPixel(axes, line.p1());
     case kEndHandle:
-        return ValueToPixel(axes, line.GetEnd());
+        return ValueToPixel(axes, line.p2());
     default:
-        return ValueToPixel(axes, line.GetMidpoint());
+        return ValueToPixel(axes, Midpoint(line));
     }
 }
 
@@ -37,23 +38,23 @@ int HitHandle(const CGraphAxes &axes, const CDataSet &data, QPoint point, int ra
     return kNoHandle;
 }
 
-CLine DraggedLine(
-    const CGraphAxes &axes, const CLine &line, int handle, QPoint &current, QPoint last)
+QLineF DraggedLine(
+    const CGraphAxes &axes, const QLineF &line, int handle, QPoint &current, QPoint last)
 {
-    CLine moved = line;
+    QLineF moved = line;
     switch (handle) {
     case kStartHandle: {
-        const int ex = ValueToPixel(axes, line.GetEnd()).x();
+        const int ex = ValueToPixel(axes, line.p2()).x();
         if (current.x() > ex - 1)
             current.setX(ex - 1);
-        moved.m_start = PixelToValue(axes, current.x(), current.y());
+        moved.setP1(PixelToValue(axes, current.x(), current.y()));
         break;
     }
     case kEndHandle: {
-        const int sx = ValueToPixel(axes, line.GetStart()).x();
+        const int sx = ValueToPixel(axes, line.p1()).x();
         if (current.x() < sx + 1)
             current.setX(sx + 1);
-        moved.m_end = PixelToValue(axes, current.x(), current.y());
+        moved.setP2(PixelToValue(axes, current.x(), current.y()));
         break;
     }
     case kMiddleHandle: {
@@ -61,10 +62,7 @@ CLine DraggedLine(
         const int dy = current.y() - last.y();
         const double shiftX = axes.m_xRange / axes.m_plotWidth * dx;
         const double shiftY = -(axes.m_yRange / axes.m_plotHeight * dy);
-        moved.m_start.m_x += shiftX;
-        moved.m_start.m_y += shiftY;
-        moved.m_end.m_x += shiftX;
-        moved.m_end.m_y += shiftY;
+        moved.translate(shiftX, shiftY);
         break;
     }
     default:
@@ -82,7 +80,7 @@ CLine DraggedLine(
 // old sum text is wiped before anything new is drawn, so that a shorter new
 // text leaves nothing of the longer old one and wipes none of the new lines.
 void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes, CDataSet &data,
-    const CLine &line, QString &sumDrawn)
+    const QLineF &line, QString &sumDrawn)
 {
     DrawStudentLine(surface, axes, data);
     DrawLine(surface, axes, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);

@@ -62,7 +62,7 @@ bool CGraphView::DragStep(int handle, QPoint point)
     if (!IsInPlot(axes, point.x(), point.y()))
         return false;
     m_ptCurrent = point;
-    const CLine line = DraggedLine(axes, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
+    const QLineF line = DraggedLine(axes, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
     {
         platform::DrawSurface overlay = BeginOverlay();
         RedrawDraggedLine(overlay, axes, data, line, m_strSumDrawn);
