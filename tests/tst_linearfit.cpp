@@ -55,7 +55,7 @@ private slots:
     void twoPointsLeaveNoFreedom();
     void refused_data();
     void refused();
-    void pointDataOverload();
+    void dataSetPointList();
     void certifiedReferenceData_data();
     void certifiedReferenceData();
 };
@@ -250,13 +250,13 @@ void TestLinearFit::refused()
     QVERIFY(!FitLine(Points(points), model, leftOut));
 }
 
-void TestLinearFit::pointDataOverload()
+// The list of points a data set holds is fitted as it stands, empty or not.
+void TestLinearFit::dataSetPointList()
 {
     QList<QPointF> points;
     QVERIFY(!FitLine(points));
-    points.resize(4);
-    for (int i = 0; i < 4; ++i)
-        points[i] = QPointF(kFour[i].x(), kFour[i].y());
+    QVERIFY(Residuals(points, CLinearFit()).empty());
+    points = kFour;
     const std::optional<CLinearFit> fit = FitLine(points);
     QVERIFY(fit);
     QVERIFY(Close(fit->m_slope, 1.1, 1e-13));

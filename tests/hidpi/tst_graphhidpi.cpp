@@ -366,7 +366,7 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
     data.Reset();
-    data.m_points.points = QList<QPointF>(0);
+    data.m_points.points.clear();
     const QLineF drawn(axes.m_xMin + from.x() * axes.m_xRange,
         axes.m_yMin + from.y() * axes.m_yRange, axes.m_xMin + to.x() * axes.m_xRange,
         axes.m_yMin + to.y() * axes.m_yRange);
