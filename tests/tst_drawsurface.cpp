@@ -17,9 +17,9 @@ using namespace platform;
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kBlue = 0xFF0000;
+constexpr QColor kWhite = QColor(255, 255, 255);
+constexpr QColor kRed = QColor(255, 0, 0);
+constexpr QColor kBlue = QColor(0, 0, 255);
 
 QImage BlackImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
 {
@@ -97,7 +97,7 @@ void TestDrawSurface::selectingReturnsThePreviousObject()
     DrawSurface surface(&image);
     const Pen first { kRed, 3 };
     const Pen initial = surface.SelectPen(first);
-    QCOMPARE(initial, (Pen { 0x000000, 0 }));
+    QCOMPARE(initial, (Pen { QColor(0, 0, 0), 0 }));
     QCOMPARE(surface.SelectPen(Pen { kBlue, 1 }), first);
     QCOMPARE(surface.SelectPen(initial), (Pen { kBlue, 1 }));
 
@@ -114,7 +114,7 @@ void TestDrawSurface::selectingReturnsThePreviousObject()
 
     QCOMPARE(surface.SetROP2(R2_XORPEN), R2_COPYPEN);
     QCOMPARE(surface.SetROP2(R2_COPYPEN), R2_XORPEN);
-    QCOMPARE(surface.SetTextColor(kRed), COLORREF(0x000000));
+    QCOMPARE(surface.SetTextColor(kRed), QColor(0, 0, 0));
     QCOMPARE(surface.SetTextColor(kBlue), kRed);
     QCOMPARE(surface.SetBkColor(kBlue), kWhite);
     QCOMPARE(surface.SetTextAlign(TA_BOTTOM | TA_RIGHT), TA_LEFT | TA_TOP);
@@ -218,14 +218,14 @@ void TestDrawSurface::xorDrawingTwiceRestoresThePicture()
     const auto drawAll = [&] {
         DrawSurface surface(&image);
         surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({ 0x00FFFF, 1 });
+        surface.SelectPen({ QColor(255, 255, 0), 1 });
         for (const auto &line : lines) {
             surface.MoveTo(line.first.x(), line.first.y());
             surface.LineTo(line.second.x(), line.second.y());
         }
-        surface.SelectBrush({ 0x000000, false });
+        surface.SelectBrush({ QColor(0, 0, 0), false });
         surface.Rectangle(30, 30, 90, 70);
-        surface.SelectBrush({ 0x808080, false });
+        surface.SelectBrush({ QColor(128, 128, 128), false });
         surface.Rectangle(100, 20, 140, 60);
     };
     drawAll();
@@ -263,7 +263,7 @@ void TestDrawSurface::wideRectangleFramesOnTheRectangle()
     image.fill(Qt::white);
     {
         DrawSurface surface(&image, true);
-        surface.SelectPen({ 0x000000, 4 });
+        surface.SelectPen({ QColor(0, 0, 0), 4 });
         surface.SelectBrush({ kWhite, false });
         surface.Rectangle(50, 40, 151, 101);
     }
@@ -280,8 +280,8 @@ void TestDrawSurface::ellipseKeepsToItsBox()
     QImage image = BlackImage();
     {
         DrawSurface surface(&image);
-        surface.SelectPen({ 0x00FF00, 1 });
-        surface.SelectBrush({ 0x00FF00, false });
+        surface.SelectPen({ QColor(0, 255, 0), 1 });
+        surface.SelectBrush({ QColor(0, 255, 0), false });
         surface.Ellipse(16, 26, 24, 34);
     }
     QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(16, 26), QPoint(23, 33)));
@@ -298,7 +298,7 @@ void TestDrawSurface::polygonOutlineIsXoredOnceAndRestored()
         DrawSurface surface(&image);
         surface.SetROP2(R2_XORPEN);
         surface.SelectPen({ kWhite, 1 });
-        surface.SelectBrush({ 0x000000, false });
+        surface.SelectBrush({ QColor(0, 0, 0), false });
         surface.Polygon(square, 5);
     };
     draw();
@@ -471,7 +471,7 @@ void TestDrawSurface::polygonSidesWidenInwards()
         surface.SetPixelRatio(ratio);
         surface.SetROP2(R2_XORPEN);
         surface.SelectPen({ kWhite, 1 });
-        surface.SelectBrush({ 0x000000, false });
+        surface.SelectBrush({ QColor(0, 0, 0), false });
         surface.Polygon(square.data(), int(square.size()));
     };
     draw();
@@ -590,7 +590,7 @@ void TestDrawSurface::textAndSolidFillsIgnoreTheRasterOperation()
         DrawSurface surface(&image);
         surface.SetROP2(R2_XORPEN);
         surface.FillSolidRect(10, 10, 30, 20, kRed);
-        surface.SetBkColor(0x000000);
+        surface.SetBkColor(QColor(0, 0, 0));
         surface.SetTextColor(kWhite);
         surface.TextOut(60, 60, QStringLiteral("E"));
         QCOMPARE(surface.GetROP2(), R2_XORPEN);
@@ -618,7 +618,9 @@ void TestDrawSurface::textIsMeasuredWithTheSurfacesFonts()
     const QFontMetrics metrics(onPage.CurrentFont().qfont, &page);
     QCOMPARE(onPage.GetTextExtent(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
     QVERIFY(onPage.GetTextExtent(text).width() > 10 * onScreen.GetTextExtent(text).width());
-    QCOMPARE(onScreen.GetNearestColor(0x123456), COLORREF(0x123456));
+    QCOMPARE(onScreen.GetNearestColor(QColor(86, 52, 18)), QColor(86, 52, 18));
+    // A see-through colour is shown as its opaque self.
+    QCOMPARE(onScreen.GetNearestColor(QColor(86, 52, 18, 40)), QColor(86, 52, 18));
 }
 
 void TestDrawSurface::deviceMetricsComeFromTheDevice()

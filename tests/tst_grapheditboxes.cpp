@@ -420,10 +420,10 @@ void TestGraphEditBoxes::destroyedBoxReadsEmpty()
     }
     CDataSet data;
     data.m_nScreen = 4;
-    data.m_points.Allocate(3);
-    data.m_points[0] = CPos(1, 10);
-    data.m_points[1] = CPos(4, 50);
-    data.m_points[2] = CPos(7, 90);
+    data.m_points.points = QList<QPointF>(3);
+    data.m_points.points[0] = QPointF(1, 10);
+    data.m_points.points[1] = QPointF(4, 50);
+    data.m_points.points[2] = QPointF(7, 90);
     delete AxisBox(axes, Axis::Vertical, 0);
     QCOMPARE(axes.m_pEntries->Count(Axis::Vertical), 5);
     QCOMPARE(axes.m_pEntries->Text(Axis::Vertical, 0), QString());

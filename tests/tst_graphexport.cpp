@@ -548,9 +548,10 @@ void TestGraphExport::typedScaleReadsAsTyped()
     };
     // On the exponents exercise x is kept in units of the data's own power.
     const double xUnit = screen == 9 ? std::pow(10.0, exponent - data.m_nExponent) : 1.0;
-    data.m_points.Allocate(3);
+    data.m_points.points = QList<QPointF>(3);
     for (int i = 0; i < 3; ++i)
-        data.m_points[i] = CPos(inside(xs, i / 2.0) * xUnit, inside(ys, i == 1 ? 0.3 : i / 2.0));
+        data.m_points.points[i]
+            = QPointF(inside(xs, i / 2.0) * xUnit, inside(ys, i == 1 ? 0.3 : i / 2.0));
     data.m_savedPoints = data.m_points;
     const auto type = [this](Axis axis, const QStringList &values) {
         const auto boxes = AxisBoxes(m_doc->m_graph, axis);

@@ -390,7 +390,7 @@ void TestGraphGeometry::valueToPixel()
     axes.m_xRange = ranges.width();
     axes.m_yRange = ranges.height();
     QCOMPARE(ValueToPixel(axes, layout, value.x(), value.y()), pixel);
-    QCOMPARE(ValueToPixel(axes, layout, CPos(value.x(), value.y())), pixel);
+    QCOMPARE(ValueToPixel(axes, layout, QPointF(value.x(), value.y())), pixel);
 }
 
 void TestGraphGeometry::isInPlot_data()
@@ -436,9 +436,9 @@ void TestGraphGeometry::pixelToValueInvertsTheMapping()
     axes.m_yMin = 20;
     axes.m_xRange = 10;
     axes.m_yRange = 100;
-    const CPos pos = PixelToValue(axes, layout, pixel.x(), pixel.y());
-    QCOMPARE(pos.m_x, value.x());
-    QCOMPARE(pos.m_y, value.y());
+    const QPointF pos = PixelToValue(axes, layout, pixel.x(), pixel.y());
+    QCOMPARE(pos.x(), value.x());
+    QCOMPARE(pos.y(), value.y());
     QCOMPARE(ValueToPixel(axes, layout, pos) == pixel, roundTrips);
 }
 

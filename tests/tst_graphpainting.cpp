@@ -31,7 +31,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kCyan = 0xFF00FFFF;
-constexpr COLORREF kPlotBack = 0x400000; // a dark blue plot area, to tell it from the pane
+constexpr QColor kPlotBack = QColor(0, 0, 64); // a dark blue plot area, to tell it from the pane
 
 QImage Image(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMetre = 3780)
 {
@@ -127,15 +127,15 @@ bool OnlyColours(const QImage &image, std::initializer_list<QRgb> colours)
 
 // A data set with a horizontal student's line at y = 40 and points at chosen
 // places, everything shown.
-void SetUpData(CDataSet &data, std::initializer_list<CPos> points)
+void SetUpData(CDataSet &data, std::initializer_list<QPointF> points)
 {
     data.Reset();
     data.ClearPoints();
-    data.m_points.Allocate(int(points.size()));
+    data.m_points.points = QList<QPointF>(int(points.size()));
     int i = 0;
-    for (const CPos &p : points)
-        data.m_points[i++] = p;
-    data.m_studentLine = CLine(1, 40, 9, 40);
+    for (const QPointF &p : points)
+        data.m_points.points[i++] = p;
+    data.m_studentLine = QLineF(1, 40, 9, 40);
     data.m_bShowStudentLine = 1;
     data.m_bShowDifferentials = 1;
 }
@@ -376,9 +376,9 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
     CGraphAxes axes;
     SetUpAxes(axes, 4, 1, 4, 1);
     CDataSet data;
-    SetUpData(data, { CPos(3, 80), CPos(6, 10) });
+    SetUpData(data, { QPointF(3, 80), QPointF(6, 10) });
     data.m_bShowCorrectLine = 1;
-    data.m_correctLine = CLine(0, 90, 10, 90);
+    data.m_correctLine = QLineF(0, 90, 10, 90);
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     {
         DrawSurface surface(&page, true);
@@ -456,7 +456,7 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
     CGraphAxes axes;
     SetUpAxes(axes, 4, 5, 4, 5);
     CDataSet data;
-    SetUpData(data, { CPos(2, 30), CPos(5, 50), CPos(8, 20) });
+    SetUpData(data, { QPointF(2, 30), QPointF(5, 50), QPointF(8, 20) });
     data.m_bShowSumOfDifferentials = 1;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -481,19 +481,19 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     CDataSet data;
-    SetUpData(data, { CPos(5, 70), CPos(8, 20) });
+    SetUpData(data, { QPointF(5, 70), QPointF(8, 20) });
     data.m_bShowDifferentials = 0;
     data.m_bShowCorrectLine = 1;
-    data.m_correctLine = CLine(2, 90, 8, 90);
+    data.m_correctLine = QLineF(2, 90, 8, 90);
     const QSize client(640, 480);
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
-    for (const CPos &p : { CPos(5, 70), CPos(8, 20) }) {
+    for (const QPointF &p : { QPointF(5, 70), QPointF(8, 20) }) {
         const QPoint c = ValueToPixel(axes, layout, p);
         QCOMPARE(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))),
             QRect(c - QPoint(4, 4), QSize(8, 8)));
@@ -535,13 +535,13 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     const QSize client = ClientForPlot(axes, QSize(600, 400));
     // 4 pixels a unit vertically: the line at 40 is row b - 160; a point at
     // 45 lies 20 pixels above it, one at 41.25 only 5 pixels above, one at
     // 30 40 pixels below.
     CDataSet data;
-    SetUpData(data, { CPos(3, 45), CPos(5, 41.25), CPos(7, 30) });
+    SetUpData(data, { QPointF(3, 45), QPointF(5, 41.25), QPointF(7, 30) });
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
@@ -565,7 +565,7 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     QCOMPARE(image.pixel(below.x(), below.y() - 4), kGreen);
 
     // A vertical student's line has no differentials.
-    data.m_studentLine = CLine(5, 10, 5, 90);
+    data.m_studentLine = QLineF(5, 10, 5, 90);
     data.m_bShowStudentLine = 0;
     QImage vertical = Image(client);
     {
@@ -580,11 +580,11 @@ void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     const QSize client = ClientForPlot(axes, QSize(600, 400));
     CDataSet data;
-    SetUpData(data, { CPos(9, 50) });
-    data.m_studentLine = CLine(0, 50, 10, 150); // leaves the plot's top at x = 5
+    SetUpData(data, { QPointF(9, 50) });
+    data.m_studentLine = QLineF(0, 50, 10, 150); // leaves the plot's top at x = 5
     QImage image = Image(client);
     {
         DrawSurface surface(&image);
@@ -603,14 +603,14 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 4, 5, 4, 5);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     CDataSet data;
     SetUpData(data,
-        { CPos(1, 20), CPos(2, 35), CPos(3, 38), CPos(4, 55), CPos(5, 41), CPos(6, 70), CPos(7, 66),
-            CPos(8, 80), CPos(9, 95) });
-    data.m_studentLine = CLine(0.5, 10, 9.5, 88);
+        { QPointF(1, 20), QPointF(2, 35), QPointF(3, 38), QPointF(4, 55), QPointF(5, 41),
+            QPointF(6, 70), QPointF(7, 66), QPointF(8, 80), QPointF(9, 95) });
+    data.m_studentLine = QLineF(0.5, 10, 9.5, 88);
     data.m_bShowSavedLine = 1;
-    data.m_savedLine = CLine(0, 5, 10, 90);
+    data.m_savedLine = QLineF(0, 5, 10, 90);
     const QSize client(800, 600);
     QImage image = Image(client);
     {

@@ -93,10 +93,10 @@ void SetUpGraph(CPlotwiseDoc &doc)
     axes.SetYFormat(QStringLiteral("%5.0f"));
     CDataSet &data = doc.m_dataSet;
     data.Reset();
-    data.m_points.Allocate(5);
+    data.m_points.points = QList<QPointF>(5);
     for (int i = 0; i < 5; ++i)
-        data.m_points[i] = CPos(80.0 * (i + 1), 6500.0 * (i + 1));
-    data.m_studentLine = CLine(20, 5000, 480, 5000);
+        data.m_points.points[i] = QPointF(80.0 * (i + 1), 6500.0 * (i + 1));
+    data.m_studentLine = QLineF(20, 5000, 480, 5000);
     data.m_bShowStudentLine = 1;
     data.m_bShowDifferentials = 1;
     data.m_bFitLine = 1;
@@ -275,12 +275,12 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // A drag step: erase the line and differentials, move the line, draw
     // them again. The record changes meanwhile in a way a full paint would
     // show (a red frame); the overlay must not show it.
-    doc.m_graph.m_frameColor = 0x0000FF;
+    doc.m_graph.m_frameColor = QColor(255, 0, 0);
     {
         DrawSurface overlay = view.BeginOverlay();
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
         DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
-        doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 35000);
+        doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 35000);
         DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
@@ -300,7 +300,7 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     {
         DrawSurface overlay = view.BeginOverlay();
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
-        doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 5000);
+        doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 5000);
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
     view.EndOverlay(QRect(old - QPoint(10, 10), QSize(21, 21)));

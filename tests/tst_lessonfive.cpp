@@ -98,13 +98,13 @@ void TestLessonFive::walk()
     // The pattern: a wrong answer brings a new plot; the right one goes on.
     CDataSet &data = run.Doc().m_dataSet;
     const int wrong = (RightPattern(data) + 1) % kResidualPatternCount;
-    const std::vector<double> before = Residuals(data.m_savedPoints, *data.m_fit);
+    const std::vector<double> before = Residuals(data.m_savedPoints.points, *data.m_fit);
     answers.Then(keys ? KeyPattern(wrong) : ClickPattern(wrong))
         .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
     Forward(run, hands);
     QCOMPARE(run.Screen(), 48);
     QVERIFY(answers.m_shown.last().startsWith(u"Not this time. "_s));
-    QVERIFY(Residuals(data.m_savedPoints, *data.m_fit) != before);
+    QVERIFY(Residuals(data.m_savedPoints.points, *data.m_fit) != before);
     answers.Then(keys ? KeyPattern(RightPattern(data)) : ClickPattern(RightPattern(data)))
         .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
     Forward(run, hands);

@@ -45,7 +45,7 @@ public:
 };
 
 // A line far too steep for any exercise's points.
-const CLine kSteepLine(0, 0, 0.001, 1000);
+const QLineF kSteepLine(0, 0, 0.001, 1000);
 
 // Types the right scale values into the plain boxes of the scaling exercise
 // on screen; false when the data give none.
@@ -243,7 +243,7 @@ private slots:
         student.m_onMessage = [&](const QString &) {
             log.Note(QStringLiteral("message"));
             revealedAtMessage = data.m_bShowCorrectLine != 0
-                && data.m_studentLine.m_end.m_y == data.m_correctLine.m_end.m_y;
+                && data.m_studentLine.y2() == data.m_correctLine.y2();
         };
         session.Document().EnterScreen(screen);
         data.SetStudentLine(kSteepLine);
@@ -498,14 +498,14 @@ private slots:
         CLessonSession session(student);
         session.Document().EnterScreen(18);
         QSignalSpy moved(&session, &CLessonSession::lineMoved);
-        const CLine line(1, 2, 3, 4);
+        const QLineF line(1, 2, 3, 4);
         session.SetStudentLine(line);
         QCOMPARE(moved.count(), 1);
-        const CLine &kept = session.Document().m_dataSet.m_studentLine;
-        QCOMPARE(kept.m_start.m_x, 1.0);
-        QCOMPARE(kept.m_start.m_y, 2.0);
-        QCOMPARE(kept.m_end.m_x, 3.0);
-        QCOMPARE(kept.m_end.m_y, 4.0);
+        const QLineF &kept = session.Document().m_dataSet.m_studentLine;
+        QCOMPARE(kept.x1(), 1.0);
+        QCOMPARE(kept.y1(), 2.0);
+        QCOMPARE(kept.x2(), 3.0);
+        QCOMPARE(kept.y2(), 4.0);
     }
 
     // A move asked for while the session is asking the student (a signal

@@ -356,13 +356,13 @@ void TestNavigation::lessonCommandTwiceMakesFreshData()
     QVERIFY(run.Frame().GetAction(ID_LESSON_BEST_FIT)->isChecked());
     // A screen with generated data, entered twice, gets new points.
     Enter(run, 18);
-    const CPointData before = run.Doc().m_dataSet.m_points;
+    const QList<QPointF> before = run.Doc().m_dataSet.m_points.points;
     Enter(run, 18);
-    const CPointData &after = run.Doc().m_dataSet.m_points;
-    QCOMPARE(after.m_nCount, before.m_nCount);
+    const QList<QPointF> &after = run.Doc().m_dataSet.m_points.points;
+    QCOMPARE(after.size(), before.size());
     bool differs = false;
-    for (int i = 0; i < after.m_nCount; ++i)
-        differs = differs || after[i].m_y != before[i].m_y;
+    for (int i = 0; i < after.size(); ++i)
+        differs = differs || after[i].y() != before[i].y();
     QVERIFY(differs);
 }
 

@@ -765,7 +765,7 @@ void TestProgress::continueEntersOnlyWhatHasItsWork()
     const CDataSet &set = run.Doc().m_dataSet;
     if (place == 43) {
         QCOMPARE(set.m_bShowSavedLine, 1);
-        QVERIFY(set.m_savedLine.m_end.m_x > set.m_savedLine.m_start.m_x);
+        QVERIFY(set.m_savedLine.x2() > set.m_savedLine.x1());
         return;
     }
     // The exercise with its boxes, ready for the student's values; its
@@ -798,8 +798,9 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         answers.Then(PressEsc);
         ClickForward(run);
         answers.Then(ChooseErrorType(true)).Then(PressOk);
-        CLine wrong = run.Doc().m_dataSet.m_correctLine;
-        wrong.m_end.m_y += 10 * (std::abs(wrong.m_end.m_y - wrong.m_start.m_y) + 1.0);
+        QLineF wrong = run.Doc().m_dataSet.m_correctLine;
+        wrong.setP2(
+            QPointF(wrong.x2(), wrong.y2() + 10 * (std::abs(wrong.y2() - wrong.y1()) + 1.0)));
         run.Doc().m_dataSet.SetStudentLine(wrong);
         ClickForward(run);
         QCOMPARE(answers.Remaining(), 0);
@@ -843,7 +844,7 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
     run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
     QCOMPARE(run.Screen(), 27);
     QCOMPARE(run.Control().m_strText, run.Doc().m_screens[27].m_strText);
-    QVERIFY(run.Doc().m_dataSet.m_points.m_nCount > 0);
+    QVERIFY(run.Doc().m_dataSet.m_points.points.size() > 0);
     QVERIFY(run.Frame().GetAction(ID_LESSON_ERRORS)->isChecked());
     QVERIFY(!run.Frame().GetAction(ID_LESSON_SCALING)->isChecked());
     QCOMPARE(answers.Unexpected(), 0);

@@ -18,9 +18,9 @@ namespace {
 
 void SetPoints(CDataSet &data, const QList<QPointF> &points)
 {
-    data.m_points.Allocate(int(points.size()));
+    data.m_points.points = QList<QPointF>(int(points.size()));
     for (int i = 0; i < points.size(); ++i)
-        data.m_points[i] = CPos(points[i].x(), points[i].y());
+        data.m_points.points[i] = QPointF(points[i].x(), points[i].y());
 }
 
 // The ranges, and a layout with its plot at (70, 32), 500 × 400 pixels.
@@ -94,7 +94,7 @@ void TestSumOfDifferentials::figureAndText()
     QFETCH(double, mean);
     QFETCH(QString, text);
     CDataSet data;
-    data.m_studentLine = CLine(line.x1(), line.y1(), line.x2(), line.y2());
+    data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
     SetPoints(data, points);
     data.m_bShowSumOfDifferentials = 1;
     QCOMPARE(MeanSquaredDifference(data), mean);
@@ -125,7 +125,7 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
-    const auto draw = [&](QImage &image, QString &drawn, const CLine &line) {
+    const auto draw = [&](QImage &image, QString &drawn, const QLineF &line) {
         data.m_studentLine = line;
         DrawSurface surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
@@ -133,17 +133,17 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
     // The long text, then the short one, on the same picture...
     QImage dragged = Image();
     QString onDragged;
-    draw(dragged, onDragged, CLine(0, 0, 10, 10));
+    draw(dragged, onDragged, QLineF(0, 0, 10, 10));
     QCOMPARE(onDragged, QStringLiteral("Mean squared residual = 0.6666667"));
-    draw(dragged, onDragged, CLine(5, 0, 5, 10));
+    draw(dragged, onDragged, QLineF(5, 0, 5, 10));
     // ...look like the short one alone.
     QImage fresh = Image();
     QString onFresh;
-    draw(fresh, onFresh, CLine(5, 0, 5, 10));
+    draw(fresh, onFresh, QLineF(5, 0, 5, 10));
     QCOMPARE(onFresh, onDragged);
     // The text another picture kept is no business of this one.
     QImage other = Image();
-    draw(other, onFresh, CLine(5, 0, 5, 10));
+    draw(other, onFresh, QLineF(5, 0, 5, 10));
     QCOMPARE(other, fresh);
     QCOMPARE(dragged, fresh);
 }
@@ -154,7 +154,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
-    data.m_studentLine = CLine(0, 0, 10, 10);
+    data.m_studentLine = QLineF(0, 0, 10, 10);
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage image = Image();
     QString drawn;
@@ -164,7 +164,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     }
     const QString last = drawn;
     data.m_bShowSumOfDifferentials = 0;
-    data.m_studentLine = CLine(5, 0, 5, 10);
+    data.m_studentLine = QLineF(5, 0, 5, 10);
     QImage untouched = Image();
     {
         DrawSurface surface(&untouched);
@@ -180,7 +180,7 @@ void TestSumOfDifferentials::paperIsBlackOnWhite()
     GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
-    data.m_studentLine = CLine(0, 0, 10, 10);
+    data.m_studentLine = QLineF(0, 0, 10, 10);
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage page = Image(Qt::white);
     {
@@ -224,7 +224,7 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
-    data.m_studentLine = CLine(line.x1(), line.y1(), line.x2(), line.y2());
+    data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
     QImage image = Image();
     int lineHeight = 0;
     {

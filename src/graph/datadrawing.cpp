@@ -3,6 +3,7 @@
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "exercise/line.h"
 #include "graph/graphgeometry.h"
 #include "platform/drawsurface.h"
 
@@ -11,9 +12,9 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kZeroLineColor = 0xC0C0C0; // light grey
+constexpr QColor kBlack = QColor(0, 0, 0);
+constexpr QColor kWhite = QColor(255, 255, 255);
+constexpr QColor kZeroLineColor = QColor(192, 192, 192); // light grey
 constexpr int kScreenHandleSize = 8;
 // Paper sizes in millimetres of the page.
 constexpr double kPaperLineWidth = 0.3;
@@ -27,7 +28,7 @@ int PaperPixels(const platform::DrawSurface &surface, double millimetres)
     return int(millimetres * PixelsPerMillimetre(surface));
 }
 
-platform::Pen LinePen(const platform::DrawSurface &surface, COLORREF screenColor)
+platform::Pen LinePen(const platform::DrawSurface &surface, const QColor &screenColor)
 {
     if (surface.IsPrinting())
         return { kBlack, PaperPixels(surface, kPaperLineWidth) };
@@ -37,13 +38,13 @@ platform::Pen LinePen(const platform::DrawSurface &surface, COLORREF screenColor
 } // namespace
 
 void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const CLine &line, COLORREF color, int shown)
+    const QLineF &line, const QColor &color, int shown)
 {
     if (!shown)
         return;
     const platform::Pen previous = surface.SelectPen(LinePen(surface, color));
-    const QPoint start = ValueToPixel(axes, layout, line.GetStart());
-    const QPoint end = ValueToPixel(axes, layout, line.GetEnd());
+    const QPoint start = ValueToPixel(axes, layout, line.p1());
+    const QPoint end = ValueToPixel(axes, layout, line.p2());
     surface.MoveTo(start.x(), start.y());
     surface.LineTo(end.x(), end.y());
     surface.SelectPen(previous);
@@ -58,15 +59,15 @@ void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes,
     if (!printing)
         surface.SetROP2(platform::R2_XORPEN);
     const platform::Pen previous = surface.SelectPen(LinePen(surface, data.m_studentLineColor));
-    const QPoint start = ValueToPixel(axes, layout, data.m_studentLine.GetStart());
-    const QPoint middle = ValueToPixel(axes, layout, data.m_studentLine.GetMidpoint());
-    const QPoint end = ValueToPixel(axes, layout, data.m_studentLine.GetEnd());
+    const QPoint start = ValueToPixel(axes, layout, data.m_studentLine.p1());
+    const QPoint middle = ValueToPixel(axes, layout, Midpoint(data.m_studentLine));
+    const QPoint end = ValueToPixel(axes, layout, data.m_studentLine.p2());
 
     const int size = printing ? PaperPixels(surface, kPaperHandleSize)
                               : surface.ScalePixels(kScreenHandleSize);
     // On the screen the black fill leaves the inside unchanged under XOR.
-    const COLORREF outline = printing ? kBlack : data.m_handleColor;
-    const COLORREF fill = printing ? kWhite : kBlack;
+    const QColor outline = printing ? kBlack : data.m_handleColor;
+    const QColor fill = printing ? kWhite : kBlack;
     for (const QPoint &handle : { start, middle, end })
         DrawHandle(surface, outline, fill, handle.x(), handle.y(), size, size);
 
@@ -77,8 +78,8 @@ void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes,
     surface.SelectPen(previous);
 }
 
-void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
-    int w, int h)
+void DrawHandle(platform::DrawSurface &surface, const QColor &penColor, const QColor &fillColor,
+    int x, int y, int w, int h)
 {
     const platform::Pen pen = surface.IsPrinting()
         ? platform::Pen { kBlack, PaperPixels(surface, kPaperLineWidth) }
@@ -97,9 +98,9 @@ void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fill
 void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes,
     const GraphLayout &layout, const CDataSet &data)
 {
-    const CPos start = data.m_studentLine.GetStart();
-    const CPos end = data.m_studentLine.GetEnd();
-    if (!data.m_bShowDifferentials || end.m_x - start.m_x == 0.0)
+    const QPointF start = data.m_studentLine.p1();
+    const QPointF end = data.m_studentLine.p2();
+    if (!data.m_bShowDifferentials || end.x() - start.x() == 0.0)
         return;
     const bool printing = surface.IsPrinting();
     if (!printing)
@@ -109,20 +110,20 @@ void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes,
         : platform::Pen { data.m_differentialColor, 1 };
     const platform::Pen previous = surface.SelectPen(pen);
 
-    const double slope = (end.m_y - start.m_y) / (end.m_x - start.m_x);
-    const double intercept = start.m_y - slope * start.m_x;
+    const double slope = (end.y() - start.y()) / (end.x() - start.x());
+    const double intercept = start.y() - slope * start.x();
     const double yTop = axes.m_yMin + axes.m_yRange;
     // The screen's marker size also on paper (where the pixel ratio is 1).
-    const int markerSize = surface.ScalePixels(data.m_points.m_nMarkerSize);
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const CPos &point = data.m_points[i];
-        double yLine = point.m_x * slope + intercept;
+    const int markerSize = surface.ScalePixels(data.m_points.nMarkerSize);
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const QPointF &point = data.m_points.points[i];
+        double yLine = point.x() * slope + intercept;
         if (yLine < axes.m_yMin)
             yLine = axes.m_yMin;
         else if (yLine > yTop)
             yLine = yTop;
-        const QPoint p = ValueToPixel(axes, layout, point.m_x, point.m_y);
-        const QPoint q = ValueToPixel(axes, layout, point.m_x, yLine);
+        const QPoint p = ValueToPixel(axes, layout, point.x(), point.y());
+        const QPoint q = ValueToPixel(axes, layout, point.x(), yLine);
         if (std::abs(p.y() - q.y()) < markerSize)
             continue;
         // From the rim of the marker on the side facing the line.
@@ -153,21 +154,21 @@ void DrawZeroLine(platform::DrawSurface &surface, const CGraphAxes &axes, const 
 void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
     const CDataSet &data)
 {
-    const CPointData &points = data.m_points;
-    if (points.m_nCount <= 0)
+    const QList<QPointF> &points = data.m_points.points;
+    if (points.isEmpty())
         return;
     const bool printing = surface.IsPrinting();
     const int size = printing ? PaperPixels(surface, kPaperMarkerSize)
-                              : surface.ScalePixels(points.m_nMarkerSize);
-    const COLORREF color = printing ? kBlack : points.m_markerColor;
-    for (int i = 0; i < points.m_nCount; ++i) {
+                              : surface.ScalePixels(data.m_points.nMarkerSize);
+    const QColor color = printing ? kBlack : data.m_points.markerColor;
+    for (int i = 0; i < points.size(); ++i) {
         const QPoint p = ValueToPixel(axes, layout, points[i]);
         DrawMarker(surface, color, color, p.x(), p.y(), size, size);
     }
 }
 
-void DrawMarker(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
-    int w, int h)
+void DrawMarker(platform::DrawSurface &surface, const QColor &penColor, const QColor &fillColor,
+    int x, int y, int w, int h)
 {
     const platform::Pen previousPen = surface.SelectPen({ surface.GetNearestColor(penColor), 1 });
     const platform::Brush previousBrush

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/colorref.h"
+#include <QColor>
 
 class CDataSet;
 class CGraphAxes;
 struct GraphLayout;
-class CLine;
+class QLineF;
 namespace platform {
 class DrawSurface;
 }
@@ -24,14 +24,14 @@ class DrawSurface;
 // The correct or the saved line, when `shown` is set, in the current raster
 // operation.
 void DrawLine(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const CLine &line, COLORREF color, int shown);
+    const QLineF &line, const QColor &color, int shown);
 // The student's line with its three handles, when it is shown.
 void DrawStudentLine(platform::DrawSurface &surface, const CGraphAxes &axes,
     const GraphLayout &layout, const CDataSet &data);
 // A square handle of w × h pixels centred on (x, y), outlined with the pen
 // colour (black on paper) and filled with the fill colour.
-void DrawHandle(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
-    int w, int h);
+void DrawHandle(platform::DrawSurface &surface, const QColor &penColor, const QColor &fillColor,
+    int x, int y, int w, int h);
 // The vertical differentials from each point's marker to the student's line,
 // when they are shown and the line is not vertical.
 void DrawDifferentials(platform::DrawSurface &surface, const CGraphAxes &axes,
@@ -44,5 +44,5 @@ void DrawZeroLine(platform::DrawSurface &surface, const CGraphAxes &axes, const 
 void DrawPoints(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
     const CDataSet &data);
 // A filled circle of w × h pixels centred on (x, y), with a one-pixel pen.
-void DrawMarker(platform::DrawSurface &surface, COLORREF penColor, COLORREF fillColor, int x, int y,
-    int w, int h);
+void DrawMarker(platform::DrawSurface &surface, const QColor &penColor, const QColor &fillColor,
+    int x, int y, int w, int h);

@@ -82,7 +82,7 @@ bool DrawExportPage(CGraphView &view, platform::DrawSurface &surface, QSize page
     if (!surface.IsActive())
         return false;
     if (sheet)
-        surface.FillSolidRect(0, 0, page.width(), page.height(), 0xFFFFFF);
+        surface.FillSolidRect(0, 0, page.width(), page.height(), QColor(255, 255, 255));
     surface.SetPageArea(ExportPageArea(page, view.size()));
     view.OnDraw(surface);
     return true;

@@ -191,9 +191,9 @@ QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x,
     return QPoint(TruncateToPixel(px), TruncateToPixel(py));
 }
 
-QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const CPos &pos)
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const QPointF &pos)
 {
-    return ValueToPixel(axes, layout, pos.m_x, pos.m_y);
+    return ValueToPixel(axes, layout, pos.x(), pos.y());
 }
 
 int TickLength(const GraphLayout &layout, double fraction)
@@ -249,14 +249,14 @@ double AxisMagnitude(double min, double range)
 // pixel's value, which ValueToPixel would then truncate to the neighbouring
 // pixel; the value is moved by the last few bits to the pixel's own side, so
 // that a dragged end lands exactly under the mouse.
-CPos PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py)
+QPointF PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py)
 {
     const QRect &plot = layout.plot;
     const double x = axes.m_xRange / plot.width() * (px - plot.left()) + axes.m_xMin;
     const double y
         = (plot.top() - py + plot.height()) * (axes.m_yRange / plot.height()) + axes.m_yMin;
-    return CPos(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
-                    [&](double v) { return ValueToPixel(axes, layout, v, y).x(); }),
+    return QPointF(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
+                       [&](double v) { return ValueToPixel(axes, layout, v, y).x(); }),
         NudgeOntoPixel(y, AxisMagnitude(axes.m_yMin, axes.m_yRange), py,
             [&](double v) { return ValueToPixel(axes, layout, x, v).y(); }));
 }

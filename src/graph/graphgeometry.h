@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/pos.h"
 #include "graph/graphlayout.h"
 #include "platform/font.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <memory>
@@ -82,7 +82,7 @@ GraphLayout LayOutGraph(const CGraphAxes &axes, platform::DrawSurface &surface, 
 // The device pixel of a data value in the layout, each coordinate truncated
 // toward zero; values outside the ranges map outside the plot.
 QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x, double y);
-QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const CPos &pos);
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const QPointF &pos);
 
 // The length in pixels of a tick given as a fraction of the plot's height
 // (both axes' ticks follow the height). A tick of length k covers k + 1
@@ -96,7 +96,7 @@ bool IsInPlot(const GraphLayout &layout, int px, int py);
 // The data value a pixel stands for in the layout: the inverse of
 // ValueToPixel, mapping back to the same pixel (the formula's value, moved
 // by its last bits where double rounding would put it on the neighbour).
-CPos PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py);
+QPointF PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py);
 
 // A double converted to a pixel coordinate by truncation toward zero; values
 // beyond the range of int (and NaN, 0) are held at the nearest int that

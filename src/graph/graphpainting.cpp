@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBannerColor = 0x00FF00;
+constexpr QColor kBlack = QColor(0, 0, 0);
+constexpr QColor kWhite = QColor(255, 255, 255);
+constexpr QColor kBannerColor = QColor(0, 255, 0);
 constexpr int kBannerPoints = 30;
 // The frame and tick pen on paper, in millimetres of the page.
 constexpr double kPaperFrameWidth = 0.2;
@@ -29,8 +29,8 @@ platform::Pen FramePen(const platform::DrawSurface &surface, const CGraphAxes &a
 class TextState
 {
 public:
-    TextState(platform::DrawSurface &surface, const platform::Font &font, COLORREF text,
-        COLORREF background, int align)
+    TextState(platform::DrawSurface &surface, const platform::Font &font, const QColor &text,
+        const QColor &background, int align)
         : m_surface(surface)
         , m_font(surface.SelectFont(font))
         , m_text(surface.SetTextColor(text))
@@ -51,8 +51,8 @@ public:
 private:
     platform::DrawSurface &m_surface;
     platform::Font m_font;
-    COLORREF m_text;
-    COLORREF m_background;
+    QColor m_text;
+    QColor m_background;
     int m_align;
 };
 
@@ -71,7 +71,7 @@ void DrawFrame(platform::DrawSurface &surface, const CGraphAxes &axes, const Gra
 // Draws a text of the title or the labels in its colour, bottom-centred on
 // the reference point.
 void DrawCaption(platform::DrawSurface &surface, const CGraphAxes &axes, const platform::Font &font,
-    COLORREF screenColor, int x, int y, const QString &text)
+    const QColor &screenColor, int x, int y, const QString &text)
 {
     const bool printing = surface.IsPrinting();
     TextState state(surface, font, printing ? kBlack : screenColor,

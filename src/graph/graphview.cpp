@@ -89,7 +89,7 @@ GraphLayout CGraphView::OnDraw(platform::DrawSurface &surface)
     }
     if (!facts.bGraph) {
         surface.FillSolidRect(
-            0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
+            0, 0, client.width(), client.height(), surface.GetNearestColor(QColor(0, 0, 0)));
         return {};
     }
     // The page is a picture of its own, laid out for the page; the kept sum

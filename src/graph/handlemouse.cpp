@@ -63,7 +63,7 @@ bool CGraphView::DragStep(int handle, QPoint point)
     if (!IsInPlot(m_layout, point.x(), point.y()))
         return false;
     m_ptCurrent = point;
-    const CLine line
+    const QLineF line
         = DraggedLine(axes, m_layout, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
     {
         platform::DrawSurface overlay = BeginOverlay();

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kHeadingColor = 0x00FF00; // the banners' green
+constexpr QColor kBlack = QColor(0, 0, 0);
+constexpr QColor kWhite = QColor(255, 255, 255);
+constexpr QColor kHeadingColor = QColor(0, 255, 0); // the banners' green
 
 // Screen files do not change while the program runs: each heading is read
 // once.
@@ -93,14 +93,14 @@ void DrawLessonSummary(platform::DrawSurface &surface, const LessonSummary &summ
     const QSize area = paper
         ? QSize(surface.GetDeviceCaps(platform::HORZRES), surface.GetDeviceCaps(platform::VERTRES))
         : client;
-    const COLORREF background = paper ? kWhite : kBlack;
-    const COLORREF text = paper ? kBlack : kWhite;
+    const QColor background = paper ? kWhite : kBlack;
+    const QColor text = paper ? kBlack : kWhite;
     surface.FillSolidRect(0, 0, area.width(), area.height(), background);
 
     const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
     const platform::Font previousFont = surface.SelectFont(*font);
-    const COLORREF previousText = surface.SetTextColor(text);
-    const COLORREF previousBackground = surface.SetBkColor(background);
+    const QColor previousText = surface.SetTextColor(text);
+    const QColor previousBackground = surface.SetBkColor(background);
     const int previousAlign = surface.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
 
     // Three columns (title, result, tries), a line and a half apart, with

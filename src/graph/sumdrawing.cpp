@@ -27,9 +27,9 @@ QPoint Anchor(const CGraphAxes &axes, const GraphLayout &layout)
         axes.m_yMin + kAnchorY * axes.m_yRange);
 }
 
-COLORREF Background(const platform::DrawSurface &surface)
+QColor Background(const platform::DrawSurface &surface)
 {
-    return surface.IsPrinting() ? 0xFFFFFF : 0x000000;
+    return surface.IsPrinting() ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
 // Where the text may draw on the screen: the plot's inside, clear of the
@@ -85,9 +85,9 @@ void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const 
     const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
     const platform::Font previousFont = surface.SelectFont(*font);
     const QPoint anchor = Anchor(axes, layout);
-    const COLORREF background = Background(surface);
-    const COLORREF previousBk = surface.SetBkColor(background);
-    const COLORREF previousText = surface.SetTextColor(background);
+    const QColor background = Background(surface);
+    const QColor previousBk = surface.SetBkColor(background);
+    const QColor previousText = surface.SetTextColor(background);
     const int previousAlign = surface.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
     // A page is drawn once: its text is not held off the frame.
     const bool screen = !surface.IsPrinting();
@@ -95,7 +95,7 @@ void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const 
         surface.SetClipRect(TextArea(surface, axes, layout));
     TextOutLines(surface, axes, layout, anchor, wiped);
     if (!text.isNull()) {
-        surface.SetTextColor(screen ? 0xFFFFFF : 0x000000);
+        surface.SetTextColor(screen ? QColor(255, 255, 255) : QColor(0, 0, 0));
         TextOutLines(surface, axes, layout, anchor, text);
     }
     if (screen)

@@ -223,12 +223,12 @@ int DrawSurface::SetROP2(int rop)
     return previous;
 }
 
-COLORREF DrawSurface::SetTextColor(COLORREF color)
+QColor DrawSurface::SetTextColor(const QColor &color)
 {
     return std::exchange(m_textColor, color);
 }
 
-COLORREF DrawSurface::SetBkColor(COLORREF color)
+QColor DrawSurface::SetBkColor(const QColor &color)
 {
     return std::exchange(m_bkColor, color);
 }
@@ -252,7 +252,7 @@ void DrawSurface::DrawThinLine(QPoint from, QPoint to)
     constexpr int kLongestWalkedLine = 1 << 16;
     const QPoint span = to - from;
     if (std::max(std::abs(span.x()), std::abs(span.y())) > kLongestWalkedLine) {
-        m_painter->setPen(QPen(ToQColor(m_pen.color), thickness > 1 ? thickness : 0));
+        m_painter->setPen(QPen(m_pen.color, thickness > 1 ? thickness : 0));
         m_painter->drawLine(from, to);
         return;
     }
@@ -269,7 +269,7 @@ void DrawSurface::DrawThinLine(QPoint from, QPoint to)
 void DrawSurface::DrawPixels(const std::vector<QPoint> &pixels)
 {
     if (!WritePixels(pixels)) {
-        m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
+        m_painter->setPen(QPen(m_pen.color, 1));
         m_painter->drawPoints(pixels.data(), int(pixels.size()));
     }
 }
@@ -288,7 +288,7 @@ bool DrawSurface::WritePixels(const std::vector<QPoint> &pixels)
     const qsizetype stride = m_image->bytesPerLine();
     const int w = m_image->width();
     const int h = m_image->height();
-    const QRgb color = ToQColor(m_pen.color).rgb() & 0xFFFFFF;
+    const QRgb color = m_pen.color.rgb() & 0xFFFFFF;
     const bool exclusiveOr = m_nRop == R2_XORPEN;
     for (const QPoint &p : pixels) {
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
@@ -312,7 +312,7 @@ void DrawSurface::LineTo(int x, int y)
         DrawThinLine(m_current, to);
     } else if (m_current != to) {
         m_painter->setPen(
-            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPen(m_pen.color, m_pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         m_painter->drawLine(m_current, to);
     }
     m_current = to;
@@ -325,7 +325,7 @@ void DrawSurface::Rectangle(int left, int top, int right, int bottom)
     if (w < 1 || h < 1)
         return;
     ApplyRop();
-    const QColor pen = ToQColor(m_pen.color);
+    const QColor pen = m_pen.color;
     if (m_pen.width <= 1) {
         // The fill and the four sides cover disjoint pixels, so that each
         // pixel is XORed once. The sides are the thin line's width, inside
@@ -340,8 +340,7 @@ void DrawSurface::Rectangle(int left, int top, int right, int bottom)
         const int innerLeft = left + columns;
         const int innerWidth = w - columns - rightColumns;
         if (!m_brush.null && innerWidth > 0 && innerHeight > 0)
-            m_painter->fillRect(
-                QRect(innerLeft, innerTop, innerWidth, innerHeight), ToQColor(m_brush.color));
+            m_painter->fillRect(QRect(innerLeft, innerTop, innerWidth, innerHeight), m_brush.color);
         m_painter->fillRect(QRect(left, top, w, rows), pen);
         if (bottomRows > 0)
             m_painter->fillRect(QRect(left, bottom - bottomRows, w, bottomRows), pen);
@@ -354,7 +353,7 @@ void DrawSurface::Rectangle(int left, int top, int right, int bottom)
         return;
     }
     if (!m_brush.null)
-        m_painter->fillRect(QRect(left, top, w, h), ToQColor(m_brush.color));
+        m_painter->fillRect(QRect(left, top, w, h), m_brush.color);
     m_painter->setPen(QPen(pen, m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     m_painter->setBrush(Qt::NoBrush);
     m_painter->drawRect(QRectF(left + 0.5, top + 0.5, w - 1, h - 1));
@@ -367,8 +366,8 @@ void DrawSurface::Ellipse(int left, int top, int right, int bottom)
     if (w < 1 || h < 1)
         return;
     ApplyRop();
-    m_painter->setPen(QPen(ToQColor(m_pen.color), m_pen.width <= 1 ? 1 : m_pen.width));
-    m_painter->setBrush(m_brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.color)));
+    m_painter->setPen(QPen(m_pen.color, m_pen.width <= 1 ? 1 : m_pen.width));
+    m_painter->setBrush(m_brush.null ? QBrush(Qt::NoBrush) : QBrush(m_brush.color));
     m_painter->drawEllipse(QRect(left, top, w - 1, h - 1));
 }
 
@@ -380,7 +379,7 @@ void DrawSurface::Polygon(const QPoint *points, int count)
     const QPolygon polygon(QList<QPoint>(points, points + count));
     if (!m_brush.null) {
         m_painter->setPen(Qt::NoPen);
-        m_painter->setBrush(ToQColor(m_brush.color));
+        m_painter->setBrush(m_brush.color);
         m_painter->drawPolygon(polygon);
     }
     if (m_pen.width <= 1) {
@@ -411,7 +410,7 @@ void DrawSurface::Polygon(const QPoint *points, int count)
         DrawPixels(pixels);
     } else {
         m_painter->setPen(
-            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            QPen(m_pen.color, m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_painter->setBrush(Qt::NoBrush);
         m_painter->drawPolygon(polygon);
     }
@@ -427,12 +426,12 @@ void DrawSurface::ClearClipRect()
     m_painter->setClipping(false);
 }
 
-void DrawSurface::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+void DrawSurface::FillSolidRect(int x, int y, int cx, int cy, const QColor &color)
 {
     if (cx < 1 || cy < 1)
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->fillRect(QRect(x, y, cx, cy), ToQColor(color));
+    m_painter->fillRect(QRect(x, y, cx, cy), color);
 }
 
 void DrawSurface::TextOut(int x, int y, const QString &text)
@@ -454,8 +453,8 @@ void DrawSurface::TextOut(int x, int y, const QString &text)
 
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter->setFont(m_font.qfont);
-    m_painter->setPen(ToQColor(m_textColor));
-    m_painter->setBackground(ToQColor(m_bkColor));
+    m_painter->setPen(m_textColor);
+    m_painter->setBackground(m_bkColor);
     m_painter->setBackgroundMode(Qt::OpaqueMode);
     if (m_font.escapement == 0) {
         m_painter->drawText(QPoint(x + dx, y + dy), text);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/colorref.h"
 #include "platform/font.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,7 +41,7 @@ constexpr int LOGPIXELSY = 90; // pixels per inch down
 // pixel wide (one device pixel at ratio 1).
 struct Pen
 {
-    COLORREF color = 0x000000;
+    QColor color = QColor(0, 0, 0);
     int width = 0;
     bool operator==(const Pen &) const = default;
 };
@@ -49,7 +49,7 @@ struct Pen
 // A solid brush, or none (a frame or ellipse drawn without filling).
 struct Brush
 {
-    COLORREF color = 0xFFFFFF;
+    QColor color = QColor(255, 255, 255);
     bool null = false;
     bool operator==(const Brush &) const = default;
 };
@@ -127,8 +127,12 @@ public:
     // area's top left corner, and the device reports the area's size (in
     // pixels and in millimetres at the device's resolution) as its own.
     void SetPageArea(const QRect &area);
-    // The nearest colour the device can show: every colour on 24-bit devices.
-    COLORREF GetNearestColor(COLORREF color) const { return color & 0xFFFFFF; }
+    // The nearest colour the device can show: every opaque colour on 24-bit
+    // devices (the colour itself, made opaque).
+    QColor GetNearestColor(const QColor &color) const
+    {
+        return QColor(color.red(), color.green(), color.blue());
+    }
 
     Pen SelectPen(const Pen &pen);
     Brush SelectBrush(const Brush &brush);
@@ -137,8 +141,8 @@ public:
     // Each returns the previous setting.
     int SetROP2(int rop);
     int GetROP2() const { return m_nRop; }
-    COLORREF SetTextColor(COLORREF color);
-    COLORREF SetBkColor(COLORREF color);
+    QColor SetTextColor(const QColor &color);
+    QColor SetBkColor(const QColor &color);
     int SetTextAlign(int align);
 
     void MoveTo(int x, int y);
@@ -154,7 +158,7 @@ public:
     void SetClipRect(const QRect &area);
     void ClearClipRect();
     // Fills x..x+cx-1 × y..y+cy-1 with a colour, pen and brush untouched.
-    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, const QColor &color);
 
     // Draws text with the selected font at the reference point (x, y).
     void TextOut(int x, int y, const QString &text);
@@ -177,8 +181,8 @@ private:
     Brush m_brush;
     Font m_font;
     int m_nRop = R2_COPYPEN;
-    COLORREF m_textColor = 0x000000;
-    COLORREF m_bkColor = 0xFFFFFF;
+    QColor m_textColor = QColor(0, 0, 0);
+    QColor m_bkColor = QColor(255, 255, 255);
     int m_nTextAlign = TA_LEFT | TA_TOP;
     QPoint m_current;
     double m_dPixelRatio = 1.0;

@@ -203,7 +203,7 @@ void CLessonSession::SetPrinterAvailable(bool available)
     emit commandsChanged();
 }
 
-void CLessonSession::SetStudentLine(const CLine &line)
+void CLessonSession::SetStudentLine(const QLineF &line)
 {
     m_doc.m_dataSet.SetStudentLine(line);
     emit lineMoved();

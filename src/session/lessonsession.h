@@ -97,7 +97,7 @@ public slots:
     // The printer test's answer.
     void SetPrinterAvailable(bool available);
     // A drag or key step moved the student's line.
-    void SetStudentLine(const CLine &line);
+    void SetStudentLine(const QLineF &line);
 
 signals:
     void screenShown(int n);
