@@ -17,11 +17,6 @@ bool Compound(const QString &name)
     return false;
 }
 
-QString Bracketed(const QString &name)
-{
-    return Compound(name) ? u'(' + name + u')' : name;
-}
-
 // The quantity named in a transformed heading; "value" for a column without
 // one.
 QString QuantityOf(const SheetColumn &column)
@@ -58,6 +53,11 @@ QString OutsideText(ColumnTransform transform, double value)
 }
 
 } // namespace
+
+QString BracketedName(const QString &name)
+{
+    return Compound(name) ? u'(' + name + u')' : name;
+}
 
 std::optional<double> TransformValue(ColumnTransform transform, double value)
 {
@@ -102,14 +102,14 @@ SheetColumn TransformedColumn(ColumnTransform transform, const SheetColumn &colu
     case ColumnTransform::None:
         return SheetColumn { column.quantity.trimmed(), unit };
     case ColumnTransform::Square:
-        return SheetColumn { Bracketed(quantity) + u'²',
-            unit.isEmpty() ? QString() : Bracketed(unit) + u'²' };
+        return SheetColumn { BracketedName(quantity) + u'²',
+            unit.isEmpty() ? QString() : BracketedName(unit) + u'²' };
     case ColumnTransform::SquareRoot:
-        return SheetColumn { u'√' + Bracketed(quantity),
-            unit.isEmpty() ? QString() : u'√' + Bracketed(unit) };
+        return SheetColumn { u'√' + BracketedName(quantity),
+            unit.isEmpty() ? QString() : u'√' + BracketedName(unit) };
     case ColumnTransform::Reciprocal:
-        return SheetColumn { u"1/"_s + Bracketed(quantity),
-            unit.isEmpty() ? QString() : u"1/"_s + Bracketed(unit) };
+        return SheetColumn { u"1/"_s + BracketedName(quantity),
+            unit.isEmpty() ? QString() : u"1/"_s + BracketedName(unit) };
     case ColumnTransform::NaturalLog:
     case ColumnTransform::Log10: {
         const QString function = transform == ColumnTransform::NaturalLog ? u"ln"_s : u"log₁₀"_s;

@@ -34,6 +34,11 @@ std::optional<double> TransformValue(ColumnTransform transform, double value);
 // before a power or root: "(Time of fall)²", "(m/s)²".
 SheetColumn TransformedColumn(ColumnTransform transform, const SheetColumn &column);
 
+// A quantity or unit as it stands before a power, a root or a division
+// sign: in brackets when it has more than letters in it ("(m/s)", "(N·m)",
+// "(Time of fall)"); as it is otherwise ("mA", "°C", "Ω").
+QString BracketedName(const QString &name);
+
 // The name of the function, for a menu or a spoken text: "x²", "√x", "1/x",
 // "ln x", "log₁₀ x"; "x" for None.
 QString TransformName(ColumnTransform transform);

@@ -408,10 +408,10 @@ qsizetype CMeasurementSheet::UsablePointCount() const
     return n;
 }
 
-QString CMeasurementSheet::NoLineReason(FitModel model) const
+QString NoLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
+    const QString &firstAcrossText, FitModel model)
 {
-    const SheetPoints points = Points();
-    const QString across = Heading(m_nAcross).isEmpty() ? u"value across"_s : Heading(m_nAcross);
+    const QString across = acrossHeading.isEmpty() ? u"value across"_s : acrossHeading;
     if (points.Size() < 2) {
         const QString have = points.Size() == 0 ? u"there is none yet"_s : u"there is one"_s;
         return u"There is no line: a line needs at least two points, rows with a number in both "
@@ -424,7 +424,7 @@ QString CMeasurementSheet::NoLineReason(FitModel model) const
     if (model == FitModel::WithIntercept && bAllSame) {
         return u"There is no line: every point has the same %1, %2, so the points stand in an "
                u"upright column and no line of any slope fits them better than another."_s.arg(
-                   across, Text(points.rows.front(), m_nAcross));
+                   across, firstAcrossText);
     }
     if (model == FitModel::ThroughOrigin && bAllSame && x0 == 0.0) {
         return u"There is no line through the origin: every point has %1 zero, where every such "
@@ -439,6 +439,13 @@ QString CMeasurementSheet::NoLineReason(FitModel model) const
     if (!FitLine(fitted, model))
         return u"There is no line: the values are too large to be fitted."_s;
     return QString();
+}
+
+QString CMeasurementSheet::NoLineReason(FitModel model) const
+{
+    const SheetPoints points = Points();
+    return NoLineReasonOf(points, Heading(m_nAcross),
+        points.rows.empty() ? QString() : Text(points.rows.front(), m_nAcross), model);
 }
 
 void CMeasurementSheet::Load(

@@ -58,6 +58,12 @@ struct SheetPoints
     qsizetype Size() const { return qsizetype(x.size()); }
 };
 
+// Why no line can be fitted to the points with the model, in words, naming
+// the column across by its heading and the first point's value across by
+// its text; empty when one can.
+QString NoLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
+    const QString &firstAcrossText, FitModel model);
+
 // What a paste changed.
 struct SheetPaste
 {
