@@ -188,6 +188,13 @@ void TestOwnScaleCheck::checksTheScale_data()
            u"points. Your leftmost box, -10, lies 11.2 to the left of the smallest x value, 1.2, "
            u"more than half the span of the x values (4.25)."_s
             + tooLargeTail.arg(u"horizontal"_s);
+    QTest::newRow("tiny values named with a power of ten")
+        << QStringList { u"2e-12"_s, u"4e-12"_s, u"6e-12"_s, u"8e-12"_s, u"1e-11"_s } << kGoodH
+        << PointsOf({ 1.2, 9.7 }, { 1.2e-12, 9.7e-12 }) << ResultCode::YRangeMissesData
+        << u"The vertical axis range\n\n1 × 10⁻¹¹ - 0.2 × 10⁻¹¹ = 0.8 × 10⁻¹¹\n\ndoes not "
+           u"include all of the data points. The smallest y value, 0.12 × 10⁻¹¹, lies below "
+           u"your bottom box, 0.2 × 10⁻¹¹."_s
+            + missesTail.arg(u"vertical"_s);
     QTest::newRow("every y the same")
         << QStringList { u"4"_s, u"4.5"_s, u"5"_s, u"5.5"_s, u"6"_s } << kGoodH
         << PointsOf({ 1.2, 9.7 }, { 5, 5 }) << ResultCode::Correct
@@ -334,6 +341,18 @@ void TestOwnScaleCheck::recipeFollowsTheLessonsExample()
         u"with 1: lowest 5, the largest multiple of 1 not above 5; top 5 + 4 × 1 = 9, which "
         u"reaches 5. Answer: 5, 6, 7, 8, 9."_s);
     QVERIFY(!ScaleAxis(std::nan(""), 1).bFound);
+    QVERIFY(!ScaleAxis(-1e308, 1e308).bFound);
+    // Values far from 1 take an exponent, in the words and in the boxes.
+    const AxisRecipe tiny = ScaleAxis(1.2e-12, 9.7e-12);
+    QCOMPARE(
+        tiny.texts, QStringList({ u"0"_s, u"2.5e-12"_s, u"5e-12"_s, u"7.5e-12"_s, u"1e-11"_s }));
+    QVERIFY2(tiny.text.startsWith(u"Values from 1.2e-12 to 9.7e-12, a span of 8.5e-12."_s),
+        qPrintable(tiny.text));
+    QCOMPARE(
+        CheckOwnScale(tiny.texts, tiny.texts, PointsOf({ 1.2e-12, 9.7e-12 }, { 1.2e-12, 9.7e-12 }))
+            .result,
+        ResultCode::Correct);
+    QVERIFY(ScaleAxis(1e-300, 3e-300).bFound);
     QVERIFY(!ScaleAxis(0, 1, 1).bFound);
 }
 

@@ -463,6 +463,7 @@ void CMeasurementSheet::Load(
     m_bDecimalComma = table.bDecimalComma;
     m_separator = table.separator.isNull() ? u',' : table.separator;
     m_bCrLf = text.contains(u"\r\n"_s);
+    m_bByteOrderMark = false;
     for (int c = 0; c < kColumns; ++c) {
         const int source = chosen[c];
         if (source >= 0 && std::size_t(source) < table.columns.size()) {

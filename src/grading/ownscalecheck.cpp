@@ -6,6 +6,7 @@
 #include "platform/strtod.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,11 @@ constexpr int kMaxTries = 40;
 // How close to a round interval a typed one must be to count as it, as a
 // fraction of it.
 constexpr double kRoundTolerance = 1e-9;
+
+// The values written in plain decimals, and the figures of the others.
+constexpr double kPlainFrom = 1e-6;
+constexpr double kPlainTo = 1e12;
+constexpr int kFigures = 9;
 
 struct BoxRead
 {
@@ -105,9 +111,18 @@ double Multiple(double k, double interval, int decimals)
     return std::round(value * scale) / scale;
 }
 
+// A value as the texts name it and the boxes take it: as typed in plain
+// decimals where nine decimals serve, with an exponent to nine figures
+// beyond ("2.5e-12", "3e+15").
 QString Figure(double value)
 {
-    return TypedNumber(value);
+    const double magnitude = std::fabs(value);
+    if (value == 0.0 || (magnitude >= kPlainFrom && magnitude < kPlainTo))
+        return TypedNumber(value);
+    char buffer[64];
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, value, std::chars_format::general, kFigures);
+    return QString::fromLatin1(buffer, written.ptr - buffer);
 }
 
 // Where no multiple of a round interval passes both rules, as for data far
@@ -211,9 +226,23 @@ OwnScaleVerdict CheckOwnScale(
 
     const auto [xLo, xHi] = std::minmax_element(points.x.begin(), points.x.end());
     const auto [yLo, yHi] = std::minmax_element(points.y.begin(), points.y.end());
-    // The data's values named as typed, with no power of ten.
-    AxisRangeFacts yRange { false, V.front(), V.back(), *yLo, *yHi, 0 };
-    AxisRangeFacts xRange { true, H.front(), H.back(), *xLo, *xHi, 0 };
+    // The data's values named as typed, or as multiples of a power of ten
+    // where plain decimals do not serve.
+    const auto facts = [](bool bHorizontal, const QList<double> &typed, double lo, double hi) {
+        const double magnitude = std::max(
+            { std::fabs(typed.front()), std::fabs(typed.back()), std::fabs(lo), std::fabs(hi) });
+        int power = 0;
+        if (magnitude > 0.0 && std::isfinite(magnitude)
+            && (magnitude < kPlainFrom || magnitude >= kPlainTo))
+            power = int(std::floor(std::log10(magnitude)));
+        const auto scaled = [power](double v) {
+            return power < 0 ? v * PowerOfTen(-power) : v / PowerOfTen(power);
+        };
+        return AxisRangeFacts { bHorizontal, scaled(typed.front()), scaled(typed.back()),
+            scaled(lo), scaled(hi), power };
+    };
+    const AxisRangeFacts yRange = facts(false, V, *yLo, *yHi);
+    const AxisRangeFacts xRange = facts(true, H, *xLo, *xHi);
 
     // Values that do not grow from the first box to the last are reversed,
     // a range of none too.
@@ -277,6 +306,8 @@ AxisRecipe ScaleAxis(double lo, double hi, int nBoxes)
     const int nIntervals = nBoxes - 1;
     QStringList words;
     double span = hi - lo;
+    if (!std::isfinite(span))
+        return recipe;
     words << u"Values from %1 to %2, a span of %3."_s.arg(Figure(lo), Figure(hi), Figure(span));
     // No span: the value's own size stands for it, and the half-span rule
     // has nothing to measure.
