@@ -452,9 +452,9 @@ void CMeasurementSheet::Load(
     const MeasurementTable &table, const QString &text, int nFirst, int nSecond)
 {
     const std::vector<int> numeric = table.NumericColumns();
-    if (nFirst == -2)
+    if (nFirst == kFirstNumeric)
         nFirst = numeric.size() > 0 ? numeric[0] : -1;
-    if (nSecond == -2)
+    if (nSecond == kFirstNumeric)
         nSecond = numeric.size() > 1 ? numeric[1] : -1;
     const int chosen[kColumns] = { nFirst, nSecond };
 

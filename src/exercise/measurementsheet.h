@@ -149,11 +149,14 @@ public:
 
     // Replaces the sheet by two columns of a table read from a file (see
     // ReadMeasurementText) and the text it was read from: the first two
-    // columns that hold numbers, or the columns given (0-based indices into
-    // table.columns; -1 for an empty column). The separator, decimal mark
-    // and headings come from the table; the cells' texts from the text.
-    void Load(
-        const MeasurementTable &table, const QString &text, int nFirst = -2, int nSecond = -2);
+    // columns that hold numbers (kFirstNumeric, the default; a table with
+    // one leaves the second column empty), or the columns given (0-based
+    // indices into table.columns; -1 or an index past them for an empty
+    // column). The separator, decimal mark and headings come from the table;
+    // the cells' texts from the text. The first column goes across.
+    static constexpr int kFirstNumeric = -2;
+    void Load(const MeasurementTable &table, const QString &text, int nFirst = kFirstNumeric,
+        int nSecond = kFirstNumeric);
     // Reads the bytes of a measurement file into the sheet. False, with the
     // reason in words, when the file is refused or the reading cancelled; the
     // sheet is then as it was.
