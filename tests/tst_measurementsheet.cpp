@@ -36,6 +36,7 @@ private slots:
     void refusedFileLeavesTheSheet();
     void cancelledLoadLeavesTheSheet();
     void valuesTakeWhatTheyNeed();
+    void revisionTracksChanges();
 };
 
 namespace {
@@ -556,6 +557,65 @@ void TestMeasurementSheet::valuesTakeWhatTheyNeed()
     // Two doubles and two format bytes a row, and little for the kept texts.
     const double perRow = double(sheet.MemoryBytes()) / kRows;
     QVERIFY2(perRow <= 19.0, qPrintable(QString::number(perRow)));
+}
+
+void TestMeasurementSheet::revisionTracksChanges()
+{
+    CMeasurementSheet sheet;
+    quint64 last = sheet.Revision();
+    // Each change moves the count on; what changes nothing leaves it.
+    const auto changed = [&] {
+        const bool bChanged = sheet.Revision() > last;
+        last = sheet.Revision();
+        return bChanged;
+    };
+    sheet.SetCell(0, 0, u"1.50"_s);
+    QVERIFY(changed());
+    sheet.SetCell(0, 0, u" 1.50 "_s);
+    QVERIFY(!changed());
+    sheet.SetCell(0, 0, u"1.5"_s);
+    QVERIFY(changed());
+    sheet.SetCell(0, 1, u"abc"_s);
+    QVERIFY(changed());
+    sheet.SetCell(0, 1, u"abc"_s);
+    QVERIFY(!changed());
+    sheet.SetCell(5, 0, QString());
+    QVERIFY(!changed());
+    sheet.SetColumn(0, SheetColumn { u"t"_s, u"s"_s });
+    QVERIFY(changed());
+    sheet.SetColumn(0, SheetColumn { u" t"_s, u"s "_s });
+    QVERIFY(!changed());
+    sheet.Swap();
+    QVERIFY(changed());
+    sheet.SetDecimalComma(true);
+    QVERIFY(changed());
+    sheet.SetDecimalComma(true);
+    QVERIFY(!changed());
+    sheet.InsertRows(0, 2);
+    QVERIFY(changed());
+    sheet.InsertRows(0, 0);
+    QVERIFY(!changed());
+    sheet.RemoveRows(0, 1);
+    QVERIFY(changed());
+    sheet.RemoveRows(9, 1);
+    QVERIFY(!changed());
+    sheet.Paste(0, 0, u"1;2"_s);
+    QVERIFY(changed());
+    sheet.Paste(0, 0, u"\n"_s);
+    QVERIFY(!changed());
+    // Reading changes nothing.
+    sheet.Points();
+    sheet.Problems();
+    sheet.Text(0, 0);
+    sheet.NoLineReason();
+    QVERIFY(!changed());
+    QString reason;
+    QVERIFY(!sheet.LoadFile(QByteArray(), &reason));
+    QVERIFY(!changed());
+    QVERIFY(sheet.LoadFile("a,b\n1,2\n"_ba, &reason));
+    QVERIFY(changed());
+    sheet.Clear();
+    QVERIFY(changed());
 }
 
 QTEST_GUILESS_MAIN(TestMeasurementSheet)

@@ -143,8 +143,12 @@ QString SheetHeading(const SheetColumn &column)
 
 void CMeasurementSheet::SetColumn(int nColumn, const SheetColumn &column)
 {
-    m_columns[Index(nColumn)]
-        = SheetColumn { OneLine(column.quantity).trimmed(), OneLine(column.unit).trimmed() };
+    const SheetColumn tidy { OneLine(column.quantity).trimmed(), OneLine(column.unit).trimmed() };
+    SheetColumn &current = m_columns[Index(nColumn)];
+    if (tidy.quantity == current.quantity && tidy.unit == current.unit)
+        return;
+    current = tidy;
+    ++m_nRevision;
 }
 
 void CMeasurementSheet::SetDecimalComma(bool bDecimalComma)
@@ -156,6 +160,7 @@ void CMeasurementSheet::SetDecimalComma(bool bDecimalComma)
         for (int c = 0; c < kColumns; ++c)
             texts[std::size_t(Key(r, c))] = Text(r, c);
     m_bDecimalComma = bDecimalComma;
+    ++m_nRevision;
     m_texts.clear();
     for (qsizetype r = 0; r < RowCount(); ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -227,7 +232,11 @@ void CMeasurementSheet::SetCell(qsizetype nRow, int nColumn, const QString &text
         InsertRows(RowCount(), nRow + 1 - RowCount());
     }
     const QString line = OneLine(text);
-    Store(nRow, nColumn, Trimmed(line));
+    const QStringView trimmed = Trimmed(line);
+    if (trimmed == Text(nRow, nColumn))
+        return;
+    Store(nRow, nColumn, trimmed);
+    ++m_nRevision;
 }
 
 void CMeasurementSheet::ShiftTexts(qsizetype nFrom, qsizetype nBy)
@@ -256,6 +265,7 @@ void CMeasurementSheet::InsertRows(qsizetype nRow, qsizetype nCount)
     m_values.insert(m_values.begin() + qsizetype(at), n, kNaN);
     m_formats.insert(m_formats.begin() + qsizetype(at), n, kEmptyCell);
     ShiftTexts(nRow, nCount);
+    ++m_nRevision;
 }
 
 void CMeasurementSheet::RemoveRows(qsizetype nRow, qsizetype nCount)
@@ -270,6 +280,7 @@ void CMeasurementSheet::RemoveRows(qsizetype nRow, qsizetype nCount)
     m_values.erase(m_values.begin() + at, m_values.begin() + at + n);
     m_formats.erase(m_formats.begin() + at, m_formats.begin() + at + n);
     ShiftTexts(nRow + nCount, -nCount);
+    ++m_nRevision;
 }
 
 void CMeasurementSheet::Clear()
@@ -277,6 +288,7 @@ void CMeasurementSheet::Clear()
     m_values.clear();
     m_formats.clear();
     m_texts.clear();
+    ++m_nRevision;
 }
 
 SheetPaste CMeasurementSheet::Paste(qsizetype nRow, int nColumn, const QString &text)
@@ -340,6 +352,7 @@ SheetPaste CMeasurementSheet::Paste(qsizetype nRow, int nColumn, const QString &
         }
         ++paste.nRows;
     }
+    ++m_nRevision;
     return paste;
 }
 

@@ -89,7 +89,11 @@ public:
     QString Heading(int nColumn) const { return SheetHeading(Column(nColumn)); }
     int AcrossColumn() const { return m_nAcross; }
     int UpColumn() const { return 1 - m_nAcross; }
-    void Swap() { m_nAcross = 1 - m_nAcross; }
+    void Swap()
+    {
+        m_nAcross = 1 - m_nAcross;
+        ++m_nRevision;
+    }
 
     // How numbers are written: with a decimal comma ("1,5") or a point.
     // Changing it reads every cell's text again under the new mark.
@@ -162,6 +166,12 @@ public:
     // sheet is then as it was.
     bool LoadFile(QByteArrayView bytes, QString *reason, const MeasurementProgress &progress = {});
 
+    // A count that grows with every change of the cells, the rows, the
+    // headings, which column goes across or the decimal mark (not with a
+    // cell set to the text it holds): noted at a save, it tells whether
+    // there are unsaved changes.
+    quint64 Revision() const { return m_nRevision; }
+
     // The bytes the values and their texts take, beside the object itself:
     // what a benchmark weighs.
     std::size_t MemoryBytes() const;
@@ -180,6 +190,7 @@ private:
     QChar m_separator = u',';
     bool m_bByteOrderMark = false;
     bool m_bCrLf = false;
+    quint64 m_nRevision = 0;
     // Two per row, the row's first column first.
     std::vector<double> m_values;
     std::vector<std::uint8_t> m_formats;
