@@ -32,9 +32,11 @@ struct OwnScaleVerdict
 
 // Checks the typed values, the vertical ones from the bottom up and the
 // horizontal ones from the left, against the points. Each text is read as
-// the lesson reads a box (the whole text, a decimal point, an empty box
-// counts as 0). The intervals are compared at their own scale: the lesson's
-// tolerance is a ten-thousandth of an interval between 1 and 10 units.
+// the lesson reads a box (a decimal point, an exponent allowed, an empty box
+// counts as 0), but whole, not cut at nine characters. The intervals are
+// compared at their own scale: the lesson's tolerance of a ten-thousandth
+// holds for intervals between 1 and 10 units. Values far from 1 are named in
+// the messages as multiples of a power of ten.
 OwnScaleVerdict CheckOwnScale(
     const QStringList &vertical, const QStringList &horizontal, const SheetPoints &points);
 
