@@ -526,6 +526,17 @@ void TestMeasurementSheet::cancelledLoadLeavesTheSheet()
     QCOMPARE(reason, u"Reading was cancelled."_s);
     QCOMPARE(Rows(sheet), QStringList({ u"1|2"_s }));
 
+    // Cancelled while the rows are taken, after the reading.
+    bool bSecondHalf = false;
+    QVERIFY(!sheet.LoadFile(bytes, &reason, [&](double f) {
+        if (f > 0.5)
+            bSecondHalf = true;
+        return f <= 0.5;
+    }));
+    QVERIFY(bSecondHalf);
+    QCOMPARE(reason, u"Reading was cancelled."_s);
+    QCOMPARE(Rows(sheet), QStringList({ u"1|2"_s }));
+
     fractions.clear();
     QVERIFY(sheet.LoadFile(bytes, &reason, [&](double f) {
         fractions << f;
@@ -536,6 +547,9 @@ void TestMeasurementSheet::cancelledLoadLeavesTheSheet()
     QVERIFY(std::is_sorted(fractions.begin(), fractions.end()));
     QCOMPARE(fractions.back(), 1.0);
     QVERIFY(fractions.front() <= 0.5);
+    // The second half moves on too, not only at its end.
+    QVERIFY(std::any_of(
+        fractions.begin(), fractions.end(), [](double f) { return f > 0.5 && f < 1.0; }));
 }
 
 void TestMeasurementSheet::valuesTakeWhatTheyNeed()

@@ -32,6 +32,8 @@ constexpr std::uint8_t kKeptText = 255;
 constexpr int kExponentPlus = 1;
 constexpr int kExponentTwoDigits = 2;
 
+// Characters of a text taken between two reports of progress.
+constexpr qsizetype kProgressStep = 1 << 16;
 // The problem texts quote a cell up to this many characters.
 constexpr qsizetype kMaxQuoted = 40;
 
@@ -461,8 +463,8 @@ QString CMeasurementSheet::NoLineReason(FitModel model) const
         points.rows.empty() ? QString() : Text(points.rows.front(), m_nAcross), model);
 }
 
-void CMeasurementSheet::Load(
-    const MeasurementTable &table, const QString &text, int nFirst, int nSecond)
+bool CMeasurementSheet::Load(const MeasurementTable &table, const QString &text, int nFirst,
+    int nSecond, const MeasurementProgress &progress)
 {
     const std::vector<int> numeric = table.NumericColumns();
     if (nFirst == kFirstNumeric)
@@ -496,7 +498,13 @@ void CMeasurementSheet::Load(
     std::vector<QString> cells;
     bool bHeadingPending = table.bHeading;
     qsizetype r = 0;
+    qsizetype lastReport = 0;
     while (reader.Next(&line)) {
+        if (progress && reader.Position() - lastReport >= kProgressStep) {
+            lastReport = reader.Position();
+            if (!progress(double(std::min(lastReport, text.size())) / double(text.size())))
+                return false;
+        }
         SplitLine(line, m_separator, &cells);
         if (!AnyCell(cells))
             continue;
@@ -511,6 +519,7 @@ void CMeasurementSheet::Load(
                 Store(r, c, Trimmed(cells[std::size_t(chosen[c])]));
         ++r;
     }
+    return true;
 }
 
 bool CMeasurementSheet::LoadFile(
@@ -520,21 +529,32 @@ bool CMeasurementSheet::LoadFile(
     if (!DecodeMeasurementBytes(bytes, &text, reason))
         return false;
     // The reading is the first half of the work, the texts the second.
-    MeasurementProgress half;
-    if (progress)
-        half = [&progress](double fraction) { return progress(0.5 * fraction); };
-    const MeasurementTable table = ReadMeasurementText(text, half);
+    MeasurementProgress first;
+    MeasurementProgress second;
+    if (progress) {
+        first = [&progress](double fraction) { return progress(0.5 * fraction); };
+        second = [&progress](double fraction) { return progress(0.5 + 0.5 * fraction); };
+    }
+    const MeasurementTable table = ReadMeasurementText(text, first);
+    const QString cancelled = u"Reading was cancelled."_s;
     if (!table.bRead) {
         *reason = table.reason;
         return false;
     }
     if (progress && !progress(0.5)) {
-        *reason = u"Reading was cancelled."_s;
+        *reason = cancelled;
         return false;
     }
-    Load(table, text);
-    m_bByteOrderMark = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
+    // Into a sheet of its own, so that a cancel leaves this one as it was.
+    CMeasurementSheet loaded;
+    if (!loaded.Load(table, text, kFirstNumeric, kFirstNumeric, second)) {
+        *reason = cancelled;
+        return false;
+    }
+    loaded.m_bByteOrderMark = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
         || bytes.startsWith("\xFE\xFF");
+    loaded.m_nRevision = m_nRevision + 1;
+    *this = std::move(loaded);
     reason->clear();
     if (progress)
         progress(1.0);

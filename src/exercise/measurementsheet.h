@@ -159,8 +159,11 @@ public:
     // column). The separator, decimal mark and headings come from the table;
     // the cells' texts from the text. The first column goes across.
     static constexpr int kFirstNumeric = -2;
-    void Load(const MeasurementTable &table, const QString &text, int nFirst = kFirstNumeric,
-        int nSecond = kFirstNumeric);
+    // Progress, when given, is reported now and then as the rows are taken;
+    // returning false cancels: Load returns false, and the sheet then holds
+    // the rows taken so far.
+    bool Load(const MeasurementTable &table, const QString &text, int nFirst = kFirstNumeric,
+        int nSecond = kFirstNumeric, const MeasurementProgress &progress = {});
     // Reads the bytes of a measurement file into the sheet. False, with the
     // reason in words, when the file is refused or the reading cancelled; the
     // sheet is then as it was.
