@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -186,8 +187,15 @@ std::optional<std::pair<QString, QString>> RoundedSlope(double slope, double unc
 {
     if (!(uncertainty > 0.0) || !std::isfinite(uncertainty) || !std::isfinite(slope))
         return std::nullopt;
-    const int exponent = int(std::floor(std::log10(uncertainty)));
-    const int firstDigit = int(uncertainty / std::pow(10.0, exponent));
+    // The first digit and the power of ten as the decimals write them: in
+    // binary, 0.3 / 0.1 is 2.9999999999999996, whose first digit is no 3.
+    char buffer[32];
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, uncertainty, std::chars_format::scientific, 14);
+    const char *e = std::find(buffer, written.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exponent);
+    const int firstDigit = buffer[0] - '0';
     const int place = firstDigit <= 2 ? exponent - 1 : exponent;
     const int decimals = -place;
     if (decimals >= 0)

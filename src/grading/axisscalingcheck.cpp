@@ -51,6 +51,8 @@ AxisRead ReadBoxes(const CAxisEntries &entries, Axis axis, int nCount)
     return read;
 }
 
+} // namespace
+
 bool EvenlySpaced(const QList<double> &values)
 {
     for (qsizetype i = 0; i + 2 < values.size(); ++i) {
@@ -68,8 +70,6 @@ bool BeyondExtent(const QList<double> &values, double lo, double hi)
     return std::fabs(values.front() - lo) > kExtentFraction * span
         || std::fabs(values.back() - hi) > kExtentFraction * span;
 }
-
-} // namespace
 
 double PowerOfTen(int nExponent)
 {
