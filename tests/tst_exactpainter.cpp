@@ -71,6 +71,7 @@ private slots:
     void xorDrawingTwiceRestoresThePicture_data();
     void xorDrawingTwiceRestoresThePicture();
     void boxCoversExactlyItsRectangle();
+    void unfilledShapesKeepTheirInside();
     void wideRectangleFramesOnTheRectangle();
     void ellipseKeepsToItsBox();
     void polygonOutlineIsXoredOnceAndRestored();
@@ -265,6 +266,40 @@ void TestExactPainter::boxCoversExactlyItsRectangle()
     for (int y = 21; y <= 23; ++y)
         for (int x = 11; x <= 28; ++x)
             QCOMPARE(image.pixel(x, y), qRgb(255, 0, 0));
+}
+
+// Without a brush a box, an ellipse and a polygon draw their outline only:
+// the picture inside stays as it was.
+void TestExactPainter::unfilledShapesKeepTheirInside()
+{
+    const QImage original = PatternImage();
+    QImage image = original;
+    {
+        CExactPainter surface(&image);
+        surface.SetPen(kWhite, 1);
+        surface.SetNoBrush();
+        surface.DrawBox(QRect(10, 10, 30, 20));
+        surface.DrawEllipse(QRect(60, 10, 40, 40));
+        surface.DrawPolygon(QPolygon({ QPoint(120, 10), QPoint(160, 10), QPoint(160, 50),
+            QPoint(120, 50), QPoint(120, 10) }));
+    }
+    // The box's frame is white, its inside untouched.
+    for (int x = 10; x < 40; ++x) {
+        QCOMPARE(image.pixel(x, 10), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(x, 29), qRgb(255, 255, 255));
+    }
+    for (int y = 11; y < 29; ++y)
+        for (int x = 11; x < 39; ++x)
+            QCOMPARE(image.pixel(x, y), original.pixel(x, y));
+    // The ellipse's centre and the polygon's inside are untouched too.
+    for (int y = 25; y < 35; ++y)
+        for (int x = 75; x < 85; ++x)
+            QCOMPARE(image.pixel(x, y), original.pixel(x, y));
+    for (int y = 11; y < 50; ++y)
+        for (int x = 121; x < 160; ++x)
+            QCOMPARE(image.pixel(x, y), original.pixel(x, y));
+    QCOMPARE(image.pixel(140, 10), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(120, 30), qRgb(255, 255, 255));
 }
 
 void TestExactPainter::wideRectangleFramesOnTheRectangle()

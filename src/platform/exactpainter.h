@@ -159,7 +159,7 @@ public:
 
     private:
         CExactPainter &m_painter;
-        // A copy of the painter's state (the same members, in order).
+        // The painter's state when the guard was made.
         State m_state;
     };
 
