@@ -2,9 +2,9 @@
 #pragma once
 
 #include "exercise/axisentries.h"
-#include <QFont>
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <memory>
 

@@ -7,7 +7,6 @@
 #include "graph/graphgeometry.h"
 #include "platform/exactpainter.h"
 
-#include <array>
 #include <cstdlib>
 
 namespace {

@@ -21,8 +21,8 @@ class CExactPainter;
 // handles and markers grow with the surface's pixel ratio while the pens stay
 // one device pixel. Every routine puts the previous pen and brush back.
 
-// The correct or the saved line, when `shown` is set, in the current raster
-// operation.
+// The correct or the saved line, when `shown` is set, in the painter's current
+// mode (copy or XOR).
 void DrawLine(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout,
     const QLineF &line, const QColor &color, int shown);
 // The student's line with its three handles, when it is shown.

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "graph/graphlayout.h"
-#include <QFont>
 
+#include <QFont>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
-#include <memory>
 
 class CGraphAxes;
 namespace platform {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFont>
-
 #include <QList>
 #include <QPoint>
 #include <QRect>
