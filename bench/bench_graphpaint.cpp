@@ -15,7 +15,7 @@
 #include "graph/datadrawing.h"
 #include "graph/graphpainting.h"
 #include "graph/handledrag.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -47,7 +47,7 @@ QImage Picture(double ratio)
 GraphLayout FullPaint(QImage &picture, double ratio, const CGraphAxes &axes, const CDataSet &data)
 {
     picture.fill(Qt::black);
-    platform::DrawSurface surface(&picture);
+    platform::CExactPainter surface(&picture);
     surface.SetPixelRatio(ratio);
     return DrawGraphScreen(surface, axes, data, picture.size());
 }
@@ -56,7 +56,7 @@ GraphLayout FullPaint(QImage &picture, double ratio, const CGraphAxes &axes, con
 void DragStep(QImage &picture, double ratio, const CGraphAxes &axes, const GraphLayout &layout,
     CDataSet &data, double &rise)
 {
-    platform::DrawSurface surface(&picture);
+    platform::CExactPainter surface(&picture);
     surface.SetPixelRatio(ratio);
     rise = rise > 30.0 ? 0.0 : rise + 0.25;
     QLineF line = data.m_studentLine;

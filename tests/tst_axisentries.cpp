@@ -56,7 +56,7 @@ private:
 
 QSize ExpectedBoxSize(const CGraphAxes &axes)
 {
-    const QFontMetrics metrics(axes.m_pEditFont->qfont);
+    const QFontMetrics metrics(*axes.m_pEditFont);
     return QSize(5 * metrics.horizontalAdvance(u'E'), metrics.height());
 }
 
@@ -181,8 +181,8 @@ void TestAxisEntries::recordWithoutMaker()
     axes.CreateEditBoxes();
 
     QVERIFY(axes.m_pEditFont);
-    QCOMPARE(axes.m_pEditFont->qfont.family(), u"Verdana"_s);
-    const QFontMetrics metrics(axes.m_pEditFont->qfont);
+    QCOMPARE(axes.m_pEditFont->family(), u"Verdana"_s);
+    const QFontMetrics metrics(*axes.m_pEditFont);
     QCOMPARE(axes.m_nEditCharWidth, metrics.horizontalAdvance(u'E'));
     QCOMPARE(axes.m_nEditCharHeight, metrics.height());
     QCOMPARE(axes.m_nXEdits, xDivisions + 1);

@@ -26,7 +26,7 @@
 #include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
 #include "modalanswer.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "recordingstudent.h"
 #include "resource.h"
 #include "session/lessonsession.h"
@@ -452,7 +452,7 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
     const QLineF line = DraggedLine(axes, pane.view.Layout(), data.m_studentLine, kMiddleHandle,
         current, HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle));
     {
-        platform::DrawSurface overlay = pane.view.BeginOverlay();
+        platform::CExactPainter overlay = pane.view.BeginOverlay();
         RedrawDraggedLine(overlay, axes, pane.view.Layout(), data, line, pane.view.m_strSumDrawn);
     }
     pane.view.EndOverlay();

@@ -120,11 +120,10 @@ void TestGraphEditBoxes::fontAndSize()
     InstallAxisEntries(axes, &view);
     axes.CreateEditBoxes();
     QVERIFY(axes.m_pEditFont);
-    const QFont &font = axes.m_pEditFont->qfont;
+    const QFont &font = *axes.m_pEditFont;
     QCOMPARE(font.family(), u"Verdana"_s);
     QCOMPARE(font.pixelSize(), (10 * platform::ScreenLogPixelsY() * 2 + 72) / 144);
     QCOMPARE(font.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
-    QCOMPARE(axes.m_pEditFont->escapement, 0);
     const QFontMetrics metrics(font);
     QCOMPARE(axes.m_nEditCharWidth, metrics.horizontalAdvance(u"E"_s));
     QCOMPARE(axes.m_nEditCharHeight, metrics.height());
@@ -450,11 +449,10 @@ void TestGraphEditBoxes::graphFontSizes()
 {
     QFETCH(int, logPixelsY);
     QFETCH(int, pixelSize);
-    const platform::Font font = platform::MakeGraphFont(logPixelsY, 900);
-    QCOMPARE(font.qfont.pixelSize(), pixelSize);
-    QCOMPARE(font.escapement, 900);
-    QCOMPARE(font.qfont.weight(), QFont::Normal);
-    QVERIFY(!font.qfont.italic());
+    const QFont font = platform::MakeGraphFont(logPixelsY);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic());
 }
 
 QTEST_MAIN(TestGraphEditBoxes)

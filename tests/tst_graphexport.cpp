@@ -15,7 +15,7 @@
 #include "lesson/plotwisedoc.h"
 #include "modelsnapshot.h"
 #include "pdfpage.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/printers.h"
 #include "platform/random.h"
 #include "recordingstudent.h"
@@ -308,7 +308,7 @@ void TestGraphExport::exportPageIsThePrintedGraphCentred()
     QImage printed = sheet(area.size());
     printed.fill(Qt::white);
     {
-        platform::DrawSurface surface(&printed, true);
+        platform::CExactPainter surface(&printed, true);
         m_view->OnDraw(surface);
     }
     m_view->repaint();
@@ -429,7 +429,7 @@ void TestGraphExport::svgIsBlackOnWhiteAsOnPaper()
         paper.fill(Qt::white);
         PlotRect plot {};
         {
-            platform::DrawSurface surface(&paper, true);
+            platform::CExactPainter surface(&paper, true);
             surface.SetPageArea(area.translated(-piece.topLeft()));
             const QRect page = m_view->OnDraw(surface).plot;
             plot = { page.left(), page.top(), page.width(), page.height() };

@@ -10,7 +10,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/format.h"
 
 #include <QBuffer>
@@ -65,7 +65,7 @@ void SetUpAxes(
 QSize ClientForPlot(const CGraphAxes &axes, QSize plot)
 {
     QImage scratch = Image(QSize(800, 600));
-    DrawSurface surface(&scratch);
+    CExactPainter surface(&scratch);
     const GraphLayout layout = DrawAxes(surface, axes, scratch.size());
     return QSize(
         800 + plot.width() - layout.plot.width(), 600 + plot.height() - layout.plot.height());
@@ -76,7 +76,7 @@ QSize ClientForPlot(const CGraphAxes &axes, QSize plot)
 QImage PaintAxes(const CGraphAxes &axes, QSize client, GraphLayout &layout)
 {
     QImage image = Image(client);
-    DrawSurface surface(&image);
+    CExactPainter surface(&image);
     layout = DrawAxes(surface, axes, client);
     return image;
 }
@@ -167,7 +167,7 @@ void TestGraphPainting::bannerIsCentredInGreenOnBlack()
     const QSize client(640, 480);
     QImage image = Image(client, Qt::white);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawBanner(surface, QStringLiteral("Lesson 3: Errors"), client);
     }
     QVERIFY(OnlyColours(image, { kBlack, kGreen }));
@@ -203,10 +203,8 @@ void TestGraphPainting::frameFillsAndFramesThePlotArea()
     const QRect plot(QPoint(l, t), QPoint(r, b));
     QCOMPARE(Bounds(image, qRgb(0, 0, 0x40), plot), plot.adjusted(1, 1, -1, -1));
     QVERIFY(Bounds(image, kWhite, plot.adjusted(1, 1, -1, -1)).isNull());
-    // The layout carries the fonts it was made with, upright and turned.
-    QCOMPARE(layout.labelFont.escapement, 0);
-    QCOMPARE(layout.verticalFont.escapement, 900);
-    QCOMPARE(layout.labelFont.qfont.pixelSize(), 13);
+    // The layout carries the font it was made with.
+    QCOMPARE(layout.labelFont.pixelSize(), 13);
 }
 
 void TestGraphPainting::ticksAtBothEdges_data()
@@ -271,8 +269,8 @@ void TestGraphPainting::valuesAndCaptionsStandAtTheirPoints()
     axes.SetYFormat(QStringLiteral("%3.0f"));
     const QImage image = PaintAxes(axes, QSize(640, 480), layout);
     QImage scratch = Image(QSize(10, 10));
-    DrawSurface measure(&scratch);
-    const QFontMetrics metrics(CreateGraphFont(measure, 0)->qfont, &scratch);
+    CExactPainter measure(&scratch);
+    const QFontMetrics metrics(CreateGraphFont(measure), &scratch);
     const int h = metrics.height();
     const int l = layout.plot.left(), t = layout.plot.top(), b = t + layout.plot.height();
     const int xh = h + h / 2;
@@ -360,7 +358,7 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     GraphLayout printed;
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         printed = DrawAxes(surface, axes, QSize(460, 575));
     }
     QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
@@ -381,7 +379,7 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
     data.m_correctLine = QLineF(0, 90, 10, 90);
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         QCOMPARE(PixelsPerMillimetre(surface), 23);
         layout = DrawGraphScreen(surface, axes, data, QSize(460, 575));
     }
@@ -440,7 +438,7 @@ void TestGraphPainting::thinPaperPensDrawOnePixel()
     SetUpAxes(axes, 1, 1, 1, 1);
     QImage page = Image(QSize(400, 600), Qt::white, 4000);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         QCOMPARE(PixelsPerMillimetre(surface), 4);
         layout = DrawAxes(surface, axes, QSize(400, 600));
     }
@@ -465,7 +463,7 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
         writer.setResolution(1200);
         writer.setPageSize(QPageSize(QPageSize::A4));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        DrawSurface page(&writer, true);
+        CExactPainter page(&writer, true);
         QVERIFY(PixelsPerMillimetre(page) >= 46);
         layout = DrawGraphScreen(page, axes, data, QSize(700, 500));
     }
@@ -490,7 +488,7 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
     const QSize client(640, 480);
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     for (const QPointF &p : { QPointF(5, 70), QPointF(8, 20) }) {
@@ -544,7 +542,7 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     SetUpData(data, { QPointF(3, 45), QPointF(5, 41.25), QPointF(7, 30) });
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     const int lineRow = ValueToPixel(axes, layout, 0, 40).y();
@@ -569,7 +567,7 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     data.m_bShowStudentLine = 0;
     QImage vertical = Image(client);
     {
-        DrawSurface surface(&vertical);
+        CExactPainter surface(&vertical);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     QVERIFY(Bounds(vertical, kYellow, vertical.rect()).isNull());
@@ -587,7 +585,7 @@ void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
     data.m_studentLine = QLineF(0, 50, 10, 150); // leaves the plot's top at x = 5
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     const QPoint p = ValueToPixel(axes, layout, 9, 50);
@@ -614,15 +612,15 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     const QSize client(800, 600);
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     const QImage painted = image;
     const auto xorParts = [&] {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawStudentLine(surface, axes, layout, data);
         DrawDifferentials(surface, axes, layout, data);
-        QCOMPARE(surface.GetROP2(), R2_COPYPEN);
+        QVERIFY(!surface.Xor());
     };
     xorParts();
     QVERIFY(image != painted);
@@ -632,7 +630,7 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     // A drag step that ends where it began: erase, then draw again, in the
     // order the drag uses; the saved line is drawn over in copy mode.
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawStudentLine(surface, axes, layout, data);
         DrawLine(
             surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
@@ -640,7 +638,7 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     }
     QVERIFY(image != painted);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawDifferentials(surface, axes, layout, data);
         DrawLine(surface, axes, layout, data.m_correctLine, data.m_correctLineColor,
             data.m_bShowCorrectLine);

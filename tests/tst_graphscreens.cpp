@@ -205,7 +205,7 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
         boxes.append(box->geometry());
     GraphLayout layout;
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         layout = m_view->OnDraw(surface);
     }
     if (!IsLessonEnd(screen))
@@ -276,7 +276,7 @@ void TestGraphScreens::lessonEndSummarisesTheRecord()
     page.setDotsPerMeterY(7874);
     page.fill(Qt::white);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         m_view->OnDraw(surface);
     }
     QCOMPARE(TextBands(page, kWhite), 4);

@@ -62,7 +62,7 @@ std::pair<QImage, GraphLayout> FreshPaint(const CGraphView &view, const CPlotwis
     image.fill(Qt::black);
     GraphLayout layout;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, image.size());
     }
     return { image, layout };
@@ -193,7 +193,7 @@ void TestGraphView::graphScreenShowsTheGraph()
     expected.fill(Qt::black);
     GraphLayout layout;
     {
-        DrawSurface surface(&expected);
+        CExactPainter surface(&expected);
         layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, QSize(700, 500));
     }
     QCOMPARE(image, expected);
@@ -236,7 +236,7 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
         view.resize(client);
         page.fill(Qt::white);
         {
-            DrawSurface surface(&page, true);
+            CExactPainter surface(&page, true);
             view.OnDraw(surface);
         }
         QCOMPARE(Bounds(page, qRgb(255, 255, 255)), page.rect());
@@ -248,7 +248,7 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
     const GraphLayout pane = view.Layout();
     GraphLayout layout;
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         layout = view.OnDraw(surface);
     }
     QCOMPARE(layout.printScale, 2.0);
@@ -277,7 +277,7 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // show (a red frame); the overlay must not show it.
     doc.m_graph.m_frameColor = QColor(255, 0, 0);
     {
-        DrawSurface overlay = view.BeginOverlay();
+        CExactPainter overlay = view.BeginOverlay();
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
         DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
         doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 35000);
@@ -298,7 +298,7 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // Only the part named is brought to the pane: the old line's middle
     // handle is erased in the picture but still shows outside that part.
     {
-        DrawSurface overlay = view.BeginOverlay();
+        CExactPainter overlay = view.BeginOverlay();
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
         doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 5000);
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);

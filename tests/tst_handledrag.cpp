@@ -16,7 +16,7 @@
 #include "leastsquares.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "recordingstudent.h"
 
 #include <QHBoxLayout>
@@ -697,7 +697,7 @@ void TestHandleDrag::shorterSumTextLeavesNothingBehind()
     QStringList texts;
     for (const QLineF &line : { tilted, onThePoints, tilted, onThePoints }) {
         {
-            platform::DrawSurface overlay = pane.view.BeginOverlay();
+            platform::CExactPainter overlay = pane.view.BeginOverlay();
             RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();
@@ -733,7 +733,7 @@ void TestHandleDrag::dragAfterAPageWasLaidOut()
         page.setDotsPerMeterX(23622); // 600 dpi
         page.setDotsPerMeterY(23622);
         page.fill(Qt::white);
-        platform::DrawSurface paper(&page, true);
+        platform::CExactPainter paper(&page, true);
         QVERIFY(pane.view.OnDraw(paper).plot != screenPlot);
     }
     QCOMPARE(pane.Plot(), screenPlot);
@@ -749,7 +749,7 @@ void TestHandleDrag::dragAfterAPageWasLaidOut()
         QImage page(4800, 6600, QImage::Format_RGB32);
         page.setDotsPerMeterX(23622);
         page.setDotsPerMeterY(23622);
-        platform::DrawSurface paper(&page, true);
+        platform::CExactPainter paper(&page, true);
         pane.view.OnDraw(paper);
     }
     QTest::mouseMove(&pane.view, end + QPoint(-50, -80));
@@ -809,7 +809,7 @@ void TestHandleDrag::redrawEqualsAFullPaint()
     };
     for (const QLineF &line : lines) {
         {
-            platform::DrawSurface overlay = pane.view.BeginOverlay();
+            platform::CExactPainter overlay = pane.view.BeginOverlay();
             RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();

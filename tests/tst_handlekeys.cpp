@@ -14,7 +14,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/handledrag.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "session/navigation.h"
 #include "shellharness.h"
 
@@ -812,7 +812,7 @@ void TestHandleKeys::focusMarksShowOnThePaneOnly()
         image.fill(Qt::white);
         image.setDotsPerMeterX(11811);
         image.setDotsPerMeterY(11811);
-        platform::DrawSurface paper(&image, true);
+        platform::CExactPainter paper(&image, true);
         view.OnDraw(paper);
         return image;
     };

@@ -8,7 +8,7 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/random.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ QImage Paint(CPlotwiseDoc &doc, GraphLayout &layout, bool printing = false)
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(printing ? Qt::white : Qt::black);
-    DrawSurface surface(&image, printing);
+    CExactPainter surface(&image, printing);
     layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, kClient);
     return image;
 }

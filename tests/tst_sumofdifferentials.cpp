@@ -7,7 +7,7 @@
 #include "grading/sumofdifferentials.h"
 #include "graph/graphgeometry.h"
 #include "graph/sumdrawing.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QImage>
 #include <QTest>
@@ -104,7 +104,7 @@ void TestSumOfDifferentials::figureAndText()
     QImage image = Image();
     QString drawn;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     QCOMPARE(drawn, text);
@@ -127,7 +127,7 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     const auto draw = [&](QImage &image, QString &drawn, const QLineF &line) {
         data.m_studentLine = line;
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     };
     // The long text, then the short one, on the same picture...
@@ -159,7 +159,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     QImage image = Image();
     QString drawn;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     const QString last = drawn;
@@ -167,7 +167,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     data.m_studentLine = QLineF(5, 0, 5, 10);
     QImage untouched = Image();
     {
-        DrawSurface surface(&untouched);
+        CExactPainter surface(&untouched);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     QCOMPARE(untouched, Image());
@@ -184,7 +184,7 @@ void TestSumOfDifferentials::paperIsBlackOnWhite()
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage page = Image(Qt::white);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         DrawSumOfDifferentials(data, surface, axes, layout);
     }
     const QRect ink = Bounds(page, qRgb(0, 0, 0));
@@ -228,12 +228,10 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     QImage image = Image();
     int lineHeight = 0;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout);
-        const std::unique_ptr<Font> font = CreateGraphFont(surface, 0);
-        const Font previous = surface.SelectFont(*font);
-        lineHeight = surface.GetTextExtent(SumOfDifferentialsText(data)).height();
-        surface.SelectFont(previous);
+        lineHeight
+            = surface.TextSize(CreateGraphFont(surface), SumOfDifferentialsText(data)).height();
     }
     const QRect ink = Bounds(image, qRgb(255, 255, 255));
     const int tick = int(layout.plot.height() * axes.m_yMajorTick);
@@ -247,7 +245,7 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     // Wiped as drawn: nothing remains.
     QString drawn = SumOfDifferentialsText(data);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         EraseSumOfDifferentials(data, surface, axes, layout, drawn);
     }
     QVERIFY(!Bounds(image, qRgb(255, 255, 255)).isValid());

@@ -70,9 +70,8 @@ int CGraphAxes::TypedDecimals(const QString &text)
 void CGraphAxes::CreateEditBoxes()
 {
     m_pEntries.reset();
-    m_pEditFont = std::make_unique<platform::Font>(
-        platform::MakeGraphFont(platform::ScreenLogPixelsY(), 0));
-    const QFontMetrics metrics(m_pEditFont->qfont);
+    m_pEditFont = std::make_unique<QFont>(platform::MakeGraphFont(platform::ScreenLogPixelsY()));
+    const QFontMetrics metrics(*m_pEditFont);
     m_nEditCharWidth = metrics.horizontalAdvance(u'E');
     m_nEditCharHeight = metrics.height();
 

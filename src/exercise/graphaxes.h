@@ -2,9 +2,9 @@
 #pragma once
 
 #include "exercise/axisentries.h"
-#include "platform/font.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <memory>
 
@@ -57,7 +57,7 @@ public:
     void SetXMask(const QString &text) { m_xMask = text; }
     void SetYMask(const QString &text) { m_yMask = text; }
 
-    std::unique_ptr<platform::Font> m_pEditFont; // exists while the edit boxes exist
+    std::unique_ptr<QFont> m_pEditFont; // exists while the edit boxes exist
     QString m_title;
     QString m_xLabel;
     QString m_yLabel;

@@ -177,8 +177,7 @@ void InstallAxisEntries(CGraphAxes &axes, QWidget *view)
                              QSize boxSize) -> std::unique_ptr<CAxisEntries> {
         if (!pView || !record.m_pEditFont)
             return std::make_unique<CPlainAxisEntries>(nX, nY, boxSize);
-        return std::make_unique<CAxisEditBoxes>(
-            pView.data(), nX, nY, boxSize, record.m_pEditFont->qfont);
+        return std::make_unique<CAxisEditBoxes>(pView.data(), nX, nY, boxSize, *record.m_pEditFont);
     };
 }
 

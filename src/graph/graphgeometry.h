@@ -2,17 +2,16 @@
 #pragma once
 
 #include "graph/graphlayout.h"
-#include "platform/font.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
-#include <memory>
 
 class CGraphAxes;
 namespace platform {
-class DrawSurface;
+class CExactPainter;
 }
 
 // The graph's layout and its mapping between data values and device pixels.
@@ -32,27 +31,25 @@ class DrawSurface;
 // and rounded up, so that a picture of this size covers the whole area.
 QSize DeviceClientSize(QSize client, double ratio);
 
-// The graph's font, 10-point "Verdana" at the surface's resolution, turned by
-// `escapement` tenths of a degree (900 reads upwards). The caller owns it.
-std::unique_ptr<platform::Font> CreateGraphFont(
-    const platform::DrawSurface &surface, int escapement);
+// The graph's font, 10-point "Verdana" at the surface's resolution.
+QFont CreateGraphFont(const platform::CExactPainter &surface);
 
-// The surface's pixels per millimetre down the page (VERTRES / VERTSIZE,
-// truncated); 0 when the device reports no physical height.
-int PixelsPerMillimetre(const platform::DrawSurface &surface);
+// The surface's pixels per millimetre down the page (page height in pixels
+// over millimetres, truncated); 0 when the device reports no physical height.
+int PixelsPerMillimetre(const platform::CExactPainter &surface);
 
 // View pixels to surface pixels: 1 on the screen; on paper the whole number
 // of page pixels per view pixel across an upright page, or down a lying or
 // square one. An empty client area gives 1.
-double PrintScale(const platform::DrawSurface &surface, QSize client);
+double PrintScale(const platform::CExactPainter &surface, QSize client);
 
 // The box one tick value takes on the horizontal (vertical) axis: the first
 // edit box's size (scaled by the surface's pixel ratio) in edit mode, else
 // the extent of the axis mask in `labelFont` widened by half a line.
 QSize MeasureXTickBox(
-    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface);
+    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface);
 QSize MeasureYTickBox(
-    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface);
+    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface);
 
 // What the plot area's margins are made of, measured on one surface.
 struct PlotExtents
@@ -77,7 +74,7 @@ QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &ex
 // and, in edit mode on the screen, where the axis edit boxes go (each box
 // centred under or beside its tick, as PlaceXEdit and PlaceYEdit say). Only
 // measures: nothing is drawn, and the record is left as it is.
-GraphLayout LayOutGraph(const CGraphAxes &axes, platform::DrawSurface &surface, QSize client);
+GraphLayout LayOutGraph(const CGraphAxes &axes, platform::CExactPainter &surface, QSize client);
 
 // The device pixel of a data value in the layout, each coordinate truncated
 // toward zero; values outside the ranges map outside the plot.

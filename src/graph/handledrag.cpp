@@ -8,7 +8,7 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/sumdrawing.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 QPoint HandlePixel(
     const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, int handle)
@@ -81,7 +81,7 @@ QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLin
 // drawing those layers again, in their order, after the new XOR layers. The
 // old sum text is wiped before anything new is drawn, so that a shorter new
 // text leaves nothing of the longer old one and wipes none of the new lines.
-void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes,
+void RedrawDraggedLine(platform::CExactPainter &surface, const CGraphAxes &axes,
     const GraphLayout &layout, CDataSet &data, const QLineF &line, QString &sumDrawn)
 {
     DrawStudentLine(surface, axes, layout, data);

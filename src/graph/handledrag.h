@@ -9,7 +9,7 @@ class CDataSet;
 class CGraphAxes;
 struct GraphLayout;
 namespace platform {
-class DrawSurface;
+class CExactPainter;
 }
 
 // Dragging the student's line by its handles. The graph view's mouse
@@ -56,5 +56,5 @@ QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLin
 // saved lines, the sum text and the points over it as a full paint layers
 // them. Afterwards the picture equals a full paint of the new state.
 // `sumDrawn` is the sum text on the picture, wiped and kept afresh.
-void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes,
+void RedrawDraggedLine(platform::CExactPainter &surface, const CGraphAxes &axes,
     const GraphLayout &layout, CDataSet &data, const QLineF &line, QString &sumDrawn);

@@ -22,7 +22,7 @@
 #include "graph/graphview.h"
 #include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -271,7 +271,7 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
     fresh.fill(Qt::black);
     GraphLayout layout;
     {
-        platform::DrawSurface surface(&fresh);
+        platform::CExactPainter surface(&fresh);
         surface.SetPixelRatio(pane.Ratio());
         layout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), fresh.size());
     }
@@ -280,7 +280,7 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
     QCOMPARE(own.plot, layout.plot);
     QCOMPARE(own.xTickBox, layout.xTickBox);
     QCOMPARE(own.yTickBox, layout.yTickBox);
-    QCOMPARE(own.labelFont.qfont.pixelSize(), layout.labelFont.qfont.pixelSize());
+    QCOMPARE(own.labelFont.pixelSize(), layout.labelFont.pixelSize());
     QCOMPARE(own.xBoxTopLeft, layout.xBoxTopLeft);
     QCOMPARE(own.yBoxTopLeft, layout.yBoxTopLeft);
     QCOMPARE(kept, fresh);
@@ -506,10 +506,10 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
     const CDataSet &data = pane.Data();
     const QImage before = pane.view.Picture().copy();
     QImage picture = before.copy();
-    const auto twice = [&](const std::function<void(platform::DrawSurface &)> &draw) {
+    const auto twice = [&](const std::function<void(platform::CExactPainter &)> &draw) {
         for (int pass = 0; pass < 2; ++pass) {
             {
-                platform::DrawSurface surface(&picture);
+                platform::CExactPainter surface(&picture);
                 surface.SetPixelRatio(pane.Ratio());
                 draw(surface);
             }
@@ -518,9 +518,9 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
         }
         QVERIFY(picture == before);
     };
-    twice([&](platform::DrawSurface &surface) { DrawStudentLine(surface, axes, layout, data); });
+    twice([&](platform::CExactPainter &surface) { DrawStudentLine(surface, axes, layout, data); });
     if (data.m_bShowDifferentials)
-        twice([&](platform::DrawSurface &surface) {
+        twice([&](platform::CExactPainter &surface) {
             DrawDifferentials(surface, axes, layout, data);
         });
     // A fan of lines through the plot's centre, and handles beside it.
@@ -530,11 +530,10 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
         const QPoint end = centre
             + QPoint(
                 int(std::lround(90 * std::cos(radians))), int(std::lround(90 * std::sin(radians))));
-        twice([&](platform::DrawSurface &surface) {
-            surface.SetROP2(platform::R2_XORPEN);
-            surface.SelectPen({ data.m_studentLineColor, 1 });
-            surface.MoveTo(centre.x(), centre.y());
-            surface.LineTo(end.x(), end.y());
+        twice([&](platform::CExactPainter &surface) {
+            surface.SetXor(true);
+            surface.SetPen(data.m_studentLineColor, 1);
+            surface.DrawLine(centre, end);
             DrawHandle(surface, data.m_handleColor, QColor(0, 0, 0), end.x(), end.y(),
                 surface.ScalePixels(8), surface.ScalePixels(8));
         });
@@ -612,8 +611,8 @@ void TestGraphHiDpi::textGrowsWithTheRatio()
     axes.m_yRange = pane.Axes().m_yRange;
     GraphLayout logicalLayout;
     {
-        platform::DrawSurface surface(&logical);
-        QCOMPARE(surface.GetDeviceCaps(platform::LOGPIXELSY), 96);
+        platform::CExactPainter surface(&logical);
+        QCOMPARE(surface.Resolution(), 96);
         logicalLayout = DrawGraphScreen(surface, axes, CDataSet(), pane.view.size());
     }
     const QRect small
@@ -921,10 +920,8 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     // Laid out in full, from where it starts, the text would run on past
     // that column.
     QImage scratch = pane.view.Picture().copy();
-    platform::DrawSurface surface(&scratch);
-    const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
-    surface.SelectFont(*font);
-    const int advance = surface.GetTextExtent(pane.view.m_strSumDrawn).width();
+    platform::CExactPainter surface(&scratch);
+    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.m_strSumDrawn).width();
     QVERIFY2(text.left() + advance > lastClear + platform::ScaledPixels(4, pane.Ratio()),
         qPrintable(QStringLiteral("text from column %1, %2 wide, the last clear column %3")
                        .arg(text.left())
@@ -1031,13 +1028,13 @@ void TestGraphHiDpi::pageIsLaidOutFromTheLogicalPane()
     const QRect screenPlot = pane.Plot();
     GraphLayout pageLayout;
     {
-        platform::DrawSurface surface(&fromView, true);
+        platform::CExactPainter surface(&fromView, true);
         pageLayout = pane.view.OnDraw(surface);
     }
     QImage direct = paper();
     GraphLayout directLayout;
     {
-        platform::DrawSurface surface(&direct, true);
+        platform::CExactPainter surface(&direct, true);
         directLayout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), pane.view.size());
     }
     QCOMPARE(directLayout.plot, pageLayout.plot);
