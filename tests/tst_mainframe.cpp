@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -53,6 +54,9 @@ private slots:
     void axisBoxesAskTheFramesActions();
     void menuKeysDoWhatTheMenuSays_data();
     void menuKeysDoWhatTheMenuSays();
+    void actionsCarryTheTablesKeys();
+    void windowKeysTriggerTheirActions_data();
+    void windowKeysTriggerTheirActions();
     void mnemonicsHaveOneOwnerEach();
     void altFOpensFileEveryTime();
     void helpTopicsOpensTheHelpDocument();
@@ -451,6 +455,62 @@ void TestMainFrame::menuKeysDoWhatTheMenuSays()
     if (box)
         QCOMPARE(box->text(), key == Qt::Key_Backspace ? u"1"_s : u"12"_s);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Each command's action holds its keys from the accelerator table: the
+// shortcuts, and the keypad's keys (which the window's key filter matches)
+// where an axis box finds them.
+void TestMainFrame::actionsCarryTheTablesKeys()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    for (const Accelerator &accelerator : Accelerators()) {
+        QAction *action = run.Frame().GetAction(accelerator.command);
+        QVERIFY(action);
+        QVERIFY(run.Frame().actions().contains(action));
+        const QKeySequence key(accelerator.key);
+        const bool onTheKeypad = accelerator.key.keyboardModifiers() & Qt::KeypadModifier;
+        const auto keypad
+            = action->property(CGraphEdit::kKeypadKeysProperty).value<QList<QKeySequence>>();
+        QVERIFY2(action->shortcuts().contains(key) != onTheKeypad, qPrintable(key.toString()));
+        QVERIFY2(keypad.contains(key) == onTheKeypad, qPrintable(key.toString()));
+        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+    }
+}
+
+void TestMainFrame::windowKeysTriggerTheirActions_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<int>("after");
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << Command::GoForward << 25;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << Command::GoBack << 23;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers()
+                               << Command::GoBack << 23;
+    QTest::newRow("Alt+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << Command::GoForward << 25;
+}
+
+// The keys the window matches itself (the keypad's, Backspace) go through
+// the same actions as the shortcuts: each press triggers its action once.
+void TestMainFrame::windowKeysTriggerTheirActions()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(Command, command);
+    QFETCH(int, after);
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Doc().EnterScreen(24);
+    run.ShowScreen(24);
+    QSignalSpy triggered(run.Frame().GetAction(command), &QAction::triggered);
+    run.Graph().setFocus();
+    QTest::keyClick(&run.Graph(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(run.Screen(), after);
 }
 
 namespace {
