@@ -28,6 +28,7 @@ private slots:
     void longTextScrollsWithoutScrollBar();
     void failedCheckKeepsScrollPosition();
     void viewWithoutDocumentIgnoresButtons();
+    void controlsAreFoundByTheirNames();
     void focusShowsAndDiffersFromTheDefault();
 
 private:
@@ -186,6 +187,17 @@ void TestControlView::viewWithoutDocumentIgnoresButtons()
     control.ShowScreen(46);
     control.ShowScreen(-1);
     QCOMPARE(control.m_bForwardEnabled, 1);
+}
+
+// The pane's controls carry names that say what they are, by which a test
+// or a tool finds them.
+void TestControlView::controlsAreFoundByTheirNames()
+{
+    CControlView control;
+    QCOMPARE(control.findChild<QPlainTextEdit *>(u"lessonText"_s), control.TextBox());
+    QCOMPARE(control.findChild<QPushButton *>(u"backButton"_s), control.BackButton());
+    QCOMPARE(control.findChild<QPushButton *>(u"forwardButton"_s), control.ForwardButton());
+    QVERIFY(control.BackButton() != control.ForwardButton());
 }
 
 namespace {

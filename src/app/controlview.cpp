@@ -4,7 +4,6 @@
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
 #include "platform/dialogunits.h"
-#include "resource.h"
 #include "session/lessonsession.h"
 
 #include <QKeyEvent>
@@ -64,7 +63,7 @@ CControlView::CControlView(QWidget *parent)
     setAutoFillBackground(true);
 
     m_editText = new QPlainTextEdit(this);
-    m_editText->setObjectName(QString::number(IDC_SCREEN_TEXT));
+    m_editText->setObjectName(QStringLiteral("lessonText"));
     m_editText->setReadOnly(true);
     m_editText->setAccessibleName(QStringLiteral("Lesson text"));
     m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -74,12 +73,12 @@ CControlView::CControlView(QWidget *parent)
     m_editText->setFocusPolicy(Qt::StrongFocus);
 
     m_btnBack = new CPaneButton(QStringLiteral("< &Back"), this);
-    m_btnBack->setObjectName(QString::number(IDC_BACK));
+    m_btnBack->setObjectName(QStringLiteral("backButton"));
     m_btnBack->setAutoDefault(false);
     // Alt+W: Alt+F belongs to the File menu. Two owners of one mnemonic
     // would share its presses, the menu opening only every other time.
     m_btnForward = new CPaneButton(QStringLiteral("For&ward >"), this);
-    m_btnForward->setObjectName(QString::number(IDC_FORWARD));
+    m_btnForward->setObjectName(QStringLiteral("forwardButton"));
     m_btnForward->setAutoDefault(false);
     m_btnForward->setDefault(true);
 
