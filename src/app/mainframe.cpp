@@ -150,8 +150,8 @@ void CMainFrame::OnSize(int nType, int cx, int)
     CControlView *control = GetControlView();
     if (!control)
         return;
-    // The control pane keeps the width of its form; the graph pane takes the
-    // rest, less the bar between them, and is never narrower than the form.
+    // The control pane keeps the width of its layout; the graph pane takes the
+    // rest, less the bar between them, and is never narrower than the text pane.
     const int w = control->FormSize().width();
     control->setFixedWidth(w);
     m_wndSplitter->SetColumnInfo(0, cx - w - m_wndSplitter->handleWidth(), w);

@@ -22,7 +22,7 @@ class QStatusBar;
 // The main window: menu bar, toolbar, status bar, and a client area split
 // side by side into the graph pane (left) and the control pane (right). The
 // split is fixed: the bar cannot be dragged, and on every resize the control
-// pane keeps the width of its form while the graph pane takes the rest.
+// pane keeps the width of its layout while the graph pane takes the rest.
 //
 // Commands. Every command of the menu, the toolbar and the accelerator table
 // has one action on the window (CMainActions, app/mainactions.h), whose
