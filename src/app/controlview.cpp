@@ -22,7 +22,7 @@ namespace {
 // the pane about as wide as it has always been, and the graph pane beside it
 // too) and this many lines high; its tab stops stand every eight characters.
 constexpr int kTextWidthInCharacters = 41;
-constexpr int kTextHeightInLines = 9;
+constexpr int kTextHeightInLines = 16;
 constexpr int kTabStopInCharacters = 8;
 // The focus marks: a button's dashed frame this far inside its edge, and a
 // frame this wide around the text box while it has the focus.

@@ -19,7 +19,8 @@ class QPushButton;
 // sets the buttons.
 //
 // The pane is laid out by its layouts: the text box above, at least 41
-// average characters of the dialog font wide, and beneath it Back and Forward
+// average characters of the dialog font wide and 16 lines high (the pane
+// keeps about the size it always had), and beneath it Back and Forward
 // at the right. The main frame keeps the pane at the width of its layout;
 // when its height changes the buttons stay at the bottom and the box follows.
 // Where the keyboard focus is always shows: the focused button has a dashed
