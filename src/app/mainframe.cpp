@@ -60,8 +60,8 @@ bool CMainFrame::Create()
     GetControlView()->OnInitialUpdate(m_pSession);
     if (m_pSession) {
         connect(m_pSession, &CLessonSession::screenShown, this, &CMainFrame::FocusScreenWork);
-        connect(m_pSession, &CLessonSession::screenShown, this, &CMainFrame::UpdateActions);
-        connect(m_pSession, &CLessonSession::commandsChanged, this, &CMainFrame::UpdateActions);
+        connect(m_pSession, &CLessonSession::screenShown, m_pActions, &CMainActions::Update);
+        connect(m_pSession, &CLessonSession::commandsChanged, m_pActions, &CMainActions::Update);
         connect(
             m_pSession, &CLessonSession::progressProblem, this, &CMainFrame::ShowProgressProblem);
         // The first screen, as every screen after it.
