@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 #include <set>
@@ -411,6 +413,43 @@ private slots:
         QVERIFY(!p->session.HasUnsavedChanges());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("2.0"));
+    }
+
+    void dropped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("csv") << u"dropped.csv"_s << true;
+        QTest::newRow("picture") << u"dropped.png"_s << false;
+    }
+    void dropped()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        auto p = MakePane();
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Mass (kg),Weight (N)\n1,9.8\n2,19.6\n");
+        file.close();
+        QMimeData mime;
+        mime.setUrls({ QUrl::fromLocalFile(path) });
+        const QPoint at = p->pane.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&p->pane, &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&p->pane, &drop);
+        if (taken) {
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(p->session.FilePath(), path);
+            QCOMPARE(p->session.Sheet().Heading(1), u"Weight (N)"_s);
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(finished.count(), 0);
+            QCOMPARE(p->session.Sheet().RowCount(), 0);
+        }
     }
 
     void fileNames_data()
