@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -450,6 +451,72 @@ private slots:
             QCOMPARE(finished.count(), 0);
             QCOMPARE(p->session.Sheet().RowCount(), 0);
         }
+    }
+
+    void openingAsksFirst()
+    {
+        auto p = MakePane();
+        Fill(*p);
+        const QString path = m_dir.filePath(u"other.csv"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a,b\n1,2\n");
+        file.close();
+        {
+            auto answered = AnswerNextModal(Click(u"cancelButton"_s));
+            p->pane.OpenData(path);
+            QCOMPARE(answered.Remaining(), 0);
+        }
+        QVERIFY(!p->session.IsOpening());
+        QCOMPARE(p->session.Sheet().RowCount(), 5);
+        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
+        {
+            auto answered = AnswerNextModal(Click(u"discardButton"_s));
+            p->pane.OpenData(path);
+            QCOMPARE(answered.Remaining(), 0);
+        }
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(p->session.Sheet().RowCount(), 1);
+        QCOMPARE(p->session.FilePath(), path);
+    }
+
+    void longFileCancelled()
+    {
+        auto p = MakePane();
+        Fill(*p);
+        QVERIFY(p->session.SaveAs(m_dir.filePath(u"kept.csv"_s)));
+        const QString path = m_dir.filePath(u"long.csv"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = "Time (s),Distance (m)\n";
+        for (int n = 0; n < 2000000; ++n)
+            bytes += QByteArray::number(n) + ',' + QByteArray::number(n * 0.25) + '\n';
+        file.write(bytes);
+        file.close();
+        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
+        p->pane.OpenData(path);
+        // The window goes on taking events while the file is read, and the
+        // progress has its dialog, whose Cancel stops the reading.
+        QProgressDialog *pProgress = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                pProgress = p->pane.findChild<QProgressDialog *>(u"openProgress"_s);
+                return (pProgress && pProgress->isVisible()) || !finished.isEmpty();
+            },
+            20000));
+        QVERIFY2(finished.isEmpty(), "the file was read before its progress was shown");
+        QCOMPARE(pProgress->maximum(), 1000);
+        QVERIFY(pProgress->value() < 1000);
+        QPushButton *pCancel = pProgress->findChild<QPushButton *>();
+        QVERIFY(pCancel && pCancel->isVisible());
+        QCOMPARE(pCancel->text(), u"Cancel"_s);
+        QTest::mouseClick(pCancel, Qt::LeftButton);
+        QVERIFY(finished.count() == 1 || finished.wait(20000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(p->session.Sheet().RowCount(), 5);
+        QCOMPARE(p->session.FilePath(), m_dir.filePath(u"kept.csv"_s));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !p->pane.findChild<QProgressDialog *>(u"openProgress"_s); }));
     }
 
     void fileNames_data()

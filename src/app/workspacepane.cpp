@@ -287,7 +287,14 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     ShowResults();
 }
 
-CWorkspacePane::~CWorkspacePane() = default;
+CWorkspacePane::~CWorkspacePane()
+{
+    // The controls go after the pane's own part: a heading box that loses
+    // the focus then must not reach it.
+    for (QObject *pChild : findChildren<QObject *>())
+        disconnect(pChild, nullptr, this, nullptr);
+    disconnect(&m_session, nullptr, this, nullptr);
+}
 
 void CWorkspacePane::ShowHeadings()
 {
@@ -296,14 +303,15 @@ void CWorkspacePane::ShowHeadings()
         if (m_pHeading[n]->text() != heading)
             m_pHeading[n]->setText(heading);
     }
-    const TransformedPoints points = m_session.Points();
-    const auto name = [](const SheetColumn &column, int nColumn) {
-        const QString heading = SheetHeading(column);
+    // The headings as the graph shows them, each through its function.
+    const CMeasurementSheet &sheet = m_session.Sheet();
+    const auto name = [&sheet](ColumnTransform transform, int nColumn) {
+        const QString heading = SheetHeading(TransformedColumn(transform, sheet.Column(nColumn)));
         return heading.isEmpty() ? u"column %1"_s.arg(nColumn + 1) : heading;
     };
     m_pAxes->setText(
-        u"Across: %1. Up: %2."_s.arg(name(points.across, m_session.Sheet().AcrossColumn()),
-            name(points.up, m_session.Sheet().UpColumn())));
+        u"Across: %1. Up: %2."_s.arg(name(m_session.AcrossTransform(), sheet.AcrossColumn()),
+            name(m_session.UpTransform(), sheet.UpColumn())));
     m_pSwap->setAccessibleDescription(
         u"Puts the other column across the graph. "_s + m_pAxes->text());
     m_pAcross->setCurrentIndex(m_pAcross->findData(int(m_session.AcrossTransform())));
