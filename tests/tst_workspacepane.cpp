@@ -239,6 +239,37 @@ private slots:
         QCOMPARE(sheet.UsablePointCount(), 3);
     }
 
+    void rowsInAndOut()
+    {
+        auto p = MakePane();
+        Fill(*p);
+        const CMeasurementSheet &sheet = p->session.Sheet();
+        StartTable(*p, 1, 1);
+        QTest::keyClick(p->Table(), Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(sheet.RowCount(), 6);
+        QCOMPARE(sheet.Text(1, 0), QString());
+        QCOMPARE(sheet.Text(2, 0), u"2"_s);
+        QCOMPARE(p->Table()->currentIndex().row(), 1);
+        // The new row typed into, from the column the cursor was in.
+        QCOMPARE(p->Table()->currentIndex().column(), 1);
+        Type(u"3\n"_s);
+        QCOMPARE(sheet.Text(1, 1), u"3"_s);
+        QCOMPARE(sheet.Text(2, 1), u"3.9"_s);
+        // Two rows chosen, then removed.
+        StartTable(*p, 3, 0);
+        QTest::keyClick(p->Table(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(p->Table(), Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(sheet.RowCount(), 4);
+        QCOMPARE(sheet.Text(2, 0), u"2"_s);
+        QCOMPARE(sheet.Text(3, 0), u"5"_s);
+        // In the table's context menu too, with their keys.
+        const QList<QAction *> actions = p->Table()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.at(0)->text(), u"Insert row"_s);
+        QCOMPARE(actions.at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        QVERIFY(p->session.HasUnsavedChanges());
+    }
+
     void swapped()
     {
         auto p = MakePane();

@@ -7,6 +7,7 @@
 #include "session/workspacesession.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -31,6 +32,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -52,6 +55,12 @@ public:
         setSelectionMode(QAbstractItemView::ContiguousSelection);
         horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        // Rows in and out, by keys or the table's context menu.
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+        AddAction(u"Insert row"_s, u"insertRowAction"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert),
+            [this] { InsertRow(); });
+        AddAction(u"Remove rows"_s, u"removeRowsAction"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete),
+            [this] { RemoveRows(); });
     }
 
 protected:
@@ -85,6 +94,42 @@ protected:
     }
 
 private:
+    template <typename F>
+    void AddAction(const QString &strText, const QString &strName, const QKeySequence &keys, F fn)
+    {
+        auto *pAction = new QAction(strText, this);
+        pAction->setObjectName(strName);
+        pAction->setShortcut(keys);
+        pAction->setShortcutContext(Qt::WidgetShortcut);
+        connect(pAction, &QAction::triggered, this, fn);
+        addAction(pAction);
+    }
+
+    // An empty row above the current one.
+    void InsertRow()
+    {
+        const QModelIndex current = currentIndex();
+        const int nRow = current.isValid() ? current.row() : 0;
+        if (m_model.insertRows(std::min(nRow, m_model.rowCount() - 1), 1))
+            setCurrentIndex(m_model.index(nRow, current.isValid() ? current.column() : 0));
+    }
+
+    // The rows of the cells chosen, or the current one's.
+    void RemoveRows()
+    {
+        const QModelIndex current = currentIndex();
+        int nFirst = current.row();
+        int nLast = current.row();
+        for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+            nFirst = std::min(nFirst, index.row());
+            nLast = std::max(nLast, index.row());
+        }
+        if (nFirst < 0 || !m_model.removeRows(nFirst, nLast - nFirst + 1))
+            return;
+        setCurrentIndex(m_model.index(
+            std::min(nFirst, m_model.rowCount() - 1), current.isValid() ? current.column() : 0));
+    }
+
     void Paste()
     {
         const QString text = QGuiApplication::clipboard()->text();
@@ -161,7 +206,8 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     m_pTable->setAccessibleName(u"Measurements"_s);
     m_pTable->setAccessibleDescription(
         u"Type a value into a cell, Enter for the cell below; Ctrl+V pastes rows from a "
-        u"spreadsheet, Delete empties the cells chosen."_s);
+        u"spreadsheet, Delete empties the cells chosen, Ctrl+Insert inserts a row and "
+        u"Ctrl+Delete removes the rows chosen."_s);
     pLayout->addWidget(m_pTable, 1);
 
     auto *pAxes = new QHBoxLayout;
