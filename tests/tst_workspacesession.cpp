@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 // The own-data workspace in the core: a file opened on its own thread, with
@@ -162,6 +164,22 @@ private slots:
         QVERIFY(problem.at(0).first().toString().startsWith(
             u"Plotwise could not open “absent.csv”."_s));
         QVERIFY(problem.at(1).first().toString().contains(u"It is a folder, not a file."_s));
+    }
+
+    void namedPipeRefusedAtOnce()
+    {
+        // A pipe that no program writes to: opened without waiting, refused.
+        const QString path = PathOf(u"pipe.csv"_s);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        CWorkspaceSession session;
+        Fill(session);
+        QSignalSpy problem(&session, &CWorkspaceSession::problem);
+        QVERIFY(!OpenAndWait(session, path));
+        QCOMPARE(problem.count(), 1);
+        QCOMPARE(problem.first().first().toString(),
+            u"Plotwise could not open “pipe.csv”. It is not a regular file."_s);
+        QCOMPARE(session.Sheet().RowCount(), 5);
+        QVERIFY(QFile::remove(path));
     }
 
     void longFileReportsProgress()

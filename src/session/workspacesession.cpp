@@ -3,8 +3,8 @@
 
 #include "exercise/measurementfile.h"
 #include "exercise/measurementsave.h"
+#include "platform/regularfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
@@ -167,15 +167,21 @@ void CWorkspaceSession::Open(const QString &path)
                 info.fileName());
             return;
         }
-        QFile file(pJob->path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            pJob->reason
-                = u"Plotwise could not open “%1”. %2."_s.arg(info.fileName(), file.errorString());
+        // Only a regular file is read: a named pipe or a device would hold
+        // the reading up for ever.
+        if (info.isFile() && info.size() > kMaxMeasurementBytes) {
+            pJob->reason = u"Plotwise could not open “%1”. The file is larger than %2 MB."_s.arg(
+                info.fileName(), QString::number(kMaxMeasurementBytes / (1024 * 1024)));
             return;
         }
-        // One byte past the largest text is enough for the reading to
-        // refuse a file too large, without reading all of it.
-        const QByteArray bytes = file.read(kMaxMeasurementBytes + 1);
+        QByteArray bytes;
+        QString reason;
+        if (!platform::ReadRegularFile(pJob->path, kMaxMeasurementBytes, &bytes, &reason)) {
+            if (!reason.isEmpty())
+                reason[0] = reason[0].toUpper();
+            pJob->reason = u"Plotwise could not open “%1”. %2."_s.arg(info.fileName(), reason);
+            return;
+        }
         if (pJob->bCancel) {
             pJob->bCancelled = true;
             return;
@@ -191,7 +197,6 @@ void CWorkspaceSession::Open(const QString &path)
             }
             return true;
         };
-        QString reason;
         pJob->bOpened = pJob->sheet.LoadFile(bytes, &reason, progress);
         pJob->bCancelled = !pJob->bOpened && pJob->bCancel;
         if (!pJob->bOpened)
