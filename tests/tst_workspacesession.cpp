@@ -3,6 +3,7 @@
 #include "session/workspacesession.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -290,6 +291,7 @@ private slots:
         {
             QSettings settings(ini, QSettings::IniFormat);
             CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
             Fill(session);
             session.Swap();
             session.SetTransforms(ColumnTransform::NaturalLog, ColumnTransform::None);
@@ -300,8 +302,12 @@ private slots:
         }
         QSettings settings(ini, QSettings::IniFormat);
         CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
         QSignalSpy replaced(&session, &CWorkspaceSession::sheetReplaced);
+        QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
         QVERIFY(session.Restore());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(replaced.count(), 1);
         QVERIFY(!session.IsOpening());
         QVERIFY(session.FilePath().isEmpty());
@@ -331,14 +337,20 @@ private slots:
         {
             QSettings settings(ini, QSettings::IniFormat);
             CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
             session.Sheet().SetColumn(0, { u"Mass"_s, u"kg"_s });
             session.NoteSheetEdited();
             session.Remember();
         }
         QSettings settings(ini, QSettings::IniFormat);
         CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
+        QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
         QVERIFY(session.Restore());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(session.Sheet().Heading(0), u"Mass (kg)"_s);
+        QCOMPARE(session.Sheet().Heading(1), QString());
         QCOMPARE(session.Sheet().UsablePointCount(), 0);
     }
 
@@ -349,6 +361,7 @@ private slots:
         {
             QSettings settings(ini, QSettings::IniFormat);
             CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
             Fill(session);
             QVERIFY(session.SaveAs(path));
             session.Swap();
@@ -358,9 +371,10 @@ private slots:
         }
         QSettings settings(ini, QSettings::IniFormat);
         CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
         QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
         QVERIFY(session.Restore());
-        QVERIFY(finished.count() == 1 || finished.wait(20000));
+        QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(session.FilePath(), path);
         QVERIFY(!session.HasUnsavedChanges());
@@ -370,10 +384,83 @@ private slots:
         QCOMPARE(session.HorizontalTexts().first(), u"4"_s);
     }
 
+    void restoresEditsOfSavedFile()
+    {
+        const QString ini = PathOf(u"edited.ini"_s);
+        const QString path = PathOf(u"edited.csv"_s);
+        const QString kept = PathOf(u"kept/workspace.csv"_s);
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
+            Fill(session);
+            QVERIFY(session.SaveAs(path));
+            session.Sheet().SetCell(0, 1, u"2.2"_s);
+            session.NoteSheetEdited();
+            session.Remember();
+            QVERIFY(QFileInfo(kept).isFile());
+        }
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
+            QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
+            QVERIFY(session.Restore());
+            QVERIFY(finished.wait(20000));
+            // The edit comes back, still unsaved, and the table keeps its file.
+            QCOMPARE(session.FilePath(), path);
+            QVERIFY(session.HasUnsavedChanges());
+            QCOMPARE(session.Sheet().Text(0, 1), u"2.2"_s);
+            QVERIFY(session.Save());
+            session.Remember();
+            // Saved: the copy has gone.
+            QVERIFY(!QFileInfo::exists(kept));
+        }
+        QSettings settings(ini, QSettings::IniFormat);
+        CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
+        QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
+        QVERIFY(session.Restore());
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!session.HasUnsavedChanges());
+        QCOMPARE(session.Sheet().Text(0, 1), u"2.2"_s);
+    }
+
+    void rememberedFileGone()
+    {
+        const QString ini = PathOf(u"gone.ini"_s);
+        const QString path = PathOf(u"gone.csv"_s);
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
+            Fill(session);
+            QVERIFY(session.SaveAs(path));
+            session.Remember();
+        }
+        QVERIFY(QFile::remove(path));
+        QSettings settings(ini, QSettings::IniFormat);
+        CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
+        QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
+        QSignalSpy problem(&session, &CWorkspaceSession::problem);
+        QVERIFY(session.Restore());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(problem.count(), 1);
+        QVERIFY(problem.first().first().toString().startsWith(
+            u"Plotwise could not open “gone.csv”."_s));
+        QCOMPARE(session.Sheet().RowCount(), 0);
+        // Opening another file afterwards is an open like any other.
+        QVERIFY(OpenAndWait(session, Write(u"another.csv"_s, "x,y\n1,2\n3,5\n")));
+        QVERIFY(session.VerticalTexts().join(QString()).isEmpty());
+    }
+
     void nothingToRestore()
     {
         QSettings settings(PathOf(u"none.ini"_s), QSettings::IniFormat);
         CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
         QVERIFY(!session.Restore());
         QCOMPARE(session.Sheet().RowCount(), 0);
     }

@@ -5,8 +5,11 @@
 #include "exercise/measurementsave.h"
 #include "platform/regularfile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -236,26 +239,40 @@ void CWorkspaceSession::TakeOpened()
     delete m_pThread;
     m_pThread = nullptr;
     const std::shared_ptr<OpenJob> pJob = std::move(m_pJob);
+    const std::optional<Restoring> restoring = std::exchange(m_restoring, std::nullopt);
+    const bool bCancelled = pJob->bCancelled || pJob->bCancel;
+    if (restoring && restoring->bKept && !pJob->bOpened && !bCancelled) {
+        // A kept table without a value in it reads as no table: its
+        // headings come back all the same.
+        pJob->sheet = CMeasurementSheet();
+        pJob->bOpened = true;
+    }
     if (!pJob->bOpened) {
-        if (!pJob->bCancelled && !pJob->bCancel)
+        if (!bCancelled)
             emit problem(pJob->reason);
         emit openFinished(false);
         return;
     }
     m_sheet = std::move(pJob->sheet);
-    m_path = pJob->path;
-    if (!m_bRestoring) {
+    if (restoring) {
+        m_path = restoring->path;
+        if (restoring->bKept) {
+            // The copy names a column without a heading "Column 1": the
+            // headings come from the settings instead.
+            for (int n = 0; n < CMeasurementSheet::kColumns; ++n)
+                m_sheet.SetColumn(n, restoring->columns[n]);
+        }
+        if (restoring->nAcross != m_sheet.AcrossColumn())
+            m_sheet.Swap();
+    } else {
+        m_path = pJob->path;
         m_studentLine = QLineF();
         m_vertical = Boxes({});
         m_horizontal = Boxes({});
         m_bFitShown = false;
         m_across = m_up = ColumnTransform::None;
     }
-    if (m_nRestoredAcross == 1 && m_sheet.AcrossColumn() == 0)
-        m_sheet.Swap();
-    m_nRestoredAcross = -1;
-    m_bRestoring = false;
-    Replaced(false);
+    Replaced(restoring && restoring->bUnsaved);
     emit axisTextsChanged();
     emit lineMoved();
     emit fitShown(m_bFitShown);
@@ -345,20 +362,38 @@ void CWorkspaceSession::SetModel(FitModel model)
     emit fitShown(m_bFitShown);
 }
 
+QString CWorkspaceSession::KeepFolder() const
+{
+    if (!m_keepFolder.isEmpty())
+        return m_keepFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 void CWorkspaceSession::Remember()
 {
     QSettings &settings = Settings();
     settings.beginGroup(kGroup);
     settings.remove(QString());
     settings.setValue(u"path"_s, m_path);
-    const bool bKeepText = m_path.isEmpty() || HasUnsavedChanges();
-    if (bKeepText) {
-        settings.setValue(u"table"_s, MeasurementCsv(m_sheet));
-        settings.setValue(u"unsaved"_s, HasUnsavedChanges());
-        for (int n = 0; n < CMeasurementSheet::kColumns; ++n) {
-            settings.setValue(u"quantity%1"_s.arg(n), m_sheet.Column(n).quantity);
-            settings.setValue(u"unit%1"_s.arg(n), m_sheet.Column(n).unit);
+    const QString kept = QDir(KeepFolder()).filePath(u"workspace.csv"_s);
+    if (m_path.isEmpty() || HasUnsavedChanges()) {
+        QString message;
+        if (!QDir().mkpath(KeepFolder()) || !SaveMeasurementSheet(m_sheet, kept, &message)) {
+            emit problem(message.isEmpty()
+                    ? u"Plotwise could not keep the table: the folder %1 cannot be made."_s.arg(
+                        QDir::toNativeSeparators(KeepFolder()))
+                    : message);
+        } else {
+            settings.setValue(u"kept"_s, kept);
+            settings.setValue(u"unsaved"_s, HasUnsavedChanges());
+            for (int n = 0; n < CMeasurementSheet::kColumns; ++n) {
+                settings.setValue(u"quantity%1"_s.arg(n), m_sheet.Column(n).quantity);
+                settings.setValue(u"unit%1"_s.arg(n), m_sheet.Column(n).unit);
+            }
         }
+    } else if (QFileInfo(kept).isFile()) {
+        // Saved in its own file: the copy of an earlier run is of no use.
+        QFile::remove(kept);
     }
     settings.setValue(u"across"_s, m_sheet.AcrossColumn());
     settings.setValue(u"transformAcross"_s, int(m_across));
@@ -376,16 +411,16 @@ bool CWorkspaceSession::Restore()
     QSettings &settings = Settings();
     settings.beginGroup(kGroup);
     const bool bAny = settings.contains(u"path"_s);
-    const QString path = settings.value(u"path"_s).toString();
-    const bool bText = settings.contains(u"table"_s);
-    const QString text = settings.value(u"table"_s).toString();
-    const bool bUnsaved = settings.value(u"unsaved"_s).toBool();
-    SheetColumn columns[CMeasurementSheet::kColumns];
+    Restoring restoring;
+    restoring.path = settings.value(u"path"_s).toString();
+    const QString kept = settings.value(u"kept"_s).toString();
+    restoring.bKept = !kept.isEmpty();
+    restoring.bUnsaved = settings.value(u"unsaved"_s).toBool();
     for (int n = 0; n < CMeasurementSheet::kColumns; ++n) {
-        columns[n].quantity = settings.value(u"quantity%1"_s.arg(n)).toString();
-        columns[n].unit = settings.value(u"unit%1"_s.arg(n)).toString();
+        restoring.columns[n].quantity = settings.value(u"quantity%1"_s.arg(n)).toString();
+        restoring.columns[n].unit = settings.value(u"unit%1"_s.arg(n)).toString();
     }
-    const int nAcross = settings.value(u"across"_s).toInt() == 1 ? 1 : 0;
+    restoring.nAcross = settings.value(u"across"_s).toInt() == 1 ? 1 : 0;
     const ColumnTransform across = TransformFrom(settings.value(u"transformAcross"_s).toInt());
     const ColumnTransform up = TransformFrom(settings.value(u"transformUp"_s).toInt());
     const QStringList vertical = settings.value(u"vertical"_s).toStringList();
@@ -393,7 +428,7 @@ bool CWorkspaceSession::Restore()
     const bool bFit = settings.value(u"fitShown"_s).toBool();
     const bool bOrigin = settings.value(u"throughOrigin"_s).toBool();
     settings.endGroup();
-    if (!bAny)
+    if (!bAny || (!restoring.bKept && restoring.path.isEmpty()))
         return false;
 
     CancelOpen();
@@ -405,27 +440,7 @@ bool CWorkspaceSession::Restore()
     m_bFitShown = bFit;
     m_model = bOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept;
     m_studentLine = QLineF();
-    if (!bText) {
-        m_bRestoring = true;
-        m_nRestoredAcross = nAcross;
-        Open(path);
-        return true;
-    }
-    CMeasurementSheet sheet;
-    QString reason;
-    // A table without a number in it is refused by the reading: its
-    // headings, kept apart, still come back.
-    if (!sheet.LoadFile(text.toUtf8(), &reason))
-        sheet = CMeasurementSheet();
-    for (int n = 0; n < CMeasurementSheet::kColumns; ++n)
-        sheet.SetColumn(n, columns[n]);
-    if (nAcross != sheet.AcrossColumn())
-        sheet.Swap();
-    m_sheet = std::move(sheet);
-    m_path = path;
-    Replaced(bUnsaved);
-    emit axisTextsChanged();
-    emit lineMoved();
-    emit fitShown(m_bFitShown);
+    Open(restoring.bKept ? kept : restoring.path);
+    m_restoring = restoring;
     return true;
 }

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class QSettings;
 class QThread;
@@ -43,6 +44,11 @@ public:
     ~CWorkspaceSession() override;
     CWorkspaceSession(const CWorkspaceSession &) = delete;
     CWorkspaceSession &operator=(const CWorkspaceSession &) = delete;
+
+    // The folder where Remember keeps a copy of a table not saved: the
+    // application's data folder unless set.
+    QString KeepFolder() const;
+    void SetKeepFolder(const QString &folder) { m_keepFolder = folder; }
 
     const CMeasurementSheet &Sheet() const { return m_sheet; }
     CMeasurementSheet &Sheet() { return m_sheet; }
@@ -114,12 +120,14 @@ public slots:
     void ShowFit(bool bShow);
     void SetModel(FitModel model);
 
-    // Writes the workspace into the settings: the file's path, and the
-    // table's text when it has changes not saved in a file (a table never
-    // saved, or one edited since), with the rest of what the student set.
+    // Writes the workspace into the settings: the file's path and the rest
+    // of what the student set; a table with changes not saved in a file (a
+    // table never saved, or one edited since) is kept as a copy in the keep
+    // folder, whose name the settings hold.
     void Remember();
-    // Brings back the workspace Remember wrote: a table kept as text at
-    // once, a file by Open. False when nothing was remembered.
+    // Brings back the workspace Remember wrote, reading its table (the kept
+    // copy, or the file) as Open does: openFinished follows. False when
+    // nothing was remembered.
     bool Restore();
 
 signals:
@@ -158,9 +166,17 @@ private:
     bool m_bFitShown = false;
     ColumnTransform m_across = ColumnTransform::None;
     ColumnTransform m_up = ColumnTransform::None;
-    // A restore that opens a file keeps what it brought back.
-    bool m_bRestoring = false;
-    int m_nRestoredAcross = -1;
+    // What a restore brings back once its file is read.
+    struct Restoring
+    {
+        QString path; // the table's own file, or none
+        bool bKept = false; // read from the kept copy, not from the path
+        bool bUnsaved = false;
+        SheetColumn columns[CMeasurementSheet::kColumns];
+        int nAcross = 0;
+    };
+    std::optional<Restoring> m_restoring;
+    QString m_keepFolder;
 
     QSettings *m_pSettings = nullptr;
     std::unique_ptr<QSettings> m_pOwnSettings;
