@@ -525,6 +525,7 @@ private slots:
         file.write(bytes);
         file.close();
         QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
+        StartTable(*p);
         p->pane.OpenData(path);
         // The window goes on taking events while the file is read, and the
         // progress has its dialog, whose Cancel stops the reading.
@@ -541,6 +542,9 @@ private slots:
         QPushButton *pCancel = pProgress->findChild<QPushButton *>();
         QVERIFY(pCancel && pCancel->isVisible());
         QCOMPARE(pCancel->text(), u"Cancel"_s);
+        // The table the file would replace takes no edits meanwhile.
+        QVERIFY(!p->Table()->isEnabled());
+        QVERIFY(!p->Find<QLineEdit>(u"heading1"_s)->isEnabled());
         QTest::mouseClick(pCancel, Qt::LeftButton);
         QVERIFY(finished.count() == 1 || finished.wait(20000));
         QCOMPARE(finished.first().first().toBool(), false);
@@ -548,6 +552,12 @@ private slots:
         QCOMPARE(p->session.FilePath(), m_dir.filePath(u"kept.csv"_s));
         QVERIFY(QTest::qWaitFor(
             [&] { return !p->pane.findChild<QProgressDialog *>(u"openProgress"_s); }));
+        QVERIFY(p->Table()->isEnabled());
+        QVERIFY(p->Find<QLineEdit>(u"heading1"_s)->isEnabled());
+        // The focus is the table's again, as the window comes back.
+        QCOMPARE(p->pane.focusWidget(), p->Table());
+        p->pane.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return p->Table()->hasFocus(); }));
     }
 
     void fileNames_data()

@@ -188,7 +188,9 @@ private slots:
         const QString path = Write(u"long.csv"_s, LongFile(200000));
         CWorkspaceSession session;
         QSignalSpy progress(&session, &CWorkspaceSession::openProgress);
+        QSignalSpy started(&session, &CWorkspaceSession::openStarted);
         QVERIFY(OpenAndWait(session, path));
+        QCOMPARE(started.count(), 1);
         QVERIFY(!session.IsOpening());
         QCOMPARE(session.Sheet().RowCount(), 200000);
         QCOMPARE(session.Sheet().Heading(1), u"Distance (m)"_s);

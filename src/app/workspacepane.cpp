@@ -316,6 +316,7 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
         OpenStarted();
         m_pProgress->setValue(int(fraction * 1000.0));
     });
+    connect(&m_session, &CWorkspaceSession::openStarted, this, [this] { SetEditable(false); });
     connect(&m_session, &CWorkspaceSession::openFinished, this, &CWorkspacePane::OpenEnded);
 
     m_fnAskOpen = [](QWidget *pParent) {
@@ -411,12 +412,32 @@ void CWorkspacePane::OpenStarted()
     connect(m_pProgress, &QProgressDialog::canceled, &m_session, &CWorkspaceSession::CancelOpen);
 }
 
+void CWorkspacePane::SetEditable(bool bEditable)
+{
+    // The focus, taken from a control turned off, goes back to it.
+    if (!bEditable && m_pTable->isEnabled())
+        m_pRefocus
+            = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
+    m_pTable->setEnabled(bEditable);
+    for (QLineEdit *pHeading : m_pHeading)
+        pHeading->setEnabled(bEditable);
+    m_pSwap->setEnabled(bEditable);
+    if (bEditable && m_pRefocus) {
+        m_pRefocus->setFocus();
+        m_pRefocus = nullptr;
+    }
+}
+
 void CWorkspacePane::OpenEnded()
 {
+    // The progress goes first, so that the pane's window is active again
+    // when the focus comes back.
     if (m_pProgress) {
+        m_pProgress->hide();
         m_pProgress->deleteLater();
         m_pProgress = nullptr;
     }
+    SetEditable(true);
 }
 
 void CWorkspacePane::CopyResults()

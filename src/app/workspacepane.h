@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -78,6 +79,9 @@ private:
     void ShowResults();
     void ShowProblem(const QString &strText);
     void OpenStarted();
+    // The table, its headings and the swap take no edits while a file that
+    // will replace them is read.
+    void SetEditable(bool bEditable);
     void OpenEnded();
     void CopyResults();
 
@@ -97,6 +101,7 @@ private:
     QPushButton *m_pCopy = nullptr;
     QPushButton *m_pBack = nullptr;
     QProgressDialog *m_pProgress = nullptr;
+    QPointer<QWidget> m_pRefocus;
     QString m_strScaleText;
     FileAsker m_fnAskOpen;
     FileAsker m_fnAskSave;

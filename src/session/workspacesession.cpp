@@ -213,6 +213,7 @@ void CWorkspaceSession::Open(const QString &path)
             TakeOpened();
     });
     m_pThread->start();
+    emit openStarted();
 }
 
 void CWorkspaceSession::CancelOpen()

@@ -139,6 +139,9 @@ signals:
     // The unsaved state may have changed.
     void unsavedChanged(bool bUnsaved);
     void filePathChanged(const QString &path);
+    // A file has begun to be read: the table should take no edits until
+    // openFinished, since the file replaces it.
+    void openStarted();
     void openProgress(double fraction);
     // After Open: bOpened false when refused or cancelled (the sheet as it
     // was).
