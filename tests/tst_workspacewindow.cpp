@@ -144,6 +144,27 @@ private slots:
             || run.Graph().isAncestorOf(focus));
     }
 
+    // The keypad's minus, Go > Back in the lessons, is a minus sign in a cell.
+    void keypadMinusTypesInACell()
+    {
+        RunningApp run;
+        QVERIFY(run.Started());
+        run.Frame().OnCommand(Command::GoForward);
+        const int screen = run.Screen();
+        Key(run, Qt::Key_D, Qt::ControlModifier);
+        QTableView *table = Pane(run).Table();
+        table->setFocus();
+        QVERIFY(QTest::qWaitFor([table] { return table->hasFocus(); }));
+        table->setCurrentIndex(table->model()->index(0, 1));
+        QTest::keyClick(table, Qt::Key_Minus, Qt::KeypadModifier);
+        QTest::keyClicks(QApplication::focusWidget(), u"2.5"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(run.Frame().InWorkspace());
+        QCOMPARE(Workspace(run).Sheet().Text(0, 1), u"-2.5"_s);
+        QCOMPARE(run.Screen(), screen);
+    }
+
     void openDataFromTheLessons()
     {
         RunningApp run;
