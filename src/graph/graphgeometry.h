@@ -24,8 +24,9 @@ class DrawSurface;
 // `client` is the size of the view's client area in pixels of the surface's
 // screen: its device pixels on the screen (DeviceClientSize), the view's own
 // logical pixels when the surface is a printer page. The axis edit boxes and
-// m_nEditCharWidth, m_nEditCharHeight are in the view's logical pixels and
-// are scaled by the surface's pixel ratio wherever they enter the layout.
+// the letters of their font (editboxplacement.h) are in the view's logical
+// pixels and are scaled by the surface's pixel ratio wherever they enter the
+// layout.
 
 // The device pixels a client area of `client` logical pixels covers on a
 // screen of `ratio` device pixels to the logical one: each side multiplied
@@ -46,9 +47,10 @@ int PixelsPerMillimetre(const platform::DrawSurface &surface);
 // square one. An empty client area gives 1.
 double PrintScale(const platform::DrawSurface &surface, QSize client);
 
-// The box one tick value takes on the horizontal (vertical) axis: the first
-// edit box's size (scaled by the surface's pixel ratio) in edit mode, else
-// the extent of the axis mask in `labelFont` widened by half a line.
+// The box one tick value takes on the horizontal (vertical) axis: the edit
+// boxes' size (EditBoxSize, scaled by the surface's pixel ratio) in edit mode
+// with boxes, else the extent of the axis mask in `labelFont` widened by half
+// a line.
 QSize MeasureXTickBox(
     const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface);
 QSize MeasureYTickBox(
