@@ -90,12 +90,13 @@ public:
     // The layout of the pane's picture of the current screen; an empty plot
     // on a screen without a graph.
     const GraphLayout &Layout() const { return m_layout; }
-    // Lays the current screen out for the pane's picture and moves the axis
-    // edit boxes to their ticks. The view does this itself when a screen is
-    // shown, when it is shown or resized and when its pixel ratio changes;
-    // a paint that finds the document changed behind its back (a screen
-    // entered without being shown) lays out before it draws, and moves the
-    // boxes once the paint is over.
+    // Lays the current screen out for the pane's picture, makes or drops the
+    // axis edit boxes as the record's set of boxes asks, and moves them to
+    // their ticks. The view does this itself when a screen is shown, when it
+    // is shown or resized and when its pixel ratio changes; a paint that
+    // finds the document changed behind its back (a screen entered without
+    // being shown) lays out before it draws, and makes and moves the boxes
+    // once the paint is over.
     void LayOutScreen();
 
     // The view's axis edit boxes: box i of an axis (null when there is no
