@@ -15,7 +15,7 @@
 #include "graph/datadrawing.h"
 #include "graph/graphpainting.h"
 #include "graph/handledrag.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -47,7 +47,7 @@ QImage Picture(double ratio)
 GraphLayout FullPaint(QImage &picture, double ratio, const CGraphAxes &axes, const CDataSet &data)
 {
     picture.fill(Qt::black);
-    platform::DrawSurface surface(&picture);
+    platform::CExactPainter surface(&picture);
     surface.SetPixelRatio(ratio);
     return DrawGraphScreen(surface, axes, data, picture.size());
 }
@@ -56,11 +56,11 @@ GraphLayout FullPaint(QImage &picture, double ratio, const CGraphAxes &axes, con
 void DragStep(QImage &picture, double ratio, const CGraphAxes &axes, const GraphLayout &layout,
     CDataSet &data, double &rise)
 {
-    platform::DrawSurface surface(&picture);
+    platform::CExactPainter surface(&picture);
     surface.SetPixelRatio(ratio);
     rise = rise > 30.0 ? 0.0 : rise + 0.25;
-    CLine line = data.m_studentLine;
-    line.m_end.m_y = 60.0 + rise;
+    QLineF line = data.m_studentLine;
+    line.setP2(QPointF(line.x2(), 60.0 + rise));
     static QString sumDrawn;
     RedrawDraggedLine(surface, axes, layout, data, line, sumDrawn);
 }
@@ -84,14 +84,14 @@ void SetUp(CGraphAxes &axes, CDataSet &data)
     axes.m_xSubdivisions = 5;
     axes.m_ySubdivisions = 5;
     data.Reset();
-    data.m_points.Allocate(kPoints);
+    data.m_points.points = QList<QPointF>(kPoints);
     for (int i = 0; i < kPoints; ++i)
-        data.m_points[i] = CPos(i + 0.5, 4.0 * i + 10.0 + ((i * 7) % 5 - 2) * 3.0);
-    data.m_correctLine = CLine(0, 10, 20, 90);
+        data.m_points.points[i] = QPointF(i + 0.5, 4.0 * i + 10.0 + ((i * 7) % 5 - 2) * 3.0);
+    data.m_correctLine = QLineF(0, 10, 20, 90);
     data.m_bShowCorrectLine = 1;
-    data.m_savedLine = CLine(0, 15, 20, 85);
+    data.m_savedLine = QLineF(0, 15, 20, 85);
     data.m_bShowSavedLine = 1;
-    data.m_studentLine = CLine(1, 20, 19, 60);
+    data.m_studentLine = QLineF(1, 20, 19, 60);
     data.m_bShowStudentLine = 1;
     data.m_bShowDifferentials = 1;
     data.m_bShowSumOfDifferentials = 1;

@@ -18,18 +18,23 @@ inline QString Number(double value)
     return QString::asprintf("%a", value);
 }
 
-inline QString Line(const CLine &line)
+inline QString Line(const QLineF &line)
 {
-    return Number(line.m_start.m_x) + u' ' + Number(line.m_start.m_y) + u' '
-        + Number(line.m_end.m_x) + u' ' + Number(line.m_end.m_y);
+    return Number(line.x1()) + u' ' + Number(line.y1()) + u' ' + Number(line.x2()) + u' '
+        + Number(line.y2());
 }
 
-inline QString Points(const CPointData &points)
+inline QString Colour(const QColor &color)
+{
+    return color.name(QColor::HexArgb);
+}
+
+inline QString Points(const PointSet &set)
 {
     QStringList values;
-    for (int i = 0; i < points.m_nCount; ++i)
-        values << Number(points[i].m_x) << Number(points[i].m_y);
-    values << QString::number(points.m_nMarkerSize) << QString::number(points.m_markerColor);
+    for (const QPointF &point : set.points)
+        values << Number(point.x()) << Number(point.y());
+    values << QString::number(set.nMarkerSize) << Colour(set.markerColor);
     return values.join(u' ');
 }
 
@@ -42,10 +47,9 @@ inline QString ModelSnapshot(const CPlotwiseDoc &doc)
     const CDataSet &d = doc.m_dataSet;
     QStringList f;
     f << QString::number(doc.m_nScreen) << a.m_title << a.m_xLabel << a.m_yLabel
-      << QString::number(a.m_backColor) << QString::number(a.m_frameColor)
-      << QString::number(a.m_titleColor) << QString::number(a.m_labelColor) << Number(a.m_xMin)
-      << Number(a.m_yMin) << Number(a.m_xRange) << Number(a.m_yRange)
-      << QString::number(a.m_xDivisions) << QString::number(a.m_xSubdivisions)
+      << Colour(a.m_backColor) << Colour(a.m_frameColor) << Colour(a.m_titleColor)
+      << Colour(a.m_labelColor) << Number(a.m_xMin) << Number(a.m_yMin) << Number(a.m_xRange)
+      << Number(a.m_yRange) << QString::number(a.m_xDivisions) << QString::number(a.m_xSubdivisions)
       << QString::number(a.m_yDivisions) << QString::number(a.m_ySubdivisions)
       << Number(a.m_xMajorTick) << Number(a.m_xMinorTick) << Number(a.m_yMajorTick)
       << Number(a.m_yMinorTick) << a.m_xFormat << a.m_yFormat
@@ -59,16 +63,16 @@ inline QString ModelSnapshot(const CPlotwiseDoc &doc)
       << QString::number(d.m_nChosenExponent) << QString::number(d.m_bFitLine)
       << QString::number(d.m_bBalancedSigns) << Number(d.m_xInset) << Line(d.m_correctLine)
       << Line(d.m_expectedLine) << QString::number(d.m_nLeftOutPoint)
-      << QString::number(d.m_correctLineColor) << QString::number(d.m_bShowCorrectLine)
-      << Line(d.m_savedLine) << QString::number(d.m_nSavedLineScreen)
-      << QString::number(d.m_savedLineColor) << QString::number(d.m_bShowSavedLine)
-      << Line(d.m_studentLine) << QString::number(d.m_studentLineColor)
-      << QString::number(d.m_handleColor) << QString::number(d.m_bShowStudentLine)
-      << QString::number(d.m_differentialColor) << QString::number(d.m_bShowDifferentials)
-      << QString::number(d.m_bShowSumOfDifferentials) << QString::number(d.m_nFailedAttempts)
-      << QString::number(d.m_bKeepInPlot) << Number(d.m_plotXMin) << Number(d.m_plotXMax)
-      << Number(d.m_plotYMin) << Number(d.m_plotYMax) << Points(d.m_points)
-      << Points(d.m_savedPoints) << QString::number(d.m_bResidualPlot) << Line(d.m_secondSavedLine)
+      << Colour(d.m_correctLineColor) << QString::number(d.m_bShowCorrectLine)
+      << Line(d.m_savedLine) << QString::number(d.m_nSavedLineScreen) << Colour(d.m_savedLineColor)
+      << QString::number(d.m_bShowSavedLine) << Line(d.m_studentLine)
+      << Colour(d.m_studentLineColor) << Colour(d.m_handleColor)
+      << QString::number(d.m_bShowStudentLine) << Colour(d.m_differentialColor)
+      << QString::number(d.m_bShowDifferentials) << QString::number(d.m_bShowSumOfDifferentials)
+      << QString::number(d.m_nFailedAttempts) << QString::number(d.m_bKeepInPlot)
+      << Number(d.m_plotXMin) << Number(d.m_plotXMax) << Number(d.m_plotYMin)
+      << Number(d.m_plotYMax) << Points(d.m_points) << Points(d.m_savedPoints)
+      << QString::number(d.m_bResidualPlot) << Line(d.m_secondSavedLine)
       << QString::number(d.m_bShowSecondSavedLine) << QString::number(d.m_fit.has_value())
       << QString::number(d.m_nPattern);
     if (d.m_fit)

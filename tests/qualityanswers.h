@@ -39,7 +39,7 @@ inline StraighteningAnswer RightStraightening(const CDataSet &data)
 {
     const bool bSquare = data.m_nPattern == int(CurveKind::Square);
     const CurveKind kind = bSquare ? CurveKind::Square : CurveKind::Decay;
-    const std::optional<double> constant = CurveConstant(data.m_points, kind);
+    const std::optional<double> constant = CurveConstant(data.m_points.points, kind);
     StraighteningAnswer answer;
     answer.nPlot = int(bSquare ? Straightening::XSquared : Straightening::LogY);
     answer.strConstant = constant ? QString::number(*constant, 'f', 3) : QString();

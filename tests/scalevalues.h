@@ -47,15 +47,16 @@ inline QList<double> ScaleValues(
 inline std::pair<QList<double>, QList<double>> CorrectScaling(
     const CDataSet &data, const std::function<bool(const QString &)> &fits)
 {
-    const CPointData &points = data.m_nScreen == 9 ? data.m_savedPoints : data.m_points;
-    if (points.m_nCount == 0)
+    const QList<QPointF> &points
+        = (data.m_nScreen == 9 ? data.m_savedPoints : data.m_points).points;
+    if (points.size() == 0)
         return {};
-    double xLo = points[0].m_x, xHi = xLo, yLo = points[0].m_y, yHi = yLo;
-    for (int i = 1; i < points.m_nCount; ++i) {
-        xLo = qMin(xLo, points[i].m_x);
-        xHi = qMax(xHi, points[i].m_x);
-        yLo = qMin(yLo, points[i].m_y);
-        yHi = qMax(yHi, points[i].m_y);
+    double xLo = points[0].x(), xHi = xLo, yLo = points[0].y(), yHi = yLo;
+    for (int i = 1; i < points.size(); ++i) {
+        xLo = qMin(xLo, points[i].x());
+        xHi = qMax(xHi, points[i].x());
+        yLo = qMin(yLo, points[i].y());
+        yHi = qMax(yHi, points[i].y());
     }
     return { ScaleValues(xLo, xHi, fits), ScaleValues(yLo, yHi, fits) };
 }

@@ -32,9 +32,9 @@ struct ScalingFixture
         // The texts as the boxes wrote them into the record.
         axes.m_yTexts = ys;
         axes.m_xTexts = xs;
-        data.m_points.Allocate(static_cast<int>(points.size()));
+        data.m_points.points = QList<QPointF>(static_cast<int>(points.size()));
         for (int i = 0; i < points.size(); ++i)
-            data.m_points[i] = CPos(points[i].x(), points[i].y());
+            data.m_points.points[i] = QPointF(points[i].x(), points[i].y());
         axes.m_xMin = axes.m_yMin = -1;
         axes.m_xRange = axes.m_yRange = -1;
     }
@@ -434,30 +434,30 @@ private slots:
         ScalingFixture f(Split("2|4|6|8|10"), xs.split(u'|'), {}, kExponentScreen);
         f.data.m_nExponent = -4;
         f.data.m_nChosenExponent = chosen;
-        f.data.m_savedPoints.Allocate(3);
-        f.data.m_savedPoints[0] = CPos(5, 2.5);
-        f.data.m_savedPoints[1] = CPos(60, 7);
-        f.data.m_savedPoints[2] = CPos(115, 10);
-        f.data.m_savedPoints.m_markerColor = 0x123456;
+        f.data.m_savedPoints.points = QList<QPointF>(3);
+        f.data.m_savedPoints.points[0] = QPointF(5, 2.5);
+        f.data.m_savedPoints.points[1] = QPointF(60, 7);
+        f.data.m_savedPoints.points[2] = QPointF(115, 10);
+        f.data.m_savedPoints.markerColor = QColor(86, 52, 18);
         // What the screen showed before: replaced by the saved points.
-        f.data.m_points.Allocate(1);
+        f.data.m_points.points = QList<QPointF>(1);
 
         QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), expected);
-        QCOMPARE(f.data.m_points.m_nCount, 3);
-        QCOMPARE(f.data.m_points.m_markerColor, COLORREF(0x123456));
-        QCOMPARE(f.data.m_points[0].m_x, firstX);
-        QCOMPARE(f.data.m_points[2].m_y, 10.0);
+        QCOMPARE(f.data.m_points.points.size(), 3);
+        QCOMPARE(f.data.m_points.markerColor, QColor(86, 52, 18));
+        QCOMPARE(f.data.m_points.points[0].x(), firstX);
+        QCOMPARE(f.data.m_points.points[2].y(), 10.0);
         if (expected == 0) {
             QVERIFY(recorder.Messages().isEmpty());
             // The rescaled points become the saved ones for the answer screen.
-            QCOMPARE(f.data.m_savedPoints[0].m_x, firstX);
+            QCOMPARE(f.data.m_savedPoints.points[0].x(), firstX);
         } else {
             QCOMPARE(recorder.Messages().size(), 1);
             QVERIFY2(recorder.Last().startsWith(message), qPrintable(recorder.Last()));
             // Never an exponent of the C library's kind.
             QVERIFY2(!recorder.Last().contains(u"e+0"_s) && !recorder.Last().contains(u"e-0"_s),
                 qPrintable(recorder.Last()));
-            QCOMPARE(f.data.m_savedPoints[0].m_x, 5.0);
+            QCOMPARE(f.data.m_savedPoints.points[0].x(), 5.0);
         }
     }
 
@@ -467,9 +467,9 @@ private slots:
         ScalingFixture f(Split("0|50|100|150|200"), Split("0|3|6|9|12"), {}, kExponentScreen);
         f.data.m_nExponent = -4;
         f.data.m_nChosenExponent = -3;
-        f.data.m_savedPoints.Allocate(2);
-        f.data.m_savedPoints[0] = CPos(5, 2.5);
-        f.data.m_savedPoints[1] = CPos(115, 10);
+        f.data.m_savedPoints.points = QList<QPointF>(2);
+        f.data.m_savedPoints.points[0] = QPointF(5, 2.5);
+        f.data.m_savedPoints.points[1] = QPointF(115, 10);
         QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 5);
         QVERIFY2(recorder.Last().startsWith(QStringLiteral(
                      "The vertical axis range\n\n200.0 - 0.0 = 200.0\n\nis too large for the "
@@ -485,17 +485,17 @@ private slots:
         RecordingStudent recorder;
         ScalingFixture f(Split("2|4|6|8|10"), Split("0|3|6|9|12"), {}, kExponentScreen);
         f.data.m_nExponent = -4;
-        f.data.m_savedPoints.Allocate(2);
-        f.data.m_savedPoints[0] = CPos(5, 2.5);
-        f.data.m_savedPoints[1] = CPos(115, 10);
+        f.data.m_savedPoints.points = QList<QPointF>(2);
+        f.data.m_savedPoints.points[0] = QPointF(5, 2.5);
+        f.data.m_savedPoints.points[1] = QPointF(115, 10);
         f.data.m_nChosenExponent = 0;
         QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 10);
         f.data.m_nChosenExponent = -5;
         QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 9);
-        QCOMPARE(f.data.m_points[1].m_x, 1150.0);
+        QCOMPARE(f.data.m_points.points[1].x(), 1150.0);
         f.data.m_nChosenExponent = -3;
         QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
-        QCOMPARE(f.data.m_points[1].m_x, 11.5);
+        QCOMPARE(f.data.m_points.points[1].x(), 11.5);
         QCOMPARE(recorder.Messages().size(), 2);
     }
 

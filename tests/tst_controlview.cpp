@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The control pane in the running program: its layout from the form template
-// in dialog units, Enter pressing the default button, the read-only box, and
-// a pane without its screen file, and the text's scroll position kept when a
-// failed check leaves the screen as it was.
+// The control pane in the running program: its layout (the text box above
+// the buttons, at least 41 characters wide), Enter pressing the default button, the read-only box,
+// and a pane without its screen file, and the text's scroll position kept when a failed check
+// leaves the screen as it was.
 #include "feedbackrecorder.h"
-#include "platform/dialogunits.h"
 #include "session/navigation.h"
 #include "shellharness.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,13 +21,14 @@ class TestControlView : public QObject
 
 private slots:
     void initTestCase();
-    void laidOutFromTemplate();
+    void laidOutByItsLayouts();
     void enterPressesDefaultButton_data();
     void enterPressesDefaultButton();
     void enterOnFinalScreenDoesNothing();
     void longTextScrollsWithoutScrollBar();
     void failedCheckKeepsScrollPosition();
     void viewWithoutDocumentIgnoresButtons();
+    void controlsAreFoundByTheirNames();
     void focusShowsAndDiffersFromTheDefault();
 
 private:
@@ -40,31 +41,46 @@ void TestControlView::initTestCase()
     IsolateSettings(m_settings.path());
 }
 
-void TestControlView::laidOutFromTemplate()
+void TestControlView::laidOutByItsLayouts()
 {
     RunningApp run;
     QVERIFY(run.Started());
     CControlView &control = run.Control();
-    const platform::DialogUnits units(control.font());
-    // The form is 178 x 163 units; the pane has the form's width.
-    QCOMPARE(control.FormSize(), units.SizeToPixels(178, 163));
-    QCOMPARE(control.width(), units.ToPixelsX(178));
-    const int mx = units.ToPixelsX(7);
-    const int my = units.ToPixelsY(7);
-    const QSize back = units.ToPixels(67, 142, 50, 14).size();
-    const QSize forward = units.ToPixels(121, 142, 50, 14).size();
+    // The pane has its layout's least width, and the text box room for 41
+    // average characters.
+    QCOMPARE(control.width(), control.FormSize().width());
+    const QFontMetricsF metrics(control.font());
+    const double character
+        = metrics.horizontalAdvance(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s)
+        / 52.0;
+    QVERIFY(control.m_editText->viewport()->width() >= int(41 * character));
+    const QRect text = control.m_editText->geometry();
+    const QRect back = control.m_btnBack->geometry();
+    const QRect forward = control.m_btnForward->geometry();
     const QRect c = control.rect();
-    QCOMPARE(control.m_editText->geometry(),
-        QRect(mx, my, c.width() - 2 * mx, c.height() - 2 * my - back.height()));
-    const int top = c.height() - forward.height() - my;
-    QCOMPARE(control.m_btnForward->geometry(),
-        QRect(QPoint(c.width() - forward.width() - mx, top), forward));
-    QCOMPARE(control.m_btnBack->geometry(),
-        QRect(QPoint(c.width() - back.width() - forward.width() - units.ToPixelsX(4) - mx, top),
-            back));
+    // The text box fills the width within the margins, and the height above
+    // the buttons, which stand side by side at the bottom right, Forward
+    // last; the margins are the same all round.
+    const int margin = text.left();
+    QVERIFY(margin > 0);
+    QCOMPARE(text.top(), margin);
+    QCOMPARE(c.right() - text.right(), margin);
+    QCOMPARE(c.right() - forward.right(), margin);
+    QCOMPARE(c.bottom() - forward.bottom(), margin);
+    QCOMPARE(back.top(), forward.top());
+    QCOMPARE(back.size(), forward.size());
+    QVERIFY(back.right() < forward.left());
+    QVERIFY(text.bottom() < forward.top());
+    QVERIFY(back.left() > text.left());
     QVERIFY(control.m_btnForward->isDefault());
     QVERIFY(control.m_editText->isReadOnly());
     QCOMPARE(control.m_editText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Taller, the pane keeps the buttons at its bottom and the box follows.
+    const int height = control.height();
+    run.Frame().resize(run.Frame().width(), run.Frame().height() + 100);
+    QTRY_COMPARE(control.height(), height + 100);
+    QCOMPARE(control.m_btnForward->geometry().bottom(), control.rect().bottom() - margin);
+    QCOMPARE(control.m_editText->height(), text.height() + 100);
 }
 
 void TestControlView::enterPressesDefaultButton_data()
@@ -186,6 +202,17 @@ void TestControlView::viewWithoutDocumentIgnoresButtons()
     control.ShowScreen(46);
     control.ShowScreen(-1);
     QCOMPARE(control.m_bForwardEnabled, 1);
+}
+
+// The pane's controls carry names that say what they are, by which a test
+// or a tool finds them.
+void TestControlView::controlsAreFoundByTheirNames()
+{
+    CControlView control;
+    QCOMPARE(control.findChild<QPlainTextEdit *>(u"lessonText"_s), control.TextBox());
+    QCOMPARE(control.findChild<QPushButton *>(u"backButton"_s), control.BackButton());
+    QCOMPARE(control.findChild<QPushButton *>(u"forwardButton"_s), control.ForwardButton());
+    QVERIFY(control.BackButton() != control.ForwardButton());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "exercise/dataset.h"
 #include "exercise/exercisecatalogue.h"
 #include "exercise/graphaxes.h"
+#include "exercise/line.h"
 #include "exercise/statistics.h"
 #include "leastsquares.h"
 #include "lesson/plotwisedoc.h"
@@ -39,10 +40,10 @@ private:
     size_t m_used = 0;
 };
 
-double LineAt(const CLine &line, double x)
+double LineAt(const QLineF &line, double x)
 {
-    const double slope = (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x);
-    return line.m_start.m_y + slope * (x - line.m_start.m_x);
+    const double slope = (line.y2() - line.y1()) / (line.x2() - line.x1());
+    return line.y1() + slope * (x - line.x1());
 }
 
 // The largest error size the generator can make: E × sqrt(-2 ln(1/32767)).
@@ -51,10 +52,10 @@ double MaxError(double e)
     return e * std::sqrt(-2.0 * std::log(1.0 / platform::kRandMax)) + 1e-9;
 }
 
-bool AllFinite(const CPointData &points)
+bool AllFinite(const QList<QPointF> &points)
 {
-    for (int i = 0; i < points.m_nCount; ++i)
-        if (!std::isfinite(points[i].m_x) || !std::isfinite(points[i].m_y))
+    for (int i = 0; i < points.size(); ++i)
+        if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()))
             return false;
     return true;
 }
@@ -64,12 +65,12 @@ struct LineExpectation
     double x1, y1, x2, y2;
 };
 
-void CompareLine(const CLine &line, const LineExpectation &expected)
+void CompareLine(const QLineF &line, const LineExpectation &expected)
 {
-    QCOMPARE(line.m_start.m_x, expected.x1);
-    QCOMPARE(line.m_start.m_y, expected.y1);
-    QCOMPARE(line.m_end.m_x, expected.x2);
-    QCOMPARE(line.m_end.m_y, expected.y2);
+    QCOMPARE(line.x1(), expected.x1);
+    QCOMPARE(line.y1(), expected.y1);
+    QCOMPARE(line.x2(), expected.x2);
+    QCOMPARE(line.y2(), expected.y2);
 }
 
 // The line-fitting exercises, whose correct line is the points' own
@@ -95,7 +96,7 @@ bool IsFitScreen(int screen)
 
 // The line a screen's points are made about, as its set-up gives it (the
 // exercises replace it by the points' own line afterwards).
-CLine SetUpLine(int screen)
+QLineF SetUpLine(int screen)
 {
     CDataSet setUp;
     CGraphAxes axes;
@@ -105,12 +106,10 @@ CLine SetUpLine(int screen)
     return setUp.m_correctLine;
 }
 
-bool NearLine(const CLine &a, const CLine &b, double tolerance)
+bool NearLine(const QLineF &a, const QLineF &b, double tolerance)
 {
-    return qAbs(a.m_start.m_x - b.m_start.m_x) <= tolerance
-        && qAbs(a.m_start.m_y - b.m_start.m_y) <= tolerance
-        && qAbs(a.m_end.m_x - b.m_end.m_x) <= tolerance
-        && qAbs(a.m_end.m_y - b.m_end.m_y) <= tolerance;
+    return qAbs(a.x1() - b.x1()) <= tolerance && qAbs(a.y1() - b.y1()) <= tolerance
+        && qAbs(a.x2() - b.x2()) <= tolerance && qAbs(a.y2() - b.y2()) <= tolerance;
 }
 
 } // namespace
@@ -250,9 +249,9 @@ void TestDataGeneration::parameters()
     } else {
         CompareLine(data.m_correctLine, correct);
     }
-    const CLine &s = data.m_studentLine;
-    QVERIFY(qAbs(s.m_start.m_x - student.x1) < 1e-12 && qAbs(s.m_start.m_y - student.y1) < 1e-12);
-    QVERIFY(qAbs(s.m_end.m_x - student.x2) < 1e-12 && qAbs(s.m_end.m_y - student.y2) < 1e-12);
+    const QLineF &s = data.m_studentLine;
+    QVERIFY(qAbs(s.x1() - student.x1) < 1e-12 && qAbs(s.y1() - student.y1) < 1e-12);
+    QVERIFY(qAbs(s.x2() - student.x2) < 1e-12 && qAbs(s.y2() - student.y2) < 1e-12);
     const QString actual = QString::number(data.m_bFitLine)
         + QString::number(data.m_bShowCorrectLine) + QString::number(data.m_bShowSavedLine)
         + QString::number(data.m_bShowStudentLine) + QString::number(data.m_bShowDifferentials)
@@ -285,11 +284,11 @@ void TestDataGeneration::pointCounts()
     QFETCH(int, screen);
     QFETCH(int, count);
     m_pDoc->EnterScreen(screen);
-    const CPointData &points = m_pDoc->m_dataSet.m_points;
-    QCOMPARE(points.m_nCount, count);
+    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    QCOMPARE(points.size(), count);
     QVERIFY(AllFinite(points));
-    for (int i = 1; i < points.m_nCount; ++i)
-        QVERIFY(points[i].m_x >= points[i - 1].m_x);
+    for (int i = 1; i < points.size(); ++i)
+        QVERIFY(points[i].x() >= points[i - 1].x());
 }
 
 void TestDataGeneration::heatingCurve()
@@ -297,13 +296,13 @@ void TestDataGeneration::heatingCurve()
     const double temperatures[] = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
     for (int screen : { 2, 3, 2 }) {
         m_pDoc->EnterScreen(screen);
-        const CPointData &points = m_pDoc->m_dataSet.m_points;
-        QCOMPARE(points.m_nCount, 9);
+        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        QCOMPARE(points.size(), 9);
         for (int i = 0; i < 9; ++i) {
-            QCOMPARE(points[i].m_x, double(i + 1));
-            QCOMPARE(points[i].m_y, temperatures[i]);
+            QCOMPARE(points[i].x(), double(i + 1));
+            QCOMPARE(points[i].y(), temperatures[i]);
         }
-        QCOMPARE(points.m_markerColor, COLORREF(0x00FF00));
+        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 255, 0));
     }
 }
 
@@ -316,20 +315,21 @@ void TestDataGeneration::kineticsCurve()
     QCOMPARE(data.m_nExponent, -3);
     QCOMPARE(data.m_exponentScale, 0.001);
     QCOMPARE(m_pDoc->m_graph.m_xLabel, u"Time (10⁻³ min)"_s);
-    QCOMPARE(data.m_points.m_nCount, 14);
+    QCOMPARE(data.m_points.points.size(), 14);
     // The points hold what the table shows: x in whole thousandths of a
     // minute (114.46 becomes 114), y with two decimals.
-    QCOMPARE(data.m_points[0].m_x, 4.0);
-    QCOMPARE(data.m_points[1].m_x, 114.0);
-    QCOMPARE(data.m_points[13].m_x, 1440.0);
+    QCOMPARE(data.m_points.points[0].x(), 4.0);
+    QCOMPARE(data.m_points.points[1].x(), 114.0);
+    QCOMPARE(data.m_points.points[13].x(), 1440.0);
     for (int i = 0; i < 14; ++i) {
         const double x = 4 + i * 1436.0 / 13;
-        QCOMPARE(data.m_points[i].m_x, std::round(x));
+        QCOMPARE(data.m_points.points[i].x(), std::round(x));
         QVERIFY(
-            qAbs(data.m_points[i].m_y - std::round((2 + std::sqrt(x / 1000)) * 100) / 100) < 1e-12);
+            qAbs(data.m_points.points[i].y() - std::round((2 + std::sqrt(x / 1000)) * 100) / 100)
+            < 1e-12);
     }
-    QCOMPARE(data.m_points[0].m_y, 2.06);
-    QCOMPARE(data.m_points[13].m_y, 3.2);
+    QCOMPARE(data.m_points.points[0].y(), 2.06);
+    QCOMPARE(data.m_points.points[13].y(), 3.2);
 }
 
 // The scaling exercise's points are black on the exercise and come back green,
@@ -338,16 +338,16 @@ void TestDataGeneration::scalingPointsHiddenAndKept()
 {
     for (int screen : { 4, 6, 9 }) {
         m_pDoc->EnterScreen(screen);
-        const CPointData generated = m_pDoc->m_dataSet.m_points;
-        QCOMPARE(generated.m_markerColor, COLORREF(0x000000));
-        QCOMPARE(m_pDoc->m_dataSet.m_savedPoints.m_nCount, generated.m_nCount);
+        const QList<QPointF> generated = m_pDoc->m_dataSet.m_points.points;
+        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 0, 0));
+        QCOMPARE(m_pDoc->m_dataSet.m_savedPoints.points.size(), generated.size());
         m_pDoc->EnterScreen(screen + 1);
-        const CPointData &shown = m_pDoc->m_dataSet.m_points;
-        QCOMPARE(shown.m_nCount, generated.m_nCount);
-        QCOMPARE(shown.m_markerColor, COLORREF(0x00FF00));
-        for (int i = 0; i < shown.m_nCount; ++i) {
-            QCOMPARE(shown[i].m_x, generated[i].m_x);
-            QCOMPARE(shown[i].m_y, generated[i].m_y);
+        const QList<QPointF> &shown = m_pDoc->m_dataSet.m_points.points;
+        QCOMPARE(shown.size(), generated.size());
+        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 255, 0));
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i].x(), generated[i].x());
+            QCOMPARE(shown[i].y(), generated[i].y());
         }
     }
     QCOMPARE(m_pDoc->m_dataSet.m_nExponent, -4);
@@ -370,34 +370,33 @@ void TestDataGeneration::randomXInTheirParts()
     for (int visit = 0; visit < 20; ++visit) {
         m_pDoc->EnterScreen(screen);
         const CDataSet &data = m_pDoc->m_dataSet;
-        const CPointData &points = data.m_points;
-        const CLine made = SetUpLine(screen);
-        const double x1 = made.m_start.m_x;
-        const double step = (made.m_end.m_x - x1) / points.m_nCount;
+        const QList<QPointF> &points = data.m_points.points;
+        const QLineF made = SetUpLine(screen);
+        const double x1 = made.x1();
+        const double step = (made.x2() - x1) / points.size();
         // The scaling exercises' x and y values are rounded to whole numbers:
         // x by up to half a unit, which moves the line under it by half the
         // slope, and y by up to half a unit more.
         const bool bRounded = screen == 4 || screen == 6;
         const double slack = bRounded ? 0.5 : 1e-9;
-        const double madeSlope
-            = (made.m_end.m_y - made.m_start.m_y) / (made.m_end.m_x - made.m_start.m_x);
+        const double madeSlope = (made.y2() - made.y1()) / (made.x2() - made.x1());
         const double ySlack = bRounded ? 0.5 + 0.5 * qAbs(madeSlope) : 0.0;
-        for (int i = 0; i < points.m_nCount; ++i) {
-            const double x = points[i].m_x;
+        for (int i = 0; i < points.size(); ++i) {
+            const double x = points[i].x();
             QVERIFY(x >= x1 + i * step - slack && x <= x1 + (i + 1) * step + slack);
             if (i > 0)
-                QVERIFY(x >= points[i - 1].m_x);
+                QVERIFY(x >= points[i - 1].x());
             if (screen >= 40 && i == 6)
                 continue; // the outlier
-            QVERIFY2(qAbs(points[i].m_y - LineAt(made, x)) <= MaxError(data.m_randomError) + ySlack,
-                qPrintable(u"point %1: %2, %3"_s.arg(i).arg(x).arg(points[i].m_y)));
+            QVERIFY2(qAbs(points[i].y() - LineAt(made, x)) <= MaxError(data.m_randomError) + ySlack,
+                qPrintable(u"point %1: %2, %3"_s.arg(i).arg(x).arg(points[i].y())));
         }
     }
     // Screen 4's parts are steps of 42.5 from 430.
     if (screen == 4) {
-        const CPointData &points = m_pDoc->m_dataSet.m_points;
-        QVERIFY(points[0].m_x >= 430 && points[0].m_x <= 472.5);
-        QVERIFY(points[7].m_x >= 727.5 && points[7].m_x <= 770);
+        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        QVERIFY(points[0].x() >= 430 && points[0].x() <= 472.5);
+        QVERIFY(points[7].x() >= 727.5 && points[7].x() <= 770);
     }
 }
 
@@ -426,18 +425,18 @@ void TestDataGeneration::middleXValues()
     QFETCH(int, screen);
     QFETCH(QList<double>, xs);
     m_pDoc->EnterScreen(screen);
-    const CPointData first = m_pDoc->m_dataSet.m_points;
+    const QList<QPointF> first = m_pDoc->m_dataSet.m_points.points;
     m_pDoc->EnterScreen(screen);
-    const CPointData &second = m_pDoc->m_dataSet.m_points;
-    QCOMPARE(first.m_nCount, int(xs.size()));
+    const QList<QPointF> &second = m_pDoc->m_dataSet.m_points.points;
+    QCOMPARE(first.size(), int(xs.size()));
     int changed = 0;
-    for (int i = 0; i < first.m_nCount; ++i) {
+    for (int i = 0; i < first.size(); ++i) {
         QVERIFY2(
-            qAbs(first[i].m_x - xs[i]) < 1e-12, qPrintable(QString::number(first[i].m_x, 'g', 17)));
-        QCOMPARE(second[i].m_x, first[i].m_x);
-        changed += second[i].m_y != first[i].m_y ? 1 : 0;
+            qAbs(first[i].x() - xs[i]) < 1e-12, qPrintable(QString::number(first[i].x(), 'g', 17)));
+        QCOMPARE(second[i].x(), first[i].x());
+        changed += second[i].y() != first[i].y() ? 1 : 0;
     }
-    QCOMPARE(changed, first.m_nCount);
+    QCOMPARE(changed, first.size());
 }
 
 void TestDataGeneration::systematicErrorShiftsPoints()
@@ -446,18 +445,19 @@ void TestDataGeneration::systematicErrorShiftsPoints()
     // the red saved line shows.
     m_pDoc->EnterScreen(25);
     const CDataSet &data = m_pDoc->m_dataSet;
-    QCOMPARE(data.m_savedLine.m_start.m_y, data.m_correctLine.m_start.m_y + 0.15);
-    QCOMPARE(data.m_savedLine.m_end.m_y, data.m_correctLine.m_end.m_y + 0.15);
-    QCOMPARE(data.m_savedLine.m_start.m_x, 2.0);
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+    QCOMPARE(data.m_savedLine.y1(), data.m_correctLine.y1() + 0.15);
+    QCOMPARE(data.m_savedLine.y2(), data.m_correctLine.y2() + 0.15);
+    QCOMPARE(data.m_savedLine.x1(), 2.0);
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
         const double above
-            = data.m_points[i].m_y - LineAt(data.m_correctLine, data.m_points[i].m_x);
+            = data.m_points.points[i].y() - LineAt(data.m_correctLine, data.m_points.points[i].x());
         QVERIFY(qAbs(above - 0.15) <= MaxError(0.01));
     }
     // Screen 28: force data 4 N above the line they are made from.
     m_pDoc->EnterScreen(28);
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const double above = data.m_points[i].m_y - LineAt(SetUpLine(28), data.m_points[i].m_x);
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const double above
+            = data.m_points.points[i].y() - LineAt(SetUpLine(28), data.m_points.points[i].x());
         QVERIFY(qAbs(above - 4) <= MaxError(0.8));
     }
     // Screen 24 has none: the red line lies on the yellow one.
@@ -467,10 +467,10 @@ void TestDataGeneration::systematicErrorShiftsPoints()
     m_pDoc->EnterScreen(16);
     CompareLine(data.m_savedLine, { 1, 0.5, 9, 4.5 });
     m_pDoc->EnterScreen(17);
-    QVERIFY(qAbs(data.m_savedLine.m_start.m_y - 0.55) < 1e-12);
-    QVERIFY(qAbs(data.m_savedLine.m_end.m_y - 3.6) < 1e-12);
-    QCOMPARE(data.m_savedLine.m_start.m_x, 1.0);
-    QCOMPARE(data.m_savedLine.m_end.m_x, 9.0);
+    QVERIFY(qAbs(data.m_savedLine.y1() - 0.55) < 1e-12);
+    QVERIFY(qAbs(data.m_savedLine.y2() - 3.6) < 1e-12);
+    QCOMPARE(data.m_savedLine.x1(), 1.0);
+    QCOMPARE(data.m_savedLine.x2(), 9.0);
     CompareLine(data.m_correctLine, { 1, 0.5, 9, 4.5 });
 }
 
@@ -478,39 +478,38 @@ void TestDataGeneration::outlierAndLeastSquaresRefit()
 {
     for (int screen : { 40, 41, 42, 43 }) {
         m_pDoc->EnterScreen(screen);
-        const CPointData &points = m_pDoc->m_dataSet.m_points;
-        QCOMPARE(points.m_nCount, 9);
-        QCOMPARE(points[6].m_y, 35.0);
+        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        QCOMPARE(points.size(), 9);
+        QCOMPARE(points[6].y(), 35.0);
         // Far below the line through the others (about 70 there).
-        QVERIFY(LineAt(CLine(2, 20, 9, 90), points[6].m_x) - 35 > 25);
+        QVERIFY(LineAt(QLineF(2, 20, 9, 90), points[6].x()) - 35 > 25);
     }
     m_pDoc->EnterScreen(41);
     const CDataSet &data = m_pDoc->m_dataSet;
-    const CPointData &points = data.m_points;
+    const QList<QPointF> &points = data.m_points.points;
     // The least-squares line of all nine points, outlier included, from the
     // first point's x to the last one's.
-    QCOMPARE(data.m_correctLine.m_start.m_x, points[0].m_x);
-    QCOMPARE(data.m_correctLine.m_end.m_x, points[8].m_x);
+    QCOMPARE(data.m_correctLine.x1(), points[0].x());
+    QCOMPARE(data.m_correctLine.x2(), points[8].x());
     QVERIFY(NearLine(data.m_correctLine, LeastSquaresLine(points), 1e-9));
     // The outlier pulls the fitted line off the generating one.
-    QVERIFY(
-        qAbs(data.m_correctLine.m_start.m_y - 20) + qAbs(data.m_correctLine.m_end.m_y - 90) > 1);
+    QVERIFY(qAbs(data.m_correctLine.y1() - 20) + qAbs(data.m_correctLine.y2() - 90) > 1);
 
     // A least-squares fit of points on a line gives that line; fewer than
     // two x values leave the line alone.
     CDataSet exact;
-    exact.m_correctLine = CLine(2, 0, 9, 0);
-    exact.m_points.Allocate(3);
-    exact.m_points[0] = CPos(1, 3);
-    exact.m_points[1] = CPos(2, 5);
-    exact.m_points[2] = CPos(4, 9);
+    exact.m_correctLine = QLineF(2, 0, 9, 0);
+    exact.m_points.points = QList<QPointF>(3);
+    exact.m_points.points[0] = QPointF(1, 3);
+    exact.m_points.points[1] = QPointF(2, 5);
+    exact.m_points.points[2] = QPointF(4, 9);
     FitCorrectLine(exact);
-    QVERIFY(NearLine(exact.m_correctLine, CLine(1, 3, 4, 9), 1e-12));
-    exact.m_points.Allocate(2);
-    exact.m_points[0] = CPos(3, 1);
-    exact.m_points[1] = CPos(3, 2);
+    QVERIFY(NearLine(exact.m_correctLine, QLineF(1, 3, 4, 9), 1e-12));
+    exact.m_points.points = QList<QPointF>(2);
+    exact.m_points.points[0] = QPointF(3, 1);
+    exact.m_points.points[1] = QPointF(3, 2);
     FitCorrectLine(exact);
-    QVERIFY(NearLine(exact.m_correctLine, CLine(1, 3, 4, 9), 0));
+    QVERIFY(NearLine(exact.m_correctLine, QLineF(1, 3, 4, 9), 0));
 }
 
 // Each point draws its x (with random x), then the sign, then the size.
@@ -519,11 +518,11 @@ void TestDataGeneration::drawOrderPerPoint()
     // x at the top of its part, sign minus, size u = 1 (no error).
     ScriptedDraws draws({ 32767, 0, 32767 });
     m_pDoc->EnterScreen(18);
-    const CPointData &points = m_pDoc->m_dataSet.m_points;
+    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
     QCOMPARE(draws.Used(), size_t(45));
     for (int i = 0; i < 15; ++i) {
-        QVERIFY(qAbs(points[i].m_x - (2 + (i + 1) * 7.0 / 15)) < 1e-12);
-        QVERIFY(qAbs(points[i].m_y - LineAt(CLine(2, 20, 9, 90), points[i].m_x)) < 1e-12);
+        QVERIFY(qAbs(points[i].x() - (2 + (i + 1) * 7.0 / 15)) < 1e-12);
+        QVERIFY(qAbs(points[i].y() - LineAt(QLineF(2, 20, 9, 90), points[i].x())) < 1e-12);
     }
     // Without random x: sign and size only. 16383 is minus, 16384 plus.
     for (int sign : { 16383, 16384 }) {
@@ -532,8 +531,8 @@ void TestDataGeneration::drawOrderPerPoint()
         m_pDoc->EnterScreen(27);
         QCOMPARE(twoDraws.Used(), size_t(40));
         const double d = 3 * std::sqrt(-2 * std::log(int(u * 32767) / 32767.0));
-        const CPointData &p = m_pDoc->m_dataSet.m_points;
-        QVERIFY(qAbs(p[0].m_y - (12 + (sign == 16383 ? -d : d))) < 1e-9);
+        const QList<QPointF> &p = m_pDoc->m_dataSet.m_points.points;
+        QVERIFY(qAbs(p[0].y() - (12 + (sign == 16383 ? -d : d))) < 1e-9);
     }
 }
 
@@ -544,10 +543,10 @@ void TestDataGeneration::zeroSizeDrawIsDrawnAgain()
     // twice), size 32767 (no error).
     ScriptedDraws draws({ 0, 32767, 0, 0, 32767 });
     m_pDoc->EnterScreen(18);
-    const CPointData &points = m_pDoc->m_dataSet.m_points;
+    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
     QVERIFY(AllFinite(points));
-    QCOMPARE(points[0].m_x, 2.0);
-    QCOMPARE(points[0].m_y, LineAt(CLine(2, 20, 9, 90), 2.0));
+    QCOMPARE(points[0].x(), 2.0);
+    QCOMPARE(points[0].y(), LineAt(QLineF(2, 20, 9, 90), 2.0));
     // Every later point repeats 32767: x at the top of its part, plus, no
     // error.
     QCOMPARE(draws.Used(), size_t(5 + 3 * 14));
@@ -562,12 +561,12 @@ void TestDataGeneration::negativeRadicandIsDrawnAgain()
     // (no error).
     ScriptedDraws draws({ 0, 0, 1, 32767, 32767 });
     m_pDoc->EnterScreen(9);
-    const CPointData &points = m_pDoc->m_dataSet.m_points;
+    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
     QVERIFY(AllFinite(points));
     // x as the table shows it, in whole units of 10^-4; y the square root of
     // 5.6 with two decimals.
-    QCOMPARE(points[0].m_x, 6.0);
-    QCOMPARE(points[0].m_y, 2.37);
+    QCOMPARE(points[0].x(), 6.0);
+    QCOMPARE(points[0].y(), 2.37);
     QCOMPARE(draws.Used(), size_t(5 + 3 * 14));
 }
 
@@ -578,9 +577,9 @@ void TestDataGeneration::brokenGeneratorEndsWithFinitePoints()
     for (int screen : { 4, 9, 18, 24, 41 }) {
         ScriptedDraws draws({ 0 });
         m_pDoc->EnterScreen(screen);
-        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_points));
-        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_savedPoints));
-        QVERIFY(std::isfinite(m_pDoc->m_dataSet.m_correctLine.m_end.m_y));
+        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_points.points));
+        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_savedPoints.points));
+        QVERIFY(std::isfinite(m_pDoc->m_dataSet.m_correctLine.y2()));
     }
 }
 
@@ -589,11 +588,11 @@ void TestDataGeneration::squareRootFormIsAlwaysFinite()
     platform::SeedRand(9);
     for (int visit = 0; visit < 300; ++visit) {
         m_pDoc->EnterScreen(9);
-        const CPointData &points = m_pDoc->m_dataSet.m_points;
+        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
         QVERIFY(AllFinite(points));
-        for (int i = 0; i < points.m_nCount; ++i) {
-            QVERIFY(points[i].m_y >= 0);
-            QVERIFY(qAbs(points[i].m_y * points[i].m_y - points[i].m_x) <= MaxError(2));
+        for (int i = 0; i < points.size(); ++i) {
+            QVERIFY(points[i].y() >= 0);
+            QVERIFY(qAbs(points[i].y() * points[i].y() - points[i].x()) <= MaxError(2));
         }
     }
 }
@@ -602,17 +601,17 @@ void TestDataGeneration::seededRunsRepeat()
 {
     platform::SeedRand(1234);
     m_pDoc->EnterScreen(19);
-    const CPointData first = m_pDoc->m_dataSet.m_points;
+    const QList<QPointF> first = m_pDoc->m_dataSet.m_points.points;
     platform::SeedRand(1234);
     m_pDoc->EnterScreen(19);
-    const CPointData &again = m_pDoc->m_dataSet.m_points;
-    for (int i = 0; i < first.m_nCount; ++i) {
-        QCOMPARE(again[i].m_x, first[i].m_x);
-        QCOMPARE(again[i].m_y, first[i].m_y);
+    const QList<QPointF> &again = m_pDoc->m_dataSet.m_points.points;
+    for (int i = 0; i < first.size(); ++i) {
+        QCOMPARE(again[i].x(), first[i].x());
+        QCOMPARE(again[i].y(), first[i].y());
     }
     platform::SeedRand(4321);
     m_pDoc->EnterScreen(19);
-    QVERIFY(m_pDoc->m_dataSet.m_points[0].m_x != first[0].m_x);
+    QVERIFY(m_pDoc->m_dataSet.m_points.points[0].x() != first[0].x());
 }
 
 void TestDataGeneration::referenceLineFitsThePoints_data()
@@ -634,17 +633,17 @@ void TestDataGeneration::referenceLineFitsThePoints()
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
         const CDataSet &data = m_pDoc->m_dataSet;
-        const CPointData &points = data.m_points;
-        const CLine expected = LeastSquaresLine(points, skip);
+        const QList<QPointF> &points = data.m_points.points;
+        const QLineF expected = LeastSquaresLine(points, skip);
         QVERIFY2(NearLine(data.m_correctLine, expected, 1e-9), qPrintable(QString::number(seed)));
         // From the first point to the last.
-        QCOMPARE(data.m_correctLine.m_start.m_x, points[0].m_x);
-        QCOMPARE(data.m_correctLine.m_end.m_x, points[points.m_nCount - 1].m_x);
+        QCOMPARE(data.m_correctLine.x1(), points[0].x());
+        QCOMPARE(data.m_correctLine.x2(), points[points.size() - 1].x());
         if (skip >= 0) {
             // Far from the line through all nine points, which the outlier
             // pulls down.
-            const CLine withOutlier = LeastSquaresLine(points);
-            QVERIFY(data.m_correctLine.GetMidpoint().m_y - withOutlier.GetMidpoint().m_y > 1);
+            const QLineF withOutlier = LeastSquaresLine(points);
+            QVERIFY(Midpoint(data.m_correctLine).y() - Midpoint(withOutlier).y() > 1);
         }
     }
 }
@@ -663,9 +662,9 @@ void TestDataGeneration::referenceHoldsTheSystematicOffset()
             m_pDoc->EnterScreen(screen);
             const CDataSet &data = m_pDoc->m_dataSet;
             offset = data.m_systematicError;
-            const CLine made = screen == 28 ? CLine(10, 10, 90, 90) : CLine(1, 12, 9, -40);
-            const CPos mid = data.m_correctLine.GetMidpoint();
-            sum += mid.m_y - LineAt(made, mid.m_x);
+            const QLineF made = screen == 28 ? QLineF(10, 10, 90, 90) : QLineF(1, 12, 9, -40);
+            const QPointF mid = Midpoint(data.m_correctLine);
+            sum += mid.y() - LineAt(made, mid.x());
         }
         QVERIFY(offset > 0);
         QVERIFY2(
@@ -706,14 +705,14 @@ void TestDataGeneration::pointsStayOnTheAxes()
     for (unsigned int seed = 1; seed <= 1000; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const CPointData &points = m_pDoc->m_dataSet.m_points;
-        QVERIFY(points.m_nCount > 0);
-        for (int i = 0; i < points.m_nCount; ++i) {
-            const CPos &p = points[i];
-            if (p.m_x < axes.m_xMin || p.m_x > axes.m_xMin + axes.m_xRange || p.m_y < axes.m_yMin
-                || p.m_y > axes.m_yMin + axes.m_yRange)
+        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        QVERIFY(points.size() > 0);
+        for (int i = 0; i < points.size(); ++i) {
+            const QPointF &p = points[i];
+            if (p.x() < axes.m_xMin || p.x() > axes.m_xMin + axes.m_xRange || p.y() < axes.m_yMin
+                || p.y() > axes.m_yMin + axes.m_yRange)
                 QFAIL(qPrintable(
-                    u"seed %1, point %2 at (%3, %4)"_s.arg(seed).arg(i).arg(p.m_x).arg(p.m_y)));
+                    u"seed %1, point %2 at (%3, %4)"_s.arg(seed).arg(i).arg(p.x()).arg(p.y())));
         }
     }
 }
@@ -731,11 +730,11 @@ void TestDataGeneration::pointOutsideTheAxesIsDrawnAgain()
     // point's sign the other way from the point before.
     ScriptedDraws draws({ 0, 1, 0, 16384 });
     m_pDoc->EnterScreen(27);
-    const CPointData &points = m_pDoc->m_dataSet.m_points;
+    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
     const double size = std::sqrt(std::fabs(2 * 3.0 * 3.0 * std::log(16384.0 / 32767.0)));
-    QCOMPARE(points[0].m_x, 12.0);
-    QCOMPARE(points[0].m_y, 12.0 - size);
-    QCOMPARE(points[1].m_y, 16.0 + size);
+    QCOMPARE(points[0].x(), 12.0);
+    QCOMPARE(points[0].y(), 12.0 - size);
+    QCOMPARE(points[1].y(), 16.0 + size);
     // Two draws for the point outside, two for the redraw, two for each of
     // the other 19 points.
     QCOMPARE(draws.Used(), size_t(4 + 2 * 19));
@@ -745,11 +744,11 @@ void TestDataGeneration::pointOutsideTheAxesIsDrawnAgain()
     ScriptedDraws stuck({ 0, 1 });
     m_pDoc->EnterScreen(29);
     const CGraphAxes &axes = m_pDoc->m_graph;
-    const CPointData &stuckPoints = m_pDoc->m_dataSet.m_points;
-    QCOMPARE(stuckPoints.m_nCount, 20);
-    for (int i = 0; i < stuckPoints.m_nCount; ++i) {
-        QVERIFY(stuckPoints[i].m_y >= axes.m_yMin);
-        QVERIFY(stuckPoints[i].m_y <= axes.m_yMin + axes.m_yRange);
+    const QList<QPointF> &stuckPoints = m_pDoc->m_dataSet.m_points.points;
+    QCOMPARE(stuckPoints.size(), 20);
+    for (int i = 0; i < stuckPoints.size(); ++i) {
+        QVERIFY(stuckPoints[i].y() >= axes.m_yMin);
+        QVERIFY(stuckPoints[i].y() <= axes.m_yMin + axes.m_yRange);
     }
 }
 
@@ -776,7 +775,7 @@ void TestDataGeneration::tableIsTheData()
     for (unsigned int seed = 1; seed <= 200; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const CPointData &points = m_pDoc->m_dataSet.m_points;
+        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
         const QStringList lines = m_pDoc->m_screens[screen].m_strText.split(u"\r\n"_s);
         // The rows are the last lines with a tab and a leading digit.
         QStringList rows;
@@ -784,8 +783,8 @@ void TestDataGeneration::tableIsTheData()
             if (line.contains(u'\t') && !line.isEmpty() && (line[0].isDigit() || line[0] == u' '))
                 rows.append(line);
         }
-        QCOMPARE(rows.size(), qsizetype(points.m_nCount));
-        for (int i = 0; i < points.m_nCount; ++i) {
+        QCOMPARE(rows.size(), qsizetype(points.size()));
+        for (int i = 0; i < points.size(); ++i) {
             const QStringList cells = rows[i].split(u'\t', Qt::SkipEmptyParts);
             bool bX = false, bY = false;
             const double x = cells.value(xColumn).trimmed().toDouble(&bX);
@@ -793,16 +792,16 @@ void TestDataGeneration::tableIsTheData()
             QVERIFY(bX && bY);
             // The stored y is the cell's number itself; x in its units is
             // the cell's number over the power of ten, a whole number.
-            QCOMPARE(points[i].m_y, y);
-            QCOMPARE(points[i].m_x, std::round(x / xFactor));
+            QCOMPARE(points[i].y(), y);
+            QCOMPARE(points[i].x(), std::round(x / xFactor));
             if (screen == 4 || screen == 6)
-                QCOMPARE(points[i].m_x, x);
+                QCOMPARE(points[i].x(), x);
         }
         // The answer screen brings back the same points.
         if (screen == 4 || screen == 6 || screen == 9) {
-            const CPointData &saved = m_pDoc->m_dataSet.m_savedPoints;
-            for (int i = 0; i < points.m_nCount; ++i)
-                QCOMPARE(saved[i].m_x, points[i].m_x);
+            const QList<QPointF> &saved = m_pDoc->m_dataSet.m_savedPoints.points;
+            for (int i = 0; i < points.size(); ++i)
+                QCOMPARE(saved[i].x(), points[i].x());
         }
     }
 }
@@ -831,12 +830,12 @@ void TestDataGeneration::balancedNeighboursErrBothWays()
         m_pDoc->EnterScreen(screen);
         const CDataSet &data = m_pDoc->m_dataSet;
         QCOMPARE(data.m_bBalancedSigns, balanced ? 1 : 0);
-        const CLine made = SetUpLine(screen);
-        const CPointData &points = data.m_points;
+        const QLineF made = SetUpLine(screen);
+        const QList<QPointF> &points = data.m_points.points;
         const auto off = [&](int i) {
-            return points[i].m_y - data.m_systematicError - LineAt(made, points[i].m_x);
+            return points[i].y() - data.m_systematicError - LineAt(made, points[i].x());
         };
-        for (int i = 0; i + 1 < points.m_nCount; i += 2) {
+        for (int i = 0; i + 1 < points.size(); i += 2) {
             if (!balanced) {
                 unbalancedPairs += off(i) * off(i + 1) > 0 ? 1 : 0;
                 continue;
@@ -877,15 +876,15 @@ void TestDataGeneration::tableXValuesLieInsideTheirParts()
     m_pDoc->EnterScreen(screen);
     const CDataSet &data = m_pDoc->m_dataSet;
     QCOMPARE(data.m_xInset, inset);
-    const CLine made = SetUpLine(screen);
-    const double step = (made.m_end.m_x - made.m_start.m_x) / data.m_points.m_nCount;
+    const QLineF made = SetUpLine(screen);
+    const double step = (made.x2() - made.x1()) / data.m_points.points.size();
     // The table screens hold x as the table shows it, rounded to whole units.
     const bool bRounded = screen != 18;
-    const double lowest = made.m_start.m_x + inset;
-    const double highest = made.m_start.m_x + 2 * step - inset;
-    QCOMPARE(data.m_points[0].m_x, bRounded ? std::round(lowest) : lowest);
-    QCOMPARE(data.m_points[1].m_x, bRounded ? std::round(highest) : highest);
-    QVERIFY(data.m_points[1].m_x > data.m_points[0].m_x);
+    const double lowest = made.x1() + inset;
+    const double highest = made.x1() + 2 * step - inset;
+    QCOMPARE(data.m_points.points[0].x(), bRounded ? std::round(lowest) : lowest);
+    QCOMPARE(data.m_points.points[1].x(), bRounded ? std::round(highest) : highest);
+    QVERIFY(data.m_points.points[1].x() > data.m_points.points[0].x());
 }
 
 // The error type exercises compare the points with the line they were made
@@ -894,15 +893,13 @@ void TestDataGeneration::expectedLineOnTheErrorTypeExercises()
 {
     for (int screen = 0; screen < kScreenCount; ++screen) {
         m_pDoc->EnterScreen(screen);
-        const CLine &expected = m_pDoc->m_dataSet.m_expectedLine;
+        const QLineF &expected = m_pDoc->m_dataSet.m_expectedLine;
         if (screen >= 27 && screen <= 30) {
-            const CLine made = SetUpLine(screen);
-            QVERIFY(expected.m_start.m_x == made.m_start.m_x
-                && expected.m_start.m_y == made.m_start.m_y && expected.m_end.m_x == made.m_end.m_x
-                && expected.m_end.m_y == made.m_end.m_y);
+            const QLineF made = SetUpLine(screen);
+            QVERIFY(expected.x1() == made.x1() && expected.y1() == made.y1()
+                && expected.x2() == made.x2() && expected.y2() == made.y2());
         } else {
-            QVERIFY2(expected.m_start.m_x == 0 && expected.m_end.m_x == 0,
-                qPrintable(QString::number(screen)));
+            QVERIFY2(expected.x1() == 0 && expected.x2() == 0, qPrintable(QString::number(screen)));
         }
     }
 }

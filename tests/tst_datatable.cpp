@@ -168,9 +168,9 @@ void TestDataTable::appendsToTheLoadedText()
 {
     CDataSet data;
     data.m_nScreen = 4;
-    data.m_points.Allocate(2);
-    data.m_points[0] = CPos(99.5, 100.49);
-    data.m_points[1] = CPos(1000.4, -5.2);
+    data.m_points.points = QList<QPointF>(2);
+    data.m_points.points[0] = QPointF(99.5, 100.49);
+    data.m_points.points[1] = QPointF(1000.4, -5.2);
     ScreenRecord rec;
     rec.m_strText = u"Scale these. \r\n"_s;
     AppendDataTable(data, rec.m_strText);
@@ -179,7 +179,7 @@ void TestDataTable::appendsToTheLoadedText()
 
     // No points: the header alone.
     data.m_nScreen = 6;
-    data.m_points.Free();
+    data.m_points.points.clear();
     rec.m_strText.clear();
     AppendDataTable(data, rec.m_strText);
     QCOMPARE(rec.m_strText, kScalingHeader + u"x\ty\r\n\r\n"_s);
@@ -188,7 +188,7 @@ void TestDataTable::appendsToTheLoadedText()
 void TestDataTable::otherScreensGetNoTable()
 {
     CDataSet data;
-    data.m_points.Allocate(3);
+    data.m_points.points = QList<QPointF>(3);
     ScreenRecord rec;
     rec.m_strText = u"Text "_s;
     for (int n = 0; n < kScreenCount; ++n) {

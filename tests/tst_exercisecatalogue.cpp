@@ -29,8 +29,8 @@ struct Expected
     bool hasRanges = false;
     double xMin = 0, xRange = 0, yMin = 0, yRange = 0;
     int editMode = 0;
-    COLORREF textColor = 0x00FF00; // title and labels
-    COLORREF frameColor = 0xFFFFFF;
+    QColor textColor = QColor(0, 255, 0); // title and labels
+    QColor frameColor = QColor(255, 255, 255);
 };
 
 const QString kPreviousTitle = u"Previous title"_s;
@@ -60,8 +60,8 @@ void TestExerciseCatalogue::everyScreen_data()
     for (int n = 0; n < kScreenCount; ++n)
         rows[n] = Expected {};
     for (int n : { 1, 11, 15, 20, 23, 31, 35, 44, 45, 53 }) {
-        rows[n].textColor = 0x000000;
-        rows[n].frameColor = 0x000000;
+        rows[n].textColor = QColor(0, 0, 0);
+        rows[n].frameColor = QColor(0, 0, 0);
     }
     auto texts = [&rows](int n, const QString &title, const QString &x, const QString &y) {
         rows[n].title = title;
@@ -216,7 +216,7 @@ void TestExerciseCatalogue::everyScreen()
     QCOMPARE(axes.m_titleColor, expected.textColor);
     QCOMPARE(axes.m_labelColor, expected.textColor);
     QCOMPARE(axes.m_frameColor, expected.frameColor);
-    QCOMPARE(axes.m_backColor, COLORREF(0x000000));
+    QCOMPARE(axes.m_backColor, QColor(0, 0, 0));
     QCOMPARE(axes.m_bEditMode, expected.editMode);
     // Edit boxes, made after the divisions: one per major tick of each axis.
     const int xBoxes = expected.editMode ? expected.xDivisions + 1 : 0;

@@ -26,7 +26,7 @@
 #include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
 #include "modalanswer.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "recordingstudent.h"
 #include "resource.h"
 #include "session/lessonsession.h"
@@ -115,11 +115,11 @@ struct Pane
 // Their mean squared residual is (5 + 5 * 0.25) / 15.
 void SetPointsAroundTheLine(CDataSet &data)
 {
-    QCOMPARE(data.m_points.m_nCount, 15);
+    QCOMPARE(data.m_points.points.size(), 15);
     constexpr double kOffsets[] = { 0.0, 1.0, -0.5 };
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
         const double x = 1 + 0.5 * i;
-        data.m_points[i] = CPos(x, 2 + 0.53125 * (x - 1) + kOffsets[i % 3]);
+        data.m_points.points[i] = QPointF(x, 2 + 0.53125 * (x - 1) + kOffsets[i % 3]);
     }
 }
 
@@ -237,10 +237,10 @@ void TestGraphAccessible::graphDescription()
     axes.m_yMin = 2;
     axes.m_yRange = 6;
     axes.m_yDivisions = 4;
-    data.m_studentLine = CLine(1, 2, 9, 6.25);
+    data.m_studentLine = QLineF(1, 2, 9, 6.25);
     SetPointsAroundTheLine(data);
     data.m_bShowCorrectLine = 1;
-    data.m_correctLine = CLine(0, 2.5, 10, 7.5);
+    data.m_correctLine = QLineF(0, 2.5, 10, 7.5);
     data.m_bShowSavedLine = 0;
     data.m_bShowSumOfDifferentials = 0;
     QVERIFY(pane.Ready());
@@ -257,15 +257,15 @@ void TestGraphAccessible::graphDescription()
     // said to be on it.
     data.m_bShowCorrectLine = 0;
     data.m_bShowSavedLine = 1;
-    data.m_savedLine = CLine(0, 3, 10, 8);
-    for (int i = 0; i < data.m_points.m_nCount; ++i)
-        data.m_points[i].m_y += 0.25;
+    data.m_savedLine = QLineF(0, 3, 10, 8);
+    for (int i = 0; i < data.m_points.points.size(); ++i)
+        data.m_points.points[i].ry() += 0.25;
     QVERIFY2(pane.Description().contains(
                  u"slope 0.531. 10 points above the line, 5 below. Red line from (0, 3.0) "
                  "to (10, 8.0), slope 0.5."_qs),
         qPrintable(pane.Description()));
     // Points the graph hides are not counted.
-    data.m_points.m_markerColor = axes.m_backColor;
+    data.m_points.markerColor = axes.m_backColor;
     QVERIFY(!pane.Description().contains(u"above"_qs));
     QVERIFY(!pane.Description().contains(u"residual"_qs));
 
@@ -304,23 +304,23 @@ void TestGraphAccessible::sumOfDifferentialsAsShown()
     Pane pane(38);
     CDataSet &data = pane.doc.m_dataSet;
     QVERIFY(data.m_bShowSumOfDifferentials);
-    data.m_points.Allocate(3);
-    data.m_points[0] = CPos(0, 1);
-    data.m_points[1] = CPos(5, 5);
-    data.m_points[2] = CPos(10, 9);
-    data.m_studentLine = CLine(0, 0, 10, 10);
+    data.m_points.points = QList<QPointF>(3);
+    data.m_points.points[0] = QPointF(0, 1);
+    data.m_points.points[1] = QPointF(5, 5);
+    data.m_points.points[2] = QPointF(10, 9);
+    data.m_studentLine = QLineF(0, 0, 10, 10);
     QVERIFY(pane.Ready());
     QVERIFY2(pane.Description().endsWith(u" Mean squared residual = 0.6666667."_qs),
         qPrintable(pane.Description()));
     // The same figure as the graph draws.
     QCOMPARE(pane.view.m_strSumDrawn.simplified(), u"Mean squared residual = 0.6666667"_qs);
 
-    data.m_studentLine = CLine(0, 0, 10, 1e6);
+    data.m_studentLine = QLineF(0, 0, 10, 1e6);
     QVERIFY(pane.Description().endsWith(u" Mean squared residual = 999999.9."_qs));
     // Where the graph draws no figure the description still gives it, as the
     // handles' announcements say it.
     data.m_bShowSumOfDifferentials = 0;
-    data.m_studentLine = CLine(0, 0, 10, 10);
+    data.m_studentLine = QLineF(0, 0, 10, 10);
     QVERIFY(!pane.Description().contains(u"Mean squared residual ="_qs));
     QVERIFY2(pane.Description().endsWith(u" Mean squared residual 0.667."_qs),
         qPrintable(pane.Description()));
@@ -340,8 +340,8 @@ void TestGraphAccessible::pointsTable()
     Pane pane(screen);
     QVERIFY(pane.Ready());
     const CGraphAxes &axes = pane.doc.m_graph;
-    const CPointData &points = pane.doc.m_dataSet.m_points;
-    QVERIFY(points.m_nCount > 0);
+    const QList<QPointF> &points = pane.doc.m_dataSet.m_points.points;
+    QVERIFY(points.size() > 0);
 
     QAccessibleInterface *paneIface = pane.Iface();
     QAccessibleInterface *table = PointsTable(paneIface);
@@ -355,15 +355,15 @@ void TestGraphAccessible::pointsTable()
     QCOMPARE(paneIface->indexOfChild(table), paneIface->childCount() - own.size());
     QAccessibleTableInterface *cells = table->tableInterface();
     QVERIFY(cells);
-    QCOMPARE(cells->rowCount(), points.m_nCount);
+    QCOMPARE(cells->rowCount(), points.size());
     QCOMPARE(cells->columnCount(), 2);
     QCOMPARE(cells->columnDescription(0), axes.m_xLabel.trimmed());
     QCOMPARE(cells->columnDescription(1), axes.m_yLabel.trimmed());
-    QVERIFY(!cells->cellAt(points.m_nCount, 0));
+    QVERIFY(!cells->cellAt(points.size(), 0));
     QVERIFY(!cells->cellAt(0, 2));
 
     const double ratio = pane.view.PixelRatio();
-    for (int row = 0; row < points.m_nCount; ++row) {
+    for (int row = 0; row < points.size(); ++row) {
         for (int column = 0; column < 2; ++column) {
             QAccessibleInterface *cell = cells->cellAt(row, column);
             QVERIFY(cell);
@@ -372,7 +372,7 @@ void TestGraphAccessible::pointsTable()
             QCOMPARE(table->indexOfChild(cell), 2 * (row + 1) + column);
             QCOMPARE(table->child(2 * (row + 1) + column), cell);
             // The value read back is the point's, to the precision shown.
-            const double value = column == 0 ? points[row].m_x : points[row].m_y;
+            const double value = column == 0 ? points[row].x() : points[row].y();
             const QString format = column == 0 ? axes.m_xFormat : axes.m_yFormat;
             const QString text = cell->text(QAccessible::Name);
             QCOMPARE(text, AxisValueText(format, value));
@@ -417,10 +417,10 @@ void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
 
     const QString after = pane.Description();
     QVERIFY(after != before);
-    const CPos moved = PixelToValue(axes, pane.view.Layout(), target.x(), target.y());
-    QCOMPARE(data.m_studentLine.m_end.m_x, moved.m_x);
+    const QPointF moved = PixelToValue(axes, pane.view.Layout(), target.x(), target.y());
+    QCOMPARE(data.m_studentLine.x2(), moved.x());
     const QString endText = u"to (%1, %2)"_qs.arg(
-        AxisValueText(axes.m_xFormat, moved.m_x), AxisValueText(axes.m_yFormat, moved.m_y));
+        AxisValueText(axes.m_xFormat, moved.x()), AxisValueText(axes.m_yFormat, moved.y()));
     QVERIFY2(after.contains(endText), qPrintable(after + u" lacks "_qs + endText));
 
     REQUIRE_LISTENER();
@@ -450,10 +450,10 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
     Recorded().clear();
 
     QPoint current = HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle) - QPoint(0, 25);
-    const CLine line = DraggedLine(axes, pane.view.Layout(), data.m_studentLine, kMiddleHandle,
+    const QLineF line = DraggedLine(axes, pane.view.Layout(), data.m_studentLine, kMiddleHandle,
         current, HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle));
     {
-        platform::DrawSurface overlay = pane.view.BeginOverlay();
+        platform::CExactPainter overlay = pane.view.BeginOverlay();
         RedrawDraggedLine(overlay, axes, pane.view.Layout(), data, line, pane.view.m_strSumDrawn);
     }
     pane.view.EndOverlay();
@@ -462,9 +462,8 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
     const QString sumAfter = SumOfDifferentialsText(data).simplified();
     QVERIFY(sumAfter != sumBefore);
     QVERIFY2(after.contains(sumAfter), qPrintable(after));
-    QVERIFY(after.contains(
-        u"Your line from (%1, %2)"_qs.arg(AxisValueText(axes.m_xFormat, line.m_start.m_x),
-            AxisValueText(axes.m_yFormat, line.m_start.m_y))));
+    QVERIFY(after.contains(u"Your line from (%1, %2)"_qs.arg(
+        AxisValueText(axes.m_xFormat, line.x1()), AxisValueText(axes.m_yFormat, line.y1()))));
 
     REQUIRE_LISTENER();
     QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
@@ -503,8 +502,8 @@ void TestGraphAccessible::revealedCorrectLineIsAnnounced()
     QVERIFY(pane.Description().contains(u"Your line from"_qs));
     QVERIFY(!pane.Description().contains(u"Yellow line"_qs));
     // A line far too flat fails every time.
-    data.m_studentLine = CLine(data.m_correctLine.m_start,
-        CPos(data.m_correctLine.m_end.m_x, data.m_correctLine.m_start.m_y));
+    data.m_studentLine = QLineF(
+        data.m_correctLine.p1(), QPointF(data.m_correctLine.x2(), data.m_correctLine.y1()));
     data.m_nFailedAttempts = 0;
     RecordingStudent feedback;
     Recorded().clear();
@@ -516,10 +515,10 @@ void TestGraphAccessible::revealedCorrectLineIsAnnounced()
     QCOMPARE(feedback.Messages().size(), kMaxFailedAttempts);
 
     const QString correct = u"Yellow line from (%1, %2) to (%3, %4)"_qs.arg(
-        AxisValueText(axes.m_xFormat, data.m_correctLine.m_start.m_x),
-        AxisValueText(axes.m_yFormat, data.m_correctLine.m_start.m_y),
-        AxisValueText(axes.m_xFormat, data.m_correctLine.m_end.m_x),
-        AxisValueText(axes.m_yFormat, data.m_correctLine.m_end.m_y));
+        AxisValueText(axes.m_xFormat, data.m_correctLine.x1()),
+        AxisValueText(axes.m_yFormat, data.m_correctLine.y1()),
+        AxisValueText(axes.m_xFormat, data.m_correctLine.x2()),
+        AxisValueText(axes.m_yFormat, data.m_correctLine.y2()));
     QVERIFY2(pane.Description().contains(correct), qPrintable(pane.Description()));
     QVERIFY(!pane.Description().contains(u"Your line"_qs));
 
@@ -677,7 +676,7 @@ void TestGraphAccessible::newScreenShowsTheNotice()
     QVERIFY(notices().first().endsWith(
         u"The graph has changed: "_qs + GraphAccessibleName(&doc) + u'.'));
     // The same screen shown again (a check that fails) is no new screen.
-    doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
+    doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
     session.Forward();
     QCOMPARE(session.Screen(), 18);
     QTest::qWait(400);

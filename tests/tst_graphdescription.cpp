@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-Q_DECLARE_METATYPE(CLine)
+Q_DECLARE_METATYPE(QLineF)
 
 namespace {
 
@@ -26,11 +26,11 @@ namespace {
 // Their mean squared residual is (5 + 5 * 0.25) / 15.
 void SetPointsAroundTheLine(CDataSet &data)
 {
-    QCOMPARE(data.m_points.m_nCount, 15);
+    QCOMPARE(data.m_points.points.size(), 15);
     constexpr double kOffsets[] = { 0.0, 1.0, -0.5 };
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
         const double x = 1 + 0.5 * i;
-        data.m_points[i] = CPos(x, 2 + 0.53125 * (x - 1) + kOffsets[i % 3]);
+        data.m_points.points[i] = QPointF(x, 2 + 0.53125 * (x - 1) + kOffsets[i % 3]);
     }
 }
 
@@ -82,12 +82,12 @@ void TestGraphDescription::axisValueText()
 
 void TestGraphDescription::lineSides_data()
 {
-    QTest::addColumn<CLine>("line");
+    QTest::addColumn<QLineF>("line");
     QTest::addColumn<QList<QPointF>>("points");
     QTest::addColumn<int>("above");
     QTest::addColumn<int>("below");
     QTest::addColumn<int>("on");
-    const CLine rising(0, 0, 10, 5);
+    const QLineF rising(0, 0, 10, 5);
     QTest::newRow("all above") << rising << QList<QPointF> { { 1, 3 }, { 8, 4.5 } } << 2 << 0 << 0;
     QTest::newRow("either side") << rising << QList<QPointF> { { 2, 0.5 }, { 4, 2.5 }, { 6, 2.5 } }
                                  << 1 << 2 << 0;
@@ -96,16 +96,16 @@ void TestGraphDescription::lineSides_data()
     // The line goes on beyond its ends.
     QTest::newRow("beyond the ends")
         << rising << QList<QPointF> { { -4, -1 }, { 20, 9 } } << 1 << 1 << 0;
-    QTest::newRow("falling line") << CLine(0, 10, 10, 0)
+    QTest::newRow("falling line") << QLineF(0, 10, 10, 0)
                                   << QList<QPointF> { { 1, 9.5 }, { 9, 0.5 }, { 5, 5 } } << 1 << 1
                                   << 1;
     QTest::newRow("vertical line")
-        << CLine(3, 0, 3, 5) << QList<QPointF> { { 1, 1 } } << -1 << -1 << -1;
+        << QLineF(3, 0, 3, 5) << QList<QPointF> { { 1, 1 } } << -1 << -1 << -1;
 }
 
 void TestGraphDescription::lineSides()
 {
-    QFETCH(CLine, line);
+    QFETCH(QLineF, line);
     QFETCH(QList<QPointF>, points);
     QFETCH(int, above);
     QFETCH(int, below);
@@ -113,12 +113,13 @@ void TestGraphDescription::lineSides()
     CPlotwiseDoc doc;
     doc.EnterScreen(18);
     CDataSet &data = doc.m_dataSet;
-    QVERIFY(data.m_points.m_nCount >= int(points.size()));
+    QVERIFY(data.m_points.points.size() >= int(points.size()));
     // The points beyond those of the row lie on the line's start.
-    for (int i = 0; i < data.m_points.m_nCount; ++i)
-        data.m_points[i] = i < points.size() ? CPos(points[i].x(), points[i].y()) : line.m_start;
+    for (int i = 0; i < data.m_points.points.size(); ++i)
+        data.m_points.points[i]
+            = i < points.size() ? QPointF(points[i].x(), points[i].y()) : line.p1();
     data.m_studentLine = line;
-    const int rest = data.m_points.m_nCount - int(points.size());
+    const int rest = data.m_points.points.size() - int(points.size());
     const LineSides sides = CountLineSides(data);
     QCOMPARE(sides.above, above);
     QCOMPARE(sides.below, below);
@@ -135,7 +136,7 @@ void TestGraphDescription::handleAnnouncements()
     CDataSet &data = doc.m_dataSet;
     axes.SetXFormat(u"%2.0f"_qs);
     axes.SetYFormat(u"%4.1f"_qs);
-    data.m_studentLine = CLine(1, 2, 9, 6.25);
+    data.m_studentLine = QLineF(1, 2, 9, 6.25);
     SetPointsAroundTheLine(data);
     const QString rest = u"Slope 0.531. 5 points above, 5 below, 5 on the line. "
                          "Mean squared residual 0.417."_qs;
@@ -143,13 +144,13 @@ void TestGraphDescription::handleAnnouncements()
     QCOMPARE(HandleAnnouncement(&doc, kEndHandle), u"End handle at 9, 6.25. "_qs + rest);
     QVERIFY(HandleAnnouncement(&doc, kMiddleHandle).startsWith(u"Middle handle at 5, 4.1"_qs));
     // Large and small figures are said as numbers, never in the exponent form.
-    data.m_studentLine = CLine(1, 2, 9, 2000);
+    data.m_studentLine = QLineF(1, 2, 9, 2000);
     const QString steep = HandleAnnouncement(&doc, kEndHandle);
     QVERIFY2(steep.contains(u"Slope 250. "_qs) && !steep.contains(u"e+"_qs), qPrintable(steep));
     QVERIFY2(QRegularExpression(u"Mean squared residual [0-9]+\\.$"_qs).match(steep).hasMatch(),
         qPrintable(steep));
     // Hidden points are neither counted nor measured.
-    data.m_points.m_markerColor = axes.m_backColor;
+    data.m_points.markerColor = axes.m_backColor;
     QCOMPARE(HandleAnnouncement(&doc, kEndHandle), u"End handle at 9, 2000.0. Slope 250."_qs);
     QCOMPARE(HandleAnnouncement(nullptr, kEndHandle), QString());
     QCOMPARE(HandleAnnouncement(&doc, 3), QString());
@@ -260,13 +261,13 @@ void TestGraphDescription::pointsTableTexts()
     QCOMPARE(PointsColumnName(axes, 1), u"Length (cm)"_qs);
     QCOMPARE(PointsRowName(0), u"point 1"_qs);
     QCOMPARE(PointsRowName(14), u"point 15"_qs);
-    const CPos point(3.5, 1.25);
+    const QPointF point(3.5, 1.25);
     QCOMPARE(PointCellName(axes, point, 0), u"3.5"_qs);
     QCOMPARE(PointCellName(axes, point, 1), u"1.25"_qs);
     QCOMPARE(PointCellDescription(2, u"Length (cm)"_qs), u"point 3, Length (cm)"_qs);
     // The table holds the points drawn, none while they are hidden.
-    QCOMPARE(ShownPointCount(axes, data), data.m_points.m_nCount);
-    data.m_points.m_markerColor = axes.m_backColor;
+    QCOMPARE(ShownPointCount(axes, data), data.m_points.points.size());
+    data.m_points.markerColor = axes.m_backColor;
     QCOMPARE(ShownPointCount(axes, data), 0);
 }
 

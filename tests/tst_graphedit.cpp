@@ -9,7 +9,6 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/acceleratortable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,21 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::vector<QKeyCombination> AcceleratorKeys();
-
-// A window with an accelerator table, as the main frame is one: the keys of
-// kAccelerators (below) unless a test changes them.
-class TableWindow : public QWidget, public platform::CAcceleratorTable
-{
-public:
-    bool IsAccelerator(QKeyCombination key) const override
-    {
-        return std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end();
-    }
-
-    std::vector<QKeyCombination> m_keys = AcceleratorKeys();
-};
 
 // A main window stand-in: the graph view of a real document beside a push
 // button (another widget that Tab must not reach from the boxes).
@@ -70,7 +54,7 @@ struct Window
     }
 
     CPlotwiseDoc doc;
-    TableWindow frame;
+    QWidget frame;
     CGraphView *view = nullptr;
     QPushButton *button = nullptr;
 };
@@ -136,14 +120,6 @@ const Accelerator kAccelerators[] = {
     { "Ctrl+T", Qt::Key_T, Qt::ControlModifier },
 };
 
-std::vector<QKeyCombination> AcceleratorKeys()
-{
-    std::vector<QKeyCombination> keys;
-    for (const Accelerator &accelerator : kAccelerators)
-        keys.push_back(accelerator.modifiers | accelerator.key);
-    return keys;
-}
-
 // One action per accelerator on the window, as the main frame has them.
 std::vector<QAction *> AddAccelerators(QWidget &frame)
 {
@@ -156,6 +132,20 @@ std::vector<QAction *> AddAccelerators(QWidget &frame)
         actions.push_back(action);
     }
     return actions;
+}
+
+// One action per accelerator on the window whose key the window matches
+// itself, as the main frame does the keypad's (no shortcut of the action's
+// holds it).
+void AddMatchedKeys(QWidget &frame)
+{
+    for (const Accelerator &accelerator : kAccelerators) {
+        auto *action = new QAction(QString::fromLatin1(accelerator.name), &frame);
+        action->setProperty(CGraphEdit::kKeypadKeysProperty,
+            QVariant::fromValue(
+                QList<QKeySequence> { QKeySequence(accelerator.modifiers | accelerator.key) }));
+        frame.addAction(action);
+    }
 }
 
 } // namespace
@@ -179,8 +169,10 @@ private slots:
     void otherKeysEditTheBox_data();
     void otherKeysEditTheBox();
     void acceleratorWithoutCommandTypesNothing();
-    void boxFollowsTheWindowsTable_data();
-    void boxFollowsTheWindowsTable();
+    void boxFollowsTheWindowsActions_data();
+    void boxFollowsTheWindowsActions();
+    void boxLeavesTheWindowsMatchedKeys_data();
+    void boxLeavesTheWindowsMatchedKeys();
     void commandRemovesTheBoxesUnderTheKey_data();
     void commandRemovesTheBoxesUnderTheKey();
     void boxRemovedDuringItsOwnKey();
@@ -433,6 +425,7 @@ void TestGraphEdit::otherKeysEditTheBox()
 void TestGraphEdit::acceleratorWithoutCommandTypesNothing()
 {
     Window window(4);
+    AddMatchedKeys(window.frame);
     QVERIFY(Ready(window));
     CGraphEdit *box = window.Top();
     QTest::keyClicks(box, u"7"_s);
@@ -447,52 +440,88 @@ void TestGraphEdit::acceleratorWithoutCommandTypesNothing()
     }
 }
 
-void TestGraphEdit::boxFollowsTheWindowsTable_data()
+void TestGraphEdit::boxFollowsTheWindowsActions_data()
 {
     QTest::addColumn<char>("character");
     QTest::addColumn<Qt::Key>("key"); // what QTest sends for the character
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<bool>("inTable");
+    QTest::addColumn<bool>("onTheWindow");
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
-    QTest::newRow("a letter added to the table") << 'e' << Qt::Key_E << none << true;
-    QTest::newRow("the same letter, not in it") << 'e' << Qt::Key_E << none << false;
-    QTest::newRow("plain plus added to the table") << '+' << Qt::Key_Plus << none << true;
-    QTest::newRow("keypad plus in the table") << '+' << Qt::Key_Plus << keypad << true;
-    QTest::newRow("keypad plus taken out of it") << '+' << Qt::Key_Plus << keypad << false;
-    QTest::newRow("keypad minus taken out of it") << '-' << Qt::Key_Minus << keypad << false;
-    QTest::newRow("keypad digit added to the table") << '5' << Qt::Key_5 << keypad << true;
+    QTest::newRow("a letter given to an action") << 'e' << Qt::Key_E << none << true;
+    QTest::newRow("the same letter, another window's") << 'e' << Qt::Key_E << none << false;
+    QTest::newRow("plain plus given to an action") << '+' << Qt::Key_Plus << none << true;
+    QTest::newRow("keypad plus given to an action") << '+' << Qt::Key_Plus << keypad << true;
+    QTest::newRow("keypad plus, another window's") << '+' << Qt::Key_Plus << keypad << false;
+    QTest::newRow("keypad minus, another window's") << '-' << Qt::Key_Minus << keypad << false;
+    QTest::newRow("keypad digit given to an action") << '5' << Qt::Key_5 << keypad << true;
 }
 
-// The box leaves to the window exactly the keys of the window's own table,
-// asked as each key arrives: a key the table gains becomes a command that
-// types nothing, a key it loses types again, and no key list of the box's
-// own stands in between.
-void TestGraphEdit::boxFollowsTheWindowsTable()
+// The box leaves to the window exactly the shortcuts of the window's own
+// actions, asked as each key arrives: a key an action of the window gains
+// becomes a command that types nothing, and a key only another window's
+// action holds types, with no key list of the box's own in between.
+void TestGraphEdit::boxFollowsTheWindowsActions()
 {
     QFETCH(char, character);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(bool, inTable);
+    QFETCH(bool, onTheWindow);
     Window window(4);
+    QWidget elsewhere;
     QVERIFY(Ready(window));
     CGraphEdit *box = window.Top();
     QTest::keyClicks(box, u"12"_s);
 
     const QKeyCombination combination = modifiers | key;
-    std::vector<QKeyCombination> &keys = window.frame.m_keys;
-    keys.erase(std::remove(keys.begin(), keys.end(), combination), keys.end());
-    if (inTable)
-        keys.push_back(combination);
-    auto *command = new QAction(u"command"_s, &window.frame);
+    QWidget &holder = onTheWindow ? static_cast<QWidget &>(window.frame) : elsewhere;
+    auto *command = new QAction(u"command"_s, &holder);
     command->setShortcut(QKeySequence(combination));
     command->setShortcutContext(Qt::WindowShortcut);
-    window.frame.addAction(command);
+    holder.addAction(command);
     QSignalSpy triggered(command, &QAction::triggered);
 
     QTest::keyClick(box, character, modifiers);
-    QCOMPARE(box->text(), inTable ? u"12"_s : u"12"_s + QChar::fromLatin1(character));
-    QCOMPARE(triggered.count(), inTable ? 1 : 0);
+    QCOMPARE(box->text(), onTheWindow ? u"12"_s : u"12"_s + QChar::fromLatin1(character));
+    QCOMPARE(triggered.count(), onTheWindow ? 1 : 0);
+}
+
+// A key that an action of the window holds for the window to match (as the
+// main frame holds the keypad's, whose shortcuts never fire under X11) is
+// left to the window too: it types nothing and reaches the window.
+void TestGraphEdit::boxLeavesTheWindowsMatchedKeys_data()
+{
+    QTest::addColumn<char>("character");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("keypad plus") << '+' << Qt::Key_Plus;
+    QTest::newRow("keypad minus") << '-' << Qt::Key_Minus;
+}
+
+void TestGraphEdit::boxLeavesTheWindowsMatchedKeys()
+{
+    QFETCH(char, character);
+    QFETCH(Qt::Key, key);
+    Window window(4);
+    QVERIFY(Ready(window));
+    CGraphEdit *box = window.Top();
+    QTest::keyClicks(box, u"12"_s);
+    const QKeyEvent before(
+        QEvent::KeyPress, key, Qt::KeypadModifier, QString(QChar::fromLatin1(character)));
+    QVERIFY(!box->IsAcceleratorKey(before));
+
+    auto *matched = new QAction(u"matched"_s, &window.frame);
+    matched->setProperty(CGraphEdit::kKeypadKeysProperty,
+        QVariant::fromValue(QList<QKeySequence> { QKeySequence(Qt::KeypadModifier | key) }));
+    window.frame.addAction(matched);
+    QVERIFY(box->IsAcceleratorKey(before));
+    QKeyEvent press(
+        QEvent::KeyPress, key, Qt::KeypadModifier, QString(QChar::fromLatin1(character)));
+    QApplication::sendEvent(box, &press);
+    QVERIFY(!press.isAccepted());
+    QCOMPARE(box->text(), u"12"_s);
+    // With Shift the key is another one, which the action does not hold.
+    const QKeyEvent shifted(QEvent::KeyPress, key, Qt::KeypadModifier | Qt::ShiftModifier);
+    QVERIFY(!box->IsAcceleratorKey(shifted));
 }
 
 void TestGraphEdit::commandRemovesTheBoxesUnderTheKey_data()

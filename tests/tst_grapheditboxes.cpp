@@ -537,11 +537,10 @@ void TestGraphEditBoxes::graphFontSizes()
 {
     QFETCH(int, logPixelsY);
     QFETCH(int, pixelSize);
-    const platform::Font font = platform::MakeGraphFont(logPixelsY, 900);
-    QCOMPARE(font.qfont.pixelSize(), pixelSize);
-    QCOMPARE(font.escapement, 900);
-    QCOMPARE(font.qfont.weight(), QFont::Normal);
-    QVERIFY(!font.qfont.italic());
+    const QFont font = platform::MakeGraphFont(logPixelsY);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic());
 }
 
 QTEST_MAIN(TestGraphEditBoxes)

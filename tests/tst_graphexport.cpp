@@ -15,7 +15,7 @@
 #include "lesson/plotwisedoc.h"
 #include "modelsnapshot.h"
 #include "pdfpage.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/printers.h"
 #include "platform/random.h"
 #include "recordingstudent.h"
@@ -309,7 +309,7 @@ void TestGraphExport::exportPageIsThePrintedGraphCentred()
     QImage printed = sheet(area.size());
     printed.fill(Qt::white);
     {
-        platform::DrawSurface surface(&printed, true);
+        platform::CExactPainter surface(&printed, true);
         m_view->OnDraw(surface);
     }
     m_view->repaint();
@@ -430,7 +430,7 @@ void TestGraphExport::svgIsBlackOnWhiteAsOnPaper()
         paper.fill(Qt::white);
         PlotRect plot {};
         {
-            platform::DrawSurface surface(&paper, true);
+            platform::CExactPainter surface(&paper, true);
             surface.SetPageArea(area.translated(-piece.topLeft()));
             const QRect page = m_view->OnDraw(surface).plot;
             plot = { page.left(), page.top(), page.width(), page.height() };
@@ -549,9 +549,10 @@ void TestGraphExport::typedScaleReadsAsTyped()
     };
     // On the exponents exercise x is kept in units of the data's own power.
     const double xUnit = screen == 9 ? std::pow(10.0, exponent - data.m_nExponent) : 1.0;
-    data.m_points.Allocate(3);
+    data.m_points.points = QList<QPointF>(3);
     for (int i = 0; i < 3; ++i)
-        data.m_points[i] = CPos(inside(xs, i / 2.0) * xUnit, inside(ys, i == 1 ? 0.3 : i / 2.0));
+        data.m_points.points[i]
+            = QPointF(inside(xs, i / 2.0) * xUnit, inside(ys, i == 1 ? 0.3 : i / 2.0));
     data.m_savedPoints = data.m_points;
     const auto type = [this](Axis axis, const QStringList &values) {
         const auto boxes = m_view->AxisBoxes(axis);

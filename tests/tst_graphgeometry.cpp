@@ -5,7 +5,7 @@
 #include "exercise/graphaxes.h"
 #include "graph/editboxplacement.h"
 #include "graph/graphgeometry.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
@@ -110,7 +110,7 @@ void TestGraphGeometry::plotAreaFromExtents()
 void TestGraphGeometry::layoutMeasuresOnTheSurface()
 {
     QImage image = ScreenImage();
-    DrawSurface surface(&image);
+    CExactPainter surface(&image);
     CGraphAxes axes;
     axes.SetTitle(QStringLiteral("Heating curve of water"));
     axes.SetXLabel(QStringLiteral("Time (min)"));
@@ -120,15 +120,12 @@ void TestGraphGeometry::layoutMeasuresOnTheSurface()
     const GraphLayout layout = LayOutGraph(axes, surface, image.size());
     QCOMPARE(layout.printScale, 1.0);
     QCOMPARE(layout.pixelRatio, 1.0);
-    // The fonts made for the surface, upright and turned.
-    const auto font = CreateGraphFont(surface, 0);
-    QCOMPARE(layout.labelFont.qfont, font->qfont);
-    QCOMPARE(layout.labelFont.escapement, 0);
-    QCOMPARE(layout.verticalFont.qfont, font->qfont);
-    QCOMPARE(layout.verticalFont.escapement, 900);
+    // The font made for the surface.
+    const QFont font = CreateGraphFont(surface);
+    QCOMPARE(layout.labelFont, font);
 
     // Measured independently with the same font on the same device.
-    const QFontMetrics metrics(font->qfont, &image);
+    const QFontMetrics metrics(font, &image);
     const int h = metrics.height();
     const QSize xBox(metrics.horizontalAdvance(QStringLiteral("EE")), h + h / 2);
     const QSize yBox(metrics.horizontalAdvance(QStringLiteral("EEE")) + h / 2, h);
@@ -147,7 +144,7 @@ void TestGraphGeometry::layoutMeasuresOnTheSurface()
 void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
 {
     QImage image = ScreenImage();
-    DrawSurface surface(&image);
+    CExactPainter surface(&image);
     CGraphAxes axes;
     axes.SetXLabel(QString());
     axes.SetYLabel(QString());
@@ -159,14 +156,14 @@ void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
     const QSize box = EditBoxSize(EditBoxFont());
     const QSize letter = EditCharSize(EditBoxFont());
     QCOMPARE(box, QSize(5 * letter.width(), letter.height()));
-    const Font font = *CreateGraphFont(surface, 0);
+    const QFont font = CreateGraphFont(surface);
     QCOMPARE(MeasureXTickBox(axes, font, surface), box);
     QCOMPARE(MeasureYTickBox(axes, font, surface), box);
     const GraphLayout layout = LayOutGraph(axes, surface, image.size());
     QCOMPARE(layout.xTickBox, box);
     QCOMPARE(layout.yTickBox, box);
     // Empty labels measure a line high.
-    const int line = QFontMetrics(font.qfont, &image).height();
+    const int line = QFontMetrics(font, &image).height();
     QCOMPARE(layout.plot.left(), box.width() + 2 * letter.width() + 2 * line);
     QCOMPARE(layout.plot.width(), 640 - layout.plot.left() - box.height() - letter.width());
     QCOMPARE(layout.plot.height(),
@@ -195,7 +192,7 @@ void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
 {
     QFETCH(double, ratio);
     QImage image = ScreenImage(int(640 * ratio), int(480 * ratio));
-    DrawSurface surface(&image);
+    CExactPainter surface(&image);
     surface.SetPixelRatio(ratio);
     CGraphAxes axes;
     axes.m_xMin = 0;
@@ -232,7 +229,7 @@ void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
     // A page's layout places no boxes: they belong to the view.
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
-    DrawSurface paper(&page, true);
+    CExactPainter paper(&page, true);
     const GraphLayout printed = LayOutGraph(axes, paper, QSize(460, 500));
     QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
     QVERIFY(printed.plot.width() > plot.width() / ratio);
@@ -259,10 +256,10 @@ void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
     const QStringList yTexts = axes.m_yTexts;
     const int set = axes.m_nEditBoxSet;
     QImage image = ScreenImage();
-    DrawSurface surface(&image);
+    CExactPainter surface(&image);
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
-    DrawSurface paper(&page, true);
+    CExactPainter paper(&page, true);
     const GraphLayout onScreen = LayOutGraph(axes, surface, image.size());
     const GraphLayout printed = LayOutGraph(axes, paper, QSize(460, 500));
     QVERIFY(onScreen.plot != printed.plot);
@@ -308,15 +305,15 @@ void TestGraphGeometry::printScale()
     writer.setResolution(resolution);
     writer.setPageSize(QPageSize(pageInches, QPageSize::Inch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    DrawSurface page(&writer, true);
-    QCOMPARE(page.GetDeviceCaps(HORZRES), qRound(pageInches.width() * resolution));
+    CExactPainter page(&writer, true);
+    QCOMPARE(page.PageSize().width(), qRound(pageInches.width() * resolution));
     QCOMPARE(PrintScale(page, client), scale);
     // The page's layout carries it.
     CGraphAxes axes;
     QCOMPARE(LayOutGraph(axes, page, client).printScale, scale);
 
     QImage screen = ScreenImage();
-    DrawSurface onScreen(&screen);
+    CExactPainter onScreen(&screen);
     QCOMPARE(PrintScale(onScreen, client), 1.0);
     QCOMPARE(LayOutGraph(axes, onScreen, client).printScale, 1.0);
 }
@@ -326,28 +323,26 @@ void TestGraphGeometry::graphFontFollowsTheResolution()
     QImage screen = ScreenImage(10, 10);
     QImage page(10, 10, QImage::Format_RGB32);
     page.setDotsPerMeterY(23622); // 600 dpi
-    DrawSurface onScreen(&screen);
-    DrawSurface onPage(&page, true);
-    const auto screenFont = CreateGraphFont(onScreen, 0);
-    const auto pageFont = CreateGraphFont(onPage, 900);
-    QCOMPARE(screenFont->qfont.pixelSize(), 13);
-    QCOMPARE(pageFont->qfont.pixelSize(), 83);
-    QCOMPARE(screenFont->escapement, 0);
-    QCOMPARE(pageFont->escapement, 900);
-    QCOMPARE(screenFont->qfont.family(), QStringLiteral("Verdana"));
-    QVERIFY(screenFont->qfont.styleStrategy() & QFont::NoAntialias);
-    QCOMPARE(screenFont->qfont.weight(), QFont::Normal);
-    QVERIFY(!screenFont->qfont.italic());
+    CExactPainter onScreen(&screen);
+    CExactPainter onPage(&page, true);
+    const QFont screenFont = CreateGraphFont(onScreen);
+    const QFont pageFont = CreateGraphFont(onPage);
+    QCOMPARE(screenFont.pixelSize(), 13);
+    QCOMPARE(pageFont.pixelSize(), 83);
+    QCOMPARE(screenFont.family(), QStringLiteral("Verdana"));
+    QVERIFY(screenFont.styleStrategy() & QFont::NoAntialias);
+    QCOMPARE(screenFont.weight(), QFont::Normal);
+    QVERIFY(!screenFont.italic());
 }
 
 void TestGraphGeometry::pixelsPerMillimetre()
 {
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
-    QCOMPARE(PixelsPerMillimetre(DrawSurface(&page, true)), 23);
+    QCOMPARE(PixelsPerMillimetre(CExactPainter(&page, true)), 23);
     QImage tiny(4, 4, QImage::Format_RGB32);
     tiny.setDotsPerMeterY(23000);
-    QCOMPARE(PixelsPerMillimetre(DrawSurface(&tiny, true)), 0);
+    QCOMPARE(PixelsPerMillimetre(CExactPainter(&tiny, true)), 0);
 }
 
 void TestGraphGeometry::valueToPixel_data()
@@ -387,7 +382,7 @@ void TestGraphGeometry::valueToPixel()
     axes.m_xRange = ranges.width();
     axes.m_yRange = ranges.height();
     QCOMPARE(ValueToPixel(axes, layout, value.x(), value.y()), pixel);
-    QCOMPARE(ValueToPixel(axes, layout, CPos(value.x(), value.y())), pixel);
+    QCOMPARE(ValueToPixel(axes, layout, QPointF(value.x(), value.y())), pixel);
 }
 
 void TestGraphGeometry::isInPlot_data()
@@ -433,9 +428,9 @@ void TestGraphGeometry::pixelToValueInvertsTheMapping()
     axes.m_yMin = 20;
     axes.m_xRange = 10;
     axes.m_yRange = 100;
-    const CPos pos = PixelToValue(axes, layout, pixel.x(), pixel.y());
-    QCOMPARE(pos.m_x, value.x());
-    QCOMPARE(pos.m_y, value.y());
+    const QPointF pos = PixelToValue(axes, layout, pixel.x(), pixel.y());
+    QCOMPARE(pos.x(), value.x());
+    QCOMPARE(pos.y(), value.y());
     QCOMPARE(ValueToPixel(axes, layout, pos) == pixel, roundTrips);
 }
 

@@ -10,7 +10,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/format.h"
 
 #include <QBuffer>
@@ -31,7 +31,7 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kCyan = 0xFF00FFFF;
-constexpr COLORREF kPlotBack = 0x400000; // a dark blue plot area, to tell it from the pane
+constexpr QColor kPlotBack = QColor(0, 0, 64); // a dark blue plot area, to tell it from the pane
 
 QImage Image(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMetre = 3780)
 {
@@ -65,7 +65,7 @@ void SetUpAxes(
 QSize ClientForPlot(const CGraphAxes &axes, QSize plot)
 {
     QImage scratch = Image(QSize(800, 600));
-    DrawSurface surface(&scratch);
+    CExactPainter surface(&scratch);
     const GraphLayout layout = DrawAxes(surface, axes, scratch.size());
     return QSize(
         800 + plot.width() - layout.plot.width(), 600 + plot.height() - layout.plot.height());
@@ -76,7 +76,7 @@ QSize ClientForPlot(const CGraphAxes &axes, QSize plot)
 QImage PaintAxes(const CGraphAxes &axes, QSize client, GraphLayout &layout)
 {
     QImage image = Image(client);
-    DrawSurface surface(&image);
+    CExactPainter surface(&image);
     layout = DrawAxes(surface, axes, client);
     return image;
 }
@@ -127,15 +127,15 @@ bool OnlyColours(const QImage &image, std::initializer_list<QRgb> colours)
 
 // A data set with a horizontal student's line at y = 40 and points at chosen
 // places, everything shown.
-void SetUpData(CDataSet &data, std::initializer_list<CPos> points)
+void SetUpData(CDataSet &data, std::initializer_list<QPointF> points)
 {
     data.Reset();
     data.ClearPoints();
-    data.m_points.Allocate(int(points.size()));
+    data.m_points.points = QList<QPointF>(int(points.size()));
     int i = 0;
-    for (const CPos &p : points)
-        data.m_points[i++] = p;
-    data.m_studentLine = CLine(1, 40, 9, 40);
+    for (const QPointF &p : points)
+        data.m_points.points[i++] = p;
+    data.m_studentLine = QLineF(1, 40, 9, 40);
     data.m_bShowStudentLine = 1;
     data.m_bShowDifferentials = 1;
 }
@@ -167,7 +167,7 @@ void TestGraphPainting::bannerIsCentredInGreenOnBlack()
     const QSize client(640, 480);
     QImage image = Image(client, Qt::white);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawBanner(surface, QStringLiteral("Lesson 3: Errors"), client);
     }
     QVERIFY(OnlyColours(image, { kBlack, kGreen }));
@@ -203,10 +203,8 @@ void TestGraphPainting::frameFillsAndFramesThePlotArea()
     const QRect plot(QPoint(l, t), QPoint(r, b));
     QCOMPARE(Bounds(image, qRgb(0, 0, 0x40), plot), plot.adjusted(1, 1, -1, -1));
     QVERIFY(Bounds(image, kWhite, plot.adjusted(1, 1, -1, -1)).isNull());
-    // The layout carries the fonts it was made with, upright and turned.
-    QCOMPARE(layout.labelFont.escapement, 0);
-    QCOMPARE(layout.verticalFont.escapement, 900);
-    QCOMPARE(layout.labelFont.qfont.pixelSize(), 13);
+    // The layout carries the font it was made with.
+    QCOMPARE(layout.labelFont.pixelSize(), 13);
 }
 
 void TestGraphPainting::ticksAtBothEdges_data()
@@ -271,8 +269,8 @@ void TestGraphPainting::valuesAndCaptionsStandAtTheirPoints()
     axes.SetYFormat(QStringLiteral("%3.0f"));
     const QImage image = PaintAxes(axes, QSize(640, 480), layout);
     QImage scratch = Image(QSize(10, 10));
-    DrawSurface measure(&scratch);
-    const QFontMetrics metrics(CreateGraphFont(measure, 0)->qfont, &scratch);
+    CExactPainter measure(&scratch);
+    const QFontMetrics metrics(CreateGraphFont(measure), &scratch);
     const int h = metrics.height();
     const int l = layout.plot.left(), t = layout.plot.top(), b = t + layout.plot.height();
     const int xh = h + h / 2;
@@ -362,7 +360,7 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     GraphLayout printed;
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         printed = DrawAxes(surface, axes, QSize(460, 575));
     }
     QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
@@ -378,12 +376,12 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
     CGraphAxes axes;
     SetUpAxes(axes, 4, 1, 4, 1);
     CDataSet data;
-    SetUpData(data, { CPos(3, 80), CPos(6, 10) });
+    SetUpData(data, { QPointF(3, 80), QPointF(6, 10) });
     data.m_bShowCorrectLine = 1;
-    data.m_correctLine = CLine(0, 90, 10, 90);
+    data.m_correctLine = QLineF(0, 90, 10, 90);
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         QCOMPARE(PixelsPerMillimetre(surface), 23);
         layout = DrawGraphScreen(surface, axes, data, QSize(460, 575));
     }
@@ -442,7 +440,7 @@ void TestGraphPainting::thinPaperPensDrawOnePixel()
     SetUpAxes(axes, 1, 1, 1, 1);
     QImage page = Image(QSize(400, 600), Qt::white, 4000);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         QCOMPARE(PixelsPerMillimetre(surface), 4);
         layout = DrawAxes(surface, axes, QSize(400, 600));
     }
@@ -458,7 +456,7 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
     CGraphAxes axes;
     SetUpAxes(axes, 4, 5, 4, 5);
     CDataSet data;
-    SetUpData(data, { CPos(2, 30), CPos(5, 50), CPos(8, 20) });
+    SetUpData(data, { QPointF(2, 30), QPointF(5, 50), QPointF(8, 20) });
     data.m_bShowSumOfDifferentials = 1;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -467,7 +465,7 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
         writer.setResolution(1200);
         writer.setPageSize(QPageSize(QPageSize::A4));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        DrawSurface page(&writer, true);
+        CExactPainter page(&writer, true);
         QVERIFY(PixelsPerMillimetre(page) >= 46);
         layout = DrawGraphScreen(page, axes, data, QSize(700, 500));
     }
@@ -483,19 +481,19 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     CDataSet data;
-    SetUpData(data, { CPos(5, 70), CPos(8, 20) });
+    SetUpData(data, { QPointF(5, 70), QPointF(8, 20) });
     data.m_bShowDifferentials = 0;
     data.m_bShowCorrectLine = 1;
-    data.m_correctLine = CLine(2, 90, 8, 90);
+    data.m_correctLine = QLineF(2, 90, 8, 90);
     const QSize client(640, 480);
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
-    for (const CPos &p : { CPos(5, 70), CPos(8, 20) }) {
+    for (const QPointF &p : { QPointF(5, 70), QPointF(8, 20) }) {
         const QPoint c = ValueToPixel(axes, layout, p);
         QCOMPARE(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))),
             QRect(c - QPoint(4, 4), QSize(8, 8)));
@@ -537,16 +535,16 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     const QSize client = ClientForPlot(axes, QSize(600, 400));
     // 4 pixels a unit vertically: the line at 40 is row b - 160; a point at
     // 45 lies 20 pixels above it, one at 41.25 only 5 pixels above, one at
     // 30 40 pixels below.
     CDataSet data;
-    SetUpData(data, { CPos(3, 45), CPos(5, 41.25), CPos(7, 30) });
+    SetUpData(data, { QPointF(3, 45), QPointF(5, 41.25), QPointF(7, 30) });
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     const int lineRow = ValueToPixel(axes, layout, 0, 40).y();
@@ -567,11 +565,11 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
     QCOMPARE(image.pixel(below.x(), below.y() - 4), kGreen);
 
     // A vertical student's line has no differentials.
-    data.m_studentLine = CLine(5, 10, 5, 90);
+    data.m_studentLine = QLineF(5, 10, 5, 90);
     data.m_bShowStudentLine = 0;
     QImage vertical = Image(client);
     {
-        DrawSurface surface(&vertical);
+        CExactPainter surface(&vertical);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     QVERIFY(Bounds(vertical, kYellow, vertical.rect()).isNull());
@@ -582,14 +580,14 @@ void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     const QSize client = ClientForPlot(axes, QSize(600, 400));
     CDataSet data;
-    SetUpData(data, { CPos(9, 50) });
-    data.m_studentLine = CLine(0, 50, 10, 150); // leaves the plot's top at x = 5
+    SetUpData(data, { QPointF(9, 50) });
+    data.m_studentLine = QLineF(0, 50, 10, 150); // leaves the plot's top at x = 5
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     const QPoint p = ValueToPixel(axes, layout, 9, 50);
@@ -605,26 +603,26 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     GraphLayout layout;
     CGraphAxes axes;
     SetUpAxes(axes, 4, 5, 4, 5);
-    axes.m_backColor = 0x000000;
+    axes.m_backColor = QColor(0, 0, 0);
     CDataSet data;
     SetUpData(data,
-        { CPos(1, 20), CPos(2, 35), CPos(3, 38), CPos(4, 55), CPos(5, 41), CPos(6, 70), CPos(7, 66),
-            CPos(8, 80), CPos(9, 95) });
-    data.m_studentLine = CLine(0.5, 10, 9.5, 88);
+        { QPointF(1, 20), QPointF(2, 35), QPointF(3, 38), QPointF(4, 55), QPointF(5, 41),
+            QPointF(6, 70), QPointF(7, 66), QPointF(8, 80), QPointF(9, 95) });
+    data.m_studentLine = QLineF(0.5, 10, 9.5, 88);
     data.m_bShowSavedLine = 1;
-    data.m_savedLine = CLine(0, 5, 10, 90);
+    data.m_savedLine = QLineF(0, 5, 10, 90);
     const QSize client(800, 600);
     QImage image = Image(client);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, axes, data, client);
     }
     const QImage painted = image;
     const auto xorParts = [&] {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawStudentLine(surface, axes, layout, data);
         DrawDifferentials(surface, axes, layout, data);
-        QCOMPARE(surface.GetROP2(), R2_COPYPEN);
+        QVERIFY(!surface.Xor());
     };
     xorParts();
     QVERIFY(image != painted);
@@ -634,7 +632,7 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     // A drag step that ends where it began: erase, then draw again, in the
     // order the drag uses; the saved line is drawn over in copy mode.
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawStudentLine(surface, axes, layout, data);
         DrawLine(
             surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
@@ -642,7 +640,7 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
     }
     QVERIFY(image != painted);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawDifferentials(surface, axes, layout, data);
         DrawLine(surface, axes, layout, data.m_correctLine, data.m_correctLineColor,
             data.m_bShowCorrectLine);

@@ -76,10 +76,10 @@ LessonState Snapshot(const CPlotwiseDoc &doc, const CGraphView &view)
     s.screen = doc.m_nScreen;
     s.text = doc.m_screens[std::size_t(doc.m_nScreen)].m_strText;
     const CDataSet &data = doc.m_dataSet;
-    for (int i = 0; i < data.m_points.m_nCount; ++i)
-        s.points.append(QPointF(data.m_points[i].m_x, data.m_points[i].m_y));
-    s.studentLine = QLineF(data.m_studentLine.m_start.m_x, data.m_studentLine.m_start.m_y,
-        data.m_studentLine.m_end.m_x, data.m_studentLine.m_end.m_y);
+    for (int i = 0; i < data.m_points.points.size(); ++i)
+        s.points.append(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()));
+    s.studentLine = QLineF(data.m_studentLine.x1(), data.m_studentLine.y1(),
+        data.m_studentLine.x2(), data.m_studentLine.y2());
     s.flags = { data.m_bShowStudentLine, data.m_bShowCorrectLine, data.m_bShowSavedLine,
         data.m_bShowDifferentials, doc.m_graph.m_bEditMode };
     s.plot = view.Layout().plot;
@@ -127,17 +127,14 @@ QRect ExpectedPlot(const CGraphAxes &axes, const QPrinter &printer, int *scale)
     QImage probe(8, 8, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(printer.resolution() * kInchesPerMetre));
     probe.setDotsPerMeterY(qRound(printer.resolution() * kInchesPerMetre));
-    DrawSurface surface(&probe, true);
-    const auto font = CreateGraphFont(surface, 0);
-    const auto upward = CreateGraphFont(surface, 900);
+    CExactPainter surface(&probe, true);
+    const QFont font = CreateGraphFont(surface);
     PlotExtents extents;
-    surface.SelectFont(*font);
-    extents.titleHeight = surface.GetTextExtent(axes.m_title).height();
-    extents.xLabelHeight = surface.GetTextExtent(axes.m_xLabel).height();
-    surface.SelectFont(*upward);
-    extents.yLabelHeight = surface.GetTextExtent(axes.m_yLabel).height();
-    extents.xTickBox = MeasureXTickBox(axes, *font, surface);
-    extents.yTickBox = MeasureYTickBox(axes, *font, surface);
+    extents.titleHeight = surface.TextSize(font, axes.m_title).height();
+    extents.xLabelHeight = surface.TextSize(font, axes.m_xLabel).height();
+    extents.yLabelHeight = surface.TextSize(font, axes.m_yLabel).height();
+    extents.xTickBox = MeasureXTickBox(axes, font, surface);
+    extents.yTickBox = MeasureYTickBox(axes, font, surface);
     extents.editMode = axes.m_bEditMode != 0;
     if (extents.editMode) {
         const QSize letter = EditCharSize(EditBoxFont());
@@ -476,7 +473,7 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
     Enter(40);
     const CDataSet &data = m_doc->m_dataSet;
     QVERIFY(data.m_bShowStudentLine);
-    QCOMPARE(data.m_studentLine.m_start.m_y, data.m_studentLine.m_end.m_y);
+    QCOMPARE(data.m_studentLine.y1(), data.m_studentLine.y2());
     const QString path = UsePdfPrinter(QStringLiteral("millimetres.pdf"));
     QPrinter &printer = AppPrinter();
     int scale = 0;
@@ -514,10 +511,10 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
     // The start handle: up from its centre, past the line, white inside, then
     // the top of its frame 1 mm above the centre.
     const CGraphAxes &axes = m_doc->m_graph;
-    const CPos start = data.m_studentLine.GetStart();
-    const double cx = plot.left() + plot.width() / axes.m_xRange * (start.m_x - axes.m_xMin);
+    const QPointF start = data.m_studentLine.p1();
+    const double cx = plot.left() + plot.width() / axes.m_xRange * (start.x() - axes.m_xMin);
     const double cy
-        = plot.top() + plot.height() - plot.height() / axes.m_yRange * (start.m_y - axes.m_yMin);
+        = plot.top() + plot.height() - plot.height() / axes.m_yRange * (start.y() - axes.m_yMin);
     const int x = qRound((cx + offset.x()) * toRaster);
     int y = qRound((cy + offset.y()) * toRaster);
     const int centre = y;

@@ -36,9 +36,9 @@ bool IsLessonEnd(int screen)
     return screen == 11 || screen == 20 || screen == 31 || screen == 44 || screen == 53;
 }
 
-QRgb Rgb(COLORREF c)
+QRgb Rgb(const QColor &c)
 {
-    return ToQColor(c).rgb();
+    return c.rgb();
 }
 
 int CountColour(const QImage &image, QRgb colour, const QRect &within)
@@ -144,10 +144,10 @@ void TestGraphScreens::everyScreen()
     QVERIFY(CountColour(picture, frame, QRect(l, t, 1, layout.plot.height() + 1))
         > layout.plot.height() / 2);
     // Every point inside the plot carries its marker, drawn over everything.
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint p = ValueToPixel(axes, layout, data.m_points[i]);
-        if (IsInPlot(layout, p.x(), p.y()) && data.m_points.m_nMarkerSize > 1)
-            QCOMPARE(picture.pixel(p), Rgb(data.m_points.m_markerColor));
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const QPoint p = ValueToPixel(axes, layout, data.m_points.points[i]);
+        if (IsInPlot(layout, p.x(), p.y()) && data.m_points.nMarkerSize > 1)
+            QCOMPARE(picture.pixel(p), Rgb(data.m_points.markerColor));
     }
     if (axes.m_bEditMode) {
         // The boxes stand at their ticks, and no value text is drawn.
@@ -206,7 +206,7 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
         boxes.append(box->geometry());
     GraphLayout layout;
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         layout = m_view->OnDraw(surface);
     }
     if (!IsLessonEnd(screen))
@@ -277,7 +277,7 @@ void TestGraphScreens::lessonEndSummarisesTheRecord()
     page.setDotsPerMeterY(7874);
     page.fill(Qt::white);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         m_view->OnDraw(surface);
     }
     QCOMPARE(TextBands(page, kWhite), 4);

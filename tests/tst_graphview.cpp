@@ -62,7 +62,7 @@ std::pair<QImage, GraphLayout> FreshPaint(const CGraphView &view, const CPlotwis
     image.fill(Qt::black);
     GraphLayout layout;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, image.size());
     }
     return { image, layout };
@@ -93,10 +93,10 @@ void SetUpGraph(CPlotwiseDoc &doc)
     axes.SetYFormat(QStringLiteral("%5.0f"));
     CDataSet &data = doc.m_dataSet;
     data.Reset();
-    data.m_points.Allocate(5);
+    data.m_points.points = QList<QPointF>(5);
     for (int i = 0; i < 5; ++i)
-        data.m_points[i] = CPos(80.0 * (i + 1), 6500.0 * (i + 1));
-    data.m_studentLine = CLine(20, 5000, 480, 5000);
+        data.m_points.points[i] = QPointF(80.0 * (i + 1), 6500.0 * (i + 1));
+    data.m_studentLine = QLineF(20, 5000, 480, 5000);
     data.m_bShowStudentLine = 1;
     data.m_bShowDifferentials = 1;
     data.m_bFitLine = 1;
@@ -198,7 +198,7 @@ void TestGraphView::graphScreenShowsTheGraph()
     expected.fill(Qt::black);
     GraphLayout layout;
     {
-        DrawSurface surface(&expected);
+        CExactPainter surface(&expected);
         layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, QSize(700, 500));
     }
     QCOMPARE(image, expected);
@@ -241,7 +241,7 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
         view.resize(client);
         page.fill(Qt::white);
         {
-            DrawSurface surface(&page, true);
+            CExactPainter surface(&page, true);
             view.OnDraw(surface);
         }
         QCOMPARE(Bounds(page, qRgb(255, 255, 255)), page.rect());
@@ -253,7 +253,7 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
     const GraphLayout pane = view.Layout();
     GraphLayout layout;
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         layout = view.OnDraw(surface);
     }
     QCOMPARE(layout.printScale, 2.0);
@@ -280,12 +280,12 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // A drag step: erase the line and differentials, move the line, draw
     // them again. The record changes meanwhile in a way a full paint would
     // show (a red frame); the overlay must not show it.
-    doc.m_graph.m_frameColor = 0x0000FF;
+    doc.m_graph.m_frameColor = QColor(255, 0, 0);
     {
-        DrawSurface overlay = view.BeginOverlay();
+        CExactPainter overlay = view.BeginOverlay();
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
         DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
-        doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 35000);
+        doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 35000);
         DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
@@ -303,9 +303,9 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // Only the part named is brought to the pane: the old line's middle
     // handle is erased in the picture but still shows outside that part.
     {
-        DrawSurface overlay = view.BeginOverlay();
+        CExactPainter overlay = view.BeginOverlay();
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
-        doc.m_dataSet.m_studentLine = CLine(20, 5000, 480, 5000);
+        doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 5000);
         DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
     }
     view.EndOverlay(QRect(old - QPoint(10, 10), QSize(21, 21)));

@@ -16,7 +16,7 @@
 #include "leastsquares.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "recordingstudent.h"
 
 #include <QHBoxLayout>
@@ -53,7 +53,7 @@ struct Pane
 
     CGraphAxes &Axes() { return doc.m_graph; }
     CDataSet &Data() { return doc.m_dataSet; }
-    CLine &Line() { return doc.m_dataSet.m_studentLine; }
+    QLineF &Line() { return doc.m_dataSet.m_studentLine; }
     // The view's layout, which its picture was drawn with.
     const GraphLayout &Layout() const { return view.Layout(); }
     QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
@@ -94,10 +94,9 @@ void CheckPictureIsFullPaint(Pane &pane)
     }
 }
 
-bool SameLine(const CLine &a, const CLine &b)
+bool SameLine(const QLineF &a, const QLineF &b)
 {
-    return a.m_start.m_x == b.m_start.m_x && a.m_start.m_y == b.m_start.m_y
-        && a.m_end.m_x == b.m_end.m_x && a.m_end.m_y == b.m_end.m_y;
+    return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }
 
 } // namespace
@@ -155,14 +154,15 @@ void TestHandleDrag::pixelToValueInvertsValueToPixel()
     int mismatches = 0;
     for (int y = plot.top(); y <= plot.bottom(); ++y)
         for (int x = plot.left(); x <= plot.right(); ++x) {
-            const CPos value = PixelToValue(pane.Axes(), layout, x, y);
+            const QPointF value = PixelToValue(pane.Axes(), layout, x, y);
             if (ValueToPixel(pane.Axes(), layout, value) != QPoint(x, y))
                 ++mismatches;
         }
     QCOMPARE(mismatches, 0);
-    const CPos corner = PixelToValue(pane.Axes(), layout, plot.left(), plot.top() + plot.height());
-    QCOMPARE(corner.m_x, pane.Axes().m_xMin);
-    QCOMPARE(corner.m_y, pane.Axes().m_yMin);
+    const QPointF corner
+        = PixelToValue(pane.Axes(), layout, plot.left(), plot.top() + plot.height());
+    QCOMPARE(corner.x(), pane.Axes().m_xMin);
+    QCOMPARE(corner.y(), pane.Axes().m_yMin);
 }
 
 void TestHandleDrag::pressGrabsAHandle_data()
@@ -203,7 +203,7 @@ void TestHandleDrag::pressGrabsAHandle()
     Pane pane(screen);
     QVERIFY(Ready(pane));
     const QPoint centre = pane.Handle(handle);
-    const CLine before = pane.Line();
+    const QLineF before = pane.Line();
     const QImage picture = pane.view.Picture().copy();
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre + offset);
@@ -249,7 +249,7 @@ void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle()
     QVERIFY(Ready(pane));
     const QRect plot = pane.Plot();
     const QPoint start(plot.left() + 100, plot.top() + 200);
-    pane.Line() = CLine(PixelToValue(pane.Axes(), layout, start.x(), start.y()),
+    pane.Line() = QLineF(PixelToValue(pane.Axes(), layout, start.x(), start.y()),
         PixelToValue(pane.Axes(), layout, start.x() + length, start.y()));
     pane.view.repaint();
     QCOMPARE(pane.Handle(kStart), start);
@@ -324,7 +324,7 @@ void TestHandleDrag::dragSteps()
     QVERIFY(Ready(pane));
     QVERIFY(pane.Data().m_bFitLine);
     const QPoint centre = pane.Handle(handle);
-    const CLine original = pane.Line();
+    const QLineF original = pane.Line();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre);
     QVERIFY(pane.view.m_bDragging);
 
@@ -332,33 +332,33 @@ void TestHandleDrag::dragSteps()
     for (const QPoint &step : steps) {
         const QPoint to = centre + step;
         QVERIFY(pane.Plot().contains(to));
-        const CLine before = pane.Line();
+        const QLineF before = pane.Line();
         QTest::mouseMove(&pane.view, to);
         QCOMPARE(pane.view.m_ptCurrent, to);
         QCOMPARE(pane.view.m_ptLast, to);
-        const CPos value = PixelToValue(pane.Axes(), layout, to.x(), to.y());
+        const QPointF value = PixelToValue(pane.Axes(), layout, to.x(), to.y());
         switch (handle) {
         case kStart:
-            QCOMPARE(pane.Line().m_start.m_x, value.m_x);
-            QCOMPARE(pane.Line().m_start.m_y, value.m_y);
-            QCOMPARE(pane.Line().m_end.m_x, original.m_end.m_x);
-            QCOMPARE(pane.Line().m_end.m_y, original.m_end.m_y);
+            QCOMPARE(pane.Line().x1(), value.x());
+            QCOMPARE(pane.Line().y1(), value.y());
+            QCOMPARE(pane.Line().x2(), original.x2());
+            QCOMPARE(pane.Line().y2(), original.y2());
             QCOMPARE(pane.Handle(kStart), to);
             break;
         case kEnd:
-            QCOMPARE(pane.Line().m_end.m_x, value.m_x);
-            QCOMPARE(pane.Line().m_end.m_y, value.m_y);
-            QCOMPARE(pane.Line().m_start.m_x, original.m_start.m_x);
-            QCOMPARE(pane.Line().m_start.m_y, original.m_start.m_y);
+            QCOMPARE(pane.Line().x2(), value.x());
+            QCOMPARE(pane.Line().y2(), value.y());
+            QCOMPARE(pane.Line().x1(), original.x1());
+            QCOMPARE(pane.Line().y1(), original.y1());
             QCOMPARE(pane.Handle(kEnd), to);
             break;
         default: {
             const double dx = pane.Axes().m_xRange / layout.plot.width() * (to.x() - last.x());
             const double dy = -(pane.Axes().m_yRange / layout.plot.height() * (to.y() - last.y()));
-            QCOMPARE(pane.Line().m_start.m_x, before.m_start.m_x + dx);
-            QCOMPARE(pane.Line().m_start.m_y, before.m_start.m_y + dy);
-            QCOMPARE(pane.Line().m_end.m_x, before.m_end.m_x + dx);
-            QCOMPARE(pane.Line().m_end.m_y, before.m_end.m_y + dy);
+            QCOMPARE(pane.Line().x1(), before.x1() + dx);
+            QCOMPARE(pane.Line().y1(), before.y1() + dy);
+            QCOMPARE(pane.Line().x2(), before.x2() + dx);
+            QCOMPARE(pane.Line().y2(), before.y2() + dy);
             break;
         }
         }
@@ -398,7 +398,7 @@ void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd()
     const QRect plot = pane.Plot();
     const int other = handle == kStart ? kEnd : kStart;
     const QPoint otherEnd = pane.Handle(other);
-    const CLine original = pane.Line();
+    const QLineF original = pane.Line();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Handle(handle));
 
     // Onto the other end's column, or as far beyond it as the plot goes.
@@ -410,13 +410,13 @@ void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd()
     QCOMPARE(pane.Handle(handle), QPoint(held, to.y()));
     QCOMPARE(pane.Handle(other), otherEnd);
     // Never vertical, never turned round.
-    QVERIFY(pane.Line().m_start.m_x < pane.Line().m_end.m_x);
+    QVERIFY(pane.Line().x1() < pane.Line().x2());
     if (handle == kStart) {
-        QCOMPARE(pane.Line().m_end.m_x, original.m_end.m_x);
-        QCOMPARE(pane.Line().m_end.m_y, original.m_end.m_y);
+        QCOMPARE(pane.Line().x2(), original.x2());
+        QCOMPARE(pane.Line().y2(), original.y2());
     } else {
-        QCOMPARE(pane.Line().m_start.m_x, original.m_start.m_x);
-        QCOMPARE(pane.Line().m_start.m_y, original.m_start.m_y);
+        QCOMPARE(pane.Line().x1(), original.x1());
+        QCOMPARE(pane.Line().y1(), original.y1());
     }
     CheckPictureIsFullPaint(pane);
 
@@ -439,7 +439,7 @@ void TestHandleDrag::middleHandleShiftsTheLine()
     const GraphLayout &layout = pane.Layout();
     QVERIFY(Ready(pane));
     const QPoint centre = pane.Handle(kMiddle);
-    const CLine original = pane.Line();
+    const QLineF original = pane.Line();
     const QPoint pressed = centre + QPoint(6, -5);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, pressed);
     QCOMPARE(pane.view.m_nDragHandle, kMiddle);
@@ -448,18 +448,15 @@ void TestHandleDrag::middleHandleShiftsTheLine()
     const CGraphAxes &axes = pane.Axes();
     const double dx = axes.m_xRange / layout.plot.width() * 6;
     const double dy = -(axes.m_yRange / layout.plot.height() * -5);
-    QCOMPARE(pane.Line().m_start.m_x, original.m_start.m_x + dx);
-    QCOMPARE(pane.Line().m_start.m_y, original.m_start.m_y + dy);
-    QCOMPARE(pane.Line().m_end.m_x, original.m_end.m_x + dx);
-    QCOMPARE(pane.Line().m_end.m_y, original.m_end.m_y + dy);
-    const double slope
-        = (original.m_end.m_y - original.m_start.m_y) / (original.m_end.m_x - original.m_start.m_x);
-    const CLine &moved = pane.Line();
-    QVERIFY(qFuzzyCompare(
-        (moved.m_end.m_y - moved.m_start.m_y) / (moved.m_end.m_x - moved.m_start.m_x) + 1.0,
-        slope + 1.0));
-    QVERIFY(qFuzzyCompare(
-        moved.m_end.m_x - moved.m_start.m_x, original.m_end.m_x - original.m_start.m_x));
+    QCOMPARE(pane.Line().x1(), original.x1() + dx);
+    QCOMPARE(pane.Line().y1(), original.y1() + dy);
+    QCOMPARE(pane.Line().x2(), original.x2() + dx);
+    QCOMPARE(pane.Line().y2(), original.y2() + dy);
+    const double slope = (original.y2() - original.y1()) / (original.x2() - original.x1());
+    const QLineF &moved = pane.Line();
+    QVERIFY(
+        qFuzzyCompare((moved.y2() - moved.y1()) / (moved.x2() - moved.x1()) + 1.0, slope + 1.0));
+    QVERIFY(qFuzzyCompare(moved.x2() - moved.x1(), original.x2() - original.x1()));
     CheckPictureIsFullPaint(pane);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pressed);
 }
@@ -488,7 +485,7 @@ void TestHandleDrag::lineFreezesOutsideThePlot()
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre);
     const QPoint inside = centre + QPoint(handle == kStart ? -10 : 10, -40);
     QTest::mouseMove(&pane.view, inside);
-    const CLine accepted = pane.Line();
+    const QLineF accepted = pane.Line();
     const QImage picture = pane.view.Picture().copy();
 
     const int middleY = plot.top() + plot.height() / 2;
@@ -514,8 +511,7 @@ void TestHandleDrag::lineFreezesOutsideThePlot()
     QTest::mouseMove(&pane.view, back);
     if (handle == kMiddle) {
         const CGraphAxes &axes = pane.Axes();
-        QCOMPARE(pane.Line().m_start.m_x,
-            accepted.m_start.m_x + axes.m_xRange / layout.plot.width() * 20);
+        QCOMPARE(pane.Line().x1(), accepted.x1() + axes.m_xRange / layout.plot.width() * 20);
     } else {
         QCOMPARE(pane.Handle(handle), back);
     }
@@ -542,13 +538,13 @@ void TestHandleDrag::endDraggedOutByTheMiddleCanBeGrabbedAgain()
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to);
     const QPoint outStart = pane.Handle(kStart);
     QVERIFY(!IsInPlot(layout, outStart.x(), outStart.y()));
-    QVERIFY(pane.Line().m_start.m_x < pane.Axes().m_xMin);
+    QVERIFY(pane.Line().x1() < pane.Axes().m_xMin);
     QVERIFY(pane.view.rect().contains(outStart));
     CheckPictureIsFullPaint(pane);
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, outStart);
     QCOMPARE(pane.view.m_nDragHandle, kStart);
-    const CLine before = pane.Line();
+    const QLineF before = pane.Line();
     QTest::mouseMove(&pane.view, outStart + QPoint(0, -20));
     QVERIFY(SameLine(pane.Line(), before));
     const QPoint inside(plot.left() + 5, outStart.y() - 20);
@@ -571,7 +567,7 @@ void TestHandleDrag::releaseEndsTheDragAtAnyTime()
     const QPoint end = pane.Handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
     QTest::mouseMove(&pane.view, end + QPoint(-20, -100));
-    const CLine placed = pane.Line();
+    const QLineF placed = pane.Line();
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QVERIFY(!pane.view.m_bDragging);
     QCOMPARE(pane.view.m_nDragHandle, -1);
@@ -592,7 +588,7 @@ void TestHandleDrag::lostReleaseEndsTheDrag()
     const QPoint end = pane.Handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
     QVERIFY(pane.view.m_bDragging);
-    const CLine before = pane.Line();
+    const QLineF before = pane.Line();
     const QImage picture = pane.view.Picture().copy();
 
     const QPoint elsewhere = end + QPoint(-100, -100);
@@ -633,7 +629,7 @@ void TestHandleDrag::mouseStaysWithTheViewWhileHeld()
     const QPoint inside = end + QPoint(-20, -30);
     QTest::mouseMove(window, view->mapTo(&frame, inside));
     QCOMPARE(HandlePixel(doc.m_graph, view->Layout(), doc.m_dataSet, kEnd), inside);
-    const CLine placed = doc.m_dataSet.m_studentLine;
+    const QLineF placed = doc.m_dataSet.m_studentLine;
     const QPoint overButton = button->mapTo(&frame, button->rect().center());
     QTest::mouseMove(window, overButton);
     QVERIFY(view->m_bDragging);
@@ -667,7 +663,7 @@ void TestHandleDrag::screenEnteredDuringADrag()
     pane.doc.EnterScreen(17);
     pane.view.repaint();
     QVERIFY(!pane.Data().m_bFitLine);
-    const CLine line = pane.Line();
+    const QLineF line = pane.Line();
     const QImage picture = pane.view.Picture().copy();
     QTest::mouseMove(&pane.view, to + QPoint(5, 5));
     QVERIFY(!pane.view.m_bDragging);
@@ -690,18 +686,18 @@ void TestHandleDrag::shorterSumTextLeavesNothingBehind()
     const double x0 = axes.m_xMin;
     const double w = axes.m_xRange;
     const double y = axes.m_yMin + 0.92 * axes.m_yRange;
-    data.m_points.Allocate(9);
+    data.m_points.points = QList<QPointF>(9);
     for (int i = 0; i < 9; ++i)
-        data.m_points[i] = CPos(x0 + (0.1 + 0.1 * i) * w, y);
+        data.m_points.points[i] = QPointF(x0 + (0.1 + 0.1 * i) * w, y);
     QVERIFY(Ready(pane));
     QVERIFY(data.m_bShowSumOfDifferentials);
-    const CLine tilted(
+    const QLineF tilted(
         x0 + 0.02 * w, y + 0.03 * axes.m_yRange, x0 + 0.9 * w, y - 0.01 * axes.m_yRange);
-    const CLine onThePoints(x0 + 0.02 * w, y, x0 + 0.9 * w, y);
+    const QLineF onThePoints(x0 + 0.02 * w, y, x0 + 0.9 * w, y);
     QStringList texts;
-    for (const CLine &line : { tilted, onThePoints, tilted, onThePoints }) {
+    for (const QLineF &line : { tilted, onThePoints, tilted, onThePoints }) {
         {
-            platform::DrawSurface overlay = pane.view.BeginOverlay();
+            platform::CExactPainter overlay = pane.view.BeginOverlay();
             RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();
@@ -737,7 +733,7 @@ void TestHandleDrag::dragAfterAPageWasLaidOut()
         page.setDotsPerMeterX(23622); // 600 dpi
         page.setDotsPerMeterY(23622);
         page.fill(Qt::white);
-        platform::DrawSurface paper(&page, true);
+        platform::CExactPainter paper(&page, true);
         QVERIFY(pane.view.OnDraw(paper).plot != screenPlot);
     }
     QCOMPARE(pane.Plot(), screenPlot);
@@ -753,7 +749,7 @@ void TestHandleDrag::dragAfterAPageWasLaidOut()
         QImage page(4800, 6600, QImage::Format_RGB32);
         page.setDotsPerMeterX(23622);
         page.setDotsPerMeterY(23622);
-        platform::DrawSurface paper(&page, true);
+        platform::CExactPainter paper(&page, true);
         pane.view.OnDraw(paper);
     }
     QTest::mouseMove(&pane.view, end + QPoint(-50, -80));
@@ -793,8 +789,8 @@ void TestHandleDrag::redrawEqualsAFullPaint()
     data.m_bShowCorrectLine = correctLine;
     data.m_bShowSavedLine = savedLine;
     if (savedLine && screen != 42)
-        data.m_savedLine = CLine(data.m_correctLine.m_start.m_x, data.m_correctLine.m_start.m_y + 5,
-            data.m_correctLine.m_end.m_x, data.m_correctLine.m_end.m_y - 5);
+        data.m_savedLine = QLineF(data.m_correctLine.x1(), data.m_correctLine.y1() + 5,
+            data.m_correctLine.x2(), data.m_correctLine.y2() - 5);
     data.m_bShowDifferentials = differentials;
     data.m_bShowSumOfDifferentials = sum;
     QVERIFY(Ready(pane));
@@ -803,17 +799,17 @@ void TestHandleDrag::redrawEqualsAFullPaint()
     const double y0 = axes.m_yMin;
     const double w = axes.m_xRange;
     const double h = axes.m_yRange;
-    const CLine lines[] = {
+    const QLineF lines[] = {
         data.m_correctLine,
-        CLine(x0 + 0.02 * w, y0 + 0.97 * h, x0 + 0.9 * w, y0 + 0.1 * h),
-        CLine(x0 + 0.05 * w, y0 + 0.93 * h, x0 + 0.5 * w, y0 + 0.95 * h),
-        CLine(x0 - 0.2 * w, y0 + 0.5 * h, x0 + 1.3 * w, y0 + 0.6 * h),
-        CLine(x0 + 0.4 * w, y0 - 0.3 * h, x0 + 0.41 * w, y0 + 1.4 * h),
-        CLine(x0 + 0.1 * w, y0 + 0.5 * h, x0 + 0.9 * w, y0 + 0.5 * h),
+        QLineF(x0 + 0.02 * w, y0 + 0.97 * h, x0 + 0.9 * w, y0 + 0.1 * h),
+        QLineF(x0 + 0.05 * w, y0 + 0.93 * h, x0 + 0.5 * w, y0 + 0.95 * h),
+        QLineF(x0 - 0.2 * w, y0 + 0.5 * h, x0 + 1.3 * w, y0 + 0.6 * h),
+        QLineF(x0 + 0.4 * w, y0 - 0.3 * h, x0 + 0.41 * w, y0 + 1.4 * h),
+        QLineF(x0 + 0.1 * w, y0 + 0.5 * h, x0 + 0.9 * w, y0 + 0.5 * h),
     };
-    for (const CLine &line : lines) {
+    for (const QLineF &line : lines) {
         {
-            platform::DrawSurface overlay = pane.view.BeginOverlay();
+            platform::CExactPainter overlay = pane.view.BeginOverlay();
             RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
         }
         pane.view.EndOverlay();
@@ -851,20 +847,18 @@ void TestHandleDrag::lineAboveEveryPointRefused()
             pane.doc.EnterScreen(screen);
             QVERIFY(Ready(pane));
         }
-        const CLine best = LeastSquaresLine(data.m_points, data.m_nLeftOutPoint);
-        const double slope
-            = (best.m_end.m_y - best.m_start.m_y) / (best.m_end.m_x - best.m_start.m_x);
+        const QLineF best = LeastSquaresLine(data.m_points.points, data.m_nLeftOutPoint);
+        const double slope = (best.y2() - best.y1()) / (best.x2() - best.x1());
         double above = -1e300;
-        for (int i = 0; i < data.m_points.m_nCount; ++i) {
+        for (int i = 0; i < data.m_points.points.size(); ++i) {
             if (i != data.m_nLeftOutPoint) {
-                const CPos &p = data.m_points[i];
-                above = std::max(
-                    above, p.m_y - (best.m_start.m_y + slope * (p.m_x - best.m_start.m_x)));
+                const QPointF &p = data.m_points.points[i];
+                above = std::max(above, p.y() - (best.y1() + slope * (p.x() - best.x1())));
             }
         }
         const QPoint up(0, -2);
-        start = ValueToPixel(pane.Axes(), layout, best.m_start.m_x, best.m_start.m_y + above) + up;
-        end = ValueToPixel(pane.Axes(), layout, best.m_end.m_x, best.m_end.m_y + above) + up;
+        start = ValueToPixel(pane.Axes(), layout, best.x1(), best.y1() + above) + up;
+        end = ValueToPixel(pane.Axes(), layout, best.x2(), best.y2() + above) + up;
         if (pane.Plot().contains(start) && pane.Plot().contains(end))
             break;
     }
@@ -879,14 +873,13 @@ void TestHandleDrag::lineAboveEveryPointRefused()
         QCOMPARE(pane.Handle(handle), target);
     }
     // Every point the student fits lies below the dragged line.
-    const CLine &line = pane.Line();
-    const double drawnSlope
-        = (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x);
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+    const QLineF &line = pane.Line();
+    const double drawnSlope = (line.y2() - line.y1()) / (line.x2() - line.x1());
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
         if (i == data.m_nLeftOutPoint)
             continue;
-        const CPos &p = data.m_points[i];
-        QVERIFY(p.m_y < line.m_start.m_y + drawnSlope * (p.m_x - line.m_start.m_x));
+        const QPointF &p = data.m_points.points[i];
+        QVERIFY(p.y() < line.y1() + drawnSlope * (p.x() - line.x1()));
     }
 
     RecordingStudent student;

@@ -9,11 +9,12 @@
 // it at the ratios 1, 1.25, 1.5 and 2: a key step is then the ratio's device
 // pixels, rounded, and a distance that is no whole number of steps is reached
 // to within one step.
+#include "exercise/line.h"
 #include "grading/linefitcheck.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/handledrag.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "session/navigation.h"
 #include "shellharness.h"
 
@@ -98,10 +99,9 @@ QRect Plot(RunningApp &run)
     return run.Graph().Layout().plot;
 }
 
-bool SameLine(const CLine &a, const CLine &b)
+bool SameLine(const QLineF &a, const QLineF &b)
 {
-    return a.m_start.m_x == b.m_start.m_x && a.m_start.m_y == b.m_start.m_y
-        && a.m_end.m_x == b.m_end.m_x && a.m_end.m_y == b.m_end.m_y;
+    return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }
 
 // The device pixels of the picture that one arrow press (one logical pixel)
@@ -206,10 +206,10 @@ void FitWithKeys(RunningApp &run, bool bySpace)
     view.repaint();
     const CGraphAxes &axes = run.Doc().m_graph;
     const GraphLayout &layout = run.Graph().Layout();
-    const CLine &correct = run.Doc().m_dataSet.m_correctLine;
-    const QPoint start = ValueToPixel(axes, layout, correct.GetStart());
-    const QPoint end = ValueToPixel(axes, layout, correct.GetEnd());
-    const QPoint middle = ValueToPixel(axes, layout, correct.GetMidpoint());
+    const QLineF &correct = run.Doc().m_dataSet.m_correctLine;
+    const QPoint start = ValueToPixel(axes, layout, correct.p1());
+    const QPoint end = ValueToPixel(axes, layout, correct.p2());
+    const QPoint middle = ValueToPixel(axes, layout, Midpoint(correct));
     QVERIFY(Plot(run).contains(start) && Plot(run).contains(end) && Plot(run).contains(middle));
 
     const KeySteps steps = Steps(run);
@@ -242,7 +242,7 @@ void FitWithKeys(RunningApp &run, bool bySpace)
     // The student is then told which way to go, and moves the middle handle
     // a step that way, as the message says.
     const PositionBasis basis = PositionBasisOf(
-        correct, run.Doc().m_dataSet.m_points, run.Doc().m_dataSet.m_nLeftOutPoint);
+        correct, run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint);
     for (int nudge = 0; nudge < 3; ++nudge) {
         const LineVerdict verdict = JudgeLine(run.Doc().m_dataSet.m_studentLine, correct, basis);
         if (verdict.result != ResultCode::WrongPosition)
@@ -250,8 +250,8 @@ void FitWithKeys(RunningApp &run, bool bySpace)
         Choose(run, kMiddleHandle, bySpace);
         PressMove(run, 0, verdict.advice == LineAdvice::MoveDown ? steps.one : -steps.one);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct, run.Doc().m_dataSet.m_points,
-                 run.Doc().m_dataSet.m_nLeftOutPoint),
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct,
+                 run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint),
         ResultCode::Correct);
     CheckPictureIsFullPaint(view);
 }
@@ -428,7 +428,7 @@ void TestHandleKeys::focusGoesWhereTheScreensWorkIs()
     QVERIFY(run.Graph().FocusMarksShown());
     Press(Qt::Key_3);
     QCOMPARE(run.Graph().m_nChosenHandle, kEndHandle);
-    const CLine before = run.Doc().m_dataSet.m_studentLine;
+    const QLineF before = run.Doc().m_dataSet.m_studentLine;
     Press(Qt::Key_Up);
     QVERIFY(!SameLine(run.Doc().m_dataSet.m_studentLine, before));
 
@@ -588,7 +588,7 @@ void TestHandleKeys::anArrowMovesOneLogicalPixel()
     const CGraphAxes &axes = run.Doc().m_graph;
     const double midY = axes.m_yMin + axes.m_yRange / 2;
     run.Doc().m_dataSet.m_studentLine
-        = CLine(axes.m_xMin + axes.m_xRange * 0.3, midY, axes.m_xMin + axes.m_xRange * 0.7, midY);
+        = QLineF(axes.m_xMin + axes.m_xRange * 0.3, midY, axes.m_xMin + axes.m_xRange * 0.7, midY);
     run.Graph().repaint();
     Choose(run, kEndHandle, false);
     const double ratio = run.Graph().PixelRatio();
@@ -633,7 +633,7 @@ void TestHandleKeys::endHandlesStopOnePixelFromTheOtherEnd()
     PressTimes(towards, distance / steps.ten + 3, Qt::ShiftModifier);
     const int held = fixed.x() + (handle == kStartHandle ? -1 : 1);
     QCOMPARE(Handle(run, handle), QPoint(held, moving.y()));
-    const CLine line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().m_dataSet.m_studentLine;
     PressTimes(towards, 3);
     QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, line));
     QCOMPARE(Handle(run, other), fixed);
@@ -705,13 +705,13 @@ void TestHandleKeys::handlesFreezeAtThePlotEdges()
     const QPoint shortOfEdge = Handle(run, handle);
     // The middle's pixel is truncated anew: one either way.
     QVERIFY(std::abs((shortOfEdge - edge).manhattanLength() - shortBy - leftOver) <= 1);
-    const CLine before = run.Doc().m_dataSet.m_studentLine;
+    const QLineF before = run.Doc().m_dataSet.m_studentLine;
     Press(key, Qt::ShiftModifier);
     QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, before));
     // Single steps go up to the edge and stop there.
     PressTimes(key, 8);
     QVERIFY(std::abs((Handle(run, handle) - edge).manhattanLength() - leftOver) <= 1);
-    const CLine atEdge = run.Doc().m_dataSet.m_studentLine;
+    const QLineF atEdge = run.Doc().m_dataSet.m_studentLine;
     PressTimes(key, 3);
     QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, atEdge));
     if (handle != kMiddleHandle)
@@ -734,7 +734,7 @@ void TestHandleKeys::endOutsideThePlotStaysUntilTheMiddleBringsItBack()
     PressMove(run, toRight - 2, 0);
     QVERIFY(!plot.contains(Handle(run, kEndHandle)));
     Choose(run, kEndHandle, false);
-    const CLine out = run.Doc().m_dataSet.m_studentLine;
+    const QLineF out = run.Doc().m_dataSet.m_studentLine;
     for (Qt::Key key : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right })
         Press(key);
     QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, out));
@@ -757,7 +757,7 @@ void TestHandleKeys::keysLeaveLinelessScreensAlone()
     EnterScreen(run, 17);
     run.Graph().setFocus();
     const QImage before = run.Graph().Picture().copy();
-    const CLine line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().m_dataSet.m_studentLine;
     for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up })
         Press(key);
     run.Graph().repaint();
@@ -812,7 +812,7 @@ void TestHandleKeys::focusMarksShowOnThePaneOnly()
         image.fill(Qt::white);
         image.setDotsPerMeterX(11811);
         image.setDotsPerMeterY(11811);
-        platform::DrawSurface paper(&image, true);
+        platform::CExactPainter paper(&image, true);
         view.OnDraw(paper);
         return image;
     };
@@ -855,10 +855,10 @@ void TestHandleKeys::enterAndAcceleratorsFromTheGraphPane()
     QCOMPARE(run.Screen(), 18);
     FocusGraphPane(run);
     // Alt with an arrow moves no handle.
-    const CLine line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().m_dataSet.m_studentLine;
     Press(Qt::Key_Up, Qt::AltModifier);
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().m_dataSet.m_studentLine.m_start.m_y, line.m_start.m_y);
+    QCOMPARE(run.Doc().m_dataSet.m_studentLine.y1(), line.y1());
     Press(Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 35);
     Press(Qt::Key_Enter, Qt::KeypadModifier);

@@ -10,6 +10,7 @@
 #include "dialogs/exponentdlg.h"
 #include "exercise/datageneration.h"
 #include "exercise/dataset.h"
+#include "exercise/line.h"
 #include "grading/axisscalingcheck.h"
 #include "grading/feedback.h"
 #include "grading/gradingsteps.h"
@@ -65,15 +66,15 @@ struct Student : public CStudent
 };
 
 // Where a handle dragged to a value comes to rest: on a whole pixel.
-CPos Dragged(const CGraphAxes &axes, const GraphLayout &layout, const CPos &value)
+QPointF Dragged(const CGraphAxes &axes, const GraphLayout &layout, const QPointF &value)
 {
     const QPoint pixel = ValueToPixel(axes, layout, value);
     return PixelToValue(axes, layout, pixel.x(), pixel.y());
 }
 
-CLine DrawnLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine &line)
+QLineF DrawnLine(const CGraphAxes &axes, const GraphLayout &layout, const QLineF &line)
 {
-    return CLine(Dragged(axes, layout, line.m_start), Dragged(axes, layout, line.m_end));
+    return QLineF(Dragged(axes, layout, line.p1()), Dragged(axes, layout, line.p2()));
 }
 
 // The kinds of line a student may draw.
@@ -91,60 +92,58 @@ enum class Kind {
 };
 
 // The points the student is asked to fit, in the order of x.
-std::vector<CPos> FittedPoints(const CDataSet &data)
+std::vector<QPointF> FittedPoints(const CDataSet &data)
 {
-    std::vector<CPos> points;
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
+    std::vector<QPointF> points;
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
         if (i != data.m_nLeftOutPoint)
-            points.push_back(data.m_points[i]);
+            points.push_back(data.m_points.points[i]);
     }
-    std::sort(
-        points.begin(), points.end(), [](const CPos &a, const CPos &b) { return a.m_x < b.m_x; });
+    std::sort(points.begin(), points.end(),
+        [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
     return points;
 }
 
-double HeightAt(const CLine &line, double x)
+double HeightAt(const QLineF &line, double x)
 {
-    return line.m_start.m_y
-        + (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x)
-        * (x - line.m_start.m_x);
+    return line.y1() + (line.y2() - line.y1()) / (line.x2() - line.x1()) * (x - line.x1());
 }
 
-CLine Shifted(const CLine &line, double dy)
+QLineF Shifted(const QLineF &line, double dy)
 {
-    return CLine(line.m_start.m_x, line.m_start.m_y + dy, line.m_end.m_x, line.m_end.m_y + dy);
+    return QLineF(line.x1(), line.y1() + dy, line.x2(), line.y2() + dy);
 }
 
 // The least-squares line turned about its middle to f times its slope.
-CLine Turned(const CLine &line, double f)
+QLineF Turned(const QLineF &line, double f)
 {
-    const CPos mid = line.GetMidpoint();
-    const double half = (line.m_end.m_y - line.m_start.m_y) * 0.5 * f;
-    return CLine(line.m_start.m_x, mid.m_y - half, line.m_end.m_x, mid.m_y + half);
+    const QPointF mid = Midpoint(line);
+    const double half = (line.y2() - line.y1()) * 0.5 * f;
+    return QLineF(line.x1(), mid.y() - half, line.x2(), mid.y() + half);
 }
 
 // The line of the kind for the data on screen; onePixel is the height of
 // one pixel of the plot, by which "just above" and "just below" clear the
 // points once dragged.
-CLine LineOfKind(int screen, const CDataSet &data, Kind kind, double onePixel)
+QLineF LineOfKind(int screen, const CDataSet &data, Kind kind, double onePixel)
 {
-    const std::vector<CPos> points = FittedPoints(data);
-    const CLine best = LeastSquaresLine(data.m_points, data.m_nLeftOutPoint);
-    const double first = points.front().m_x;
-    const double last = points.back().m_x;
-    double lo = points.front().m_y, hi = lo, above = -1e300, below = 1e300;
-    for (const CPos &p : points) {
-        lo = std::min(lo, p.m_y);
-        hi = std::max(hi, p.m_y);
-        above = std::max(above, p.m_y - HeightAt(best, p.m_x));
-        below = std::min(below, p.m_y - HeightAt(best, p.m_x));
+    const std::vector<QPointF> points = FittedPoints(data);
+    const QLineF best = LeastSquaresLine(data.m_points.points, data.m_nLeftOutPoint);
+    const double first = points.front().x();
+    const double last = points.back().x();
+    double lo = points.front().y(), hi = lo, above = -1e300, below = 1e300;
+    for (const QPointF &p : points) {
+        lo = std::min(lo, p.y());
+        hi = std::max(hi, p.y());
+        above = std::max(above, p.y() - HeightAt(best, p.x()));
+        below = std::min(below, p.y() - HeightAt(best, p.x()));
     }
     switch (kind) {
     case Kind::LeastSquares:
         break;
     case Kind::LongerLeastSquares: {
         const double spacing = (last - first) / double(points.size() - 1);
-        return CLine(first - spacing / 2, HeightAt(best, first - spacing / 2), last + spacing / 2,
+        return QLineF(first - spacing / 2, HeightAt(best, first - spacing / 2), last + spacing / 2,
             HeightAt(best, last + spacing / 2));
     }
     case Kind::HalfMeans: {
@@ -152,13 +151,13 @@ CLine LineOfKind(int screen, const CDataSet &data, Kind kind, double onePixel)
         const size_t half = points.size() / 2;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         for (size_t i = 0; i < half; ++i) {
-            x1 += points[i].m_x;
-            y1 += points[i].m_y;
-            x2 += points[points.size() - 1 - i].m_x;
-            y2 += points[points.size() - 1 - i].m_y;
+            x1 += points[i].x();
+            y1 += points[i].y();
+            x2 += points[points.size() - 1 - i].x();
+            y2 += points[points.size() - 1 - i].y();
         }
-        const CLine means(x1 / half, y1 / half, x2 / half, y2 / half);
-        return CLine(first, HeightAt(means, first), last, HeightAt(means, last));
+        const QLineF means(x1 / half, y1 / half, x2 / half, y2 / half);
+        return QLineF(first, HeightAt(means, first), last, HeightAt(means, last));
     }
     case Kind::Steeper:
         return Turned(best, 1.1);
@@ -176,7 +175,7 @@ CLine LineOfKind(int screen, const CDataSet &data, Kind kind, double onePixel)
         // Newton's law on screen 28 (F = ma, 1 kg), the reference sonde's
         // temperatures on screen 29 (12 °C at 1 km, 6.5 °C less per km).
         const auto law = [screen](double x) { return screen == 28 ? x : 12 - 6.5 * (x - 1); };
-        return CLine(first, law(first), last, law(last));
+        return QLineF(first, law(first), last, law(last));
     }
     }
     return best;
@@ -462,8 +461,8 @@ private slots:
             for (unsigned int seed = 1; seed <= 100; ++seed) {
                 Enter(screen, seed);
                 CDataSet &data = m_pDoc->m_dataSet;
-                data.SetStudentLine(
-                    DrawnLine(m_pDoc->m_graph, m_pView->Layout(), LeastSquaresLine(data.m_points)));
+                data.SetStudentLine(DrawnLine(
+                    m_pDoc->m_graph, m_pView->Layout(), LeastSquaresLine(data.m_points.points)));
                 student.messages.clear();
                 const int result = GradeLine(screen, student, false);
                 QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
@@ -482,20 +481,19 @@ private slots:
         for (unsigned int seed = 1; seed <= 50; ++seed) {
             Enter(29, seed);
             CDataSet &data = m_pDoc->m_dataSet;
-            data.SetStudentLine(CLine(1, 0, 9, 1));
+            data.SetStudentLine(QLineF(1, 0, 9, 1));
             int result = 0;
             for (int attempt = 1; attempt <= kMaxFailedAttempts + 1; ++attempt)
                 result = GradeLine(29, student);
             QCOMPARE(result, int(ResultCode::AttemptsExceeded));
             QVERIFY(data.m_bShowCorrectLine);
-            const CLine &shown = data.m_studentLine;
+            const QLineF &shown = data.m_studentLine;
             int above = 0, below = 0;
-            const double slope
-                = (shown.m_end.m_y - shown.m_start.m_y) / (shown.m_end.m_x - shown.m_start.m_x);
-            for (int i = 0; i < data.m_points.m_nCount; ++i) {
-                const CPos &p = data.m_points[i];
-                const double onLine = shown.m_start.m_y + slope * (p.m_x - shown.m_start.m_x);
-                (p.m_y > onLine ? above : below)++;
+            const double slope = (shown.y2() - shown.y1()) / (shown.x2() - shown.x1());
+            for (int i = 0; i < data.m_points.points.size(); ++i) {
+                const QPointF &p = data.m_points.points[i];
+                const double onLine = shown.y1() + slope * (p.x() - shown.x1());
+                (p.y() > onLine ? above : below)++;
             }
             QVERIFY2(above >= 3 && below >= 3,
                 qPrintable(u"%1 above, %2 below"_s.arg(above).arg(below)));
@@ -548,7 +546,7 @@ private slots:
             const QString &text = record.m_strText;
             QList<double> xs = TableColumn(text, 0);
             const QList<double> ys = TableColumn(text, screen == 9 ? 2 : 1);
-            QCOMPARE(xs.size(), qsizetype(m_pDoc->m_dataSet.m_points.m_nCount));
+            QCOMPARE(xs.size(), qsizetype(m_pDoc->m_dataSet.m_points.points.size()));
             QCOMPARE(ys.size(), xs.size());
             // On screen 9 the x values are brought to the chosen power of ten
             // (0.0005 is 5 × 10^-4 or 0.5 × 10^-3).

@@ -44,7 +44,7 @@ bool ClickLessonFive(RunningApp &run)
     QMenu *menu = lessons->menu();
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
         return false;
-    QAction *five = run.Frame().GetAction(ID_LESSON_LINE_QUALITY);
+    QAction *five = run.Frame().GetAction(Command::LessonLineQuality);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(five).center());
     return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000);
 }
@@ -89,7 +89,7 @@ void TestLessonFive::walk()
     else
         QVERIFY(ClickLessonFive(run));
     QCOMPARE(run.Screen(), 45);
-    QCOMPARE(run.Session().CheckedLesson(), ID_LESSON_LINE_QUALITY);
+    QCOMPARE(run.Session().CheckedLesson(), 5);
     for (int n : { 46, 47, 48 }) {
         Forward(run, hands);
         QCOMPARE(run.Screen(), n);
@@ -98,13 +98,13 @@ void TestLessonFive::walk()
     // The pattern: a wrong answer brings a new plot; the right one goes on.
     CDataSet &data = run.Doc().m_dataSet;
     const int wrong = (RightPattern(data) + 1) % kResidualPatternCount;
-    const std::vector<double> before = Residuals(data.m_savedPoints, *data.m_fit);
+    const std::vector<double> before = Residuals(data.m_savedPoints.points, *data.m_fit);
     answers.Then(keys ? KeyPattern(wrong) : ClickPattern(wrong))
         .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
     Forward(run, hands);
     QCOMPARE(run.Screen(), 48);
     QVERIFY(answers.m_shown.last().startsWith(u"Not this time. "_s));
-    QVERIFY(Residuals(data.m_savedPoints, *data.m_fit) != before);
+    QVERIFY(Residuals(data.m_savedPoints.points, *data.m_fit) != before);
     answers.Then(keys ? KeyPattern(RightPattern(data)) : ClickPattern(RightPattern(data)))
         .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
     Forward(run, hands);
@@ -252,7 +252,7 @@ void TestLessonFive::continueComesBackToTheLesson()
     RunningApp run(data.path());
     QVERIFY(run.Started());
     QCOMPARE(run.Screen(), 0);
-    run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
+    run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 49);
     QCOMPARE(run.Doc().m_screens[48].m_bCompleted, 1);
     QVERIFY(run.Frame().GetProgress()->Exercise(48).m_bPassed);

@@ -364,7 +364,7 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
         QCOMPARE(run.Screen(), 18);
         QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, attempt);
     }
-    const CPointData before = run.Doc().m_dataSet.m_points;
+    const QList<QPointF> before = run.Doc().m_dataSet.m_points.points;
     answers.Then(PressOk);
     ClickForward(run);
     QVERIFY(answers.m_shown.last().startsWith(
@@ -372,10 +372,10 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
     // Screen 18 again, with fresh data and a fresh count.
     QCOMPARE(run.Screen(), 18);
     QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, 0);
-    const CPointData &after = run.Doc().m_dataSet.m_points;
+    const QList<QPointF> &after = run.Doc().m_dataSet.m_points.points;
     bool differs = false;
-    for (int i = 0; i < after.m_nCount && i < before.m_nCount; ++i)
-        differs = differs || after[i].m_y != before[i].m_y;
+    for (int i = 0; i < after.size() && i < before.size(); ++i)
+        differs = differs || after[i].y() != before[i].y();
     QVERIFY(differs);
     QCOMPARE(run.Doc().m_dataSet.m_bShowCorrectLine, 0);
     QCOMPARE(answers.Remaining(), 0);

@@ -8,7 +8,6 @@
 #include "grading/gradingsteps.h"
 #include "lesson/plotwisedoc.h"
 #include "recordingstudent.h"
-#include "resource.h"
 #include "session/navigation.h"
 
 #include <QSignalSpy>
@@ -325,11 +324,12 @@ private slots:
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
         doc.EnterScreen(7);
-        QVERIFY(navigation.StartLesson(ID_LESSON_ERRORS));
+        QVERIFY(navigation.StartLesson(3));
         QCOMPARE(doc.m_nScreen, 23);
-        QVERIFY(navigation.StartLesson(ID_LESSON_SCALING));
+        QVERIFY(navigation.StartLesson(1));
         QCOMPARE(doc.m_nScreen, 1);
-        QVERIFY(!navigation.StartLesson(ID_LESSON_LEAST_SQUARES + 1));
+        QVERIFY(!navigation.StartLesson(6));
+        QVERIFY(!navigation.StartLesson(0));
         QCOMPARE(doc.m_nScreen, 1);
     }
 

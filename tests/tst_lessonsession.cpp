@@ -10,7 +10,6 @@
 #include "lesson/progress.h"
 #include "lesson/screentable.h"
 #include "recordingstudent.h"
-#include "resource.h"
 #include "scalevalues.h"
 #include "session/lessonsession.h"
 
@@ -44,7 +43,7 @@ public:
 };
 
 // A line far too steep for any exercise's points.
-const CLine kSteepLine(0, 0, 0.001, 1000);
+const QLineF kSteepLine(0, 0, 0.001, 1000);
 
 // Types the right scale values into the boxes of the scaling exercise
 // on screen; false when the data give none.
@@ -233,14 +232,14 @@ private slots:
         const int first = FirstScreenOfLesson(2);
         session.Document().m_screens[std::size_t(first)].m_bCompleted = 1;
         SignalLog log(session);
-        session.StartLesson(ID_LESSON_BEST_FIT);
+        session.StartLesson(2);
         QCOMPARE(session.Screen(), first);
         QVERIFY(student.m_questions.isEmpty());
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("screenShown %1").arg(first),
                 QStringLiteral("commandsChanged") }));
-        // Another number is no lesson command.
-        session.StartLesson(ID_GO_FORWARD);
+        // Another number is no lesson.
+        session.StartLesson(6);
         QCOMPARE(session.Screen(), first);
         QCOMPARE(log.m_events.size(), 2);
     }
@@ -269,7 +268,7 @@ private slots:
         student.m_onMessage = [&](const QString &) {
             log.Note(QStringLiteral("message"));
             revealedAtMessage = data.m_bShowCorrectLine != 0
-                && data.m_studentLine.m_end.m_y == data.m_correctLine.m_end.m_y;
+                && data.m_studentLine.y2() == data.m_correctLine.y2();
         };
         session.Document().EnterScreen(screen);
         data.SetStudentLine(kSteepLine);
@@ -345,20 +344,20 @@ private slots:
     {
         RecordingStudent student;
         CLessonSession session(student);
-        QCOMPARE(session.CheckedLesson(), kNoLessonCommand);
-        session.StartLesson(ID_LESSON_ERRORS);
-        QCOMPARE(session.CheckedLesson(), ID_LESSON_ERRORS);
+        QCOMPARE(session.CheckedLesson(), kNoLesson);
+        session.StartLesson(3);
+        QCOMPARE(session.CheckedLesson(), 3);
         // On through the lesson and its end into the next lesson's intro.
         session.Document().EnterScreen(31);
         session.Forward();
         QCOMPARE(session.Screen(), FirstScreenOfLesson(4));
-        QCOMPARE(session.CheckedLesson(), ID_LESSON_LEAST_SQUARES);
+        QCOMPARE(session.CheckedLesson(), 4);
         // On to the lesson's next screen, which is no banner: the mark stays.
         session.Forward();
-        QCOMPARE(session.CheckedLesson(), ID_LESSON_LEAST_SQUARES);
+        QCOMPARE(session.CheckedLesson(), 4);
         // The welcome screen carries none.
         session.Start();
-        QCOMPARE(session.CheckedLesson(), kNoLessonCommand);
+        QCOMPARE(session.CheckedLesson(), kNoLesson);
     }
 
     // A banner entered by a move puts the mark on its lesson, or off the menu
@@ -368,14 +367,14 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<bool>("forward");
         QTest::addColumn<int>("banner");
-        QTest::addColumn<int>("command");
-        QTest::newRow("welcome") << 1 << false << 0 << kNoLessonCommand;
-        QTest::newRow("lesson 1") << 0 << true << 1 << ID_LESSON_SCALING;
-        QTest::newRow("lesson 2") << 11 << true << 15 << ID_LESSON_BEST_FIT;
-        QTest::newRow("lesson 3") << 20 << true << 23 << ID_LESSON_ERRORS;
-        QTest::newRow("lesson 4") << 31 << true << 35 << ID_LESSON_LEAST_SQUARES;
-        QTest::newRow("lesson 5") << 44 << true << 45 << ID_LESSON_LINE_QUALITY;
-        QTest::newRow("end") << 53 << true << kLastScreen << kNoLessonCommand;
+        QTest::addColumn<int>("lesson");
+        QTest::newRow("welcome") << 1 << false << 0 << kNoLesson;
+        QTest::newRow("lesson 1") << 0 << true << 1 << 1;
+        QTest::newRow("lesson 2") << 11 << true << 15 << 2;
+        QTest::newRow("lesson 3") << 20 << true << 23 << 3;
+        QTest::newRow("lesson 4") << 31 << true << 35 << 4;
+        QTest::newRow("lesson 5") << 44 << true << 45 << 5;
+        QTest::newRow("end") << 53 << true << kLastScreen << kNoLesson;
     }
 
     void bannersSetTheLessonCheckMark()
@@ -383,18 +382,18 @@ private slots:
         QFETCH(int, from);
         QFETCH(bool, forward);
         QFETCH(int, banner);
-        QFETCH(int, command);
+        QFETCH(int, lesson);
         RecordingStudent student;
         CLessonSession session(student);
         // Another lesson's mark, which the banner replaces.
-        session.StartLesson(command == ID_LESSON_ERRORS ? ID_LESSON_SCALING : ID_LESSON_ERRORS);
+        session.StartLesson(lesson == 3 ? 1 : 3);
         session.Document().EnterScreen(from);
         if (forward)
             session.Forward();
         else
             session.Back();
         QCOMPARE(session.Screen(), banner);
-        QCOMPARE(session.CheckedLesson(), command);
+        QCOMPARE(session.CheckedLesson(), lesson);
     }
 
     void startOverClearsTheCheckMarkAndThePasses()
@@ -408,13 +407,13 @@ private slots:
         QCOMPARE(session.Screen(), 0);
         session.OpenProgress(folder.filePath(QStringLiteral("progress.json")));
         QVERIFY(session.HasProgress());
-        session.StartLesson(ID_LESSON_BEST_FIT);
+        session.StartLesson(2);
         session.Document().m_screens[18].m_bCompleted = 1;
         session.Document().EnterScreen(19);
         SignalLog log(session);
         session.StartOver();
         QCOMPARE(session.Screen(), 0);
-        QCOMPARE(session.CheckedLesson(), kNoLessonCommand);
+        QCOMPARE(session.CheckedLesson(), kNoLesson);
         QCOMPARE(session.Document().m_screens[18].m_bCompleted, 0);
         QVERIFY(!session.CanContinue());
         QCOMPARE(log.m_events,
@@ -445,7 +444,7 @@ private slots:
         QVERIFY(session.ShowsContinueHint());
         session.ContinueWhereLeftOff();
         QCOMPARE(session.Screen(), 27);
-        QCOMPARE(session.CheckedLesson(), ID_LESSON_ERRORS);
+        QCOMPARE(session.CheckedLesson(), 3);
         QCOMPARE(student.m_questions.size(), 1);
         QVERIFY(student.m_questions.front().startsWith(
             QStringLiteral("You have already successfully completed this exercise.")));
@@ -524,14 +523,14 @@ private slots:
         CLessonSession session(student);
         session.Document().EnterScreen(18);
         QSignalSpy moved(&session, &CLessonSession::lineMoved);
-        const CLine line(1, 2, 3, 4);
+        const QLineF line(1, 2, 3, 4);
         session.SetStudentLine(line);
         QCOMPARE(moved.count(), 1);
-        const CLine &kept = session.Document().m_dataSet.m_studentLine;
-        QCOMPARE(kept.m_start.m_x, 1.0);
-        QCOMPARE(kept.m_start.m_y, 2.0);
-        QCOMPARE(kept.m_end.m_x, 3.0);
-        QCOMPARE(kept.m_end.m_y, 4.0);
+        const QLineF &kept = session.Document().m_dataSet.m_studentLine;
+        QCOMPARE(kept.x1(), 1.0);
+        QCOMPARE(kept.y1(), 2.0);
+        QCOMPARE(kept.x2(), 3.0);
+        QCOMPARE(kept.y2(), 4.0);
     }
 
     // A move asked for while the session is asking the student (a signal
@@ -545,7 +544,7 @@ private slots:
             QVERIFY(session.IsBusy());
             session.Forward();
             session.Back();
-            session.StartLesson(ID_LESSON_SCALING);
+            session.StartLesson(1);
         };
         session.Document().EnterScreen(18);
         session.Document().m_dataSet.SetStudentLine(kSteepLine);

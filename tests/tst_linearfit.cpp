@@ -4,9 +4,10 @@
 // origin, and the inputs that have no fit.
 #include "exercise/linearfit.h"
 #include "exercise/measurementfile.h"
-#include "exercise/pointdata.h"
 
 #include <QFile>
+#include <QList>
+#include <QPointF>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -15,9 +16,9 @@ Q_DECLARE_METATYPE(FitModel)
 
 namespace {
 
-std::vector<CPos> Points(const QList<QPointF> &list, double xShift = 0.0)
+std::vector<QPointF> Points(const QList<QPointF> &list, double xShift = 0.0)
 {
-    std::vector<CPos> points;
+    std::vector<QPointF> points;
     for (const QPointF &p : list)
         points.emplace_back(p.x() + xShift, p.y());
     return points;
@@ -54,7 +55,7 @@ private slots:
     void twoPointsLeaveNoFreedom();
     void refused_data();
     void refused();
-    void pointDataOverload();
+    void dataSetPointList();
     void certifiedReferenceData_data();
     void certifiedReferenceData();
 };
@@ -99,7 +100,7 @@ void TestLinearFit::handWorked()
 {
     QFETCH(QList<QPointF>, points);
     QFETCH(FitModel, model);
-    const std::vector<CPos> data = Points(points);
+    const std::vector<QPointF> data = Points(points);
     const std::optional<CLinearFit> fit = FitLine(data, model);
     QVERIFY(fit);
     QCOMPARE(fit->m_model, model);
@@ -127,7 +128,7 @@ void TestLinearFit::handWorked()
 
 void TestLinearFit::residualsInOrder()
 {
-    const std::vector<CPos> data = Points(kFour);
+    const std::vector<QPointF> data = Points(kFour);
     const std::optional<CLinearFit> fit = FitLine(data);
     QVERIFY(fit);
     const std::vector<double> residuals = Residuals(data, *fit);
@@ -141,7 +142,7 @@ void TestLinearFit::residualsInOrder()
     QVERIFY(origin);
     const std::vector<double> fromOrigin = Residuals(data, *origin);
     for (std::size_t i = 0; i < fromOrigin.size(); ++i)
-        QVERIFY(std::fabs(fromOrigin[i] - (data[i].m_y - 33.0 / 30 * data[i].m_x)) < 1e-14);
+        QVERIFY(std::fabs(fromOrigin[i] - (data[i].y() - 33.0 / 30 * data[i].x())) < 1e-14);
 }
 
 void TestLinearFit::shiftedByTenMillion_data()
@@ -158,8 +159,8 @@ void TestLinearFit::shiftedByTenMillion_data()
 void TestLinearFit::shiftedByTenMillion()
 {
     QFETCH(double, shift);
-    const std::vector<CPos> plain = Points(kFour);
-    const std::vector<CPos> shifted = Points(kFour, shift);
+    const std::vector<QPointF> plain = Points(kFour);
+    const std::vector<QPointF> shifted = Points(kFour, shift);
     const std::optional<CLinearFit> a = FitLine(plain);
     const std::optional<CLinearFit> b = FitLine(shifted);
     QVERIFY(a && b);
@@ -178,7 +179,7 @@ void TestLinearFit::shiftedByTenMillion()
 void TestLinearFit::leavesOutOnePoint()
 {
     // The fourth point far off: left out, the other three lie on y = 2x.
-    const std::vector<CPos> data = Points({ { 1, 2 }, { 2, 4 }, { 3, 6 }, { 4, 40 } });
+    const std::vector<QPointF> data = Points({ { 1, 2 }, { 2, 4 }, { 3, 6 }, { 4, 40 } });
     const std::optional<CLinearFit> fit = FitLine(data, FitModel::WithIntercept, 3);
     QVERIFY(fit);
     QCOMPARE(fit->m_nPoints, 3);
@@ -197,7 +198,7 @@ void TestLinearFit::leavesOutOnePoint()
 
 void TestLinearFit::twoPointsLeaveNoFreedom()
 {
-    const std::vector<CPos> data = Points({ { 1, 5 }, { 3, 1 } });
+    const std::vector<QPointF> data = Points({ { 1, 5 }, { 3, 1 } });
     const std::optional<CLinearFit> fit = FitLine(data);
     QVERIFY(fit);
     QVERIFY(std::fabs(fit->m_slope + 2) < 1e-14);
@@ -249,19 +250,19 @@ void TestLinearFit::refused()
     QVERIFY(!FitLine(Points(points), model, leftOut));
 }
 
-void TestLinearFit::pointDataOverload()
+// The list of points a data set holds is fitted as it stands, empty or not.
+void TestLinearFit::dataSetPointList()
 {
-    CPointData points;
+    QList<QPointF> points;
     QVERIFY(!FitLine(points));
-    points.Allocate(4);
-    for (int i = 0; i < 4; ++i)
-        points[i] = CPos(kFour[i].x(), kFour[i].y());
+    QVERIFY(Residuals(points, CLinearFit()).empty());
+    points = kFour;
     const std::optional<CLinearFit> fit = FitLine(points);
     QVERIFY(fit);
     QVERIFY(Close(fit->m_slope, 1.1, 1e-13));
     QCOMPARE(Residuals(points, *fit).size(), std::size_t(4));
     // A NaN point left out does not spoil the fit of the others.
-    points[2] = CPos(kNaN, kNaN);
+    points[2] = QPointF(kNaN, kNaN);
     QVERIFY(!FitLine(points));
     QVERIFY(FitLine(points, FitModel::WithIntercept, 2));
 }
@@ -314,7 +315,7 @@ void TestLinearFit::certifiedReferenceData()
     QVERIFY(data.open(QIODevice::ReadOnly));
     const MeasurementTable table = ReadMeasurements(data.readAll());
     QVERIFY2(table.bRead, qPrintable(table.reason));
-    std::vector<CPos> points;
+    std::vector<QPointF> points;
     for (qsizetype i = 0; i < table.nRows; ++i) {
         const double x = table.columns[0].values[std::size_t(i)];
         points.emplace_back(

@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(CLine)
+Q_DECLARE_METATYPE(QLineF)
 
 namespace {
 
@@ -93,29 +93,28 @@ const QString kLastExerciseText
 
 // Four points along the reference, at 0.2, 0.4, 0.6 and 0.8 of its width,
 // alternately 1 above and 1 below it: mean x halfway along, mean distance 1.
-CPointData PointsAbout(const CLine &reference)
+QList<QPointF> PointsAbout(const QLineF &reference)
 {
-    CPointData points;
-    points.Allocate(4);
-    const double dx = reference.m_end.m_x - reference.m_start.m_x;
-    const double dy = reference.m_end.m_y - reference.m_start.m_y;
+    QList<QPointF> points;
+    points.resize(4);
+    const double dx = reference.x2() - reference.x1();
+    const double dy = reference.y2() - reference.y1();
     for (int i = 0; i < 4; ++i) {
         const double t = 0.2 * (i + 1);
-        points[i] = CPos(reference.m_start.m_x + t * dx,
-            reference.m_start.m_y + t * dy + (i % 2 == 0 ? 1.0 : -1.0));
+        points[i]
+            = QPointF(reference.x1() + t * dx, reference.y1() + t * dy + (i % 2 == 0 ? 1.0 : -1.0));
     }
     return points;
 }
 
-CLine Lifted(const CLine &line, double lift)
+QLineF Lifted(const QLineF &line, double lift)
 {
-    return CLine(line.m_start.m_x, line.m_start.m_y + lift, line.m_end.m_x, line.m_end.m_y + lift);
+    return QLineF(line.x1(), line.y1() + lift, line.x2(), line.y2() + lift);
 }
 
-bool SameLine(const CLine &a, const CLine &b)
+bool SameLine(const QLineF &a, const QLineF &b)
 {
-    return a.m_start.m_x == b.m_start.m_x && a.m_start.m_y == b.m_start.m_y
-        && a.m_end.m_x == b.m_end.m_x && a.m_end.m_y == b.m_end.m_y;
+    return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }
 
 } // namespace
@@ -127,30 +126,30 @@ class TestLineFitCheck : public QObject
 private slots:
     void compareLines_data()
     {
-        QTest::addColumn<CLine>("student");
-        QTest::addColumn<CLine>("reference");
+        QTest::addColumn<QLineF>("student");
+        QTest::addColumn<QLineF>("reference");
         QTest::addColumn<double>("lift"); // added to every height
         QTest::addColumn<int>("expected");
-        const CLine up(0, 0, 1, 10); // slope 10
-        const CLine down(0, 10, 1, 0); // slope -10
-        const CLine ref55(0, 50, 10, 60); // slope 1, 55 at the points' mean x
+        const QLineF up(0, 0, 1, 10); // slope 10
+        const QLineF down(0, 10, 1, 0); // slope -10
+        const QLineF ref55(0, 50, 10, 60); // slope 1, 55 at the points' mean x
         QTest::newRow("same line") << up << up << 0.0 << 0;
-        QTest::newRow("slope 9.6 of 10") << CLine(0, 0.2, 1, 9.8) << up << 0.0 << 0;
-        QTest::newRow("slope 10.4 of 10") << CLine(0, -0.2, 1, 10.2) << up << 0.0 << 0;
-        QTest::newRow("slope 9.4 of 10") << CLine(0, 0.3, 1, 9.7) << up << 0.0 << 12;
-        QTest::newRow("slope 10.6 of 10") << CLine(0, -0.3, 1, 10.3) << up << 0.0 << 12;
-        QTest::newRow("slope -9.6 of -10") << CLine(0, 9.8, 1, 0.2) << down << 0.0 << 0;
-        QTest::newRow("slope -10.4 of -10") << CLine(0, 10.2, 1, -0.2) << down << 0.0 << 0;
-        QTest::newRow("slope -9.4 of -10") << CLine(0, 9.7, 1, 0.3) << down << 0.0 << 12;
+        QTest::newRow("slope 9.6 of 10") << QLineF(0, 0.2, 1, 9.8) << up << 0.0 << 0;
+        QTest::newRow("slope 10.4 of 10") << QLineF(0, -0.2, 1, 10.2) << up << 0.0 << 0;
+        QTest::newRow("slope 9.4 of 10") << QLineF(0, 0.3, 1, 9.7) << up << 0.0 << 12;
+        QTest::newRow("slope 10.6 of 10") << QLineF(0, -0.3, 1, 10.3) << up << 0.0 << 12;
+        QTest::newRow("slope -9.6 of -10") << QLineF(0, 9.8, 1, 0.2) << down << 0.0 << 0;
+        QTest::newRow("slope -10.4 of -10") << QLineF(0, 10.2, 1, -0.2) << down << 0.0 << 0;
+        QTest::newRow("slope -9.4 of -10") << QLineF(0, 9.7, 1, 0.3) << down << 0.0 << 12;
         QTest::newRow("slope 10 of -10") << up << down << 0.0 << 12;
         QTest::newRow("reference slope 0 never fits")
-            << CLine(0, 5, 10, 5) << CLine(0, 5, 10, 5) << 0.0 << 12;
-        QTest::newRow("vertical student line") << CLine(0.5, 0, 0.5, 10) << up << 0.0 << 12;
-        QTest::newRow("ends swapped fit") << CLine(1, 10, 0, 0) << up << 0.0 << 0;
-        QTest::newRow("shorter than 0.9") << CLine(1, 51, 9, 59) << ref55 << 0.0 << 13;
-        QTest::newRow("just above 0.9") << CLine(0.45, 50.45, 9.55, 59.55) << ref55 << 0.0 << 0;
+            << QLineF(0, 5, 10, 5) << QLineF(0, 5, 10, 5) << 0.0 << 12;
+        QTest::newRow("vertical student line") << QLineF(0.5, 0, 0.5, 10) << up << 0.0 << 12;
+        QTest::newRow("ends swapped fit") << QLineF(1, 10, 0, 0) << up << 0.0 << 0;
+        QTest::newRow("shorter than 0.9") << QLineF(1, 51, 9, 59) << ref55 << 0.0 << 13;
+        QTest::newRow("just above 0.9") << QLineF(0.45, 50.45, 9.55, 59.55) << ref55 << 0.0 << 0;
         QTest::newRow("more than 100 times longer")
-            << CLine(-800, -750, 810, 860) << ref55 << 0.0 << 13;
+            << QLineF(-800, -750, 810, 860) << ref55 << 0.0 << 13;
         // The points lie 1 from the reference on average: the line may lie
         // up to that much above or below it at their mean x, wherever the
         // axis zero lies.
@@ -167,21 +166,21 @@ private slots:
         // Judged at the points' mean x: a line on the reference line passes
         // wherever its middle lies; one of the same middle height off it fails.
         QTest::newRow("on the reference, far to the right")
-            << CLine(100, 150, 110, 160) << ref55 << 0.0 << 0;
+            << QLineF(100, 150, 110, 160) << ref55 << 0.0 << 0;
         QTest::newRow("far to the right, the same middle height")
-            << CLine(100, 50, 110, 60) << ref55 << 0.0 << 14;
-        QTest::newRow("wrong in all three: slope") << CLine(0, 0, 1, 1) << up << 0.0 << 12;
+            << QLineF(100, 50, 110, 60) << ref55 << 0.0 << 14;
+        QTest::newRow("wrong in all three: slope") << QLineF(0, 0, 1, 1) << up << 0.0 << 12;
         QTest::newRow("wrong length and position: length")
-            << CLine(0, 100, 1, 101) << ref55 << 0.0 << 13;
+            << QLineF(0, 100, 1, 101) << ref55 << 0.0 << 13;
     }
 
     void compareLines()
     {
-        QFETCH(CLine, student);
-        QFETCH(CLine, reference);
+        QFETCH(QLineF, student);
+        QFETCH(QLineF, reference);
         QFETCH(double, lift);
         QFETCH(int, expected);
-        const CPointData points = PointsAbout(Lifted(reference, lift));
+        const QList<QPointF> points = PointsAbout(Lifted(reference, lift));
         QCOMPARE(
             int(CompareLines(Lifted(student, lift), Lifted(reference, lift), points)), expected);
     }
@@ -190,13 +189,13 @@ private slots:
     // the distances.
     void leftOutPointIgnored()
     {
-        const CLine reference(0, 50, 10, 60);
-        CPointData points = PointsAbout(reference);
-        CPointData withOutlier;
-        withOutlier.Allocate(5);
+        const QLineF reference(0, 50, 10, 60);
+        QList<QPointF> points = PointsAbout(reference);
+        QList<QPointF> withOutlier;
+        withOutlier.resize(5);
         for (int i = 0; i < 4; ++i)
             withOutlier[i] = points[i];
-        withOutlier[4] = CPos(10, 20); // 40 below the line
+        withOutlier[4] = QPointF(10, 20); // 40 below the line
         const PositionBasis basis = PositionBasisOf(reference, withOutlier, 4);
         QCOMPARE(basis.meanX, 5.0);
         QCOMPARE(basis.tolerance, 1.0);
@@ -206,7 +205,7 @@ private slots:
         QCOMPARE(int(CompareLines(Lifted(reference, 1.2), reference, withOutlier, 4)), 14);
         QCOMPARE(int(CompareLines(Lifted(reference, 1.2), reference, withOutlier)), 0);
         // Without points the reference's middle is taken, with no tolerance.
-        const PositionBasis none = PositionBasisOf(reference, CPointData());
+        const PositionBasis none = PositionBasisOf(reference, QList<QPointF>());
         QCOMPARE(none.meanX, 5.0);
         QCOMPARE(none.tolerance, 0.0);
     }
@@ -214,51 +213,51 @@ private slots:
     // Which way each kind of wrong line is told to go.
     void directionSentences_data()
     {
-        QTest::addColumn<CLine>("student");
-        QTest::addColumn<CLine>("reference");
+        QTest::addColumn<QLineF>("student");
+        QTest::addColumn<QLineF>("reference");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("message");
-        const CLine rising(1, 10, 9, 90); // slope 10
-        const CLine falling(1, 70, 9, -10); // slope -10
-        QTest::newRow("rising, too steep") << CLine(1, 5, 9, 95) << rising << 12
+        const QLineF rising(1, 10, 9, 90); // slope 10
+        const QLineF falling(1, 70, 9, -10); // slope -10
+        QTest::newRow("rising, too steep") << QLineF(1, 5, 9, 95) << rising << 12
                                            << Told(kSlopeFault, kSteeperLowerRight, kSlopeChange);
-        QTest::newRow("rising, too shallow") << CLine(
+        QTest::newRow("rising, too shallow") << QLineF(
             1, 15, 9, 85) << rising << 12 << Told(kSlopeFault, kShallowerRaiseRight, kSlopeChange);
-        QTest::newRow("falling, too steep") << CLine(1, 75, 9, -15) << falling << 12
+        QTest::newRow("falling, too steep") << QLineF(1, 75, 9, -15) << falling << 12
                                             << Told(kSlopeFault, kSteeperRaiseRight, kSlopeChange);
-        QTest::newRow("falling, too shallow") << CLine(
+        QTest::newRow("falling, too shallow") << QLineF(
             1, 65, 9, -5) << falling << 12 << Told(kSlopeFault, kShallowerLowerRight, kSlopeChange);
         QTest::newRow("falling where the points rise")
-            << CLine(1, 90, 9, 10) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
+            << QLineF(1, 90, 9, 10) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
         QTest::newRow("level where the points rise")
-            << CLine(1, 50, 9, 50) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
-        QTest::newRow("rising where the points fall") << CLine(
+            << QLineF(1, 50, 9, 50) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
+        QTest::newRow("rising where the points fall") << QLineF(
             1, -10, 9, 70) << falling << 12 << Told(kSlopeFault, kNotFalling, kSlopeChange);
         QTest::newRow("too short")
-            << CLine(4, 40, 6, 60) << rising << 13 << Told(kLengthFault, kLonger, kLengthChange);
-        QTest::newRow("far too long") << CLine(-400, -4000, 410, 4100) << rising << 13
+            << QLineF(4, 40, 6, 60) << rising << 13 << Told(kLengthFault, kLonger, kLengthChange);
+        QTest::newRow("far too long") << QLineF(-400, -4000, 410, 4100) << rising << 13
                                       << Told(kLengthFault, kShorter, kLengthChange);
-        QTest::newRow("above the points") << CLine(1, 13, 9, 93) << rising << 14
+        QTest::newRow("above the points") << QLineF(1, 13, 9, 93) << rising << 14
                                           << Told(kPositionFault, kMoveDown, kPositionChange);
-        QTest::newRow("below the points")
-            << CLine(1, 7, 9, 87) << rising << 14 << Told(kPositionFault, kMoveUp, kPositionChange);
-        QTest::newRow("falling line above the points") << CLine(
+        QTest::newRow("below the points") << QLineF(1, 7, 9, 87) << rising << 14
+                                          << Told(kPositionFault, kMoveUp, kPositionChange);
+        QTest::newRow("falling line above the points") << QLineF(
             1, 73, 9, -7) << falling << 14 << Told(kPositionFault, kMoveDown, kPositionChange);
-        QTest::newRow("falling line below the points") << CLine(
+        QTest::newRow("falling line below the points") << QLineF(
             1, 67, 9, -13) << falling << 14 << Told(kPositionFault, kMoveUp, kPositionChange);
     }
 
     void directionSentences()
     {
-        QFETCH(CLine, student);
-        QFETCH(CLine, reference);
+        QFETCH(QLineF, student);
+        QFETCH(QLineF, reference);
         QFETCH(int, expected);
         QFETCH(QString, message);
         RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = 18;
         data.m_correctLine = reference;
-        data.m_points = PointsAbout(reference);
+        data.m_points.points = PointsAbout(reference);
         data.SetStudentLine(student);
         QCOMPARE(int(CheckFittedLine(data, recorder)), expected);
         QCOMPARE(recorder.Messages(), QStringList { message });
@@ -267,26 +266,26 @@ private slots:
     void fittedLineMessages_data()
     {
         QTest::addColumn<int>("screen");
-        QTest::addColumn<CLine>("student");
+        QTest::addColumn<QLineF>("student");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("completed");
-        const CLine correct(1, 0.5, 9, 4.5);
+        const QLineF correct(1, 0.5, 9, 4.5);
         QTest::newRow("18 correct") << 18 << correct << 0 << kNextExerciseText << true;
         QTest::newRow("19 correct") << 19 << correct << 0 << kLessonDoneText << true;
         QTest::newRow("other screen correct") << 17 << correct << 0 << QString() << false;
-        QTest::newRow("slope") << 18 << CLine(1, 0.5, 9, 8) << 12
+        QTest::newRow("slope") << 18 << QLineF(1, 0.5, 9, 8) << 12
                                << Told(kSlopeFault, kSteeperLowerRight, kSlopeChange) << false;
-        QTest::newRow("length") << 18 << CLine(4, 2, 6, 3) << 13
+        QTest::newRow("length") << 18 << QLineF(4, 2, 6, 3) << 13
                                 << Told(kLengthFault, kLonger, kLengthChange) << false;
-        QTest::newRow("position") << 19 << CLine(1, 1.5, 9, 5.5) << 14
+        QTest::newRow("position") << 19 << QLineF(1, 1.5, 9, 5.5) << 14
                                   << Told(kPositionFault, kMoveDown, kPositionChange) << false;
     }
 
     void fittedLineMessages()
     {
         QFETCH(int, screen);
-        QFETCH(CLine, student);
+        QFETCH(QLineF, student);
         QFETCH(int, expected);
         QFETCH(QString, message);
         QFETCH(bool, completed);
@@ -295,7 +294,7 @@ private slots:
         doc.m_nScreen = screen;
         CDataSet &data = doc.m_dataSet;
         data.m_nScreen = screen;
-        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
         data.SetStudentLine(student);
         // The grading step runs the check and marks a passed exercise.
         QCOMPARE(int(GradeLineFit(doc, recorder)), expected);
@@ -309,9 +308,9 @@ private slots:
         RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = 18;
-        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
         data.m_bShowStudentLine = 1;
-        const CLine wrong(1, 0.5, 9, 8);
+        const QLineF wrong(1, 0.5, 9, 8);
         data.SetStudentLine(wrong);
         for (int attempt = 1; attempt <= kMaxFailedAttempts; ++attempt) {
             QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::WrongSlope));
@@ -340,8 +339,8 @@ private slots:
         RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = 38;
-        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
-        data.SetStudentLine(CLine(1, 0.5, 9, 8));
+        data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
+        data.SetStudentLine(QLineF(1, 0.5, 9, 8));
         int(CheckFittedLine(data, recorder));
         int(CheckFittedLineAndErrorType(data, true, recorder));
         int(CheckLeastSquaresLine(data, recorder));
@@ -363,13 +362,13 @@ private slots:
         RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(18);
-        doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
+        doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
         QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 4);
         doc.EnterScreen(19);
         QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
-        doc.m_dataSet.SetStudentLine(CLine(0, 0, 0.001, 1000));
+        doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
         QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
         QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 1);
     }
@@ -378,13 +377,13 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<double>("systematic");
-        QTest::addColumn<CLine>("student");
+        QTest::addColumn<QLineF>("student");
         QTest::addColumn<bool>("randomOnly");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("failures");
-        const CLine correct(1, 70, 9, -10);
-        const CLine raised(1, 78, 9, -2);
+        const QLineF correct(1, 70, 9, -10);
+        const QLineF raised(1, 78, 9, -2);
         QTest::newRow("random, right answer")
             << 27 << 0.0 << correct << true << 0 << kNextExerciseText << 0;
         QTest::newRow("random, answered systematic")
@@ -402,10 +401,10 @@ private slots:
             << 28 << 8.0 << correct << false << 14 << Told(kPositionFault, kMoveUp, kPositionChange)
             << 1;
         QTest::newRow("not fitting, answer wrong too")
-            << 28 << 8.0 << CLine(1, 0, 9, 1) << true << 12
+            << 28 << 8.0 << QLineF(1, 0, 9, 1) << true << 12
             << Told(kSlopeFault, kNotFalling, kSlopeChange) << 1;
         QTest::newRow("offset added twice")
-            << 29 << 8.0 << CLine(1, 86, 9, 6) << false << 14
+            << 29 << 8.0 << QLineF(1, 86, 9, 6) << false << 14
             << Told(kPositionFault, kMoveDown, kPositionChange) << 1;
         QTest::newRow("fitting on another screen")
             << 31 << 0.0 << correct << true << 0 << QString() << 0;
@@ -415,7 +414,7 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(double, systematic);
-        QFETCH(CLine, student);
+        QFETCH(QLineF, student);
         QFETCH(bool, randomOnly);
         QFETCH(int, expected);
         QFETCH(QString, message);
@@ -426,7 +425,7 @@ private slots:
         data.m_systematicError = systematic;
         // The least-squares line of the points: with a systematic error it
         // lies that much above the line the data were made from.
-        data.m_correctLine = systematic != 0.0 ? CLine(1, 78, 9, -2) : CLine(1, 70, 9, -10);
+        data.m_correctLine = systematic != 0.0 ? QLineF(1, 78, 9, -2) : QLineF(1, 70, 9, -10);
         data.SetStudentLine(student);
         QCOMPARE(int(CheckFittedLineAndErrorType(data, randomOnly, recorder)), expected);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
@@ -441,12 +440,12 @@ private slots:
         CDataSet data;
         data.m_nScreen = 29;
         data.m_systematicError = 8;
-        data.m_correctLine = CLine(1, 78, 9, -2);
-        data.SetStudentLine(CLine(1, 70, 9, -10));
+        data.m_correctLine = QLineF(1, 78, 9, -2);
+        data.SetStudentLine(QLineF(1, 70, 9, -10));
         data.m_nFailedAttempts = kMaxFailedAttempts;
         QCOMPARE(int(CheckFittedLineAndErrorType(data, false, recorder)),
             int(ResultCode::AttemptsExceeded));
-        QVERIFY(SameLine(data.m_studentLine, CLine(1, 78, 9, -2)));
+        QVERIFY(SameLine(data.m_studentLine, QLineF(1, 78, 9, -2)));
         QVERIFY(recorder.Messages().isEmpty());
         QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
     }
@@ -471,21 +470,21 @@ private slots:
         RecordingStudent recorder;
         CDataSet data;
         data.m_nScreen = screen;
-        data.m_correctLine = CLine(1, 0.5, 9, 4.5);
+        data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
         // Points 1 from the line on average: the student's line may lie 1
         // above or below it at their mean x.
-        data.m_points = PointsAbout(data.m_correctLine);
-        data.m_savedLine = CLine(7, 7, 8, 8);
-        const CLine student(1.1, 0.56, 9.1, 4.6);
+        data.m_points.points = PointsAbout(data.m_correctLine);
+        data.m_savedLine = QLineF(7, 7, 8, 8);
+        const QLineF student(1.1, 0.56, 9.1, 4.6);
         data.SetStudentLine(student);
         QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), 0);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
-        QVERIFY(SameLine(data.m_savedLine, saved ? student : CLine(7, 7, 8, 8)));
+        QVERIFY(SameLine(data.m_savedLine, saved ? student : QLineF(7, 7, 8, 8)));
         // A failure leaves the saved line alone.
-        data.m_savedLine = CLine(7, 7, 8, 8);
-        data.SetStudentLine(CLine(1, 0.5, 9, 9));
+        data.m_savedLine = QLineF(7, 7, 8, 8);
+        data.SetStudentLine(QLineF(1, 0.5, 9, 9));
         QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), int(ResultCode::WrongSlope));
-        QVERIFY(SameLine(data.m_savedLine, CLine(7, 7, 8, 8)));
+        QVERIFY(SameLine(data.m_savedLine, QLineF(7, 7, 8, 8)));
     }
 
     // Screen 41's accepted line is the one screen 42 shows for comparison.
@@ -494,7 +493,7 @@ private slots:
         RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(41);
-        const CLine fitted = doc.m_dataSet.m_correctLine;
+        const QLineF fitted = doc.m_dataSet.m_correctLine;
         doc.m_dataSet.SetStudentLine(fitted);
         QCOMPARE(int(GradeLeastSquares(doc, recorder)), 0);
         QCOMPARE(recorder.Last(), kNextExerciseText);
@@ -543,21 +542,21 @@ private slots:
     {
         QFETCH(QList<double>, offsets);
         QFETCH(QString, reason);
-        CPointData points;
-        points.Allocate(int(offsets.size()));
+        QList<QPointF> points;
+        points.resize(int(offsets.size()));
         for (int i = 0; i < offsets.size(); ++i)
-            points[i] = CPos(i + 1, i + 1 + offsets[i]);
-        QCOMPARE(ErrorTypeReason(points, CLine(0, 0, 10, 10)), reason);
+            points[i] = QPointF(i + 1, i + 1 + offsets[i]);
+        QCOMPARE(ErrorTypeReason(points, QLineF(0, 0, 10, 10)), reason);
     }
 
     // A vertical expected line has no side to read.
     void errorTypeReasonWithoutALine()
     {
-        CPointData points;
-        points.Allocate(2);
-        points[0] = CPos(1, 5);
-        points[1] = CPos(2, 6);
-        QVERIFY(ErrorTypeReason(points, CLine(1, 0, 1, 10)).isEmpty());
+        QList<QPointF> points;
+        points.resize(2);
+        points[0] = QPointF(1, 5);
+        points[1] = QPointF(2, 6);
+        QVERIFY(ErrorTypeReason(points, QLineF(1, 0, 1, 10)).isEmpty());
     }
 
     // The check gives the reason read from the points on screen, after the
@@ -592,15 +591,15 @@ private slots:
         CDataSet data;
         data.m_nScreen = 27;
         data.m_systematicError = systematic;
-        data.m_expectedLine = CLine(10, 10, 90, 90);
+        data.m_expectedLine = QLineF(10, 10, 90, 90);
         const double offsets[] = { 1, -1, 1.5, -0.5 };
-        data.m_points.Allocate(4);
+        data.m_points.points = QList<QPointF>(4);
         for (int i = 0; i < 4; ++i) {
             const double x = 20 + 20 * i;
-            data.m_points[i] = CPos(x, x + systematic + offsets[i]);
+            data.m_points.points[i] = QPointF(x, x + systematic + offsets[i]);
         }
         // The student's line is the points' own line.
-        data.m_correctLine = CLine(20, 20 + systematic, 80, 80 + systematic);
+        data.m_correctLine = QLineF(20, 20 + systematic, 80, 80 + systematic);
         data.SetStudentLine(data.m_correctLine);
         const ResultCode expected
             = systematic != 0.0 ? ResultCode::RandomSystematic : ResultCode::RandomOnly;

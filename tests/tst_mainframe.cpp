@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -49,10 +50,13 @@ private slots:
     void controlPaneKeepsFormWidth_data();
     void controlPaneKeepsFormWidth();
     void minimisingChangesNoColumn();
-    void axisBoxesAskTheFramesAcceleratorTable_data();
-    void axisBoxesAskTheFramesAcceleratorTable();
+    void axisBoxesAskTheFramesActions_data();
+    void axisBoxesAskTheFramesActions();
     void menuKeysDoWhatTheMenuSays_data();
     void menuKeysDoWhatTheMenuSays();
+    void actionsCarryTheTablesKeys();
+    void windowKeysTriggerTheirActions_data();
+    void windowKeysTriggerTheirActions();
     void mnemonicsHaveOneOwnerEach();
     void altFOpensFileEveryTime();
     void helpTopicsOpensTheHelpDocument();
@@ -136,83 +140,90 @@ void TestMainFrame::menuHasEveryItemInOrder()
 
 void TestMainFrame::promptsGoToStatusBarAndTooltips_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("lesson 1") << ID_LESSON_SCALING << u"Starts Lesson 1, a lesson on scaling."_s
+    QTest::newRow("lesson 1") << Command::LessonScaling
+                              << u"Starts Lesson 1, a lesson on scaling."_s
                               << u"Lesson 1: Scaling"_s;
-    QTest::newRow("lesson 4") << ID_LESSON_LEAST_SQUARES
+    QTest::newRow("lesson 4") << Command::LessonLeastSquares
                               << u"Starts Lesson 4, a lesson on least-squares line fitting."_s
                               << u"Lesson 4: Least Squares Fit"_s;
-    QTest::newRow("lesson 5") << ID_LESSON_LINE_QUALITY
+    QTest::newRow("lesson 5") << Command::LessonLineQuality
                               << u"Starts Lesson 5, a lesson on residuals, the slope's uncertainty "
                                  "and straightening curves."_s
                               << u"Lesson 5: How Good Is the Line?"_s;
-    QTest::newRow("back") << ID_GO_BACK << u"Goes back to the previous screen."_s << u"Back"_s;
-    QTest::newRow("preview") << ID_FILE_PRINT_PREVIEW << u"Display full pages."_s
+    QTest::newRow("back") << Command::GoBack << u"Goes back to the previous screen."_s << u"Back"_s;
+    QTest::newRow("preview") << Command::FilePrintPreview << u"Display full pages."_s
                              << u"Print preview"_s;
     QTest::newRow("about")
-        << ID_APP_ABOUT
+        << Command::AppAbout
         << QString::fromUtf16(u"Display the program\u2019s version number and copyright notice.")
         << u"About Plotwise"_s;
-    QTest::newRow("exit") << ID_APP_EXIT
+    QTest::newRow("exit") << Command::AppExit
                           << QString::fromUtf16(
                                  u"Close the program\u2019s window and quit the program.")
                           << u"Exit"_s;
-    QTest::newRow("status bar") << ID_VIEW_STATUS_BAR << u"Show the status bar."_s
+    QTest::newRow("status bar") << Command::ViewStatusBar << u"Show the status bar."_s
                                 << u"Show status bar"_s;
 }
 
 void TestMainFrame::promptsGoToStatusBarAndTooltips()
 {
-    QFETCH(int, id);
+    QFETCH(Command, command);
     QFETCH(QString, status);
     QFETCH(QString, tip);
     RunningApp run;
     QVERIFY(run.Started());
-    QAction *action = run.Frame().GetAction(id);
+    QAction *action = run.Frame().GetAction(command);
     QVERIFY(action);
     QCOMPARE(action->statusTip(), status);
-    QCOMPARE(ToolTipPrompt(id), tip);
+    QCOMPARE(ToolTipPrompt(command), tip);
 }
 
 void TestMainFrame::toolbarHasTenButtonsInOrder()
 {
     RunningApp run;
     QVERIFY(run.Started());
-    QList<int> ids;
+    // The toolbar's actions are the window's own, in the toolbar's order
+    // (nothing where a separator stands).
+    QList<QAction *> actions;
     for (QAction *action : run.Frame().m_wndToolBar->actions())
-        ids << (action->isSeparator() ? 0 : action->data().toInt());
-    const QList<int> expected = { ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0, ID_LESSON_SCALING,
-        ID_LESSON_BEST_FIT, ID_LESSON_ERRORS, ID_LESSON_LEAST_SQUARES, ID_LESSON_LINE_QUALITY, 0,
-        ID_GO_BACK, ID_GO_FORWARD, 0, ID_HELP_FINDER };
-    QCOMPARE(ids, expected);
+        actions << (action->isSeparator() ? nullptr : action);
+    const auto action = [&run](Command command) { return run.Frame().GetAction(command); };
+    const QList<QAction *> expected = { action(Command::FilePrint),
+        action(Command::FilePrintPreview), nullptr, action(Command::LessonScaling),
+        action(Command::LessonBestFit), action(Command::LessonErrors),
+        action(Command::LessonLeastSquares), action(Command::LessonLineQuality), nullptr,
+        action(Command::GoBack), action(Command::GoForward), nullptr, action(Command::HelpFinder) };
+    QCOMPARE(expected.count(nullptr), 3); // every command of the toolbar has its action
+    QCOMPARE(actions, expected);
 }
 
 void TestMainFrame::toolbarTooltipsNameTheirKeys_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("print") << ID_FILE_PRINT << u"Print (Ctrl+P)"_s;
-    QTest::newRow("preview has no key") << ID_FILE_PRINT_PREVIEW << u"Print preview"_s;
-    QTest::newRow("lesson 2") << ID_LESSON_BEST_FIT << u"Lesson 2: Best Fit Line (Ctrl+2)"_s;
-    QTest::newRow("lesson 5") << ID_LESSON_LINE_QUALITY
+    QTest::newRow("print") << Command::FilePrint << u"Print (Ctrl+P)"_s;
+    QTest::newRow("preview has no key") << Command::FilePrintPreview << u"Print preview"_s;
+    QTest::newRow("lesson 2") << Command::LessonBestFit << u"Lesson 2: Best Fit Line (Ctrl+2)"_s;
+    QTest::newRow("lesson 5") << Command::LessonLineQuality
                               << u"Lesson 5: How Good Is the Line? (Ctrl+5)"_s;
-    QTest::newRow("back") << ID_GO_BACK << u"Back (Num -)"_s;
-    QTest::newRow("forward") << ID_GO_FORWARD << u"Forward (Num +)"_s;
-    QTest::newRow("help topics has no key") << ID_HELP_FINDER << u"Help topics"_s;
+    QTest::newRow("back") << Command::GoBack << u"Back (Num -)"_s;
+    QTest::newRow("forward") << Command::GoForward << u"Forward (Num +)"_s;
+    QTest::newRow("help topics has no key") << Command::HelpFinder << u"Help topics"_s;
 }
 
 void TestMainFrame::toolbarTooltipsNameTheirKeys()
 {
-    QFETCH(int, id);
+    QFETCH(Command, command);
     QFETCH(QString, tip);
     RunningApp run;
     QVERIFY(run.Started());
-    QCOMPARE(CFixedToolBar::ToolTipText(id), tip);
+    QCOMPARE(CFixedToolBar::ToolTipText(command), tip);
     // The tooltip the button really shows when the mouse rests on it.
     CFixedToolBar *bar = run.Frame().m_wndToolBar;
-    QWidget *button = bar->widgetForAction(run.Frame().GetAction(id));
+    QWidget *button = bar->widgetForAction(run.Frame().GetAction(command));
     QVERIFY(button);
     const QPoint local = button->rect().center();
     QHelpEvent help(QEvent::ToolTip, local, button->mapToGlobal(local));
@@ -250,7 +261,7 @@ void TestMainFrame::statusBarShowsPromptThenIdleText()
     QStatusBar *bar = run.Frame().statusBar();
     QCOMPARE(bar->currentMessage(), QStringLiteral("For Help, press F1."));
     // A highlighted menu item sends its status tip; leaving it sends an empty one.
-    run.Frame().GetAction(ID_GO_FORWARD)->showStatusText(&run.Frame());
+    run.Frame().GetAction(Command::GoForward)->showStatusText(&run.Frame());
     QCOMPARE(bar->currentMessage(), QStringLiteral("Goes forward to the next screen."));
     QStatusTipEvent leave { QString() };
     QApplication::sendEvent(&run.Frame(), &leave);
@@ -262,8 +273,8 @@ void TestMainFrame::viewCommandsToggleBarsWithChecks()
     RunningApp run;
     QVERIFY(run.Started());
     CMainFrame &frame = run.Frame();
-    QAction *toolbar = frame.GetAction(ID_VIEW_TOOLBAR);
-    QAction *status = frame.GetAction(ID_VIEW_STATUS_BAR);
+    QAction *toolbar = frame.GetAction(Command::ViewToolBar);
+    QAction *status = frame.GetAction(Command::ViewStatusBar);
     QVERIFY(toolbar->isChecked());
     QVERIFY(status->isChecked());
 
@@ -349,7 +360,7 @@ void TestMainFrame::minimisingChangesNoColumn()
     QCOMPARE(run.Control().width(), run.Control().FormSize().width());
 }
 
-void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable_data()
+void TestMainFrame::axisBoxesAskTheFramesActions_data()
 {
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<bool>("accelerator");
@@ -366,8 +377,9 @@ void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable_data()
 }
 
 // An axis box in the window leaves to it exactly the keys of the frame's
-// accelerator table, with exactly their modifiers.
-void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable()
+// accelerator table, with exactly their modifiers, by asking the window's
+// actions (the keypad's keys among them, which no shortcut holds).
+void TestMainFrame::axisBoxesAskTheFramesActions()
 {
     QFETCH(QKeyCombination, key);
     QFETCH(bool, accelerator);
@@ -380,7 +392,7 @@ void TestMainFrame::axisBoxesAskTheFramesAcceleratorTable()
     auto *box = qobject_cast<CGraphEdit *>(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 1));
     QVERIFY(box);
     QCOMPARE(box->window(), &run.Frame());
-    QCOMPARE(run.Frame().IsAccelerator(key), accelerator);
+    QCOMPARE(AcceleratorCommand(key).has_value(), accelerator);
     const QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
     QCOMPARE(box->IsAcceleratorKey(press), accelerator);
 }
@@ -443,6 +455,62 @@ void TestMainFrame::menuKeysDoWhatTheMenuSays()
     if (box)
         QCOMPARE(box->text(), key == Qt::Key_Backspace ? u"1"_s : u"12"_s);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Each command's action holds its keys from the accelerator table: the
+// shortcuts, and the keypad's keys (which the window's key filter matches)
+// where an axis box finds them.
+void TestMainFrame::actionsCarryTheTablesKeys()
+{
+    RunningApp run;
+    QVERIFY(run.Started());
+    for (const Accelerator &accelerator : Accelerators()) {
+        QAction *action = run.Frame().GetAction(accelerator.command);
+        QVERIFY(action);
+        QVERIFY(run.Frame().actions().contains(action));
+        const QKeySequence key(accelerator.key);
+        const bool onTheKeypad = accelerator.key.keyboardModifiers() & Qt::KeypadModifier;
+        const auto keypad
+            = action->property(CGraphEdit::kKeypadKeysProperty).value<QList<QKeySequence>>();
+        QVERIFY2(action->shortcuts().contains(key) != onTheKeypad, qPrintable(key.toString()));
+        QVERIFY2(keypad.contains(key) == onTheKeypad, qPrintable(key.toString()));
+        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+    }
+}
+
+void TestMainFrame::windowKeysTriggerTheirActions_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<int>("after");
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << Command::GoForward << 25;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << Command::GoBack << 23;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers()
+                               << Command::GoBack << 23;
+    QTest::newRow("Alt+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << Command::GoForward << 25;
+}
+
+// The keys the window matches itself (the keypad's, Backspace) go through
+// the same actions as the shortcuts: each press triggers its action once.
+void TestMainFrame::windowKeysTriggerTheirActions()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(Command, command);
+    QFETCH(int, after);
+    RunningApp run;
+    QVERIFY(run.Started());
+    run.Doc().EnterScreen(24);
+    run.ShowScreen(24);
+    QSignalSpy triggered(run.Frame().GetAction(command), &QAction::triggered);
+    run.Graph().setFocus();
+    QTest::keyClick(&run.Graph(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(run.Screen(), after);
 }
 
 namespace {
@@ -515,7 +583,7 @@ void TestMainFrame::helpTopicsOpensTheHelpDocument()
     QVERIFY(run.Started());
     // From the toolbar button, as the student clicks it.
     QWidget *button
-        = run.Frame().m_wndToolBar->widgetForAction(run.Frame().GetAction(ID_HELP_FINDER));
+        = run.Frame().m_wndToolBar->widgetForAction(run.Frame().GetAction(Command::HelpFinder));
     QTest::mouseClick(button, Qt::LeftButton);
     CHelpWindow *help = run.Frame().GetHelpWindow();
     QVERIFY(help);
@@ -530,7 +598,7 @@ void TestMainFrame::helpTopicsOpensTheHelpDocument()
     help->Browser()->setSource(QUrl(QStringLiteral("#keys")));
     QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Ctrl+P")));
     // Asking again reuses the one window.
-    run.Frame().OnCommand(ID_HELP_FINDER);
+    run.Frame().OnCommand(Command::HelpFinder);
     QCOMPARE(run.Frame().GetHelpWindow(), help);
 }
 
@@ -570,7 +638,7 @@ void TestMainFrame::aboutBoxShowsWhoAndWhere()
         QTest::mouseClick(about->findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
         answered = true;
     });
-    frame.OnCommand(ID_APP_ABOUT);
+    frame.OnCommand(Command::AppAbout);
     QVERIFY(answered);
     QCOMPARE(title, QStringLiteral("About Plotwise"));
     for (const QString &text :
@@ -624,7 +692,7 @@ void TestMainFrame::settingsKeepPlacementAndBars()
         run.Frame().resize(1111, 777);
         QTRY_COMPARE(run.Frame().width(), 1111);
         placed = run.Frame().geometry();
-        run.Frame().GetAction(ID_VIEW_TOOLBAR)->trigger();
+        run.Frame().GetAction(Command::ViewToolBar)->trigger();
         run.Frame().close(); // keeps the settings
     }
     QSettings settings;
@@ -633,7 +701,7 @@ void TestMainFrame::settingsKeepPlacementAndBars()
     RunningApp again;
     QVERIFY(again.Started());
     QVERIFY(again.Frame().m_wndToolBar->isHidden());
-    QVERIFY(!again.Frame().GetAction(ID_VIEW_TOOLBAR)->isChecked());
+    QVERIFY(!again.Frame().GetAction(Command::ViewToolBar)->isChecked());
     QVERIFY(!again.Frame().statusBar()->isHidden());
     QCOMPARE(again.Frame().size(), placed.size());
 }
@@ -690,9 +758,9 @@ void TestMainFrame::printCommandsWaitForThePrinterTest()
     QVERIFY(run.Started());
     run.Doc().EnterScreen(3); // a graph screen
     run.ShowScreen(3);
-    QAction *print = run.Frame().GetAction(ID_FILE_PRINT);
-    QAction *preview = run.Frame().GetAction(ID_FILE_PRINT_PREVIEW);
-    QAction *setup = run.Frame().GetAction(ID_FILE_PRINT_SETUP);
+    QAction *print = run.Frame().GetAction(Command::FilePrint);
+    QAction *preview = run.Frame().GetAction(Command::FilePrintPreview);
+    QAction *setup = run.Frame().GetAction(Command::FilePrintSetup);
     QVERIFY(print && preview && setup);
     for (QAction *action : { print, preview, setup })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));

@@ -136,8 +136,8 @@ void TestNavigation::startsOnWelcomeScreen()
     QVERIFY(control.m_btnForward->isEnabled());
     QCOMPARE(control.m_btnBack->text(), QStringLiteral("< &Back"));
     QCOMPARE(control.m_btnForward->text(), QStringLiteral("For&ward >"));
-    QVERIFY(!run.Frame().GetAction(ID_GO_BACK)->isEnabled());
-    QVERIFY(run.Frame().GetAction(ID_GO_FORWARD)->isEnabled());
+    QVERIFY(!run.Frame().GetAction(Command::GoBack)->isEnabled());
+    QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
 }
 
 void TestNavigation::keypadKeysMoveForwardAndBack()
@@ -170,12 +170,12 @@ void TestNavigation::goMenuAndToolbarMove()
     RunningApp run;
     QVERIFY(run.Started());
     CMainFrame &frame = run.Frame();
-    frame.GetAction(ID_GO_FORWARD)->trigger();
+    frame.GetAction(Command::GoForward)->trigger();
     QCOMPARE(run.Screen(), 1);
-    QWidget *forward = frame.m_wndToolBar->widgetForAction(frame.GetAction(ID_GO_FORWARD));
+    QWidget *forward = frame.m_wndToolBar->widgetForAction(frame.GetAction(Command::GoForward));
     QTest::mouseClick(forward, Qt::LeftButton);
     QCOMPARE(run.Screen(), 2);
-    QWidget *back = frame.m_wndToolBar->widgetForAction(frame.GetAction(ID_GO_BACK));
+    QWidget *back = frame.m_wndToolBar->widgetForAction(frame.GetAction(Command::GoBack));
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(run.Screen(), 1);
     QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
@@ -207,7 +207,7 @@ void TestNavigation::backStopsAtStartAndLessonIntros()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, screen);
-    QCOMPARE(run.Frame().GetAction(ID_GO_BACK)->isEnabled(), screen != after);
+    QCOMPARE(run.Frame().GetAction(Command::GoBack)->isEnabled(), screen != after);
     QCOMPARE(run.Control().m_btnBack->isEnabled(), screen != after);
     QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), after);
@@ -253,9 +253,9 @@ void TestNavigation::forwardOnLastScreenDoesNothing()
     QVERIFY(!run.Control().m_btnForward->isEnabled());
     // The menu command stays enabled on the final screen and does nothing, not even a refresh
     // of the pane's text.
-    QVERIFY(run.Frame().GetAction(ID_GO_FORWARD)->isEnabled());
+    QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
     run.Control().m_editText->setPlainText(QStringLiteral("marker"));
-    run.Frame().GetAction(ID_GO_FORWARD)->trigger();
+    run.Frame().GetAction(Command::GoForward)->trigger();
     QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), kLastScreen);
     QCOMPARE(run.Control().m_editText->toPlainText(), QStringLiteral("marker"));
@@ -276,9 +276,9 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
             const bool back = !QList<int> { 0, 15, 23, 35, 45 }.contains(n);
             QVERIFY2(run.Control().m_btnBack->isEnabled() == back, where);
             QVERIFY2(run.Control().m_bBackEnabled == (back ? 1 : 0), where);
-            QVERIFY2(frame.GetAction(ID_GO_BACK)->isEnabled() == back, where);
+            QVERIFY2(frame.GetAction(Command::GoBack)->isEnabled() == back, where);
             QVERIFY2(run.Control().m_btnForward->isEnabled() == (n != kLastScreen), where);
-            QVERIFY2(frame.GetAction(ID_GO_FORWARD)->isEnabled(), where);
+            QVERIFY2(frame.GetAction(Command::GoForward)->isEnabled(), where);
             QVERIFY2(
                 run.Control().m_editText->toPlainText() == Shown(run.Doc().m_screens[n].m_strText),
                 where);
@@ -286,11 +286,11 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
             // A graph, or the summary at the end of a lesson, prints.
             const bool print
                 = printer && (ShowsGraph(n) || QList<int> { 11, 20, 31, 44, 53 }.contains(n));
-            QVERIFY2(frame.GetAction(ID_FILE_PRINT)->isEnabled() == print, where);
-            QVERIFY2(frame.GetAction(ID_FILE_PRINT_PREVIEW)->isEnabled() == print, where);
-            QVERIFY2(frame.GetAction(ID_FILE_PRINT_SETUP)->isEnabled() == printer, where);
+            QVERIFY2(frame.GetAction(Command::FilePrint)->isEnabled() == print, where);
+            QVERIFY2(frame.GetAction(Command::FilePrintPreview)->isEnabled() == print, where);
+            QVERIFY2(frame.GetAction(Command::FilePrintSetup)->isEnabled() == printer, where);
             for (int lesson = 1; lesson <= kLessonCount; ++lesson)
-                QVERIFY2(frame.GetAction(LessonCommand(lesson))->isEnabled(), where);
+                QVERIFY2(frame.GetAction(*LessonCommand(lesson))->isEnabled(), where);
         }
     }
 }
@@ -299,26 +299,21 @@ void TestNavigation::lessonCommandsFromAnywhere_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("lesson");
     QTest::addColumn<int>("first");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Ctrl+1 from the welcome")
-        << 0 << int(Qt::Key_1) << ID_LESSON_SCALING << 1 << u"lesson1.txt"_s;
-    QTest::newRow("Ctrl+2 from lesson 4")
-        << 40 << int(Qt::Key_2) << ID_LESSON_BEST_FIT << 15 << u"lesson2.txt"_s;
-    QTest::newRow("Ctrl+3 from lesson 1")
-        << 5 << int(Qt::Key_3) << ID_LESSON_ERRORS << 23 << u"lesson3.txt"_s;
-    QTest::newRow("Ctrl+4 from the end")
-        << 54 << int(Qt::Key_4) << ID_LESSON_LEAST_SQUARES << 35 << u"lesson4.txt"_s;
-    QTest::newRow("Ctrl+5 from lesson 2")
-        << 18 << int(Qt::Key_5) << ID_LESSON_LINE_QUALITY << 45 << u"lesson5.txt"_s;
+    QTest::newRow("Ctrl+1 from the welcome") << 0 << int(Qt::Key_1) << 1 << 1 << u"lesson1.txt"_s;
+    QTest::newRow("Ctrl+2 from lesson 4") << 40 << int(Qt::Key_2) << 2 << 15 << u"lesson2.txt"_s;
+    QTest::newRow("Ctrl+3 from lesson 1") << 5 << int(Qt::Key_3) << 3 << 23 << u"lesson3.txt"_s;
+    QTest::newRow("Ctrl+4 from the end") << 54 << int(Qt::Key_4) << 4 << 35 << u"lesson4.txt"_s;
+    QTest::newRow("Ctrl+5 from lesson 2") << 18 << int(Qt::Key_5) << 5 << 45 << u"lesson5.txt"_s;
 }
 
 void TestNavigation::lessonCommandsFromAnywhere()
 {
     QFETCH(int, from);
     QFETCH(int, key);
-    QFETCH(int, command);
+    QFETCH(int, lesson);
     QFETCH(int, first);
     QFETCH(QString, file);
     RunningApp run;
@@ -329,11 +324,10 @@ void TestNavigation::lessonCommandsFromAnywhere()
     Enter(run, from);
     QTest::keyClick(&run.Graph(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(run.Screen(), first);
-    QCOMPARE(run.Session().CheckedLesson(), command);
+    QCOMPARE(run.Session().CheckedLesson(), lesson);
     // The menu need not open for its check marks to be right.
-    for (int lesson = 1; lesson <= kLessonCount; ++lesson)
-        QCOMPARE(run.Frame().GetAction(LessonCommand(lesson))->isChecked(),
-            LessonCommand(lesson) == command);
+    for (int other = 1; other <= kLessonCount; ++other)
+        QCOMPARE(run.Frame().GetAction(*LessonCommand(other))->isChecked(), other == lesson);
     ScreenRecord fromFile;
     LoadScreen(fromFile, first);
     QVERIFY(fromFile.m_strText.size() > 0);
@@ -349,20 +343,20 @@ void TestNavigation::lessonCommandTwiceMakesFreshData()
     QVERIFY(run.Started());
     // Lesson 2's first graph is a banner; take lesson 4 from its intro to an
     // exercise, then start lesson 4 again.
-    run.Frame().GetAction(ID_LESSON_BEST_FIT)->trigger();
-    run.Frame().GetAction(ID_LESSON_BEST_FIT)->trigger();
+    run.Frame().GetAction(Command::LessonBestFit)->trigger();
+    run.Frame().GetAction(Command::LessonBestFit)->trigger();
     QCOMPARE(run.Screen(), 15);
-    QCOMPARE(run.Session().CheckedLesson(), ID_LESSON_BEST_FIT);
-    QVERIFY(run.Frame().GetAction(ID_LESSON_BEST_FIT)->isChecked());
+    QCOMPARE(run.Session().CheckedLesson(), 2);
+    QVERIFY(run.Frame().GetAction(Command::LessonBestFit)->isChecked());
     // A screen with generated data, entered twice, gets new points.
     Enter(run, 18);
-    const CPointData before = run.Doc().m_dataSet.m_points;
+    const QList<QPointF> before = run.Doc().m_dataSet.m_points.points;
     Enter(run, 18);
-    const CPointData &after = run.Doc().m_dataSet.m_points;
-    QCOMPARE(after.m_nCount, before.m_nCount);
+    const QList<QPointF> &after = run.Doc().m_dataSet.m_points.points;
+    QCOMPARE(after.size(), before.size());
     bool differs = false;
-    for (int i = 0; i < after.m_nCount; ++i)
-        differs = differs || after[i].m_y != before[i].m_y;
+    for (int i = 0; i < after.size(); ++i)
+        differs = differs || after[i].y() != before[i].y();
     QVERIFY(differs);
 }
 
@@ -370,14 +364,14 @@ void TestNavigation::checkMarkClearedOnFinalScreen()
 {
     RunningApp run;
     QVERIFY(run.Started());
-    run.Frame().GetAction(ID_LESSON_LINE_QUALITY)->trigger();
+    run.Frame().GetAction(Command::LessonLineQuality)->trigger();
     Enter(run, 53);
-    QVERIFY(run.Frame().GetAction(ID_LESSON_LINE_QUALITY)->isChecked());
+    QVERIFY(run.Frame().GetAction(Command::LessonLineQuality)->isChecked());
     QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), kLastScreen);
     // Painting the final screen clears the mark; the menu follows.
-    QTRY_COMPARE(run.Session().CheckedLesson(), kNoLessonCommand);
-    QTRY_VERIFY(!run.Frame().GetAction(ID_LESSON_LINE_QUALITY)->isChecked());
+    QTRY_COMPARE(run.Session().CheckedLesson(), kNoLesson);
+    QTRY_VERIFY(!run.Frame().GetAction(Command::LessonLineQuality)->isChecked());
 }
 
 void TestNavigation::clickInPaneKeepsCommandsWithGraphView()
@@ -388,13 +382,13 @@ void TestNavigation::clickInPaneKeepsCommandsWithGraphView()
     QTest::mouseClick(control.m_editText->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, control.height() - 2));
     // The commands still run, and the Go and Lessons items stay available.
-    QVERIFY(run.Frame().GetAction(ID_GO_FORWARD)->isEnabled());
-    QVERIFY(run.Frame().GetAction(ID_LESSON_ERRORS)->isEnabled());
+    QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
+    QVERIFY(run.Frame().GetAction(Command::LessonErrors)->isEnabled());
     QTest::keyClick(control.m_editText, Qt::Key_3, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 23);
     QTest::keyClick(control.m_editText, Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), 24);
-    QVERIFY(run.Frame().GetAction(ID_GO_BACK)->isEnabled());
+    QVERIFY(run.Frame().GetAction(Command::GoBack)->isEnabled());
     // The box is read-only: typing changes nothing, and Backspace there is
     // Go > Back, as outside any field.
     const QString text = control.m_editText->toPlainText();

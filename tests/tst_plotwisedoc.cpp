@@ -46,7 +46,7 @@ void TestPlotwiseDoc::welcomeScreen()
     // The welcome screen: the reset graph record, no points.
     QCOMPARE(doc.m_graph.m_xLabel, u" "_s);
     QCOMPARE(doc.m_graph.m_yFormat, u"%3.0f"_s);
-    QCOMPARE(doc.m_dataSet.m_points.m_nCount, 0);
+    QCOMPARE(doc.m_dataSet.m_points.points.size(), 0);
     // The text is that of the welcome file beside the program (empty while
     // the file is missing).
     QCOMPARE(doc.m_screens[0].m_strText, ReadScreenFile(ScreenFilePath(0)));
@@ -65,10 +65,10 @@ void TestPlotwiseDoc::entrySetsScreenBeforeTheCatalogue()
     QCOMPARE(doc.m_dataSet.m_nScreen, 18);
     QCOMPARE(doc.m_screens[18].m_nIndex, 18);
     QCOMPARE(doc.m_graph.m_title, u"Resistance"_s);
-    QCOMPARE(doc.m_dataSet.m_studentLine.m_start.m_x, 1 + 0.15 * 9);
-    QCOMPARE(doc.m_dataSet.m_studentLine.m_end.m_x, 1 + 0.85 * 9);
-    QCOMPARE(doc.m_dataSet.m_studentLine.m_start.m_y, 10 + 0.05 * 100);
-    QCOMPARE(doc.m_dataSet.m_points.m_nCount, 15);
+    QCOMPARE(doc.m_dataSet.m_studentLine.x1(), 1 + 0.15 * 9);
+    QCOMPARE(doc.m_dataSet.m_studentLine.x2(), 1 + 0.85 * 9);
+    QCOMPARE(doc.m_dataSet.m_studentLine.y1(), 10 + 0.05 * 100);
+    QCOMPARE(doc.m_dataSet.m_points.points.size(), 15);
 }
 
 // ResetForScreen, Reset and ClearPoints run before the new screen's settings.
@@ -80,14 +80,14 @@ void TestPlotwiseDoc::entryResetsBeforeSettingUp()
     doc.EnterScreen(28);
     QCOMPARE(doc.m_dataSet.m_systematicError, 4.0);
     doc.EnterScreen(4);
-    QCOMPARE(doc.m_dataSet.m_points.m_markerColor, COLORREF(0x000000));
+    QCOMPARE(doc.m_dataSet.m_points.markerColor, QColor(0, 0, 0));
 
     doc.EnterScreen(18);
     QCOMPARE(doc.m_graph.m_xFormat, u"%2.0f"_s);
     QCOMPARE(doc.m_graph.m_xMask, u"EE"_s);
     QCOMPARE(doc.m_dataSet.m_systematicError, 0.0);
-    QCOMPARE(doc.m_dataSet.m_points.m_markerColor, COLORREF(0x00FF00));
-    QCOMPARE(doc.m_dataSet.m_points.m_nCount, 15);
+    QCOMPARE(doc.m_dataSet.m_points.markerColor, QColor(0, 255, 0));
+    QCOMPARE(doc.m_dataSet.m_points.points.size(), 15);
 
     doc.EnterScreen(0);
     QCOMPARE(doc.m_graph.m_xLabel, u" "_s);
@@ -96,7 +96,7 @@ void TestPlotwiseDoc::entryResetsBeforeSettingUp()
     QCOMPARE(doc.m_graph.m_yFormat, u"%3.0f"_s);
     QCOMPARE(doc.m_dataSet.m_bFitLine, 0);
     QCOMPARE(doc.m_dataSet.m_bShowStudentLine, 0);
-    QCOMPARE(doc.m_dataSet.m_points.m_nCount, 0);
+    QCOMPARE(doc.m_dataSet.m_points.points.size(), 0);
 }
 
 void TestPlotwiseDoc::entryReplacesEditBoxes()
@@ -146,7 +146,7 @@ void TestPlotwiseDoc::entryCarriesTitleRangesSavedLineAndPoints()
 {
     CPlotwiseDoc doc;
     doc.EnterScreen(4);
-    const CPointData scaled = doc.m_dataSet.m_points;
+    const QList<QPointF> scaled = doc.m_dataSet.m_points.points;
     // What the accepted scaling leaves, as the scaling check would.
     doc.m_graph.m_xMin = 400;
     doc.m_graph.m_xRange = 400;
@@ -158,50 +158,50 @@ void TestPlotwiseDoc::entryCarriesTitleRangesSavedLineAndPoints()
     QCOMPARE(doc.m_graph.m_xRange, 400.0);
     QCOMPARE(doc.m_graph.m_yMin, 150.0);
     QCOMPARE(doc.m_graph.m_yRange, 100.0);
-    QCOMPARE(doc.m_dataSet.m_points.m_nCount, 8);
+    QCOMPARE(doc.m_dataSet.m_points.points.size(), 8);
     for (int i = 0; i < 8; ++i) {
-        QCOMPARE(doc.m_dataSet.m_points[i].m_x, scaled[i].m_x);
-        QCOMPARE(doc.m_dataSet.m_points[i].m_y, scaled[i].m_y);
+        QCOMPARE(doc.m_dataSet.m_points.points[i].x(), scaled[i].x());
+        QCOMPARE(doc.m_dataSet.m_points.points[i].y(), scaled[i].y());
     }
-    QCOMPARE(doc.m_dataSet.m_points.m_markerColor, COLORREF(0x00FF00));
+    QCOMPARE(doc.m_dataSet.m_points.markerColor, QColor(0, 255, 0));
 
     // A banner keeps the title and ranges; it only blackens the texts.
     doc.EnterScreen(11);
     QCOMPARE(doc.m_graph.m_title, u"Scaling Exercise 1"_s);
     QCOMPARE(doc.m_graph.m_xMin, 400.0);
-    QCOMPARE(doc.m_graph.m_titleColor, COLORREF(0x000000));
+    QCOMPARE(doc.m_graph.m_titleColor, QColor(0, 0, 0));
 
     // Without a line accepted on screen 41, 42 and 43 show the
     // least-squares line of all nine of their own points, outlier and all.
     for (int screen : { 42, 43 }) {
         doc.EnterScreen(screen);
-        const CLine pulled = LeastSquaresLine(doc.m_dataSet.m_points);
+        const QLineF pulled = LeastSquaresLine(doc.m_dataSet.m_points.points);
         QCOMPARE(doc.m_dataSet.m_bShowSavedLine, 1);
-        QCOMPARE(doc.m_dataSet.m_savedLine.m_start.m_x, pulled.m_start.m_x);
-        QCOMPARE(doc.m_dataSet.m_savedLine.m_start.m_y, pulled.m_start.m_y);
-        QCOMPARE(doc.m_dataSet.m_savedLine.m_end.m_y, pulled.m_end.m_y);
+        QCOMPARE(doc.m_dataSet.m_savedLine.x1(), pulled.x1());
+        QCOMPARE(doc.m_dataSet.m_savedLine.y1(), pulled.y1());
+        QCOMPARE(doc.m_dataSet.m_savedLine.y2(), pulled.y2());
         // The true line stays the yellow one on 43; 42's own is without
         // the outlier.
-        const CLine good
-            = screen == 42 ? LeastSquaresLine(doc.m_dataSet.m_points, 6) : CLine(2, 20, 9, 90);
-        QCOMPARE(doc.m_dataSet.m_correctLine.m_end.m_y, good.m_end.m_y);
+        const QLineF good = screen == 42 ? LeastSquaresLine(doc.m_dataSet.m_points.points, 6)
+                                         : QLineF(2, 20, 9, 90);
+        QCOMPARE(doc.m_dataSet.m_correctLine.y2(), good.y2());
     }
 
     // The line accepted on screen 41 is shown on 42 and 43.
     doc.EnterScreen(41);
-    doc.m_dataSet.m_savedLine = CLine(2, 25, 9, 85);
+    doc.m_dataSet.m_savedLine = QLineF(2, 25, 9, 85);
     doc.m_dataSet.m_nSavedLineScreen = 41;
     doc.m_dataSet.m_nChosenExponent = -4;
     doc.EnterScreen(42);
-    QCOMPARE(doc.m_dataSet.m_savedLine.m_start.m_y, 25.0);
-    QCOMPARE(doc.m_dataSet.m_savedLine.m_end.m_y, 85.0);
+    QCOMPARE(doc.m_dataSet.m_savedLine.y1(), 25.0);
+    QCOMPARE(doc.m_dataSet.m_savedLine.y2(), 85.0);
     QCOMPARE(doc.m_dataSet.m_bShowSavedLine, 1);
     doc.EnterScreen(43);
-    QCOMPARE(doc.m_dataSet.m_savedLine.m_end.m_y, 85.0);
+    QCOMPARE(doc.m_dataSet.m_savedLine.y2(), 85.0);
     QCOMPARE(doc.m_dataSet.m_nChosenExponent, -4);
     // m_savedPoints outlive the screens in between.
-    QCOMPARE(doc.m_dataSet.m_savedPoints.m_nCount, 8);
-    QCOMPARE(doc.m_dataSet.m_savedPoints[3].m_x, scaled[3].m_x);
+    QCOMPARE(doc.m_dataSet.m_savedPoints.points.size(), 8);
+    QCOMPARE(doc.m_dataSet.m_savedPoints.points[3].x(), scaled[3].x());
 }
 
 void TestPlotwiseDoc::entryLeavesCompletedAlone()
@@ -220,13 +220,13 @@ void TestPlotwiseDoc::enteringTwiceGivesNewData()
     platform::SeedRand(2026);
     CPlotwiseDoc doc;
     doc.EnterScreen(18);
-    const CPointData first = doc.m_dataSet.m_points;
+    const QList<QPointF> first = doc.m_dataSet.m_points.points;
     doc.EnterScreen(18);
-    QCOMPARE(doc.m_dataSet.m_points.m_nCount, first.m_nCount);
+    QCOMPARE(doc.m_dataSet.m_points.points.size(), first.size());
     int differing = 0;
-    for (int i = 0; i < first.m_nCount; ++i)
-        differing += doc.m_dataSet.m_points[i].m_y != first[i].m_y ? 1 : 0;
-    QCOMPARE(differing, first.m_nCount);
+    for (int i = 0; i < first.size(); ++i)
+        differing += doc.m_dataSet.m_points.points[i].y() != first[i].y() ? 1 : 0;
+    QCOMPARE(differing, first.size());
 }
 
 void TestPlotwiseDoc::outOfRangeScreenIsIgnored()

@@ -717,7 +717,7 @@ void TestProgress::typedNameIsLimited()
         QTest::keyClick(name, Qt::Key_Return);
         dialog->close();
     });
-    run.Frame().OnCommand(ID_FILE_PROGRESS_REPORT);
+    run.Frame().OnCommand(Command::FileProgressReport);
     QCOMPARE(answers.Remaining(), 0);
     QVERIFY(limitShown);
     QCOMPARE(limitText, u"A name can have at most 200 characters."_s);
@@ -758,14 +758,14 @@ void TestProgress::continueEntersOnlyWhatHasItsWork()
     const bool offer = passedBefore && expected != place;
     if (offer)
         answers.Then(PressOk); // repeat it
-    run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
+    run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), expected);
     QCOMPARE(answers.m_shown, offer ? QStringList { kRepeat } : QStringList());
     QCOMPARE(answers.Unexpected(), 0);
     const CDataSet &set = run.Doc().m_dataSet;
     if (place == 43) {
         QCOMPARE(set.m_bShowSavedLine, 1);
-        QVERIFY(set.m_savedLine.m_end.m_x > set.m_savedLine.m_start.m_x);
+        QVERIFY(set.m_savedLine.x2() > set.m_savedLine.x1());
         return;
     }
     // The exercise with its boxes, ready for the student's values; its
@@ -787,9 +787,9 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         RunningApp run(data.path());
         QVERIFY(run.Started());
         QCOMPARE(CProgress::DefaultFilePath(), RecordPath(data.path()));
-        QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+        QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
         ModalAnswers answers;
-        run.Frame().OnCommand(ID_LESSON_SCALING);
+        run.Frame().OnCommand(Command::LessonScaling);
         QVERIFY(WalkTo(run, answers, 15));
         QVERIFY(WalkTo(run, answers, 23));
         QVERIFY(WalkTo(run, answers, 27));
@@ -798,13 +798,14 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         answers.Then(PressEsc);
         ClickForward(run);
         answers.Then(ChooseErrorType(true)).Then(PressOk);
-        CLine wrong = run.Doc().m_dataSet.m_correctLine;
-        wrong.m_end.m_y += 10 * (std::abs(wrong.m_end.m_y - wrong.m_start.m_y) + 1.0);
+        QLineF wrong = run.Doc().m_dataSet.m_correctLine;
+        wrong.setP2(
+            QPointF(wrong.x2(), wrong.y2() + 10 * (std::abs(wrong.y2() - wrong.y1()) + 1.0)));
         run.Doc().m_dataSet.SetStudentLine(wrong);
         ClickForward(run);
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
-        QVERIFY(run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+        QVERIFY(run.Frame().GetAction(Command::GoContinue)->isEnabled());
         // Within the run that made the record the welcome screen is as always.
         run.Doc().EnterScreen(0);
         run.ShowScreen(0);
@@ -839,18 +840,18 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
 
     // Continue: screen 27 set up afresh, the check mark on lesson 3, no offer.
     ModalAnswers answers;
-    QVERIFY(run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
-    run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
+    QVERIFY(run.Frame().GetAction(Command::GoContinue)->isEnabled());
+    run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
     QCOMPARE(run.Control().m_strText, run.Doc().m_screens[27].m_strText);
-    QVERIFY(run.Doc().m_dataSet.m_points.m_nCount > 0);
-    QVERIFY(run.Frame().GetAction(ID_LESSON_ERRORS)->isChecked());
-    QVERIFY(!run.Frame().GetAction(ID_LESSON_SCALING)->isChecked());
+    QVERIFY(run.Doc().m_dataSet.m_points.points.size() > 0);
+    QVERIFY(run.Frame().GetAction(Command::LessonErrors)->isChecked());
+    QVERIFY(!run.Frame().GetAction(Command::LessonScaling)->isChecked());
     QCOMPARE(answers.Unexpected(), 0);
 
     // Lessons 1 and 2 show as passed: coming to 18 offers the repeat, and
     // skipping it comes to 19, passed too, which offers in turn.
-    run.Frame().OnCommand(ID_LESSON_BEST_FIT);
+    run.Frame().OnCommand(Command::LessonBestFit);
     answers.Then(PressEsc).Then(PressEsc); // skip both exercises
     for (int i = 0; i < 3; ++i)
         ClickForward(run);
@@ -890,13 +891,13 @@ void TestProgress::damagedFileDoesNotStopTheProgram()
     QVERIFY(message->text().contains(u"progress.damaged-"_s));
     QCOMPARE(DamagedCopies(QFileInfo(path).absolutePath()).size(), 1);
     // A fresh record: nothing to continue, no hint, no marks.
-    QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+    QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
     QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
     message->close();
     QTRY_VERIFY(!ProblemMessage(run));
 
     // The lesson goes on and is kept, and the message does not come again.
-    run.Frame().OnCommand(ID_LESSON_BEST_FIT);
+    run.Frame().OnCommand(Command::LessonBestFit);
     ClickForward(run);
     QCOMPARE(run.Screen(), 16);
     QVERIFY(!ProblemMessage(run));
@@ -913,7 +914,7 @@ void TestProgress::startOverAsksFirst()
     QVERIFY(run.Started());
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
     ModalAnswers answers;
-    run.Frame().GetAction(ID_GO_CONTINUE)->trigger();
+    run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
 
     // Enter (the safe default, Cancel), Esc and Cancel keep everything; the
@@ -932,7 +933,7 @@ void TestProgress::startOverAsksFirst()
     };
     for (const ModalAnswers::Answer &keep : keeps) {
         answers.Then(keep);
-        run.Frame().GetAction(ID_GO_START_OVER)->trigger();
+        run.Frame().GetAction(Command::GoStartOver)->trigger();
         QCOMPARE(answers.m_shown.last(), CMainFrame::StartOverQuestion());
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
@@ -943,11 +944,11 @@ void TestProgress::startOverAsksFirst()
     // Start over forgets the record and the marks, keeps the name, and shows the
     // welcome screen without the hint.
     answers.Then(PressOk);
-    run.Frame().GetAction(ID_GO_START_OVER)->trigger();
+    run.Frame().GetAction(Command::GoStartOver)->trigger();
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(run.Screen(), 0);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
-    QVERIFY(!run.Frame().GetAction(ID_GO_CONTINUE)->isEnabled());
+    QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
     QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
     CProgress kept(RecordPath(data.path()));
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);

@@ -21,9 +21,9 @@ namespace {
 
 void SetResiduals(CDataSet &data, const QList<QPointF> &points)
 {
-    data.m_points.Allocate(int(points.size()));
+    data.m_points.points = QList<QPointF>(int(points.size()));
     for (int i = 0; i < points.size(); ++i)
-        data.m_points[i] = CPos(points[i].x(), points[i].y());
+        data.m_points.points[i] = QPointF(points[i].x(), points[i].y());
 }
 
 // Twelve residuals at 4, 12, ..., 92 °C made by `shape`.
@@ -50,14 +50,14 @@ double Scatter(int i)
 void SetCurve(CDataSet &data, CurveKind kind, double constant)
 {
     data.m_nPattern = int(kind);
-    data.m_points.Allocate(10);
+    data.m_points.points = QList<QPointF>(10);
     for (int i = 0; i < 10; ++i) {
         if (kind == CurveKind::Square) {
             const double t = 0.2 * (i + 1);
-            data.m_points[i] = CPos(t, constant * t * t);
+            data.m_points.points[i] = QPointF(t, constant * t * t);
         } else {
             const double t = i + 1.0;
-            data.m_points[i] = CPos(t, 900.0 * std::exp(-constant * t));
+            data.m_points.points[i] = QPointF(t, 900.0 * std::exp(-constant * t));
         }
     }
 }
@@ -450,7 +450,7 @@ void TestQualityChecks::straighteningAnswers()
     CDataSet data;
     data.m_nScreen = kStraighteningScreen;
     SetCurve(data, CurveKind(kind), constant);
-    const std::optional<double> fitted = CurveConstant(data.m_points, CurveKind(kind));
+    const std::optional<double> fitted = CurveConstant(data.m_points.points, CurveKind(kind));
     QVERIFY(fitted);
     QVERIFY(std::fabs(*fitted - constant) < 1e-9);
     const StraighteningAnswer answer { plot, typed, unit };

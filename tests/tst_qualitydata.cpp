@@ -20,25 +20,25 @@ namespace {
 
 constexpr int kDataSets = 300;
 
-bool InPlot(const CGraphAxes &axes, const CPos &p)
+bool InPlot(const CGraphAxes &axes, const QPointF &p)
 {
-    return p.m_x >= axes.m_xMin && p.m_x <= axes.m_xMin + axes.m_xRange && p.m_y >= axes.m_yMin
-        && p.m_y <= axes.m_yMin + axes.m_yRange;
+    return p.x() >= axes.m_xMin && p.x() <= axes.m_xMin + axes.m_xRange && p.y() >= axes.m_yMin
+        && p.y() <= axes.m_yMin + axes.m_yRange;
 }
 
 bool AllInPlot(const CPlotwiseDoc &doc)
 {
-    for (int i = 0; i < doc.m_dataSet.m_points.m_nCount; ++i)
-        if (!InPlot(doc.m_graph, doc.m_dataSet.m_points[i]))
+    for (int i = 0; i < doc.m_dataSet.m_points.points.size(); ++i)
+        if (!InPlot(doc.m_graph, doc.m_dataSet.m_points.points[i]))
             return false;
     return true;
 }
 
-std::vector<double> Column(const CPointData &points, bool x)
+std::vector<double> Column(const QList<QPointF> &points, bool x)
 {
     std::vector<double> values;
-    for (int i = 0; i < points.m_nCount; ++i)
-        values.push_back(x ? points[i].m_x : points[i].m_y);
+    for (int i = 0; i < points.size(); ++i)
+        values.push_back(x ? points[i].x() : points[i].y());
     return values;
 }
 
@@ -98,17 +98,17 @@ void TestQualityData::residualTableBalances()
         doc.EnterScreen(kResidualsScreen);
         const CDataSet &data = doc.m_dataSet;
         QVERIFY(data.m_fit);
-        QCOMPARE(data.m_points.m_nCount, 10);
+        QCOMPARE(data.m_points.points.size(), 10);
         QVERIFY(AllInPlot(doc));
         QVERIFY(data.m_bShowCorrectLine);
         const QString &text = doc.m_screens[kResidualsScreen].m_strText;
         QCOMPARE(Captured(text, u"The residuals add up to (\\S+) mm"_s), u"0.00"_s);
         // The line's ends lie on the fit of the drawn points.
-        const std::optional<CLinearFit> fit = FitLine(data.m_points);
+        const std::optional<CLinearFit> fit = FitLine(data.m_points.points);
         QVERIFY(fit);
         QVERIFY(std::fabs(fit->m_slope - data.m_fit->m_slope) < 1e-12);
-        QVERIFY(std::fabs(data.m_correctLine.m_start.m_y - fit->ValueAt(1)) < 1e-9);
-        QVERIFY(std::fabs(data.m_correctLine.m_end.m_y - fit->ValueAt(10)) < 1e-9);
+        QVERIFY(std::fabs(data.m_correctLine.y1() - fit->ValueAt(1)) < 1e-9);
+        QVERIFY(std::fabs(data.m_correctLine.y2() - fit->ValueAt(10)) < 1e-9);
         // Each row: load, extension, the line's value, their difference.
         const QStringList lines = text.split(u"\r\n"_s);
         const qsizetype header
@@ -117,10 +117,10 @@ void TestQualityData::residualTableBalances()
         for (int i = 0; i < 10; ++i) {
             const QStringList cells = lines[header + 1 + i].split(u'\t');
             QCOMPARE(cells.size(), 4);
-            QCOMPARE(cells[0].toDouble(), data.m_points[i].m_x);
-            QCOMPARE(cells[1].toDouble(), data.m_points[i].m_y);
+            QCOMPARE(cells[0].toDouble(), data.m_points.points[i].x());
+            QCOMPARE(cells[1].toDouble(), data.m_points.points[i].y());
             QVERIFY(std::fabs(cells[3].toDouble()
-                        - (data.m_points[i].m_y - fit->ValueAt(data.m_points[i].m_x)))
+                        - (data.m_points.points[i].y() - fit->ValueAt(data.m_points.points[i].x())))
                 <= 0.005 + 1e-12);
         }
     }
@@ -138,13 +138,14 @@ void TestQualityData::residualPlotIsABand()
         QVERIFY(data.m_bResidualPlot);
         QVERIFY(data.m_fit);
         QVERIFY(AllInPlot(doc));
-        const std::vector<double> residuals = Residuals(data.m_savedPoints, *data.m_fit);
-        QCOMPARE(data.m_points.m_nCount, data.m_savedPoints.m_nCount);
-        for (int i = 0; i < data.m_points.m_nCount; ++i) {
-            QCOMPARE(data.m_points[i].m_x, data.m_savedPoints[i].m_x);
-            QCOMPARE(data.m_points[i].m_y, residuals[std::size_t(i)]);
+        const std::vector<double> residuals = Residuals(data.m_savedPoints.points, *data.m_fit);
+        QCOMPARE(data.m_points.points.size(), data.m_savedPoints.points.size());
+        for (int i = 0; i < data.m_points.points.size(); ++i) {
+            QCOMPARE(data.m_points.points[i].x(), data.m_savedPoints.points[i].x());
+            QCOMPARE(data.m_points.points[i].y(), residuals[std::size_t(i)]);
         }
-        QCOMPARE(ClassifyResiduals(Column(data.m_points, true), Column(data.m_points, false)),
+        QCOMPARE(ClassifyResiduals(
+                     Column(data.m_points.points, true), Column(data.m_points.points, false)),
             ResidualPattern::Band);
     }
 }
@@ -167,8 +168,8 @@ void TestQualityData::patternExerciseShowsItsPattern()
         // line with an intercept.
         QCOMPARE(data.m_fit->m_model == FitModel::ThroughOrigin,
             data.m_nPattern == int(ResidualPattern::Trend));
-        const std::optional<ResidualPattern> shown
-            = ClassifyResiduals(Column(data.m_points, true), Column(data.m_points, false));
+        const std::optional<ResidualPattern> shown = ClassifyResiduals(
+            Column(data.m_points.points, true), Column(data.m_points.points, false));
         QVERIFY2(shown && int(*shown) == data.m_nPattern, qPrintable(QString::number(seed)));
         seen.insert(data.m_nPattern);
     }
@@ -199,9 +200,7 @@ void TestQualityData::uncertaintyExamplePassesTheCheck()
         QVERIFY(std::fabs(formula - data.m_fit->m_slopeUncertainty) < 5e-5);
         QVERIFY2(half >= formula / 2 && half <= 2 * formula, qPrintable(text));
         // Steepest above the least-squares slope, shallowest below it.
-        const auto slope = [](const CLine &l) {
-            return (l.m_end.m_y - l.m_start.m_y) / (l.m_end.m_x - l.m_start.m_x);
-        };
+        const auto slope = [](const QLineF &l) { return (l.y2() - l.y1()) / (l.x2() - l.x1()); };
         QVERIFY(slope(data.m_savedLine) > data.m_fit->m_slope);
         QVERIFY(slope(data.m_secondSavedLine) < data.m_fit->m_slope);
         // u(b) = s / √Σ(x - x̄)² with the text's own numbers.
@@ -226,9 +225,9 @@ void TestQualityData::slopeExerciseCanBeAnsweredFromItsText()
         QVERIFY(AllInPlot(doc));
         const QString &text = doc.m_screens[kSlopeScreen].m_strText;
         const QList<QPointF> rows = TableRows(text, u"Time (s)\tSpeed (m/s)"_s);
-        QCOMPARE(rows.size(), qsizetype(data.m_points.m_nCount));
+        QCOMPARE(rows.size(), qsizetype(data.m_points.points.size()));
         for (int i = 0; i < rows.size(); ++i)
-            QCOMPARE(QPointF(data.m_points[i].m_x, data.m_points[i].m_y), rows[i]);
+            QCOMPARE(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()), rows[i]);
         const QRegularExpressionMatch ends = QRegularExpression(
             u"runs from \\((\\S+) s, (\\S+) m/s\\) to \\((\\S+) s, (\\S+) m/s\\)"_s)
                                                  .match(text);
@@ -261,8 +260,8 @@ void TestQualityData::fallExampleGivesG()
         QVERIFY(std::fabs(g - 2 * data.m_fit->m_slope) <= 0.005 + 1e-12);
         QVERIFY2(std::fabs(g - 9.81) < 0.3, qPrintable(text));
         // The yellow line starts at the origin.
-        QCOMPARE(data.m_correctLine.m_start.m_x, 0.0);
-        QCOMPARE(data.m_correctLine.m_start.m_y, 0.0);
+        QCOMPARE(data.m_correctLine.x1(), 0.0);
+        QCOMPARE(data.m_correctLine.y1(), 0.0);
     }
 }
 
@@ -284,12 +283,12 @@ void TestQualityData::straighteningExerciseCanBeAnsweredFromItsTable()
         const QString &text = doc.m_screens[kStraighteningScreen].m_strText;
         const QList<QPointF> rows = TableRows(
             text, bDecay ? u"Time (min)\tCount rate (counts/s)"_s : u"Time (s)\tDistance (m)"_s);
-        QCOMPARE(rows.size(), qsizetype(data.m_points.m_nCount));
-        CPointData fromTable;
-        fromTable.Allocate(int(rows.size()));
+        QCOMPARE(rows.size(), qsizetype(data.m_points.points.size()));
+        QList<QPointF> fromTable;
+        fromTable.resize(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
-            QCOMPARE(QPointF(data.m_points[i].m_x, data.m_points[i].m_y), rows[i]);
-            fromTable[i] = CPos(rows[i].x(), rows[i].y());
+            QCOMPARE(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()), rows[i]);
+            fromTable[i] = QPointF(rows[i].x(), rows[i].y());
         }
         const CurveKind kind = bDecay ? CurveKind::Decay : CurveKind::Square;
         const std::optional<double> constant = CurveConstant(fromTable, kind);
@@ -306,24 +305,24 @@ void TestQualityData::straighteningExerciseCanBeAnsweredFromItsTable()
 
 void TestQualityData::handLinesNeedFourPoints()
 {
-    CPointData points;
-    points.Allocate(3);
+    QList<QPointF> points;
+    points.resize(3);
     for (int i = 0; i < 3; ++i)
-        points[i] = CPos(i, 2.0 * i + (i == 1 ? 0.5 : 0.0));
+        points[i] = QPointF(i, 2.0 * i + (i == 1 ? 0.5 : 0.0));
     const std::optional<CLinearFit> fit = FitLine(points);
     QVERIFY(fit);
     QVERIFY(!HandMethodLines(points, *fit));
-    points.Allocate(4);
+    points.resize(4);
     for (int i = 0; i < 4; ++i)
-        points[i] = CPos(i, 2.0 * i + (i % 2 ? 0.5 : -0.5));
+        points[i] = QPointF(i, 2.0 * i + (i % 2 ? 0.5 : -0.5));
     const std::optional<CLinearFit> four = FitLine(points);
     QVERIFY(four);
     const std::optional<HandLines> lines = HandMethodLines(points, *four);
     QVERIFY(lines);
     // Both run from the first x to the last, the steeper above at the right.
-    QCOMPARE(lines->steepest.m_start.m_x, 0.0);
-    QCOMPARE(lines->steepest.m_end.m_x, 3.0);
-    QVERIFY(lines->steepest.m_end.m_y > lines->shallowest.m_end.m_y);
+    QCOMPARE(lines->steepest.x1(), 0.0);
+    QCOMPARE(lines->steepest.x2(), 3.0);
+    QVERIFY(lines->steepest.y2() > lines->shallowest.y2());
     QVERIFY(lines->HalfDifference() > 0);
 }
 
@@ -365,10 +364,10 @@ void TestQualityData::textsDescribeTheirPoints()
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(screen);
         QVERIFY2(doc.m_screens[screen].m_strText.contains(claim), qPrintable(claim));
-        const CPointData &points = doc.m_dataSet.m_points;
-        QCOMPARE(points.m_nCount, int(xs.size()));
-        for (int i = 0; i < points.m_nCount; ++i)
-            QVERIFY2(std::fabs(points[i].m_x - xs[i]) < 1e-9, qPrintable(QString::number(i)));
+        const QList<QPointF> &points = doc.m_dataSet.m_points.points;
+        QCOMPARE(points.size(), int(xs.size()));
+        for (int i = 0; i < points.size(); ++i)
+            QVERIFY2(std::fabs(points[i].x() - xs[i]) < 1e-9, qPrintable(QString::number(i)));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/random.h"
 
 #include <QImage>
@@ -33,7 +33,7 @@ QImage Paint(CPlotwiseDoc &doc, GraphLayout &layout, bool printing = false)
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(printing ? Qt::white : Qt::black);
-    DrawSurface surface(&image, printing);
+    CExactPainter surface(&image, printing);
     layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, kClient);
     return image;
 }
@@ -59,8 +59,8 @@ QRect PlotInside(const GraphLayout &layout)
 bool NearAMarker(
     const CDataSet &data, const CGraphAxes &axes, const GraphLayout &layout, QPoint p, int reach)
 {
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint c = ValueToPixel(axes, layout, data.m_points[i]);
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const QPoint c = ValueToPixel(axes, layout, data.m_points.points[i]);
         if (std::abs(c.x() - p.x()) <= reach && std::abs(c.y() - p.y()) <= reach)
             return true;
     }
@@ -103,8 +103,8 @@ void TestResidualPlot::markersAndZeroLine()
     const QImage image = Paint(doc, layout);
     const CGraphAxes &axes = doc.m_graph;
     // Each residual: an 8-pixel green marker centred on its pixel.
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const QPoint c = ValueToPixel(axes, layout, data.m_points[i]);
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const QPoint c = ValueToPixel(axes, layout, data.m_points.points[i]);
         QVERIFY(PlotInside(layout).contains(c));
         const QRect box(c - QPoint(4, 4), QSize(8, 8));
         QVERIFY2(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))).contains(box),

@@ -33,14 +33,14 @@ struct Extent
 };
 
 // The smallest and the largest value of each axis over all points.
-Extent DataExtent(const CPointData &points, double xFactor = 1.0)
+Extent DataExtent(const QList<QPointF> &points, double xFactor = 1.0)
 {
-    Extent e { points[0].m_x, points[0].m_x, points[0].m_y, points[0].m_y };
-    for (int i = 1; i < points.m_nCount; ++i) {
-        e.xLo = std::min(e.xLo, points[i].m_x);
-        e.xHi = std::max(e.xHi, points[i].m_x);
-        e.yLo = std::min(e.yLo, points[i].m_y);
-        e.yHi = std::max(e.yHi, points[i].m_y);
+    Extent e { points[0].x(), points[0].x(), points[0].y(), points[0].y() };
+    for (int i = 1; i < points.size(); ++i) {
+        e.xLo = std::min(e.xLo, points[i].x());
+        e.xHi = std::max(e.xHi, points[i].x());
+        e.yLo = std::min(e.yLo, points[i].y());
+        e.yHi = std::max(e.yHi, points[i].y());
     }
     return { e.xLo * xFactor, e.xHi * xFactor, e.yLo, e.yHi };
 }
@@ -62,13 +62,14 @@ void TypeValues(const std::vector<QPointer<QLineEdit>> &boxes, const QList<doubl
 }
 
 // Whether every point maps into the plot, edges included.
-bool AllPointsInPlot(const CGraphAxes &axes, const GraphLayout &layout, const CPointData &points)
+bool AllPointsInPlot(
+    const CGraphAxes &axes, const GraphLayout &layout, const QList<QPointF> &points)
 {
-    if (points.m_nCount < 1)
+    if (points.size() < 1)
         return false;
     const QRect plot(
         layout.plot.left(), layout.plot.top(), layout.plot.width() + 1, layout.plot.height() + 1);
-    for (int i = 0; i < points.m_nCount; ++i) {
+    for (int i = 0; i < points.size(); ++i) {
         if (!plot.contains(ValueToPixel(axes, layout, points[i])))
             return false;
     }
@@ -124,7 +125,7 @@ private slots:
         CGraphAxes &axes = m_pDoc->m_graph;
         // The boxes are the view's own.
         QCOMPARE(m_pView->AxisBoxes(Axis::Vertical).front()->parentWidget(), m_pView.get());
-        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points);
+        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points.points);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         const QList<double> H = NiceValues(e.xLo, e.xHi);
         TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
@@ -147,7 +148,7 @@ private slots:
         const QPoint corner = ValueToPixel(axes, layout, H.front(), V.front());
         QCOMPARE(corner.x(), layout.plot.left());
         QCOMPARE(corner.y(), layout.plot.top() + layout.plot.height());
-        QVERIFY(AllPointsInPlot(axes, layout, m_pDoc->m_dataSet.m_points));
+        QVERIFY(AllPointsInPlot(axes, layout, m_pDoc->m_dataSet.m_points.points));
     }
 
     void scalingExerciseFails()
@@ -155,7 +156,7 @@ private slots:
         RecordingStudent recorder;
         Enter(4);
         CGraphAxes &axes = m_pDoc->m_graph;
-        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points);
+        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points.points);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         QList<double> H = NiceValues(e.xLo, e.xHi);
         const double yMinBefore = axes.m_yMin;
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(data.m_nExponent, -4);
         // The student chose 10 to the -3 in the exponent dialog.
         data.m_nChosenExponent = -3;
-        const Extent e = DataExtent(data.m_savedPoints, 0.1);
+        const Extent e = DataExtent(data.m_savedPoints.points, 0.1);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         const QList<double> H = NiceValues(e.xLo, e.xHi);
         TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
@@ -233,22 +234,22 @@ private slots:
             QStringLiteral("The horizontal axis range\n\n") + QString::number(H.back()) + u" - "
                 + QString::number(H.front()) + u" = " + QString::number(H.back() - H.front()));
         QVERIFY2(recorder.Last().contains(u"The smallest x value, "
-                     + QString::number(data.m_points[0].m_x) + u", lies to the left of your "
+                     + QString::number(data.m_points.points[0].x()) + u", lies to the left of your "
                      + u"leftmost box, " + QString::number(H.front()) + u"."),
             qPrintable(recorder.Last()));
-        const double savedFirstX = data.m_savedPoints[0].m_x;
-        QCOMPARE(data.m_points[0].m_x, savedFirstX * 1e-4);
+        const double savedFirstX = data.m_savedPoints.points[0].x();
+        QCOMPARE(data.m_points.points[0].x(), savedFirstX * 1e-4);
 
         data.m_nChosenExponent = -3;
         QCOMPARE(int(CheckAxisScaling(data, axes, recorder)), 0);
         QCOMPARE(recorder.Messages().size(), 1);
         QCOMPARE(axes.m_xMin, H.front());
-        QCOMPARE(data.m_savedPoints[0].m_x, savedFirstX / 10);
+        QCOMPARE(data.m_savedPoints.points[0].x(), savedFirstX / 10);
 
         // The answer screen shows the rescaled points on the typed axes.
         Enter(10);
         QCOMPARE(axes.m_xLabel, QStringLiteral("X (10⁻³)"));
-        QVERIFY(AllPointsInPlot(axes, m_pView->Layout(), data.m_points));
+        QVERIFY(AllPointsInPlot(axes, m_pView->Layout(), data.m_points.points));
     }
 };
 

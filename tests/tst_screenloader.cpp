@@ -67,7 +67,7 @@ int RunChild(int argc, char **argv)
         CPlotwiseDoc doc;
         doc.EnterScreen(n);
         out[u"text"_s] = doc.m_screens[n].m_strText;
-        out[u"points"_s] = doc.m_dataSet.m_points.m_nCount;
+        out[u"points"_s] = doc.m_dataSet.m_points.points.size();
     } else {
         ScreenRecord rec;
         rec.m_bCompleted = 1;

@@ -10,7 +10,6 @@
 #include "exercise/graphaxes.h"
 #include "lesson/screencatalogue.h"
 #include "lesson/screentable.h"
-#include "resource.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -199,37 +198,31 @@ private slots:
         }
     }
 
-    void lessonCommands_data()
+    void lessons_data()
     {
         QTest::addColumn<int>("lesson");
-        QTest::addColumn<int>("command");
         QTest::addColumn<QString>("banner");
-        QTest::newRow("lesson 1") << 1 << ID_LESSON_SCALING << u"Lesson 1: Scaling"_s;
-        QTest::newRow("lesson 2") << 2 << ID_LESSON_BEST_FIT << u"Lesson 2: Best Fit Line"_s;
-        QTest::newRow("lesson 3") << 3 << ID_LESSON_ERRORS << u"Lesson 3: Errors"_s;
-        QTest::newRow("lesson 4") << 4 << ID_LESSON_LEAST_SQUARES
-                                  << u"Lesson 4: Least Squares Fit"_s;
-        QTest::newRow("lesson 5") << 5 << ID_LESSON_LINE_QUALITY
-                                  << u"Lesson 5: How Good Is the Line?"_s;
+        QTest::newRow("lesson 1") << 1 << u"Lesson 1: Scaling"_s;
+        QTest::newRow("lesson 2") << 2 << u"Lesson 2: Best Fit Line"_s;
+        QTest::newRow("lesson 3") << 3 << u"Lesson 3: Errors"_s;
+        QTest::newRow("lesson 4") << 4 << u"Lesson 4: Least Squares Fit"_s;
+        QTest::newRow("lesson 5") << 5 << u"Lesson 5: How Good Is the Line?"_s;
     }
 
-    // Each lesson's command leads to its intro, the first screen of the
-    // lesson on the way Forward goes, whose banner names the lesson and whose
-    // click runs the same command.
-    void lessonCommands()
+    // Each lesson leads to its intro, the first screen of the lesson on the
+    // way Forward goes, whose banner names the lesson and whose click starts
+    // the same lesson.
+    void lessons()
     {
         QFETCH(int, lesson);
-        QFETCH(int, command);
         QFETCH(QString, banner);
-        QCOMPARE(LessonCommand(lesson), command);
-        QCOMPARE(LessonOfCommand(command), lesson);
         const int first = FirstScreenOfLesson(lesson);
         QVERIFY(IsScreen(first));
         QCOMPARE(FileOf(first), QStringLiteral("lesson%1.txt").arg(lesson));
         const ScreenFacts &facts = Screen(first);
         QCOMPARE(facts.kind, ScreenKind::LessonIntro);
         QCOMPARE(facts.nLesson, lesson);
-        QCOMPARE(BannerCommand(first), command);
+        QCOMPARE(BannerLesson(first), lesson);
         QCOMPARE(QString::fromUtf16(facts.banner), banner);
         const QList<int> walk = ForwardWalk();
         const auto reached = std::find_if(
@@ -244,27 +237,19 @@ private slots:
         QTest::newRow("0") << 0;
         QTest::newRow("6") << 6;
         QTest::newRow("-1") << -1;
-        QTest::newRow("Back command") << ID_GO_BACK;
-        QTest::newRow("Forward command") << ID_GO_FORWARD;
-        QTest::newRow("no lesson command") << kNoLessonCommand;
-        QTest::newRow("before the lesson commands") << ID_LESSON_SCALING - 1;
-        QTest::newRow("after lesson 4's command") << ID_LESSON_LEAST_SQUARES + 1;
-        QTest::newRow("after the lesson commands") << ID_LESSON_LINE_QUALITY + 1;
         QTest::newRow("smallest int") << INT_MIN;
         QTest::newRow("largest int") << INT_MAX;
     }
 
-    // A number that is no lesson, or a command that is no lesson's, leads
-    // nowhere.
+    // A number that is no lesson's leads nowhere, and no banner stands for
+    // it.
     void noLesson()
     {
         QFETCH(int, number);
-        QCOMPARE(LessonOfCommand(number), -1);
-        QCOMPARE(FirstScreenOfLesson(LessonOfCommand(number)), -1);
-        if (number < 1 || number > kLessonCount) {
-            QCOMPARE(FirstScreenOfLesson(number), -1);
-            QCOMPARE(LessonCommand(number), 0);
-        }
+        QCOMPARE(FirstScreenOfLesson(number), -1);
+        for (int n = kFirstScreen; n <= kLastScreen; ++n)
+            if (number != 0)
+                QVERIFY2(BannerLesson(n) != number, qPrintable(QString::number(n)));
     }
 
     // The pane shows a banner on the welcome, intro and final screens, the
@@ -285,8 +270,8 @@ private slots:
             QVERIFY2((facts.banner != nullptr) == bBannerScreen, where);
             QVERIFY2(
                 facts.bGraph == (!bBannerScreen && facts.kind != ScreenKind::LessonEnd), where);
-            // Only a lesson's banner carries a lesson command.
-            QVERIFY2((BannerCommand(n) != 0) == (facts.kind == ScreenKind::LessonIntro), where);
+            // Only a lesson's banner stands for a lesson.
+            QVERIFY2((BannerLesson(n) != 0) == (facts.kind == ScreenKind::LessonIntro), where);
         }
         QCOMPARE(QString::fromUtf16(Screen(kFirstScreen).banner), u"Welcome to Plotwise"_s);
         QCOMPARE(QString::fromUtf16(Screen(kLastScreen).banner), u"End"_s);
@@ -484,7 +469,7 @@ private slots:
         QVERIFY(!facts.bGraph);
         QVERIFY(!facts.bPrintable);
         QVERIFY(facts.banner == nullptr);
-        QCOMPARE(BannerCommand(number), 0);
+        QCOMPARE(BannerLesson(number), 0);
         QCOMPARE(facts.nLesson, 0);
         QVERIFY(!facts.bBack);
         QCOMPARE(facts.forward, ForwardStep::None);

@@ -57,11 +57,9 @@ bool Near(double a, double b)
     return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
 }
 
-double HeightAt(const CLine &line, double x)
+double HeightAt(const QLineF &line, double x)
 {
-    return line.m_start.m_y
-        + (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x)
-        * (x - line.m_start.m_x);
+    return line.y1() + (line.y2() - line.y1()) / (line.x2() - line.x1()) * (x - line.x1());
 }
 
 // The points from index `from` up to, not including, `to` that lie above and
@@ -71,11 +69,11 @@ struct Sides
     int above = 0;
     int below = 0;
 };
-Sides SidesOf(const CPointData &points, const CLine &line, int from, int to)
+Sides SidesOf(const QList<QPointF> &points, const QLineF &line, int from, int to)
 {
     Sides sides;
     for (int i = from; i < to; ++i) {
-        const double off = points[i].m_y - HeightAt(line, points[i].m_x);
+        const double off = points[i].y() - HeightAt(line, points[i].x());
         sides.above += off > 0 ? 1 : 0;
         sides.below += off < 0 ? 1 : 0;
     }
@@ -306,28 +304,26 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         run.Doc().EnterScreen(screen);
         const CDataSet &data = run.Doc().m_dataSet;
         const CGraphAxes &axes = run.Doc().m_graph;
-        const CPointData &points = data.m_points;
+        const QList<QPointF> &points = data.m_points.points;
         switch (fact) {
         case Fact::Points15:
-            QCOMPARE(points.m_nCount, 15);
+            QCOMPARE(points.size(), 15);
             break;
         case Fact::Points20:
-            QCOMPARE(points.m_nCount, 20);
+            QCOMPARE(points.size(), 20);
             break;
         case Fact::Points9:
-            QCOMPARE(points.m_nCount, 9);
+            QCOMPARE(points.size(), 9);
             break;
         case Fact::HubbleGoodLine:
             QVERIFY(data.m_bShowSavedLine);
-            QVERIFY(
-                Near(data.m_savedLine.m_start.m_x, 1) && Near(data.m_savedLine.m_start.m_y, 0.5));
-            QVERIFY(Near(data.m_savedLine.m_end.m_x, 9) && Near(data.m_savedLine.m_end.m_y, 4.5));
+            QVERIFY(Near(data.m_savedLine.x1(), 1) && Near(data.m_savedLine.y1(), 0.5));
+            QVERIFY(Near(data.m_savedLine.x2(), 9) && Near(data.m_savedLine.y2(), 4.5));
             break;
         case Fact::HubblePoorLine:
             QVERIFY(data.m_bShowSavedLine);
-            QVERIFY(
-                Near(data.m_savedLine.m_start.m_x, 1) && Near(data.m_savedLine.m_start.m_y, 0.55));
-            QVERIFY(Near(data.m_savedLine.m_end.m_x, 9) && Near(data.m_savedLine.m_end.m_y, 3.6));
+            QVERIFY(Near(data.m_savedLine.x1(), 1) && Near(data.m_savedLine.y1(), 0.55));
+            QVERIFY(Near(data.m_savedLine.x2(), 9) && Near(data.m_savedLine.y2(), 3.6));
             break;
         case Fact::HubbleSteps:
             // One numbered step is 1 on both axes (100 Mpc and 10 000 km/s).
@@ -342,8 +338,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             QVERIFY(Near(axes.m_xMin, 1) && Near(axes.m_xMin + axes.m_xRange, 10));
             break;
         case Fact::KineticsTimes:
-            QVERIFY(Near(points[0].m_x * data.m_exponentScale, 0.004));
-            QVERIFY(Near(points[points.m_nCount - 1].m_x * data.m_exponentScale, 1.44));
+            QVERIFY(Near(points[0].x() * data.m_exponentScale, 0.004));
+            QVERIFY(Near(points[points.size() - 1].x() * data.m_exponentScale, 1.44));
             break;
         case Fact::KineticsSteps:
             QVERIFY(Near(axes.m_xRange / axes.m_xDivisions, 200));
@@ -351,30 +347,30 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             QVERIFY(Near(axes.m_yRange / axes.m_yDivisions, 0.2));
             break;
         case Fact::ExponentsTimes:
-            for (int i = 0; i < points.m_nCount; ++i) {
-                const double x = points[i].m_x * data.m_exponentScale;
+            for (int i = 0; i < points.size(); ++i) {
+                const double x = points[i].x() * data.m_exponentScale;
                 QVERIFY2(
                     x >= 0.0005 - 1e-12 && x <= 0.0115 + 1e-12, qPrintable(QString::number(x)));
             }
             break;
         case Fact::NewtonAccelerations:
-            QCOMPARE(points.m_nCount, 20);
-            for (int i = 0; i < points.m_nCount; ++i)
-                QVERIFY(Near(points[i].m_x, 12 + 4 * i));
+            QCOMPARE(points.size(), 20);
+            for (int i = 0; i < points.size(); ++i)
+                QVERIFY(Near(points[i].x(), 12 + 4 * i));
             break;
         case Fact::BalloonLine: {
             // The points fall by about 6.5 °C per km; on screen 30, which
             // holds random error only, they scatter about the expected line
             // itself.
-            QVERIFY(Near(data.m_expectedLine.m_start.m_x, 1));
-            QVERIFY(Near(data.m_expectedLine.m_start.m_y, 12));
-            QVERIFY(Near(data.m_expectedLine.m_end.m_x, 9));
-            QVERIFY(Near(data.m_expectedLine.m_end.m_y, -40));
+            QVERIFY(Near(data.m_expectedLine.x1(), 1));
+            QVERIFY(Near(data.m_expectedLine.y1(), 12));
+            QVERIFY(Near(data.m_expectedLine.x2(), 9));
+            QVERIFY(Near(data.m_expectedLine.y2(), -40));
             double sx = 0, sy = 0, sxx = 0, sxy = 0, off = 0;
-            const int n = points.m_nCount;
+            const int n = points.size();
             for (int i = 0; i < n; ++i) {
-                const double x = points[i].m_x;
-                const double y = points[i].m_y;
+                const double x = points[i].x();
+                const double y = points[i].y();
                 sx += x;
                 sy += y;
                 sxx += x * x;
@@ -390,13 +386,13 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         case Fact::SeventhPointIsTheOutlier: {
             // Far below the least-squares line of the other points, which
             // lie close to it.
-            QVERIFY(points.m_nCount >= 7);
+            QVERIFY(points.size() >= 7);
             double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-            for (int i = 0; i < points.m_nCount; ++i) {
+            for (int i = 0; i < points.size(); ++i) {
                 if (i == 6)
                     continue;
-                const double x = points[i].m_x;
-                const double y = points[i].m_y;
+                const double x = points[i].x();
+                const double y = points[i].y();
                 n += 1;
                 sx += x;
                 sy += y;
@@ -406,8 +402,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
             const double intercept = (sy - slope * sx) / n;
             const auto below
-                = [&](int i) { return intercept + slope * points[i].m_x - points[i].m_y; };
-            for (int i = 0; i < points.m_nCount; ++i) {
+                = [&](int i) { return intercept + slope * points[i].x() - points[i].y(); };
+            for (int i = 0; i < points.size(); ++i) {
                 if (i == 6)
                     QVERIFY2(below(i) > 20, qPrintable(QString::number(below(i))));
                 else
@@ -416,10 +412,10 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             break;
         }
         case Fact::HeatingBand: {
-            double lo = points[0].m_y, hi = points[0].m_y;
-            for (int i = 1; i < points.m_nCount; ++i) {
-                lo = std::min(lo, points[i].m_y);
-                hi = std::max(hi, points[i].m_y);
+            double lo = points[0].y(), hi = points[0].y();
+            for (int i = 1; i < points.size(); ++i) {
+                lo = std::min(lo, points[i].y());
+                hi = std::max(hi, points[i].y());
             }
             QCOMPARE(qRound(100 * (lo - axes.m_yMin) / axes.m_yRange), 69);
             QCOMPARE(qRound(100 * (hi - axes.m_yMin) / axes.m_yRange), 79);
@@ -428,9 +424,9 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         case Fact::HubblePoorSlope: {
             // One unit is 10 000 km/s on the velocity axis and 100 Mpc on the
             // distance axis.
-            const CLine &red = data.m_savedLine;
-            const double rise = (red.m_end.m_y - red.m_start.m_y) * 10000;
-            const double run = (red.m_end.m_x - red.m_start.m_x) * 100;
+            const QLineF &red = data.m_savedLine;
+            const double rise = (red.y2() - red.y1()) * 10000;
+            const double run = (red.x2() - red.x1()) * 100;
             QVERIFY(Near(rise, 30500) && Near(run, 800));
             QCOMPARE(qRound(rise / run), 38);
             break;
@@ -438,7 +434,7 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         case Fact::BalancedAlongTheRedLine: {
             // At both ends and in the middle as many points lie above the
             // red line as below it.
-            const int n = points.m_nCount;
+            const int n = points.size();
             QCOMPARE(n, 20);
             for (const auto &[from, to] : { std::pair { 0, n }, std::pair { 0, 4 },
                      std::pair { 8, 12 }, std::pair { n - 4, n } }) {
@@ -452,47 +448,44 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // Closer than the scatter of the points about their own line can
             // reach (below 4.56 × 0.15) and a little more.
             for (int i = 0; i < 2; ++i) {
-                const double off = points[i].m_y - HeightAt(data.m_savedLine, points[i].m_x);
+                const double off = points[i].y() - HeightAt(data.m_savedLine, points[i].x());
                 QVERIFY2(std::abs(off) < 0.75, qPrintable(QString::number(off)));
             }
             break;
         case Fact::PoorLineBelowLastFour: {
-            const int n = points.m_nCount;
+            const int n = points.size();
             QCOMPARE(SidesOf(points, data.m_savedLine, n - 4, n).above, 4);
             break;
         }
         case Fact::BeerThroughOriginBelowOne: {
-            const CLine &line = data.m_correctLine;
-            const double slope
-                = (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x);
-            QVERIFY(std::abs(line.m_start.m_y - slope * line.m_start.m_x) < 1e-12);
+            const QLineF &line = data.m_correctLine;
+            const double slope = (line.y2() - line.y1()) / (line.x2() - line.x1());
+            QVERIFY(std::abs(line.y1() - slope * line.x1()) < 1e-12);
             QVERIFY(data.m_bShowCorrectLine);
-            QCOMPARE(points.m_nCount, 10);
-            for (int i = 0; i < points.m_nCount; ++i)
-                QVERIFY2(points[i].m_y >= 0 && points[i].m_y < 1,
-                    qPrintable(QString::number(points[i].m_y)));
+            QCOMPARE(points.size(), 10);
+            for (int i = 0; i < points.size(); ++i)
+                QVERIFY2(points[i].y() >= 0 && points[i].y() < 1,
+                    qPrintable(QString::number(points[i].y())));
             break;
         }
         case Fact::HalfAboveTheTrueLine: {
             QCOMPARE(data.m_systematicError, 0.0);
-            const Sides sides = SidesOf(points, data.m_correctLine, 0, points.m_nCount);
-            QCOMPARE(sides.above, points.m_nCount / 2);
-            QCOMPARE(sides.below, points.m_nCount / 2);
+            const Sides sides = SidesOf(points, data.m_correctLine, 0, points.size());
+            QCOMPARE(sides.above, points.size() / 2);
+            QCOMPARE(sides.below, points.size() / 2);
             break;
         }
         case Fact::OffsetAboveTheTrueLine:
             QCOMPARE(data.m_systematicError, 0.15);
-            QVERIFY(Near(data.m_savedLine.m_start.m_y - data.m_correctLine.m_start.m_y, 0.15));
-            QVERIFY(Near(data.m_savedLine.m_end.m_y - data.m_correctLine.m_end.m_y, 0.15));
-            QCOMPARE(
-                SidesOf(points, data.m_correctLine, 0, points.m_nCount).above, points.m_nCount);
+            QVERIFY(Near(data.m_savedLine.y1() - data.m_correctLine.y1(), 0.15));
+            QVERIFY(Near(data.m_savedLine.y2() - data.m_correctLine.y2(), 0.15));
+            QCOMPARE(SidesOf(points, data.m_correctLine, 0, points.size()).above, points.size());
             break;
         case Fact::HalfAboveRedAllAboveYellow: {
-            const Sides red = SidesOf(points, data.m_savedLine, 0, points.m_nCount);
-            QCOMPARE(red.above, points.m_nCount / 2);
-            QCOMPARE(red.below, points.m_nCount / 2);
-            QCOMPARE(
-                SidesOf(points, data.m_correctLine, 0, points.m_nCount).above, points.m_nCount);
+            const Sides red = SidesOf(points, data.m_savedLine, 0, points.size());
+            QCOMPARE(red.above, points.size() / 2);
+            QCOMPARE(red.below, points.size() / 2);
+            QCOMPARE(SidesOf(points, data.m_correctLine, 0, points.size()).above, points.size());
             break;
         }
         case Fact::ErrorRuleHolds: {
@@ -500,14 +493,14 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // grades: both sides of the expected line with random error only,
             // all on one side with a systematic error; and the reason the
             // message gives says so.
-            const Sides sides = SidesOf(points, data.m_expectedLine, 0, points.m_nCount);
+            const Sides sides = SidesOf(points, data.m_expectedLine, 0, points.size());
             const QString reason = ErrorTypeReason(points, data.m_expectedLine);
             if (data.m_systematicError == 0.0) {
-                QCOMPARE(sides.above, points.m_nCount / 2);
-                QCOMPARE(sides.below, points.m_nCount / 2);
+                QCOMPARE(sides.above, points.size() / 2);
+                QCOMPARE(sides.below, points.size() / 2);
                 QVERIFY2(reason.startsWith(u"The points lie on both sides"_s), qPrintable(reason));
             } else {
-                QCOMPARE(std::max(sides.above, sides.below), points.m_nCount);
+                QCOMPARE(std::max(sides.above, sides.below), points.size());
                 QVERIFY2(reason.startsWith(u"All 20 points lie"_s), qPrintable(reason));
             }
             break;
@@ -519,39 +512,39 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         case Fact::OutlierOutweighsTheRest: {
             // A line laid through the other eight points: their
             // least-squares line.
-            const std::optional<CLine> eight = LeastSquaresFit(points, 6);
+            const std::optional<QLineF> eight = LeastSquaresFit(points, 6);
             QVERIFY(eight);
             CDataSet trial;
-            trial.m_points = points;
+            trial.m_points.points = points;
             trial.m_studentLine = *eight;
             QVERIFY2(MeanSquaredDifference(trial) > 100,
                 qPrintable(QString::number(MeanSquaredDifference(trial))));
             double others = 0;
-            for (int i = 0; i < points.m_nCount; ++i) {
-                const double r = points[i].m_y - HeightAt(*eight, points[i].m_x);
+            for (int i = 0; i < points.size(); ++i) {
+                const double r = points[i].y() - HeightAt(*eight, points[i].x());
                 if (i != 6)
                     others += r * r;
             }
             // "about 30 to 40 V below", "about 1000": within a few volts.
-            const double outlier = HeightAt(*eight, points[6].m_x) - points[6].m_y;
+            const double outlier = HeightAt(*eight, points[6].x()) - points[6].y();
             QVERIFY2(outlier > 28 && outlier < 42, qPrintable(QString::number(outlier)));
             QVERIFY(outlier * outlier > others);
             break;
         }
         case Fact::HubbleGoodSlope: {
-            const CLine &red = data.m_savedLine;
-            const double rise = (red.m_end.m_y - red.m_start.m_y) * 10000;
-            const double run = (red.m_end.m_x - red.m_start.m_x) * 100;
+            const QLineF &red = data.m_savedLine;
+            const double rise = (red.y2() - red.y1()) * 10000;
+            const double run = (red.x2() - red.x1()) * 100;
             QVERIFY(Near(rise, 40000) && Near(run, 800));
             QVERIFY(Near(rise / run, 50));
             break;
         }
         case Fact::ResistanceOf1000Ohms: {
             // Volts over one unit of the current axis, 10 mA = 0.01 A.
-            const CLine &yellow = data.m_correctLine;
-            const double volts = yellow.m_end.m_y - yellow.m_start.m_y;
-            const double amperes = (yellow.m_end.m_x - yellow.m_start.m_x) * 0.01;
-            QVERIFY(Near(volts / (yellow.m_end.m_x - yellow.m_start.m_x), 10));
+            const QLineF &yellow = data.m_correctLine;
+            const double volts = yellow.y2() - yellow.y1();
+            const double amperes = (yellow.x2() - yellow.x1()) * 0.01;
+            QVERIFY(Near(volts / (yellow.x2() - yellow.x1()), 10));
             QVERIFY(Near(volts / amperes, 1000));
             break;
         }
@@ -562,22 +555,21 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // to its left.
             run.Doc().EnterScreen(screen - 1);
             run.Doc().EnterScreen(screen);
-            const CPointData &shown = run.Doc().m_dataSet.m_points;
-            QCOMPARE(shown.m_nCount, 8);
+            const QList<QPointF> &shown = run.Doc().m_dataSet.m_points.points;
+            QCOMPARE(shown.size(), 8);
             const double sign = fact == Fact::ScaledPointsRise ? 1.0 : -1.0;
-            for (int i = 2; i < shown.m_nCount; ++i)
-                QVERIFY2(sign * (shown[i].m_y - shown[i - 2].m_y) > 0,
-                    qPrintable(QString::number(shown[i].m_y)));
+            for (int i = 2; i < shown.size(); ++i)
+                QVERIFY2(sign * (shown[i].y() - shown[i - 2].y()) > 0,
+                    qPrintable(QString::number(shown[i].y())));
             break;
         }
         case Fact::PulledLessSteepAndBelow: {
             // Without a line kept from the exercise before, the red line is
             // the least-squares line of all nine points here.
-            const CLine &red = data.m_savedLine;
-            const CLine &yellow = data.m_correctLine;
-            const auto slope = [](const CLine &l) {
-                return (l.m_end.m_y - l.m_start.m_y) / (l.m_end.m_x - l.m_start.m_x);
-            };
+            const QLineF &red = data.m_savedLine;
+            const QLineF &yellow = data.m_correctLine;
+            const auto slope
+                = [](const QLineF &l) { return (l.y2() - l.y1()) / (l.x2() - l.x1()); };
             QVERIFY(data.m_bShowSavedLine && data.m_bShowCorrectLine);
             QVERIFY2(slope(red) < slope(yellow), qPrintable(QString::number(slope(red))));
             QVERIFY(HeightAt(red, 9) < HeightAt(yellow, 9));
@@ -644,14 +636,14 @@ void TestScreenTexts::recipeExamplesPassTheCheck()
     CDataSet data;
     CGraphAxes axes;
     data.m_nScreen = screen;
-    CPointData &points = screen == 9 ? data.m_savedPoints : data.m_points;
+    QList<QPointF> &points = (screen == 9 ? data.m_savedPoints : data.m_points).points;
     const QList<double> other = RecipeValues(2, 9);
     const double along[]
         = { lo, lo + 0.6 * (hi - lo), lo + 0.3 * (hi - lo), lo + 0.5 * (hi - lo), hi };
     const double across[] = { 2, 7.25, 3.75, 5.5, 9 };
-    points.Allocate(5);
+    points.resize(5);
     for (int i = 0; i < 5; ++i)
-        points[i] = horizontal ? CPos(along[i], across[i]) : CPos(across[i], along[i]);
+        points[i] = horizontal ? QPointF(along[i], across[i]) : QPointF(across[i], along[i]);
     if (screen == 9) {
         data.m_nExponent = -4;
         data.m_nChosenExponent = -4;

@@ -7,7 +7,7 @@
 #include "grading/sumofdifferentials.h"
 #include "graph/graphgeometry.h"
 #include "graph/sumdrawing.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QImage>
 #include <QTest>
@@ -18,9 +18,9 @@ namespace {
 
 void SetPoints(CDataSet &data, const QList<QPointF> &points)
 {
-    data.m_points.Allocate(int(points.size()));
+    data.m_points.points = QList<QPointF>(int(points.size()));
     for (int i = 0; i < points.size(); ++i)
-        data.m_points[i] = CPos(points[i].x(), points[i].y());
+        data.m_points.points[i] = QPointF(points[i].x(), points[i].y());
 }
 
 // The ranges, and a layout with its plot at (70, 32), 500 × 400 pixels.
@@ -94,7 +94,7 @@ void TestSumOfDifferentials::figureAndText()
     QFETCH(double, mean);
     QFETCH(QString, text);
     CDataSet data;
-    data.m_studentLine = CLine(line.x1(), line.y1(), line.x2(), line.y2());
+    data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
     SetPoints(data, points);
     data.m_bShowSumOfDifferentials = 1;
     QCOMPARE(MeanSquaredDifference(data), mean);
@@ -104,7 +104,7 @@ void TestSumOfDifferentials::figureAndText()
     QImage image = Image();
     QString drawn;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     QCOMPARE(drawn, text);
@@ -125,25 +125,25 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
-    const auto draw = [&](QImage &image, QString &drawn, const CLine &line) {
+    const auto draw = [&](QImage &image, QString &drawn, const QLineF &line) {
         data.m_studentLine = line;
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     };
     // The long text, then the short one, on the same picture...
     QImage dragged = Image();
     QString onDragged;
-    draw(dragged, onDragged, CLine(0, 0, 10, 10));
+    draw(dragged, onDragged, QLineF(0, 0, 10, 10));
     QCOMPARE(onDragged, QStringLiteral("Mean squared residual = 0.6666667"));
-    draw(dragged, onDragged, CLine(5, 0, 5, 10));
+    draw(dragged, onDragged, QLineF(5, 0, 5, 10));
     // ...look like the short one alone.
     QImage fresh = Image();
     QString onFresh;
-    draw(fresh, onFresh, CLine(5, 0, 5, 10));
+    draw(fresh, onFresh, QLineF(5, 0, 5, 10));
     QCOMPARE(onFresh, onDragged);
     // The text another picture kept is no business of this one.
     QImage other = Image();
-    draw(other, onFresh, CLine(5, 0, 5, 10));
+    draw(other, onFresh, QLineF(5, 0, 5, 10));
     QCOMPARE(other, fresh);
     QCOMPARE(dragged, fresh);
 }
@@ -154,20 +154,20 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
-    data.m_studentLine = CLine(0, 0, 10, 10);
+    data.m_studentLine = QLineF(0, 0, 10, 10);
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage image = Image();
     QString drawn;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     const QString last = drawn;
     data.m_bShowSumOfDifferentials = 0;
-    data.m_studentLine = CLine(5, 0, 5, 10);
+    data.m_studentLine = QLineF(5, 0, 5, 10);
     QImage untouched = Image();
     {
-        DrawSurface surface(&untouched);
+        CExactPainter surface(&untouched);
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     QCOMPARE(untouched, Image());
@@ -180,11 +180,11 @@ void TestSumOfDifferentials::paperIsBlackOnWhite()
     GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
-    data.m_studentLine = CLine(0, 0, 10, 10);
+    data.m_studentLine = QLineF(0, 0, 10, 10);
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage page = Image(Qt::white);
     {
-        DrawSurface surface(&page, true);
+        CExactPainter surface(&page, true);
         DrawSumOfDifferentials(data, surface, axes, layout);
     }
     const QRect ink = Bounds(page, qRgb(0, 0, 0));
@@ -224,16 +224,14 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     CDataSet data;
     data.m_bShowSumOfDifferentials = 1;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
-    data.m_studentLine = CLine(line.x1(), line.y1(), line.x2(), line.y2());
+    data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
     QImage image = Image();
     int lineHeight = 0;
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         DrawSumOfDifferentials(data, surface, axes, layout);
-        const std::unique_ptr<Font> font = CreateGraphFont(surface, 0);
-        const Font previous = surface.SelectFont(*font);
-        lineHeight = surface.GetTextExtent(SumOfDifferentialsText(data)).height();
-        surface.SelectFont(previous);
+        lineHeight
+            = surface.TextSize(CreateGraphFont(surface), SumOfDifferentialsText(data)).height();
     }
     const QRect ink = Bounds(image, qRgb(255, 255, 255));
     const int tick = int(layout.plot.height() * axes.m_yMajorTick);
@@ -247,7 +245,7 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     // Wiped as drawn: nothing remains.
     QString drawn = SumOfDifferentialsText(data);
     {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         EraseSumOfDifferentials(data, surface, axes, layout, drawn);
     }
     QVERIFY(!Bounds(image, qRgb(255, 255, 255)).isValid());

@@ -10,8 +10,8 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/acceleratortable.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,14 +23,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Records the keys that the boxes leave to the window, whose accelerator
-// table is the main frame's.
-class KeyRecorder : public QWidget, public platform::CAcceleratorTable
+// Records the keys that the boxes leave to the window, whose actions carry
+// the main frame's keys as the frame's do: the shortcuts, and the keypad's
+// keys that the frame matches itself.
+class KeyRecorder : public QWidget
 {
 public:
-    QList<QPair<int, Qt::KeyboardModifiers>> m_keys;
+    KeyRecorder()
+    {
+        for (const Command command : AllCommands()) {
+            auto *action = new QAction(this);
+            action->setShortcuts(ShortcutKeys(command));
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setProperty(
+                CGraphEdit::kKeypadKeysProperty, QVariant::fromValue(KeypadKeys(command)));
+            addAction(action);
+        }
+    }
 
-    bool IsAccelerator(QKeyCombination key) const override { return AcceleratorCommand(key) != 0; }
+    QList<QPair<int, Qt::KeyboardModifiers>> m_keys;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override

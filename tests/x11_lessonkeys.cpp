@@ -7,6 +7,7 @@
 // the line are computed from the graph's geometry; the keys go in batches,
 // each ended by a sentinel key whose effect shows that the X server's keys
 // before it have all been handled (no fixed waits).
+#include "exercise/line.h"
 #include "grading/linefitcheck.h"
 #include "graph/graphgeometry.h"
 #include "graph/handledrag.h"
@@ -122,10 +123,10 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
     run.Graph().repaint();
     const CGraphAxes &axes = run.Doc().m_graph;
     const GraphLayout &layout = run.Graph().Layout();
-    const CLine &correct = run.Doc().m_dataSet.m_correctLine;
-    const QPoint start = ValueToPixel(axes, layout, correct.GetStart());
-    const QPoint end = ValueToPixel(axes, layout, correct.GetEnd());
-    const QPoint middle = ValueToPixel(axes, layout, correct.GetMidpoint());
+    const QLineF &correct = run.Doc().m_dataSet.m_correctLine;
+    const QPoint start = ValueToPixel(axes, layout, correct.p1());
+    const QPoint end = ValueToPixel(axes, layout, correct.p2());
+    const QPoint middle = ValueToPixel(axes, layout, Midpoint(correct));
 
     // The middle handle up or down to the correct line's middle height.
     const QPoint from = Handle(run, kMiddleHandle);
@@ -141,8 +142,8 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
         QVERIFY(MoveHandle(run, handle, MoveKeys(target.x() - now.x(), target.y() - now.y())));
         QCOMPARE(Handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct, run.Doc().m_dataSet.m_points,
-                 run.Doc().m_dataSet.m_nLeftOutPoint),
+    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct,
+                 run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint),
         ResultCode::Correct);
     // The kept picture after the key moves is what a full paint draws.
     const QImage kept = run.Graph().Picture().copy();
@@ -200,10 +201,10 @@ void TestX11LessonKeys::lessonTwoWithKeysAlone()
     QTRY_VERIFY_WITH_TIMEOUT(run.Graph().FocusMarksShown(), kKeyTimeout);
     // A plain 1 in the graph chooses the start handle and starts no lesson:
     // the sentinel after it shows that it has been handled.
-    const CLine before = run.Doc().m_dataSet.m_studentLine;
+    const QLineF before = run.Doc().m_dataSet.m_studentLine;
     QVERIFY(MoveHandle(run, kStartHandle, {}));
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().m_dataSet.m_studentLine.m_start.m_x, before.m_start.m_x);
+    QCOMPARE(run.Doc().m_dataSet.m_studentLine.x1(), before.x1());
 
     FitLine(run);
     if (QTest::currentTestFailed())

@@ -1,41 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "app/commands.h"
 
-#include "resource.h"
-
-#include <array>
+#include <iterator>
 
 namespace {
 
 constexpr MenuEntry kMenu[] = {
-    { kMenuPopup, u"&File" },
-    { ID_FILE_PRINT, u"&Print...\tCtrl+P" },
-    { ID_FILE_PRINT_PREVIEW, u"Print pre&view" },
-    { ID_FILE_PRINT_SETUP, u"Print set&up..." },
-    { kMenuSeparator, u"" },
-    { ID_FILE_EXPORT_GRAPH, u"&Export graph..." },
-    { ID_FILE_PROGRESS_REPORT, u"Progress &report..." },
-    { kMenuSeparator, u"" },
-    { ID_APP_EXIT, u"E&xit" },
-    { kMenuPopup, u"&View" },
-    { ID_VIEW_TOOLBAR, u"&Toolbar\tCtrl+T" },
-    { ID_VIEW_STATUS_BAR, u"&Status bar\tCtrl+S" },
-    { kMenuPopup, u"&Lessons" },
-    { ID_LESSON_SCALING, u"&1 Scaling\tCtrl+1" },
-    { ID_LESSON_BEST_FIT, u"&2 Best Fit Line\tCtrl+2" },
-    { ID_LESSON_ERRORS, u"&3 Errors\tCtrl+3" },
-    { ID_LESSON_LEAST_SQUARES, u"&4 Least Squares Fit\tCtrl+4" },
-    { ID_LESSON_LINE_QUALITY, u"&5 How Good Is the Line?\tCtrl+5" },
-    { kMenuPopup, u"&Go" },
-    { ID_GO_BACK, u"&Back\tAlt+Left" },
-    { ID_GO_FORWARD, u"&Forward\tAlt+Right" },
-    { kMenuSeparator, u"" },
-    { ID_GO_CONTINUE, u"&Continue where I left off" },
-    { ID_GO_START_OVER, u"&Start over..." },
-    { kMenuPopup, u"&Help" },
-    { ID_HELP_FINDER, u"Help &topics\tF1" },
-    { kMenuSeparator, u"" },
-    { ID_APP_ABOUT, u"&About Plotwise" },
+    { MenuEntry::Kind::Popup, Command::FilePrint, u"&File" },
+    { MenuEntry::Kind::Item, Command::FilePrint, u"&Print...\tCtrl+P" },
+    { MenuEntry::Kind::Item, Command::FilePrintPreview, u"Print pre&view" },
+    { MenuEntry::Kind::Item, Command::FilePrintSetup, u"Print set&up..." },
+    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
+    { MenuEntry::Kind::Item, Command::FileExportGraph, u"&Export graph..." },
+    { MenuEntry::Kind::Item, Command::FileProgressReport, u"Progress &report..." },
+    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
+    { MenuEntry::Kind::Item, Command::AppExit, u"E&xit" },
+    { MenuEntry::Kind::Popup, Command::FilePrint, u"&View" },
+    { MenuEntry::Kind::Item, Command::ViewToolBar, u"&Toolbar\tCtrl+T" },
+    { MenuEntry::Kind::Item, Command::ViewStatusBar, u"&Status bar\tCtrl+S" },
+    { MenuEntry::Kind::Popup, Command::FilePrint, u"&Lessons" },
+    { MenuEntry::Kind::Item, Command::LessonScaling, u"&1 Scaling\tCtrl+1" },
+    { MenuEntry::Kind::Item, Command::LessonBestFit, u"&2 Best Fit Line\tCtrl+2" },
+    { MenuEntry::Kind::Item, Command::LessonErrors, u"&3 Errors\tCtrl+3" },
+    { MenuEntry::Kind::Item, Command::LessonLeastSquares, u"&4 Least Squares Fit\tCtrl+4" },
+    { MenuEntry::Kind::Item, Command::LessonLineQuality, u"&5 How Good Is the Line?\tCtrl+5" },
+    { MenuEntry::Kind::Popup, Command::FilePrint, u"&Go" },
+    { MenuEntry::Kind::Item, Command::GoBack, u"&Back\tAlt+Left" },
+    { MenuEntry::Kind::Item, Command::GoForward, u"&Forward\tAlt+Right" },
+    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
+    { MenuEntry::Kind::Item, Command::GoContinue, u"&Continue where I left off" },
+    { MenuEntry::Kind::Item, Command::GoStartOver, u"&Start over..." },
+    { MenuEntry::Kind::Popup, Command::FilePrint, u"&Help" },
+    { MenuEntry::Kind::Item, Command::HelpFinder, u"Help &topics\tF1" },
+    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
+    { MenuEntry::Kind::Item, Command::AppAbout, u"&About Plotwise" },
 };
 
 // Backspace and Enter are not accelerators: Enter presses Forward only in the
@@ -44,73 +42,138 @@ constexpr MenuEntry kMenu[] = {
 // which the Go menu names, are the keys a screen reader leaves alone (it takes
 // the keypad's plus and minus for its own commands).
 const Accelerator kAccelerators[] = {
-    { Qt::CTRL | Qt::Key_P, ID_FILE_PRINT },
-    { Qt::KeypadModifier | Qt::Key_Minus, ID_GO_BACK },
-    { Qt::KeypadModifier | Qt::Key_Plus, ID_GO_FORWARD },
-    { Qt::ALT | Qt::Key_Left, ID_GO_BACK },
-    { Qt::ALT | Qt::Key_Right, ID_GO_FORWARD },
-    { QKeyCombination(Qt::Key_F1), ID_HELP },
-    { Qt::CTRL | Qt::Key_2, ID_LESSON_BEST_FIT },
-    { Qt::CTRL | Qt::Key_3, ID_LESSON_ERRORS },
-    { Qt::CTRL | Qt::Key_4, ID_LESSON_LEAST_SQUARES },
-    { Qt::CTRL | Qt::Key_5, ID_LESSON_LINE_QUALITY },
-    { Qt::CTRL | Qt::Key_1, ID_LESSON_SCALING },
-    { Qt::CTRL | Qt::Key_S, ID_VIEW_STATUS_BAR },
-    { Qt::CTRL | Qt::Key_T, ID_VIEW_TOOLBAR },
+    { Qt::CTRL | Qt::Key_P, Command::FilePrint },
+    { Qt::KeypadModifier | Qt::Key_Minus, Command::GoBack },
+    { Qt::KeypadModifier | Qt::Key_Plus, Command::GoForward },
+    { Qt::ALT | Qt::Key_Left, Command::GoBack },
+    { Qt::ALT | Qt::Key_Right, Command::GoForward },
+    { QKeyCombination(Qt::Key_F1), Command::Help },
+    { Qt::CTRL | Qt::Key_2, Command::LessonBestFit },
+    { Qt::CTRL | Qt::Key_3, Command::LessonErrors },
+    { Qt::CTRL | Qt::Key_4, Command::LessonLeastSquares },
+    { Qt::CTRL | Qt::Key_5, Command::LessonLineQuality },
+    { Qt::CTRL | Qt::Key_1, Command::LessonScaling },
+    { Qt::CTRL | Qt::Key_S, Command::ViewStatusBar },
+    { Qt::CTRL | Qt::Key_T, Command::ViewToolBar },
 };
 
-constexpr int kToolBar[] = {
-    ID_FILE_PRINT,
-    ID_FILE_PRINT_PREVIEW,
-    kMenuSeparator,
-    ID_LESSON_SCALING,
-    ID_LESSON_BEST_FIT,
-    ID_LESSON_ERRORS,
-    ID_LESSON_LEAST_SQUARES,
-    ID_LESSON_LINE_QUALITY,
-    kMenuSeparator,
-    ID_GO_BACK,
-    ID_GO_FORWARD,
-    kMenuSeparator,
-    ID_HELP_FINDER,
+constexpr std::optional<Command> kToolBar[] = {
+    Command::FilePrint,
+    Command::FilePrintPreview,
+    std::nullopt,
+    Command::LessonScaling,
+    Command::LessonBestFit,
+    Command::LessonErrors,
+    Command::LessonLeastSquares,
+    Command::LessonLineQuality,
+    std::nullopt,
+    Command::GoBack,
+    Command::GoForward,
+    std::nullopt,
+    Command::HelpFinder,
 };
 
 struct Prompt
 {
-    int id;
+    Command command;
     const char16_t *text;
 };
 
 constexpr Prompt kPrompts[] = {
-    { ID_LESSON_SCALING, u"Starts Lesson 1, a lesson on scaling.\nLesson 1: Scaling" },
-    { ID_LESSON_BEST_FIT, u"Starts Lesson 2, a lesson on line fitting.\nLesson 2: Best Fit Line" },
-    { ID_LESSON_ERRORS,
+    { Command::LessonScaling, u"Starts Lesson 1, a lesson on scaling.\nLesson 1: Scaling" },
+    { Command::LessonBestFit,
+        u"Starts Lesson 2, a lesson on line fitting.\nLesson 2: Best Fit Line" },
+    { Command::LessonErrors,
         u"Starts Lesson 3, a lesson on random and systematic errors.\nLesson 3: Errors" },
-    { ID_LESSON_LEAST_SQUARES,
+    { Command::LessonLeastSquares,
         u"Starts Lesson 4, a lesson on least-squares line fitting.\nLesson 4: Least Squares Fit" },
-    { ID_LESSON_LINE_QUALITY,
+    { Command::LessonLineQuality,
         u"Starts Lesson 5, a lesson on residuals, the slope's uncertainty and straightening "
         u"curves.\nLesson 5: How Good Is the Line?" },
-    { ID_GO_BACK, u"Goes back to the previous screen.\nBack" },
-    { ID_GO_FORWARD, u"Goes forward to the next screen.\nForward" },
-    { ID_FILE_PRINT_SETUP, u"Change the printer and printing options.\nPrint setup" },
-    { ID_FILE_PRINT, u"Print the active document.\nPrint" },
-    { ID_FILE_PRINT_PREVIEW, u"Display full pages.\nPrint preview" },
-    { ID_APP_ABOUT,
+    { Command::GoBack, u"Goes back to the previous screen.\nBack" },
+    { Command::GoForward, u"Goes forward to the next screen.\nForward" },
+    { Command::FilePrintSetup, u"Change the printer and printing options.\nPrint setup" },
+    { Command::FilePrint, u"Print the active document.\nPrint" },
+    { Command::FilePrintPreview, u"Display full pages.\nPrint preview" },
+    { Command::AppAbout,
         u"Display the program\u2019s version number and copyright notice.\nAbout Plotwise" },
-    { ID_APP_EXIT, u"Close the program\u2019s window and quit the program.\nExit" },
-    { ID_HELP_FINDER, u"Display the program\u2019s Help topics.\nHelp topics" },
-    { ID_VIEW_TOOLBAR, u"Show the toolbar.\nShow toolbar" },
-    { ID_VIEW_STATUS_BAR, u"Show the status bar.\nShow status bar" },
-    { ID_FILE_EXPORT_GRAPH,
+    { Command::AppExit, u"Close the program\u2019s window and quit the program.\nExit" },
+    { Command::HelpFinder, u"Display the program\u2019s Help topics.\nHelp topics" },
+    { Command::ViewToolBar, u"Show the toolbar.\nShow toolbar" },
+    { Command::ViewStatusBar, u"Show the status bar.\nShow status bar" },
+    { Command::FileExportGraph,
         u"Save the graph as a PNG image, a PDF page or an SVG drawing.\nExport graph" },
-    { ID_FILE_PROGRESS_REPORT,
+    { Command::FileProgressReport,
         u"Show the student\u2019s progress, to print or save as PDF.\nProgress report" },
-    { ID_GO_CONTINUE, u"Go back to the screen you were on last time.\nContinue where I left off" },
-    { ID_GO_START_OVER, u"Forget the progress kept so far and begin again.\nStart over" },
+    { Command::GoContinue,
+        u"Go back to the screen you were on last time.\nContinue where I left off" },
+    { Command::GoStartOver, u"Forget the progress kept so far and begin again.\nStart over" },
 };
 
+constexpr Command kCommands[] = {
+    Command::FilePrint,
+    Command::FilePrintPreview,
+    Command::FilePrintSetup,
+    Command::FileExportGraph,
+    Command::FileProgressReport,
+    Command::AppExit,
+    Command::ViewToolBar,
+    Command::ViewStatusBar,
+    Command::LessonScaling,
+    Command::LessonBestFit,
+    Command::LessonErrors,
+    Command::LessonLeastSquares,
+    Command::LessonLineQuality,
+    Command::GoBack,
+    Command::GoForward,
+    Command::GoContinue,
+    Command::GoStartOver,
+    Command::HelpFinder,
+    Command::Help,
+    Command::AppAbout,
+};
+
+// The Lessons menu's commands, lesson 1 first.
+constexpr Command kLessonCommands[] = {
+    Command::LessonScaling,
+    Command::LessonBestFit,
+    Command::LessonErrors,
+    Command::LessonLeastSquares,
+    Command::LessonLineQuality,
+};
+
+bool IsKeypadKey(QKeyCombination key)
+{
+    return (key.keyboardModifiers() & Qt::KeypadModifier) != 0;
+}
+
 } // namespace
+
+std::span<const Command> AllCommands()
+{
+    return kCommands;
+}
+
+int LessonOfCommand(Command command)
+{
+    for (std::size_t i = 0; i < std::size(kLessonCommands); ++i)
+        if (kLessonCommands[i] == command)
+            return int(i) + 1;
+    return 0;
+}
+
+std::optional<Command> LessonCommand(int nLesson)
+{
+    if (nLesson < 1 || nLesson > int(std::size(kLessonCommands)))
+        return std::nullopt;
+    return kLessonCommands[std::size_t(nLesson - 1)];
+}
+
+bool IsCheckable(Command command)
+{
+    return LessonOfCommand(command) > 0 || command == Command::ViewToolBar
+        || command == Command::ViewStatusBar;
+}
 
 std::span<const MenuEntry> MenuEntries()
 {
@@ -122,44 +185,62 @@ std::span<const Accelerator> Accelerators()
     return kAccelerators;
 }
 
-std::span<const int> ToolBarCommands()
+std::span<const std::optional<Command>> ToolBarCommands()
 {
     return kToolBar;
 }
 
-QString PromptText(int id)
+QString PromptText(Command command)
 {
     for (const Prompt &prompt : kPrompts) {
-        if (prompt.id == id)
+        if (prompt.command == command)
             return QString::fromUtf16(prompt.text);
     }
     return {};
 }
 
-QString StatusPrompt(int id)
+QString StatusPrompt(Command command)
 {
-    return PromptText(id).section(u'\n', 0, 0);
+    return PromptText(command).section(u'\n', 0, 0);
 }
 
-QString ToolTipPrompt(int id)
+QString ToolTipPrompt(Command command)
 {
-    return PromptText(id).section(u'\n', 1, 1);
+    return PromptText(command).section(u'\n', 1, 1);
 }
 
-QKeyCombination AcceleratorKey(int id)
+QKeyCombination AcceleratorKey(Command command)
 {
     for (const Accelerator &accelerator : kAccelerators) {
-        if (accelerator.id == id)
+        if (accelerator.command == command)
             return accelerator.key;
     }
     return QKeyCombination();
+}
+
+QList<QKeySequence> ShortcutKeys(Command command)
+{
+    QList<QKeySequence> keys;
+    for (const Accelerator &accelerator : kAccelerators)
+        if (accelerator.command == command && !IsKeypadKey(accelerator.key))
+            keys << QKeySequence(accelerator.key);
+    return keys;
+}
+
+QList<QKeySequence> KeypadKeys(Command command)
+{
+    QList<QKeySequence> keys;
+    for (const Accelerator &accelerator : kAccelerators)
+        if (accelerator.command == command && IsKeypadKey(accelerator.key))
+            keys << QKeySequence(accelerator.key);
+    return keys;
 }
 
 QString KeyName(QKeyCombination key)
 {
     if (key.toCombined() == 0)
         return {};
-    if (key.keyboardModifiers() & Qt::KeypadModifier) {
+    if (IsKeypadKey(key)) {
         const QString rest = QKeySequence(
             QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()))
                                  .toString(QKeySequence::NativeText);
@@ -168,28 +249,27 @@ QString KeyName(QKeyCombination key)
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-int AcceleratorCommand(QKeyCombination key)
+std::optional<Command> AcceleratorCommand(QKeyCombination key)
 {
     for (const Accelerator &accelerator : kAccelerators) {
         if (accelerator.key == key)
-            return accelerator.id;
+            return accelerator.command;
     }
-    return 0;
+    return std::nullopt;
 }
 
-int KeypadAcceleratorCommand(int key, Qt::KeyboardModifiers modifiers)
+std::optional<Command> KeypadAcceleratorCommand(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!(modifiers & Qt::KeypadModifier))
-        return 0;
+        return std::nullopt;
     // Shift, Ctrl or Alt with a keypad key is no accelerator.
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return 0;
+        return std::nullopt;
     for (const Accelerator &accelerator : kAccelerators) {
-        if ((accelerator.key.keyboardModifiers() & Qt::KeypadModifier)
-            && accelerator.key.key() == key)
-            return accelerator.id;
+        if (IsKeypadKey(accelerator.key) && accelerator.key.key() == key)
+            return accelerator.command;
     }
-    return 0;
+    return std::nullopt;
 }
 
 QString AppTitle()

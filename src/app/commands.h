@@ -2,59 +2,101 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
+#include <optional>
 #include <span>
 
-// The program's command vocabulary: the menu, the accelerator table and the
-// prompt texts of every command, by command number (resource.h).
+// The program's command vocabulary: the commands of the main window, and the
+// menu, the accelerator table, the toolbar and the prompt texts of every
+// command, keyed by the command.
 
-// One entry of the menu. A menu starts with an entry whose id is kMenuPopup
-// and whose text is the menu's title; a separator has id kMenuSeparator.
+enum class Command {
+    FilePrint,
+    FilePrintPreview,
+    FilePrintSetup,
+    FileExportGraph,
+    FileProgressReport,
+    AppExit,
+    ViewToolBar,
+    ViewStatusBar,
+    LessonScaling,
+    LessonBestFit,
+    LessonErrors,
+    LessonLeastSquares,
+    LessonLineQuality,
+    GoBack,
+    GoForward,
+    GoContinue,
+    GoStartOver,
+    HelpFinder,
+    // F1, which opens the help as "Help topics" does; it has no menu item.
+    Help,
+    AppAbout,
+};
+
+// Every command, in the order of the enumeration.
+std::span<const Command> AllCommands();
+
+// The lesson (1 to 5) that a Lessons menu command starts, 0 for any other
+// command; and the command of a lesson (none for any other number).
+int LessonOfCommand(Command command);
+std::optional<Command> LessonCommand(int nLesson);
+// Whether the command's menu item carries a check mark: the lessons, the
+// toolbar and the status bar.
+bool IsCheckable(Command command);
+
+// One entry of the menu. A menu starts with a Popup entry whose text is the
+// menu's title; a Separator stands between groups of items.
 struct MenuEntry
 {
-    int id;
+    enum class Kind { Popup, Separator, Item };
+    Kind kind;
+    Command command; // for an Item
     const char16_t *text;
 };
-constexpr int kMenuPopup = -1;
-constexpr int kMenuSeparator = 0;
 
 // One accelerator: a key (with its modifiers) and the command it issues.
 struct Accelerator
 {
     QKeyCombination key;
-    int id;
+    Command command;
 };
 
-// The menu, resource 1024, in menu order.
+// The menu, in menu order.
 std::span<const MenuEntry> MenuEntries();
-// The accelerator table, resource 1024.
+// The accelerator table.
 std::span<const Accelerator> Accelerators();
-// The commands of the toolbar, in order; kMenuSeparator where a separator
-// stands.
-std::span<const int> ToolBarCommands();
+// The commands of the toolbar, in order; empty where a separator stands.
+std::span<const std::optional<Command>> ToolBarCommands();
 
 // The prompt text of a command: the status bar text before the line feed,
 // the tooltip text after it. Empty for a command without a prompt.
-QString PromptText(int id);
-QString StatusPrompt(int id);
-QString ToolTipPrompt(int id);
+QString PromptText(Command command);
+QString StatusPrompt(Command command);
+QString ToolTipPrompt(Command command);
 
 // The accelerator key of a command (the first one in the table), or an empty
 // combination.
-QKeyCombination AcceleratorKey(int id);
+QKeyCombination AcceleratorKey(Command command);
+// The accelerator keys of a command that its action's shortcuts hold (all
+// but the keypad's), and those that the main window's key filter matches
+// instead (the keypad's).
+QList<QKeySequence> ShortcutKeys(Command command);
+QList<QKeySequence> KeypadKeys(Command command);
 // A readable name of an accelerator key: "Ctrl+P", "Num -".
 QString KeyName(QKeyCombination key);
 
 // The command that a key with exactly these modifiers issues through the
-// accelerator table, or 0 if the table has no such key.
-int AcceleratorCommand(QKeyCombination key);
+// accelerator table, if any.
+std::optional<Command> AcceleratorCommand(QKeyCombination key);
 // Whether a key press (key and modifiers as Qt reports them) is one of the
-// keypad accelerators, and which command it issues (0 if none). Qt's X11 key
-// mapping loses the keypad modifier before shortcut matching, so these keys
-// are matched by the main frame's own filter instead of by shortcuts.
-int KeypadAcceleratorCommand(int key, Qt::KeyboardModifiers modifiers);
+// keypad accelerators, and which command it issues. Qt's X11 key mapping
+// loses the keypad modifier before shortcut matching, so these keys are
+// matched by the main window's own key filter instead of by shortcuts.
+std::optional<Command> KeypadAcceleratorCommand(int key, Qt::KeyboardModifiers modifiers);
 
 // Texts of the string table.
-QString AppTitle(); // 57344
-QString IdleStatusText(); // 57345
+QString AppTitle();
+QString IdleStatusText();

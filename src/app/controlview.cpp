@@ -3,25 +3,27 @@
 
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
-#include "platform/dialogunits.h"
-#include "resource.h"
+#include "platform/dialogfont.h"
 #include "session/lessonsession.h"
 
+#include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
-// The form template 8193, in dialog units.
-constexpr QSize kFormSize(178, 163);
-constexpr QRect kBackRect(67, 142, 50, 14);
-constexpr QRect kForwardRect(121, 142, 50, 14);
-constexpr QSize kMargin(7, 7); // around the controls
-constexpr int kButtonGap = 4; // between the two buttons
-// A multi-line edit box's tab stops: every 32 horizontal dialog units.
-constexpr int kTabStop = 32;
+// The text box is at least this many average characters wide (which makes
+// the pane about as wide as it has always been, and the graph pane beside it
+// too) and this many lines high; its tab stops stand every eight characters.
+constexpr int kTextWidthInCharacters = 41;
+constexpr int kTextHeightInLines = 16;
+constexpr int kTabStopInCharacters = 8;
 // The focus marks: a button's dashed frame this far inside its edge, and a
 // frame this wide around the text box while it has the focus.
 constexpr int kFocusInset = 3;
@@ -49,6 +51,16 @@ protected:
     }
 };
 
+// The average width of a character of the font: that of the 52 letters of
+// the alphabet.
+double AverageCharacterWidth(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(
+               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+        / 52.0;
+}
+
 bool IsEnterKey(const QKeyEvent *key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -64,7 +76,7 @@ CControlView::CControlView(QWidget *parent)
     setAutoFillBackground(true);
 
     m_editText = new QPlainTextEdit(this);
-    m_editText->setObjectName(QString::number(IDC_SCREEN_TEXT));
+    m_editText->setObjectName(QStringLiteral("lessonText"));
     m_editText->setReadOnly(true);
     m_editText->setAccessibleName(QStringLiteral("Lesson text"));
     m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -74,12 +86,12 @@ CControlView::CControlView(QWidget *parent)
     m_editText->setFocusPolicy(Qt::StrongFocus);
 
     m_btnBack = new CPaneButton(QStringLiteral("< &Back"), this);
-    m_btnBack->setObjectName(QString::number(IDC_BACK));
+    m_btnBack->setObjectName(QStringLiteral("backButton"));
     m_btnBack->setAutoDefault(false);
     // Alt+W: Alt+F belongs to the File menu. Two owners of one mnemonic
     // would share its presses, the menu opening only every other time.
     m_btnForward = new CPaneButton(QStringLiteral("For&ward >"), this);
-    m_btnForward->setObjectName(QString::number(IDC_FORWARD));
+    m_btnForward->setObjectName(QStringLiteral("forwardButton"));
     m_btnForward->setAutoDefault(false);
     m_btnForward->setDefault(true);
 
@@ -105,7 +117,6 @@ void CControlView::OnInitialUpdate(CLessonSession *pSession)
     m_pSession = pSession;
     if (m_pSession)
         connect(m_pSession, &CLessonSession::screenShown, this, &CControlView::ShowScreen);
-    LayOut();
     ShowScreen(m_pSession ? m_pSession->Screen() : 0);
 }
 
@@ -117,36 +128,27 @@ QString CControlView::ContinueHint()
 
 void CControlView::LayOut()
 {
-    const platform::DialogUnits units(font());
-    m_formSize = units.SizeToPixels(kFormSize.width(), kFormSize.height());
-    setMinimumSize(m_formSize);
-    m_editText->setTabStopDistance(units.ToPixelsX(kTabStop));
+    // The text box above, taking the height; beneath it the buttons at the
+    // right, Forward last.
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnBack);
+    buttons->addWidget(m_btnForward);
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_editText, 1);
+    column->addLayout(buttons);
 
-    // Margins of 7 units, 4 units between the buttons, the buttons at the
-    // bottom right, the text box above them.
-    const QSize back
-        = units.ToPixels(kBackRect.x(), kBackRect.y(), kBackRect.width(), kBackRect.height())
-              .size();
-    const QSize forward = units
-                              .ToPixels(kForwardRect.x(), kForwardRect.y(), kForwardRect.width(),
-                                  kForwardRect.height())
-                              .size();
-    const QSize margin = units.SizeToPixels(kMargin.width(), kMargin.height());
-    const int gap = units.ToPixelsX(kButtonGap);
-    const QRect c = rect();
-    m_editText->setGeometry(margin.width(), margin.height(), c.width() - 2 * margin.width(),
-        c.height() - 2 * margin.height() - back.height());
-    const int top = c.height() - forward.height() - margin.height();
-    m_btnForward->setGeometry(
-        c.width() - forward.width() - margin.width(), top, forward.width(), forward.height());
-    m_btnBack->setGeometry(c.width() - back.width() - forward.width() - gap - margin.width(), top,
-        back.width(), back.height());
+    const double character = AverageCharacterWidth(font());
+    const int frame
+        = 2 * m_editText->frameWidth() + 2 * int(m_editText->document()->documentMargin());
+    m_editText->setMinimumSize(int(std::ceil(kTextWidthInCharacters * character)) + frame,
+        kTextHeightInLines * QFontMetrics(font()).lineSpacing() + frame);
+    m_editText->setTabStopDistance(kTabStopInCharacters * character);
 }
 
-void CControlView::resizeEvent(QResizeEvent *event)
+QSize CControlView::FormSize() const
 {
-    QWidget::resizeEvent(event);
-    LayOut();
+    return layout() ? layout()->minimumSize() : minimumSize();
 }
 
 void CControlView::ShowScreen(int n)

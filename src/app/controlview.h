@@ -18,11 +18,11 @@ class QPushButton;
 // It follows the session: each screen shown puts its text in the box and
 // sets the buttons.
 //
-// The pane is laid out from its form template (178 x 163 dialog units)
-// converted with the dialog font: 7-unit margins, the buttons at the bottom
-// right 4 units apart, the text box filling the rest. The main frame keeps the
-// pane at the form's width; when its height changes the buttons stay at the
-// bottom and the box follows.
+// The pane is laid out by its layouts: the text box above, at least 41
+// average characters of the dialog font wide and 16 lines high (the pane
+// keeps about the size it always had), and beneath it Back and Forward
+// at the right. The main frame keeps the pane at the width of its layout;
+// when its height changes the buttons stay at the bottom and the box follows.
 // Where the keyboard focus is always shows: the focused button has a dashed
 // frame inside it, and the text box a frame around it.
 // Clicking into it never takes the commands away: the main frame routes them
@@ -60,8 +60,9 @@ public:
     static QColor FocusMarkColor(const QPalette &palette);
     QRect TextFocusFrame() const;
 
-    // The form's size in pixels, as its template converts with the dialog font.
-    QSize FormSize() const { return m_formSize; }
+    // The least size of the pane's layout: the width the main frame keeps
+    // the pane at.
+    QSize FormSize() const;
 
     QPlainTextEdit *m_editText = nullptr;
     QString m_strText;
@@ -79,13 +80,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void OnBack();
     void OnForward();
     void LayOut();
     bool PressDefaultButton();
-
-    QSize m_formSize;
 };

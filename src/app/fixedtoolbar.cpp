@@ -21,10 +21,10 @@ CFixedToolBar::CFixedToolBar(QWidget *parent)
     setIconSize(QSize(kImageSize, kImageSize));
 }
 
-QString CFixedToolBar::ToolTipText(int id)
+QString CFixedToolBar::ToolTipText(Command command)
 {
-    QString text = ToolTipPrompt(id);
-    const QString key = KeyName(AcceleratorKey(id));
+    QString text = ToolTipPrompt(command);
+    const QString key = KeyName(AcceleratorKey(command));
     if (!key.isEmpty())
         text += QStringLiteral(" (") + key + u')';
     return text;
@@ -65,7 +65,8 @@ bool CFixedToolBar::eventFilter(QObject *watched, QEvent *event)
         for (QAction *action : actions()) {
             if (button && widgetForAction(action) == button && !action->isSeparator()) {
                 const auto *help = static_cast<QHelpEvent *>(event);
-                QToolTip::showText(help->globalPos(), ToolTipText(action->data().toInt()), button);
+                QToolTip::showText(help->globalPos(),
+                    ToolTipText(static_cast<Command>(action->data().toInt())), button);
                 return true;
             }
         }

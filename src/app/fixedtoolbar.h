@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/commands.h"
+
 #include <QToolBar>
 
-// The main window's toolbar. Each button's tooltip is its command's tooltip
-// prompt, followed, when the command has an accelerator key, by a space and
-// the key's name in parentheses: "Print (Ctrl+P)", "Back (Num -)".
+// The main window's toolbar. Each action's data is its command. Each button's tooltip is its
+// command's tooltip prompt, followed, when the command has an accelerator key, by a space and the
+// key's name in parentheses: "Print (Ctrl+P)", "Back (Num -)".
 class CFixedToolBar : public QToolBar
 {
     Q_OBJECT
@@ -14,7 +16,7 @@ public:
     explicit CFixedToolBar(QWidget *parent = nullptr);
 
     // The tooltip of the button for a command.
-    static QString ToolTipText(int id);
+    static QString ToolTipText(Command command);
     // Image `position` (0 to 8) of the toolbar bitmap, in the toolbar's order.
     static QIcon ButtonImage(int position);
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/commands.h"
 #include "app/helpwindow.h"
-#include "platform/acceleratortable.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <map>
-#include <memory>
 
 class CControlView;
 class CFixedSplitterWnd;
 class CFixedToolBar;
 class CGraphView;
+class CKeyFilter;
 class CLessonSession;
+class CMainActions;
 class CPlotwiseDoc;
 class CProgress;
 class QMenuBar;
@@ -22,20 +22,13 @@ class QStatusBar;
 // The main window: menu bar, toolbar, status bar, and a client area split
 // side by side into the graph pane (left) and the control pane (right). The
 // split is fixed: the bar cannot be dragged, and on every resize the control
-// pane keeps the width of its form while the graph pane takes the rest.
+// pane keeps the width of its layout while the graph pane takes the rest.
 //
-// Commands. Every command number of the menu, the toolbar and the
-// accelerator table has one action here. Triggering it runs OnCommand, which
-// routes the command to its handler: the lesson session for the lesson and
-// navigation commands, the graph view for printing, the application for the
-// about box and the print setup, the frame itself for the rest. Whenever the
-// session's screen or its commands' state changes, and after each command,
-// UpdateActions sets each action's enabled and checked state from the
-// session; a command that is disabled does not run.
-//
-// The frame is the accelerator table of the widgets inside it: an axis edit
-// box asks it which keys to leave to the window (IsAccelerator).
-class CMainFrame : public QMainWindow, public platform::CAcceleratorTable
+// Commands. Every command of the menu, the toolbar and the accelerator table
+// has one action on the window (CMainActions, app/mainactions.h), whose
+// shortcuts an axis edit box leaves to the window; the window's own keys go
+// through its key filter (CKeyFilter, app/keyfilter.h).
+class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 
@@ -55,17 +48,17 @@ public:
     CPlotwiseDoc *GetActiveDocument() const;
     CLessonSession *GetSession() const { return m_pSession; }
 
-    // Whether the key issues a command through the accelerator table.
-    bool IsAccelerator(QKeyCombination key) const override;
-
-    // The action of a command number, or null.
-    QAction *GetAction(int id) const;
+    // The action of a command, or null.
+    QAction *GetAction(Command command) const;
     // Runs a command, unless it is disabled (CommandEnabled).
-    void OnCommand(int id);
+    void OnCommand(Command command);
+    // Triggers a command's action, its state brought up to date first (a key
+    // of the window's key filter).
+    void TriggerCommand(Command command);
     // Whether a command may run now, and whether its menu item carries a
     // check mark (false for a command that has none).
-    bool CommandEnabled(int id) const;
-    bool CommandChecked(int id) const;
+    bool CommandEnabled(Command command) const;
+    bool CommandChecked(Command command) const;
     // Brings every action's enabled and checked state up to date.
     void UpdateActions();
 
@@ -109,6 +102,8 @@ public:
     // File > "Progress report..." and "Export graph...".
     void OnFileProgressReport();
     void OnFileExportGraph();
+    // Help > "Help topics" (and F1).
+    void OnHelpFinder();
     // The text of Start over's confirmation.
     static QString StartOverQuestion();
     // The button of Start over's confirmation that forgets the record
@@ -127,24 +122,22 @@ protected:
     bool OnCreateClient();
     // nType is kSizeRestored or kSizeMinimized; cx, cy the client size.
     void OnSize(int nType, int cx, int cy);
-    void OnHelpFinder();
 
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public:
     static constexpr int kSizeRestored = 0;
     static constexpr int kSizeMinimized = 1;
 
 private:
-    QAction *MakeAction(int id, const QString &text);
     // Says, in a message, what went wrong with the record's file.
     void ShowProgressProblem(const QString &problem);
 
     CLessonSession *m_pSession = nullptr;
-    std::map<int, QAction *> m_actions;
+    CMainActions *m_pActions = nullptr;
+    CKeyFilter *m_pKeyFilter = nullptr;
     QPointer<CHelpWindow> m_pHelpWindow;
     // The screen FocusScreenWork last placed the focus for.
     int m_nFocusedScreen = -1;

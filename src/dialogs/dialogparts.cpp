@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/dialogparts.h"
 
-#include "platform/dialogunits.h"
+#include "platform/dialogfont.h"
 
 #include <QAbstractButton>
 #include <QApplication>

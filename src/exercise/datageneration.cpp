@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr COLORREF kHiddenMarkerColor = 0x000000; // markers vanish on the black plot
-constexpr COLORREF kShownMarkerColor = 0x00FF00;
+constexpr QColor kHiddenMarkerColor = QColor(0, 0, 0); // markers vanish on the black plot
+constexpr QColor kShownMarkerColor = QColor(0, 255, 0);
 constexpr double kOutlierY = 35.0;
 constexpr int kOutlierIndex = 6;
 // A generator that keeps giving unusable draws (only a scripted one can) ends
@@ -35,17 +35,17 @@ double DrawUnit()
     return double(platform::Rand()) / double(platform::kRandMax);
 }
 
-CLine ToLine(const LineEnds &ends)
+QLineF ToLine(const LineEnds &ends)
 {
-    return CLine(ends.x1, ends.y1, ends.x2, ends.y2);
+    return QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
 }
 
 // The student's line: horizontal, 5 % of the vertical extent above the bottom,
 // from the fraction `from` to the fraction `to` of the horizontal extent.
-CLine StudentStartLine(const CGraphAxes &axes, double from, double to)
+QLineF StudentStartLine(const CGraphAxes &axes, double from, double to)
 {
     const double y = axes.m_yMin + 0.05 * axes.m_yRange;
-    return CLine(axes.m_xMin + from * axes.m_xRange, y, axes.m_xMin + to * axes.m_xRange, y);
+    return QLineF(axes.m_xMin + from * axes.m_xRange, y, axes.m_xMin + to * axes.m_xRange, y);
 }
 
 void SetLineFitting(CGraphAxes &axes, CDataSet &data, double from, double to)
@@ -56,20 +56,20 @@ void SetLineFitting(CGraphAxes &axes, CDataSet &data, double from, double to)
 }
 
 // The red line a screen draws of its own, from its correct line.
-CLine OwnRedLine(const CDataSet &data, RedLine kind)
+QLineF OwnRedLine(const CDataSet &data, RedLine kind)
 {
-    CLine line = data.m_correctLine;
+    QLineF line = data.m_correctLine;
     switch (kind) {
     case RedLine::None:
     case RedLine::Correct:
         break;
     case RedLine::Tilted:
-        line.m_start.m_y *= kTiltedStartFactor;
-        line.m_end.m_y *= kTiltedEndFactor;
+        line.setLine(
+            line.x1(), line.y1() * kTiltedStartFactor, line.x2(), line.y2() * kTiltedEndFactor);
         break;
     case RedLine::Shifted:
-        line.m_start.m_y += data.m_systematicError;
-        line.m_end.m_y += data.m_systematicError;
+        line.setLine(line.x1(), line.y1() + data.m_systematicError, line.x2(),
+            line.y2() + data.m_systematicError);
         break;
     }
     return line;
@@ -92,7 +92,7 @@ void ApplySetUp(CGraphAxes &axes, CDataSet &data, const ScreenDataSettings &sett
     data.m_correctLine = ToLine(settings.correctLine);
     if (settings.redLine != RedLine::None)
         data.m_savedLine = OwnRedLine(data, settings.redLine);
-    data.m_expectedLine = settings.bExpectedLine ? data.m_correctLine : CLine();
+    data.m_expectedLine = settings.bExpectedLine ? data.m_correctLine : QLineF();
     if (settings.bFitLine)
         SetLineFitting(axes, data, settings.lineFrom, settings.lineTo);
     data.m_bShowCorrectLine = settings.bShowCorrectLine ? 1 : 0;
@@ -120,7 +120,7 @@ void ApplyGeneration(CDataSet &data, QString &strText, const ScreenDataSettings 
     case PointSource::HiddenTable:
         // The student scales the axes from the table alone: the points are
         // drawn black on black, and kept for the answer screen that follows.
-        data.m_points.m_markerColor = kHiddenMarkerColor;
+        data.m_points.markerColor = kHiddenMarkerColor;
         GenerateLineData(data, settings.nPoints, screen);
         RoundToTable(data);
         data.m_savedPoints = data.m_points;
@@ -128,20 +128,20 @@ void ApplyGeneration(CDataSet &data, QString &strText, const ScreenDataSettings 
         break;
     case PointSource::KeptPoints:
         data.m_points = data.m_savedPoints;
-        data.m_points.m_markerColor = kShownMarkerColor;
+        data.m_points.markerColor = kShownMarkerColor;
         break;
     case PointSource::Line:
         GenerateLineData(data, settings.nPoints, screen);
         break;
     }
-    if (settings.bOutlier && data.m_points.m_nCount > kOutlierIndex)
-        data.m_points[kOutlierIndex].m_y = kOutlierY;
+    if (settings.bOutlier && data.m_points.points.size() > kOutlierIndex)
+        data.m_points.points[kOutlierIndex].setY(kOutlierY);
     // Without the passed line of the exercise it shows in red (the program
     // started since, or the repeat of that exercise declined), the red line
     // is the least-squares line of all the points on the screen itself,
     // which shows the same pull of the outlier.
     if (settings.nRedLineFrom != 0 && data.m_nSavedLineScreen != settings.nRedLineFrom) {
-        if (const std::optional<CLine> pulled = LeastSquaresFit(data.m_points))
+        if (const std::optional<QLineF> pulled = LeastSquaresFit(data.m_points.points))
             data.m_savedLine = *pulled;
         data.m_nSavedLineScreen = 0;
     }
@@ -193,29 +193,31 @@ void MakeHeatingCurve(CDataSet &data)
     static constexpr double kTemperatures[]
         = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
     constexpr int count = int(std::size(kTemperatures));
-    data.m_points.Allocate(count);
+    QList<QPointF> &points = data.m_points.points;
+    points.clear();
     for (int i = 0; i < count; ++i)
-        data.m_points[i] = CPos(i + 1, kTemperatures[i]);
+        points.append(QPointF(i + 1, kTemperatures[i]));
 }
 
 void MakeKineticsCurve(CDataSet &data)
 {
     constexpr int count = 14;
-    const double x1 = data.m_correctLine.m_start.m_x;
-    const double x2 = data.m_correctLine.m_end.m_x;
-    data.m_points.Allocate(count);
+    const double x1 = data.m_correctLine.x1();
+    const double x2 = data.m_correctLine.x2();
+    QList<QPointF> &points = data.m_points.points;
+    points.clear();
     for (int i = 0; i < count; ++i) {
         const double x = x1 + i * (x2 - x1) / (count - 1);
-        data.m_points[i] = CPos(x, 2 + std::sqrt(x * data.m_exponentScale));
+        points.append(QPointF(x, 2 + std::sqrt(x * data.m_exponentScale)));
     }
 }
 
 namespace {
 
-bool InPlot(const CDataSet &data, const CPos &p)
+bool InPlot(const CDataSet &data, const QPointF &p)
 {
-    return p.m_x >= data.m_plotXMin && p.m_x <= data.m_plotXMax && p.m_y >= data.m_plotYMin
-        && p.m_y <= data.m_plotYMax;
+    return p.x() >= data.m_plotXMin && p.x() <= data.m_plotXMax && p.y() >= data.m_plotYMin
+        && p.y() <= data.m_plotYMax;
 }
 
 // Point i of GenerateLineData: its x in the i-th part of the range, then the
@@ -223,10 +225,10 @@ bool InPlot(const CDataSet &data, const CPos &p)
 // drawn one; with balanced signs no point lies on the line itself.
 // The size of the error is below 4.56 × E: u is at least 1 / 32767, so
 // -2 ln u is at most 20.8.
-CPos DrawLinePoint(const CDataSet &data, int i, double step, double slope, double intercept,
+QPointF DrawLinePoint(const CDataSet &data, int i, double step, double slope, double intercept,
     int screen, double forcedSign, double *pSign)
 {
-    const double x1 = data.m_correctLine.m_start.m_x;
+    const double x1 = data.m_correctLine.x1();
     const double e = data.m_randomError;
     double x;
     if (data.m_bRandomX) {
@@ -266,20 +268,21 @@ CPos DrawLinePoint(const CDataSet &data, int i, double step, double slope, doubl
     }
     if (!done)
         y = screen == 9 ? std::sqrt(std::fmax(x, 0.0)) : slope * x + intercept;
-    return CPos(x, y + data.m_systematicError);
+    return QPointF(x, y + data.m_systematicError);
 }
 
 } // namespace
 
 void GenerateLineData(CDataSet &data, int n, int screen)
 {
-    data.m_points.Allocate(n);
+    QList<QPointF> &points = data.m_points.points;
+    points.clear();
     if (n <= 0)
         return;
-    const double x1 = data.m_correctLine.m_start.m_x;
-    const double y1 = data.m_correctLine.m_start.m_y;
-    const double x2 = data.m_correctLine.m_end.m_x;
-    const double y2 = data.m_correctLine.m_end.m_y;
+    const double x1 = data.m_correctLine.x1();
+    const double y1 = data.m_correctLine.y1();
+    const double x2 = data.m_correctLine.x2();
+    const double y2 = data.m_correctLine.y2();
     const double slope = (y2 - y1) / (x2 - x1);
     const double intercept = y1 - slope * x1;
     const double step = (x2 - x1) / n;
@@ -293,18 +296,18 @@ void GenerateLineData(CDataSet &data, int n, int screen)
         // generator that keeps missing leaves it on the line.
         for (int nPointDraw = 0;; ++nPointDraw) {
             double sign = 0.0;
-            const CPos p
+            const QPointF p
                 = DrawLinePoint(data, i, step, slope, intercept, screen, forcedSign, &sign);
             previousSign = sign;
             if (!data.m_bKeepInPlot || InPlot(data, p)) {
-                data.m_points[i] = p;
+                points.append(p);
                 break;
             }
             if (nPointDraw + 1 >= kMaxRedraws) {
-                const double x = std::fmax(data.m_plotXMin, std::fmin(p.m_x, data.m_plotXMax));
+                const double x = std::fmax(data.m_plotXMin, std::fmin(p.x(), data.m_plotXMax));
                 const double y = slope * x + intercept + data.m_systematicError;
-                data.m_points[i]
-                    = CPos(x, std::fmax(data.m_plotYMin, std::fmin(y, data.m_plotYMax)));
+                points.append(
+                    QPointF(x, std::fmax(data.m_plotYMin, std::fmin(y, data.m_plotYMax))));
                 break;
             }
         }

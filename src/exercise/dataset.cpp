@@ -9,10 +9,10 @@ void CDataSet::Reset()
     m_bFitLine = 0;
     m_bBalancedSigns = 0;
     m_xInset = 0.0;
-    m_correctLine = CLine();
-    m_expectedLine = CLine();
+    m_correctLine = QLineF();
+    m_expectedLine = QLineF();
     m_nLeftOutPoint = -1;
-    m_studentLine = CLine();
+    m_studentLine = QLineF();
     m_correctLineColor = kCorrectLineColor;
     m_savedLineColor = kSavedLineColor;
     m_studentLineColor = kStudentLineColor;
@@ -26,7 +26,7 @@ void CDataSet::Reset()
     m_bKeepInPlot = 0;
     m_plotXMin = m_plotXMax = m_plotYMin = m_plotYMax = 0.0;
     m_bResidualPlot = 0;
-    m_secondSavedLine = CLine();
+    m_secondSavedLine = QLineF();
     m_bShowSecondSavedLine = 0;
     m_fit.reset();
     m_nPattern = -1;
@@ -34,15 +34,10 @@ void CDataSet::Reset()
 
 void CDataSet::ClearPoints()
 {
-    m_points.Free();
-    m_points.m_nMarkerSize = CPointData::kDefaultMarkerSize;
-    m_points.m_markerColor = CPointData::kDefaultMarkerColor;
+    m_points = PointSet();
 }
 
-void CDataSet::SetStudentLine(CLine line)
+void CDataSet::SetStudentLine(const QLineF &line)
 {
-    m_studentLine.m_start.m_x = line.m_start.m_x;
-    m_studentLine.m_start.m_y = line.m_start.m_y;
-    m_studentLine.m_end.m_x = line.m_end.m_x;
-    m_studentLine.m_end.m_y = line.m_end.m_y;
+    m_studentLine = line;
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/line.h"
 #include "exercise/linearfit.h"
-#include "exercise/pointdata.h"
+#include "exercise/pointset.h"
 
-#include "platform/colorref.h"
+#include <QColor>
+#include <QLineF>
 #include <optional>
 
 // What the current screen's graph plots and how it was made: the generation
@@ -26,13 +26,13 @@ public:
     // Empties m_points and restores its marker size and colour.
     void ClearPoints();
     // Puts a copy of the given line in the student's place.
-    void SetStudentLine(CLine line);
+    void SetStudentLine(const QLineF &line);
 
-    static constexpr COLORREF kCorrectLineColor = 0x00FFFF; // yellow
-    static constexpr COLORREF kSavedLineColor = 0x0000FF; // red
-    static constexpr COLORREF kStudentLineColor = 0xFFFF00; // cyan
-    static constexpr COLORREF kHandleColor = 0xFFFFFF; // white
-    static constexpr COLORREF kDifferentialColor = 0x00FFFF; // yellow
+    static constexpr QColor kCorrectLineColor = QColor(255, 255, 0); // yellow
+    static constexpr QColor kSavedLineColor = QColor(255, 0, 0); // red
+    static constexpr QColor kStudentLineColor = QColor(0, 255, 255); // cyan
+    static constexpr QColor kHandleColor = QColor(255, 255, 255); // white
+    static constexpr QColor kDifferentialColor = QColor(255, 255, 0); // yellow
 
     int m_nScreen = 0;
     int m_bRandomX = 0;
@@ -49,27 +49,27 @@ public:
     // How far inside its part of the x range a point drawn at random x must
     // lie, in x units: adjacent x values then differ by more than twice it.
     double m_xInset = 0.0;
-    CLine m_correctLine;
+    QLineF m_correctLine;
     // The line the points are expected to follow, when an exercise compares
     // them with one (the error type exercises): the line they were made from,
     // without any systematic error.
-    CLine m_expectedLine;
+    QLineF m_expectedLine;
     // The point the student is asked to leave out of the fit (-1 for none):
     // the line checks judge the line by the other points.
     int m_nLeftOutPoint = -1;
-    COLORREF m_correctLineColor = kCorrectLineColor;
+    QColor m_correctLineColor = kCorrectLineColor;
     int m_bShowCorrectLine = 0;
-    CLine m_savedLine;
+    QLineF m_savedLine;
     // The exercise screen whose passed line m_savedLine holds, or 0 when it
     // holds none (or a line of its screen's own, see GenerateData).
     int m_nSavedLineScreen = 0;
-    COLORREF m_savedLineColor = kSavedLineColor;
+    QColor m_savedLineColor = kSavedLineColor;
     int m_bShowSavedLine = 0;
-    CLine m_studentLine;
-    COLORREF m_studentLineColor = kStudentLineColor;
-    COLORREF m_handleColor = kHandleColor;
+    QLineF m_studentLine;
+    QColor m_studentLineColor = kStudentLineColor;
+    QColor m_handleColor = kHandleColor;
     int m_bShowStudentLine = 0;
-    COLORREF m_differentialColor = kDifferentialColor;
+    QColor m_differentialColor = kDifferentialColor;
     int m_bShowDifferentials = 0;
     int m_bShowSumOfDifferentials = 0;
     // The failed attempts at the exercise on screen; the document sets it
@@ -84,8 +84,8 @@ public:
     double m_plotXMax = 0.0;
     double m_plotYMin = 0.0;
     double m_plotYMax = 0.0;
-    CPointData m_points;
-    CPointData m_savedPoints;
+    PointSet m_points;
+    PointSet m_savedPoints;
 
     // A residual plot: m_points are the residuals of the measured points
     // (kept in m_savedPoints) from their least-squares line, against x, and a
@@ -93,7 +93,7 @@ public:
     int m_bResidualPlot = 0;
     // A second red line beside m_savedLine (the shallowest line of the hand
     // method, with the steepest in m_savedLine).
-    CLine m_secondSavedLine;
+    QLineF m_secondSavedLine;
     int m_bShowSecondSavedLine = 0;
     // The least-squares fit the screen is about, when it has one.
     std::optional<CLinearFit> m_fit;

@@ -45,20 +45,20 @@ const QString &ScalingHeader()
 }
 
 // Rows of x and y as the point holds them.
-void AppendPlainRows(QString &text, const CPointData &points, const QString &rowFormat)
+void AppendPlainRows(QString &text, const QList<QPointF> &points, const QString &rowFormat)
 {
-    for (int i = 0; i < points.m_nCount; ++i)
-        text += platform::Format(rowFormat, points[i].m_x, points[i].m_y);
+    for (int i = 0; i < points.size(); ++i)
+        text += platform::Format(rowFormat, points[i].x(), points[i].y());
 }
 
 // Rows of x multiplied out of its power of ten, twice (fixed-point, then
 // exponent notation), and y.
 void AppendScaledRows(QString &text, const CDataSet &data, const QString &rowFormat)
 {
-    const CPointData &points = data.m_points;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        const double x = points[i].m_x * data.m_exponentScale;
-        text += platform::Format(rowFormat, x, x, points[i].m_y);
+    const QList<QPointF> &points = data.m_points.points;
+    for (int i = 0; i < points.size(); ++i) {
+        const double x = points[i].x() * data.m_exponentScale;
+        text += platform::Format(rowFormat, x, x, points[i].y());
     }
 }
 
@@ -70,11 +70,11 @@ void AppendDataTable(const CDataSet &data, QString &strText)
     switch (data.m_nScreen) {
     case 4:
         text += ScalingHeader();
-        AppendPlainRows(text, data.m_points, kScaling1Row);
+        AppendPlainRows(text, data.m_points.points, kScaling1Row);
         break;
     case 6:
         text += ScalingHeader();
-        AppendPlainRows(text, data.m_points, kScaling2Row);
+        AppendPlainRows(text, data.m_points.points, kScaling2Row);
         break;
     case 8:
         text += QStringLiteral("Time\tTime\t\tConcentration\r\n(min)\t(min)\t\t(mM)\r\n\r\n");
@@ -97,27 +97,27 @@ void AppendDataTable(const CDataSet &data, QString &strText)
 
 void RoundToTable(CDataSet &data)
 {
-    CPointData &points = data.m_points;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        CPos &p = points[i];
+    QList<QPointF> &points = data.m_points.points;
+    for (int i = 0; i < points.size(); ++i) {
+        QPointF &p = points[i];
         switch (data.m_nScreen) {
         case 4:
-            p.m_x = AsShown(p.m_x, QStringLiteral("%3.0f"));
-            p.m_y = AsShown(p.m_y, QStringLiteral("%3.0f"));
+            p.setX(AsShown(p.x(), QStringLiteral("%3.0f")));
+            p.setY(AsShown(p.y(), QStringLiteral("%3.0f")));
             break;
         case 6:
-            p.m_x = AsShown(p.m_x, QStringLiteral("%2.0f"));
-            p.m_y = AsShown(p.m_y, QStringLiteral("%3.0f"));
+            p.setX(AsShown(p.x(), QStringLiteral("%2.0f")));
+            p.setY(AsShown(p.y(), QStringLiteral("%3.0f")));
             break;
         case 8:
             // Three decimals of minutes: whole units of 10^-3 minutes.
-            p.m_x = XAsShown(p.m_x, data.m_exponentScale, 3);
-            p.m_y = AsShown(p.m_y, QStringLiteral("%5.2f"));
+            p.setX(XAsShown(p.x(), data.m_exponentScale, 3));
+            p.setY(AsShown(p.y(), QStringLiteral("%5.2f")));
             break;
         case 9:
             // Four decimals: whole units of 10^-4.
-            p.m_x = XAsShown(p.m_x, data.m_exponentScale, 4);
-            p.m_y = AsShown(p.m_y, QStringLiteral("%.2f"));
+            p.setX(XAsShown(p.x(), data.m_exponentScale, 4));
+            p.setY(AsShown(p.y(), QStringLiteral("%.2f")));
             break;
         default:
             return;

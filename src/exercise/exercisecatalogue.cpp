@@ -203,9 +203,9 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
     case 44:
         // Lesson and end banners: no graph is drawn, and its frame and texts
         // vanish into the black pane.
-        axes.m_frameColor = 0x000000;
-        axes.m_titleColor = 0x000000;
-        axes.m_labelColor = 0x000000;
+        axes.m_frameColor = QColor(0, 0, 0);
+        axes.m_titleColor = QColor(0, 0, 0);
+        axes.m_labelColor = QColor(0, 0, 0);
         break;
     default:
         ConfigureQualityGraph(axes, data);

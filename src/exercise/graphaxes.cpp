@@ -25,10 +25,10 @@ void CGraphAxes::ResetForScreen()
     m_yFormat = QStringLiteral("%3.0f");
     m_xMask = QStringLiteral("EE");
     m_yMask = QStringLiteral("EEE");
-    m_backColor = 0x000000;
-    m_frameColor = 0xFFFFFF;
-    m_titleColor = 0x00FF00;
-    m_labelColor = 0x00FF00;
+    m_backColor = QColor(0, 0, 0);
+    m_frameColor = QColor(255, 255, 255);
+    m_titleColor = QColor(0, 255, 0);
+    m_labelColor = QColor(0, 255, 0);
     RemoveEditBoxes();
 }
 

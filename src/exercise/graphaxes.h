@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/colorref.h"
-
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -67,10 +66,10 @@ public:
     QString m_title;
     QString m_xLabel;
     QString m_yLabel;
-    COLORREF m_backColor = 0x000000;
-    COLORREF m_frameColor = 0xFFFFFF;
-    COLORREF m_titleColor = 0x00FF00;
-    COLORREF m_labelColor = 0x00FF00;
+    QColor m_backColor = QColor(0, 0, 0);
+    QColor m_frameColor = QColor(255, 255, 255);
+    QColor m_titleColor = QColor(0, 255, 0);
+    QColor m_labelColor = QColor(0, 255, 0);
     double m_xMin = 0.0;
     double m_yMin = 0.0;
     double m_xRange = 0.0;

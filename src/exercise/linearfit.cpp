@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/linearfit.h"
 
-#include "exercise/pointdata.h"
-
 #include <cmath>
 #include <limits>
 
 namespace {
 
-std::span<const CPos> Span(const CPointData &points)
-{
-    if (points.m_nCount <= 0 || !points.m_pPoints)
-        return {};
-    return std::span<const CPos>(points.m_pPoints.get(), std::size_t(points.m_nCount));
-}
-
 // The mean of the chosen values, with one correction pass: the first mean's
 // rounding error comes back as the mean of the deviations from it.
 template <typename Value>
-double Mean(std::span<const CPos> points, int nLeftOut, Value value, int n)
+double Mean(std::span<const QPointF> points, int nLeftOut, Value value, int n)
 {
     double sum = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -41,13 +32,13 @@ double CLinearFit::ValueAt(double x) const
     return m_yMean + m_slope * (x - m_xMean);
 }
 
-std::optional<CLinearFit> FitLine(std::span<const CPos> points, FitModel model, int nLeftOut)
+std::optional<CLinearFit> FitLine(std::span<const QPointF> points, FitModel model, int nLeftOut)
 {
     int n = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (int(i) == nLeftOut)
             continue;
-        if (!std::isfinite(points[i].m_x) || !std::isfinite(points[i].m_y))
+        if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()))
             return std::nullopt;
         ++n;
     }
@@ -58,9 +49,9 @@ std::optional<CLinearFit> FitLine(std::span<const CPos> points, FitModel model, 
     fit.m_model = model;
     fit.m_nPoints = n;
     fit.m_xMean = Mean(
-        points, nLeftOut, [](const CPos &p) { return p.m_x; }, n);
+        points, nLeftOut, [](const QPointF &p) { return p.x(); }, n);
     fit.m_yMean = Mean(
-        points, nLeftOut, [](const CPos &p) { return p.m_y; }, n);
+        points, nLeftOut, [](const QPointF &p) { return p.y(); }, n);
 
     // With an intercept the sums are taken about the means; through the
     // origin about zero, where the line is pinned.
@@ -71,8 +62,8 @@ std::optional<CLinearFit> FitLine(std::span<const CPos> points, FitModel model, 
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (int(i) == nLeftOut)
             continue;
-        const double dx = points[i].m_x - x0;
-        const double dy = points[i].m_y - y0;
+        const double dx = points[i].x() - x0;
+        const double dy = points[i].y() - y0;
         sxx += dx * dx;
         sxy += dx * dy;
         syy += dy * dy;
@@ -89,7 +80,7 @@ std::optional<CLinearFit> FitLine(std::span<const CPos> points, FitModel model, 
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (int(i) == nLeftOut)
             continue;
-        const double e = (points[i].m_y - y0) - fit.m_slope * (points[i].m_x - x0);
+        const double e = (points[i].y() - y0) - fit.m_slope * (points[i].x() - x0);
         sse += e * e;
     }
     fit.m_rSquared = syy > 0.0 ? std::fmax(0.0, 1.0 - sse / syy) : 1.0;
@@ -110,25 +101,15 @@ std::optional<CLinearFit> FitLine(std::span<const CPos> points, FitModel model, 
     return fit;
 }
 
-std::optional<CLinearFit> FitLine(const CPointData &points, FitModel model, int nLeftOut)
-{
-    return FitLine(Span(points), model, nLeftOut);
-}
-
-std::vector<double> Residuals(std::span<const CPos> points, const CLinearFit &fit)
+std::vector<double> Residuals(std::span<const QPointF> points, const CLinearFit &fit)
 {
     std::vector<double> residuals;
     residuals.reserve(points.size());
-    for (const CPos &p : points) {
+    for (const QPointF &p : points) {
         if (fit.m_model == FitModel::WithIntercept)
-            residuals.push_back((p.m_y - fit.m_yMean) - fit.m_slope * (p.m_x - fit.m_xMean));
+            residuals.push_back((p.y() - fit.m_yMean) - fit.m_slope * (p.x() - fit.m_xMean));
         else
-            residuals.push_back(p.m_y - fit.m_slope * p.m_x);
+            residuals.push_back(p.y() - fit.m_slope * p.x());
     }
     return residuals;
-}
-
-std::vector<double> Residuals(const CPointData &points, const CLinearFit &fit)
-{
-    return Residuals(Span(points), fit);
 }

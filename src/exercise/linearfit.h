@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/pos.h"
-
+#include <QPointF>
 #include <optional>
 #include <span>
 #include <vector>
-
-class CPointData;
 
 // Whether a straight-line fit has an intercept (y = a + b·x) or passes
 // through the origin (y = b·x).
@@ -51,10 +48,7 @@ struct CLinearFit
 // that is not finite, with all x equal (with an intercept) or all x zero
 // (through the origin).
 std::optional<CLinearFit> FitLine(
-    std::span<const CPos> points, FitModel model = FitModel::WithIntercept, int nLeftOut = -1);
-std::optional<CLinearFit> FitLine(
-    const CPointData &points, FitModel model = FitModel::WithIntercept, int nLeftOut = -1);
+    std::span<const QPointF> points, FitModel model = FitModel::WithIntercept, int nLeftOut = -1);
 
 // The residuals y - fit(x) of the points, in their order.
-std::vector<double> Residuals(std::span<const CPos> points, const CLinearFit &fit);
-std::vector<double> Residuals(const CPointData &points, const CLinearFit &fit);
+std::vector<double> Residuals(std::span<const QPointF> points, const CLinearFit &fit);

@@ -216,48 +216,58 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
     return table;
 }
 
-MeasurementTable ReadMeasurements(QByteArrayView bytes, const MeasurementProgress &progress)
+bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason)
 {
-    MeasurementTable refused;
+    text->clear();
+    reason->clear();
     if (bytes.size() > kMaxMeasurementBytes) {
-        refused.reason = u"The file is larger than 50 MB."_s;
-        return refused;
+        *reason = u"The file is larger than 50 MB."_s;
+        return false;
     }
     if (bytes.isEmpty()) {
-        refused.reason = u"The file is empty."_s;
-        return refused;
+        *reason = u"The file is empty."_s;
+        return false;
     }
 
-    QString text;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(
             bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
             QStringConverter::Flag::Stateless);
-        text = decoder.decode(bytes.sliced(2));
+        *text = decoder.decode(bytes.sliced(2));
     } else {
         if (bytes.contains('\0')) {
-            refused.reason = u"The file is not text: it holds zero bytes, as pictures and "
-                             u"programs do. (Text in UTF-16 needs a byte order mark.)"_s;
-            return refused;
+            *reason = u"The file is not text: it holds zero bytes, as pictures and "
+                      u"programs do. (Text in UTF-16 needs a byte order mark.)"_s;
+            return false;
         }
         const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = decoder.decode(body);
+        *text = decoder.decode(body);
         // Not UTF-8: a spreadsheet's export in a single-byte code page. The
         // numbers and separators read the same in any of them.
         if (decoder.hasError())
-            text = QString::fromLatin1(body);
+            *text = QString::fromLatin1(body);
     }
-    const bool bControl = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+    const bool bControl = std::any_of(text->cbegin(), text->cend(), [](QChar c) {
         return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f'
                    && c != u'\v')
             || c.unicode() == 0x7F;
     });
     if (bControl) {
-        refused.reason = u"The file is not text: it holds control characters, as pictures and "
-                         u"programs do."_s;
-        return refused;
+        text->clear();
+        *reason = u"The file is not text: it holds control characters, as pictures and "
+                  u"programs do."_s;
+        return false;
     }
+    return true;
+}
+
+MeasurementTable ReadMeasurements(QByteArrayView bytes, const MeasurementProgress &progress)
+{
+    QString text;
+    MeasurementTable refused;
+    if (!DecodeMeasurementBytes(bytes, &text, &refused.reason))
+        return refused;
     return ReadMeasurementText(text, progress);
 }
 

@@ -73,6 +73,12 @@ constexpr qsizetype kMaxMeasurementBytes = 50 * 1024 * 1024;
 // `bRead` false).
 using MeasurementProgress = std::function<bool(double fraction)>;
 
+// The text of a measurement file's bytes, decoded as ReadMeasurements reads
+// them (UTF-16 by its byte order mark, else UTF-8 with or without one, else
+// Latin-1). False, with the reason in words, for bytes that are no text or
+// too many (over kMaxMeasurementBytes) or none.
+bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason);
+
 // Reads the bytes of a measurement file.
 MeasurementTable ReadMeasurements(QByteArrayView bytes, const MeasurementProgress &progress = {});
 

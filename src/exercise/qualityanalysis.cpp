@@ -5,11 +5,11 @@
 #include "exercise/qualitydata.h"
 
 #include "exercise/dataset.h"
-#include "exercise/pointdata.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -97,31 +97,32 @@ std::optional<ResidualPattern> ClassifyResiduals(
 
 void MakeResidualPoints(CDataSet &data)
 {
-    const CPointData &measured = data.m_savedPoints;
-    data.m_points.Allocate(measured.m_nCount);
+    const QList<QPointF> &measured = data.m_savedPoints.points;
+    // As many points as were measured, even when there is no fit to take
+    // their residuals from.
+    data.m_points.points = QList<QPointF>(measured.size());
     if (!data.m_fit)
         return;
     const std::vector<double> residuals = Residuals(measured, *data.m_fit);
-    for (int i = 0; i < measured.m_nCount; ++i)
-        data.m_points[i] = CPos(measured[i].m_x, residuals[std::size_t(i)]);
+    for (int i = 0; i < measured.size(); ++i)
+        data.m_points.points[i] = QPointF(measured[i].x(), residuals[std::size_t(i)]);
 }
 
 double HandLines::HalfDifference() const
 {
-    const auto slope = [](const CLine &line) {
-        return (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x);
-    };
+    const auto slope
+        = [](const QLineF &line) { return (line.y2() - line.y1()) / (line.x2() - line.x1()); };
     return std::fabs(slope(steepest) - slope(shallowest)) / 2;
 }
 
-std::optional<HandLines> HandMethodLines(const CPointData &points, const CLinearFit &fit)
+std::optional<HandLines> HandMethodLines(const QList<QPointF> &points, const CLinearFit &fit)
 {
-    const int n = points.m_nCount;
+    const int n = points.size();
     if (n < 4)
         return std::nullopt;
-    std::vector<CPos> sorted(points.m_pPoints.get(), points.m_pPoints.get() + n);
-    std::sort(
-        sorted.begin(), sorted.end(), [](const CPos &a, const CPos &b) { return a.m_x < b.m_x; });
+    std::vector<QPointF> sorted(points.begin(), points.end());
+    std::sort(sorted.begin(), sorted.end(),
+        [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
     const int half = n / 2;
     // The mean point of a half, and its residuals' standard deviation over
     // the square root of its count.
@@ -133,14 +134,14 @@ std::optional<HandLines> HandMethodLines(const CPointData &points, const CLinear
         Half h;
         const int count = to - from;
         for (int i = from; i < to; ++i) {
-            h.x += sorted[std::size_t(i)].m_x;
-            h.y += sorted[std::size_t(i)].m_y;
+            h.x += sorted[std::size_t(i)].x();
+            h.y += sorted[std::size_t(i)].y();
         }
         h.x /= count;
         h.y /= count;
         double ss = 0.0;
         for (int i = from; i < to; ++i) {
-            const double e = sorted[std::size_t(i)].m_y - fit.ValueAt(sorted[std::size_t(i)].m_x);
+            const double e = sorted[std::size_t(i)].y() - fit.ValueAt(sorted[std::size_t(i)].x());
             ss += e * e;
         }
         h.bar = std::sqrt(ss / std::max(1, count - 1)) / std::sqrt(double(count));
@@ -150,11 +151,11 @@ std::optional<HandLines> HandMethodLines(const CPointData &points, const CLinear
     const Half right = halfOf(n - half, n);
     if (!(right.x > left.x))
         return std::nullopt;
-    const double x1 = sorted.front().m_x;
-    const double x2 = sorted.back().m_x;
+    const double x1 = sorted.front().x();
+    const double x2 = sorted.back().x();
     const auto through = [&](double yLeft, double yRight) {
         const double b = (yRight - yLeft) / (right.x - left.x);
-        return CLine(x1, yLeft + b * (x1 - left.x), x2, yLeft + b * (x2 - left.x));
+        return QLineF(x1, yLeft + b * (x1 - left.x), x2, yLeft + b * (x2 - left.x));
     };
     HandLines lines;
     lines.steepest = through(left.y - left.bar, right.y + right.bar);
@@ -162,17 +163,17 @@ std::optional<HandLines> HandMethodLines(const CPointData &points, const CLinear
     return lines;
 }
 
-std::optional<double> CurveConstant(const CPointData &points, CurveKind kind)
+std::optional<double> CurveConstant(const QList<QPointF> &points, CurveKind kind)
 {
-    std::vector<CPos> straight;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        const CPos &p = points[i];
+    std::vector<QPointF> straight;
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF &p = points[i];
         if (kind == CurveKind::Square) {
-            straight.emplace_back(p.m_x * p.m_x, p.m_y);
+            straight.emplace_back(p.x() * p.x(), p.y());
         } else {
-            if (!(p.m_y > 0.0))
+            if (!(p.y() > 0.0))
                 return std::nullopt;
-            straight.emplace_back(p.m_x, std::log(p.m_y));
+            straight.emplace_back(p.x(), std::log(p.y()));
         }
     }
     const std::optional<CLinearFit> fit = FitLine(
@@ -186,8 +187,15 @@ std::optional<std::pair<QString, QString>> RoundedSlope(double slope, double unc
 {
     if (!(uncertainty > 0.0) || !std::isfinite(uncertainty) || !std::isfinite(slope))
         return std::nullopt;
-    const int exponent = int(std::floor(std::log10(uncertainty)));
-    const int firstDigit = int(uncertainty / std::pow(10.0, exponent));
+    // The first digit and the power of ten as the decimals write them: in
+    // binary, 0.3 / 0.1 is 2.9999999999999996, whose first digit is no 3.
+    char buffer[32];
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, uncertainty, std::chars_format::scientific, 14);
+    const char *e = std::find(buffer, written.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exponent);
+    const int firstDigit = buffer[0] - '0';
     const int place = firstDigit <= 2 ? exponent - 1 : exponent;
     const int decimals = -place;
     if (decimals >= 0)

@@ -57,17 +57,17 @@ constexpr double kHalfG = 9.81 / 2;
 // The curves of the exercise: ten points each.
 constexpr int kCurvePoints = 10;
 
-bool InPlot(const CDataSet &data, const CPos &p)
+bool InPlot(const CDataSet &data, const QPointF &p)
 {
-    return p.m_x >= data.m_plotXMin && p.m_x <= data.m_plotXMax && p.m_y >= data.m_plotYMin
-        && p.m_y <= data.m_plotYMax;
+    return p.x() >= data.m_plotXMin && p.x() <= data.m_plotXMax && p.y() >= data.m_plotYMin
+        && p.y() <= data.m_plotYMax;
 }
 
-bool AllInPlot(const CDataSet &data, const CPointData &points)
+bool AllInPlot(const CDataSet &data, const QList<QPointF> &points)
 {
     if (!data.m_bKeepInPlot)
         return true;
-    for (int i = 0; i < points.m_nCount; ++i)
+    for (int i = 0; i < points.size(); ++i)
         if (!InPlot(data, points[i]))
             return false;
     return true;
@@ -80,32 +80,32 @@ double Round(double value, int nDecimals)
 }
 
 // The line of the fit from the first x of the points to the last.
-CLine FitSegment(const CPointData &points, const CLinearFit &fit)
+QLineF FitSegment(const QList<QPointF> &points, const CLinearFit &fit)
 {
-    double lo = points[0].m_x, hi = points[0].m_x;
-    for (int i = 1; i < points.m_nCount; ++i) {
-        lo = std::min(lo, points[i].m_x);
-        hi = std::max(hi, points[i].m_x);
+    double lo = points[0].x(), hi = points[0].x();
+    for (int i = 1; i < points.size(); ++i) {
+        lo = std::min(lo, points[i].x());
+        hi = std::max(hi, points[i].x());
     }
-    return CLine(lo, fit.ValueAt(lo), hi, fit.ValueAt(hi));
+    return QLineF(lo, fit.ValueAt(lo), hi, fit.ValueAt(hi));
 }
 
 // n points y = intercept + slope·x + a normal error of size sd, at x =
 // first, first + step, ..., each y rounded to nDecimals.
-void MakeLinePoints(CPointData &points, int n, double first, double step, double intercept,
+void MakeLinePoints(QList<QPointF> &points, int n, double first, double step, double intercept,
     double slope, double sd, int nDecimals)
 {
-    points.Allocate(n);
+    points.clear();
     for (int i = 0; i < n; ++i) {
         const double x = first + i * step;
-        points[i] = CPos(x, Round(intercept + slope * x + sd * DrawNormal(), nDecimals));
+        points.append(QPointF(x, Round(intercept + slope * x + sd * DrawNormal(), nDecimals)));
     }
 }
 
 // The residual pattern exercise's rod: a base line the pattern is added to.
-void MakePatternPoints(CPointData &points, ResidualPattern pattern)
+void MakePatternPoints(QList<QPointF> &points, ResidualPattern pattern)
 {
-    points.Allocate(kRodPoints);
+    points.clear();
     const int outlier = 2 + int(DrawUnit() * (kRodPoints - 4));
     const double outlierShift = (platform::Rand() <= platform::kRandMax / 2 ? -1 : 1) * 3.0;
     const double curvature = (platform::Rand() <= platform::kRandMax / 2 ? -1 : 1) * 0.002;
@@ -128,7 +128,7 @@ void MakePatternPoints(CPointData &points, ResidualPattern pattern)
             y += 0.35 * DrawNormal() + (i == outlier ? outlierShift : 0.0);
             break;
         }
-        points[i] = CPos(x, Round(y, 2));
+        points.append(QPointF(x, Round(y, 2)));
     }
 }
 
@@ -138,11 +138,11 @@ FitModel PatternModel(ResidualPattern pattern)
     return pattern == ResidualPattern::Trend ? FitModel::ThroughOrigin : FitModel::WithIntercept;
 }
 
-std::vector<double> Xs(const CPointData &points)
+std::vector<double> Xs(const QList<QPointF> &points)
 {
     std::vector<double> x;
-    for (int i = 0; i < points.m_nCount; ++i)
-        x.push_back(points[i].m_x);
+    for (int i = 0; i < points.size(); ++i)
+        x.push_back(points[i].x());
     return x;
 }
 
@@ -150,11 +150,11 @@ std::vector<double> Xs(const CPointData &points)
 // them; false when they have no fit or a residual leaves the plot.
 bool FitAndPlotResiduals(CDataSet &data, FitModel model)
 {
-    data.m_fit = FitLine(data.m_savedPoints, model);
+    data.m_fit = FitLine(data.m_savedPoints.points, model);
     if (!data.m_fit)
         return false;
     MakeResidualPoints(data);
-    return AllInPlot(data, data.m_points);
+    return AllInPlot(data, data.m_points.points);
 }
 
 void AppendLine(QString &strText, const QString &line)
@@ -165,15 +165,15 @@ void AppendLine(QString &strText, const QString &line)
 // The spring's table: load, extension, the line's value, the residual.
 void AppendResidualTable(const CDataSet &data, QString &strText)
 {
-    const CPointData &points = data.m_savedPoints;
+    const QList<QPointF> &points = data.m_savedPoints.points;
     const std::vector<double> residuals = Residuals(points, *data.m_fit);
     AppendLine(strText, QString());
     AppendLine(strText, QStringLiteral("Load (N)\tExtension (mm)\tLine (mm)\tResidual (mm)"));
     double sum = 0.0;
-    for (int i = 0; i < points.m_nCount; ++i) {
+    for (int i = 0; i < points.size(); ++i) {
         AppendLine(strText,
-            QStringList { DecimalText(points[i].m_x, 0), DecimalText(points[i].m_y, 2),
-                DecimalText(data.m_fit->ValueAt(points[i].m_x), 2),
+            QStringList { DecimalText(points[i].x(), 0), DecimalText(points[i].y(), 2),
+                DecimalText(data.m_fit->ValueAt(points[i].x()), 2),
                 DecimalText(residuals[std::size_t(i)], 2) }
                 .join(u'\t'));
         sum += residuals[std::size_t(i)];
@@ -186,26 +186,27 @@ void AppendResidualTable(const CDataSet &data, QString &strText)
                 DecimalText(sum, 2)));
 }
 
-QString PointsTable(const CPointData &points, const QString &header, int xDecimals, int yDecimals)
+QString PointsTable(
+    const QList<QPointF> &points, const QString &header, int xDecimals, int yDecimals)
 {
     QString text = header;
-    for (int i = 0; i < points.m_nCount; ++i)
-        text += QStringLiteral("\r\n") + DecimalText(points[i].m_x, xDecimals) + u'\t'
-            + DecimalText(points[i].m_y, yDecimals);
+    for (int i = 0; i < points.size(); ++i)
+        text += QStringLiteral("\r\n") + DecimalText(points[i].x(), xDecimals) + u'\t'
+            + DecimalText(points[i].y(), yDecimals);
     return text;
 }
 
-double SumOfSquaredDeviations(const CPointData &points, double mean)
+double SumOfSquaredDeviations(const QList<QPointF> &points, double mean)
 {
     double sum = 0.0;
-    for (int i = 0; i < points.m_nCount; ++i)
-        sum += (points[i].m_x - mean) * (points[i].m_x - mean);
+    for (int i = 0; i < points.size(); ++i)
+        sum += (points[i].x() - mean) * (points[i].x() - mean);
     return sum;
 }
 
-double SlopeOf(const CLine &line)
+double SlopeOf(const QLineF &line)
 {
-    return (line.m_end.m_y - line.m_start.m_y) / (line.m_end.m_x - line.m_start.m_x);
+    return (line.y2() - line.y1()) / (line.x2() - line.x1());
 }
 
 // The worked example of the slope's uncertainty: the formula's numbers, the
@@ -218,7 +219,7 @@ void AppendUncertaintyExample(const CDataSet &data, QString &strText)
         QStringLiteral("For these points: slope b = %1 m/s², residual standard deviation s = %2 "
                        "m/s, Σ(x - x̄)² = %3 s², so u(b) = %4 m/s².")
             .arg(DecimalText(fit.m_slope, 4), DecimalText(fit.m_residualSd, 4),
-                DecimalText(SumOfSquaredDeviations(data.m_points, fit.m_xMean), 1),
+                DecimalText(SumOfSquaredDeviations(data.m_points.points, fit.m_xMean), 1),
                 DecimalText(fit.m_slopeUncertainty, 4)));
     if (data.m_bShowSavedLine) {
         const double steep = SlopeOf(data.m_savedLine);
@@ -242,9 +243,10 @@ void AppendFallExample(const CDataSet &data, QString &strText)
     const CLinearFit &fit = *data.m_fit;
     AppendLine(strText, QString());
     AppendLine(strText, QStringLiteral("t² (s²)\tDistance (m)"));
-    for (int i = 0; i < data.m_points.m_nCount; ++i)
+    for (int i = 0; i < data.m_points.points.size(); ++i)
         AppendLine(strText,
-            DecimalText(data.m_points[i].m_x, 2) + u'\t' + DecimalText(data.m_points[i].m_y, 3));
+            DecimalText(data.m_points.points[i].x(), 2) + u'\t'
+                + DecimalText(data.m_points.points[i].y(), 3));
     AppendLine(strText, QString());
     AppendLine(strText,
         QStringLiteral("Slope of the line through the origin: b = %1 m/s² (u(b) = %2 m/s²), so "
@@ -258,10 +260,10 @@ void AppendFallExample(const CDataSet &data, QString &strText)
 void SetUpSpring(CDataSet &data, bool bPointsPlotted)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        MakeLinePoints(data.m_savedPoints, kSpringPoints, 1.0, 1.0, kSpringIntercept, kSpringSlope,
-            kSpringError, 2);
-        if ((!bPointsPlotted || AllInPlot(data, data.m_savedPoints))
-            && (data.m_fit = FitLine(data.m_savedPoints, FitModel::WithIntercept)))
+        MakeLinePoints(data.m_savedPoints.points, kSpringPoints, 1.0, 1.0, kSpringIntercept,
+            kSpringSlope, kSpringError, 2);
+        if ((!bPointsPlotted || AllInPlot(data, data.m_savedPoints.points))
+            && (data.m_fit = FitLine(data.m_savedPoints.points, FitModel::WithIntercept)))
             break;
     }
 }
@@ -272,11 +274,11 @@ void GeneratePattern(CDataSet &data)
         std::min(int(DrawUnit() * kResidualPatternCount), kResidualPatternCount - 1));
     data.m_nPattern = int(pattern);
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        MakePatternPoints(data.m_savedPoints, pattern);
+        MakePatternPoints(data.m_savedPoints.points, pattern);
         if (!FitAndPlotResiduals(data, PatternModel(pattern)))
             continue;
-        const std::vector<double> x = Xs(data.m_points);
-        const std::vector<double> r = Residuals(data.m_savedPoints, *data.m_fit);
+        const std::vector<double> x = Xs(data.m_points.points);
+        const std::vector<double> r = Residuals(data.m_savedPoints.points, *data.m_fit);
         if (ClassifyResiduals(x, r) == pattern)
             break;
     }
@@ -286,65 +288,67 @@ void GenerateTrolley(CDataSet &data, bool bHandLines)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const double slope = Round(DrawBetween(0.8, 1.6), 2);
-        MakeLinePoints(data.m_points, kTrolleyPoints, 1.0, 1.0, 0.5, slope, kTrolleyError, 2);
-        if (!AllInPlot(data, data.m_points))
+        MakeLinePoints(
+            data.m_points.points, kTrolleyPoints, 1.0, 1.0, 0.5, slope, kTrolleyError, 2);
+        if (!AllInPlot(data, data.m_points.points))
             continue;
-        data.m_fit = FitLine(data.m_points, FitModel::WithIntercept);
+        data.m_fit = FitLine(data.m_points.points, FitModel::WithIntercept);
         if (!data.m_fit || !(data.m_fit->m_slopeUncertainty > 0.0))
             continue;
         if (!bHandLines)
             break;
         // The worked example says the hand method lands within a factor of
         // two of the formula: its data are drawn until it does.
-        const std::optional<HandLines> hand = HandMethodLines(data.m_points, *data.m_fit);
+        const std::optional<HandLines> hand = HandMethodLines(data.m_points.points, *data.m_fit);
         if (!hand)
             continue;
         const double ratio = hand->HalfDifference() / data.m_fit->m_slopeUncertainty;
-        if (ratio >= 0.5 && ratio <= 2.0 && AllInPlot(data, data.m_points)) {
+        if (ratio >= 0.5 && ratio <= 2.0 && AllInPlot(data, data.m_points.points)) {
             data.m_savedLine = hand->steepest;
             data.m_secondSavedLine = hand->shallowest;
             break;
         }
     }
     if (data.m_fit)
-        data.m_correctLine = FitSegment(data.m_points, *data.m_fit);
+        data.m_correctLine = FitSegment(data.m_points.points, *data.m_fit);
 }
 
 void GenerateFall(CDataSet &data)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        data.m_points.Allocate(kFallPoints);
+        data.m_points.points.clear();
         for (int i = 0; i < kFallPoints; ++i) {
             const double t = 0.1 * (i + 1);
             const double d = Round(kHalfG * t * t + 0.02 * DrawNormal(), 3);
-            data.m_points[i] = CPos(Round(t * t, 2), d);
+            data.m_points.points.append(QPointF(Round(t * t, 2), d));
         }
-        data.m_fit = FitLine(data.m_points, FitModel::ThroughOrigin);
-        if (data.m_fit && AllInPlot(data, data.m_points))
+        data.m_fit = FitLine(data.m_points.points, FitModel::ThroughOrigin);
+        if (data.m_fit && AllInPlot(data, data.m_points.points))
             break;
     }
     if (data.m_fit)
-        data.m_correctLine = CLine(0, 0, 1, data.m_fit->ValueAt(1));
+        data.m_correctLine = QLineF(0, 0, 1, data.m_fit->ValueAt(1));
 }
 
 void GenerateCurve(CDataSet &data, CurveKind kind)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        data.m_points.Allocate(kCurvePoints);
+        QList<QPointF> &points = data.m_points.points;
+        points.clear();
         const double a = Round(DrawBetween(2.5, 5.5), 2);
         const double k = Round(DrawBetween(0.15, 0.35), 3);
         for (int i = 0; i < kCurvePoints; ++i) {
             if (kind == CurveKind::Square) {
                 const double t = 0.2 * (i + 1);
-                data.m_points[i]
-                    = CPos(Round(t, 1), Round(a * t * t * (1 + 0.01 * DrawNormal()), 3));
+                points.append(
+                    QPointF(Round(t, 1), Round(a * t * t * (1 + 0.01 * DrawNormal()), 3)));
             } else {
                 const double t = i + 1.0;
-                data.m_points[i]
-                    = CPos(t, Round(900.0 * std::exp(-k * t) * (1 + 0.015 * DrawNormal()), 1));
+                points.append(
+                    QPointF(t, Round(900.0 * std::exp(-k * t) * (1 + 0.015 * DrawNormal()), 1)));
             }
         }
-        if (AllInPlot(data, data.m_points) && CurveConstant(data.m_points, kind))
+        if (AllInPlot(data, data.m_points.points) && CurveConstant(data.m_points.points, kind))
             break;
     }
 }
@@ -358,7 +362,7 @@ void GenerateQualityData(CDataSet &data, QString &strText)
         SetUpSpring(data, true);
         data.m_points = data.m_savedPoints;
         if (data.m_fit) {
-            data.m_correctLine = FitSegment(data.m_points, *data.m_fit);
+            data.m_correctLine = FitSegment(data.m_points.points, *data.m_fit);
             AppendResidualTable(data, strText);
         }
         break;
@@ -366,7 +370,8 @@ void GenerateQualityData(CDataSet &data, QString &strText)
         for (int draw = 0; draw < kMaxDraws; ++draw) {
             SetUpSpring(data, false);
             if (data.m_fit && FitAndPlotResiduals(data, FitModel::WithIntercept)
-                && ClassifyResiduals(Xs(data.m_points), Residuals(data.m_savedPoints, *data.m_fit))
+                && ClassifyResiduals(
+                       Xs(data.m_points.points), Residuals(data.m_savedPoints.points, *data.m_fit))
                     == ResidualPattern::Band)
                 break;
         }
@@ -381,16 +386,16 @@ void GenerateQualityData(CDataSet &data, QString &strText)
             AppendUncertaintyExample(data, strText);
         if (data.m_nScreen == kSlopeScreen && data.m_fit) {
             AppendLine(strText, QString());
-            strText
-                += PointsTable(data.m_points, QStringLiteral("\r\nTime (s)\tSpeed (m/s)"), 0, 2);
+            strText += PointsTable(
+                data.m_points.points, QStringLiteral("\r\nTime (s)\tSpeed (m/s)"), 0, 2);
             AppendLine(strText, QString());
             AppendLine(strText,
                 QStringLiteral("The yellow least-squares line runs from (%1 s, %2 m/s) to "
                                "(%3 s, %4 m/s). The residual standard deviation is %5 m/s.")
-                    .arg(DecimalText(data.m_correctLine.m_start.m_x, 0),
-                        DecimalText(data.m_correctLine.m_start.m_y, 3),
-                        DecimalText(data.m_correctLine.m_end.m_x, 0),
-                        DecimalText(data.m_correctLine.m_end.m_y, 3),
+                    .arg(DecimalText(data.m_correctLine.x1(), 0),
+                        DecimalText(data.m_correctLine.y1(), 3),
+                        DecimalText(data.m_correctLine.x2(), 0),
+                        DecimalText(data.m_correctLine.y2(), 3),
                         DecimalText(data.m_fit->m_residualSd, 3)));
         }
         break;
@@ -404,8 +409,8 @@ void GenerateQualityData(CDataSet &data, QString &strText)
         AppendLine(strText, QString());
         strText += data.m_nPattern == int(CurveKind::Decay)
             ? PointsTable(
-                data.m_points, QStringLiteral("\r\nTime (min)\tCount rate (counts/s)"), 0, 1)
-            : PointsTable(data.m_points, QStringLiteral("\r\nTime (s)\tDistance (m)"), 1, 3);
+                data.m_points.points, QStringLiteral("\r\nTime (min)\tCount rate (counts/s)"), 0, 1)
+            : PointsTable(data.m_points.points, QStringLiteral("\r\nTime (s)\tDistance (m)"), 1, 3);
         break;
     default:
         break;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/line.h"
 #include "exercise/linearfit.h"
 
+#include <QLineF>
+#include <QList>
+#include <QPointF>
 #include <optional>
 #include <span>
 #include <utility>
@@ -11,7 +13,6 @@
 
 class CDataSet;
 class CGraphAxes;
-class CPointData;
 class QString;
 
 // The data of the lesson on how good a fitted line is (screens 45 to 53):
@@ -88,19 +89,19 @@ void MakeResidualPoints(CDataSet &data);
 // than four points or without a fit.
 struct HandLines
 {
-    CLine steepest;
-    CLine shallowest;
+    QLineF steepest;
+    QLineF shallowest;
     // Half the difference of their slopes: the quick estimate of the slope's
     // uncertainty.
     double HalfDifference() const;
 };
-std::optional<HandLines> HandMethodLines(const CPointData &points, const CLinearFit &fit);
+std::optional<HandLines> HandMethodLines(const QList<QPointF> &points, const CLinearFit &fit);
 
 // The constant the straightening exercise asks for, from the curve's points
 // in data.m_points: a of y = a·x² (the slope of y against x², through the
 // origin) or k of a decay (minus the slope of ln y against x). Empty when the
 // points give no fit.
-std::optional<double> CurveConstant(const CPointData &points, CurveKind kind);
+std::optional<double> CurveConstant(const QList<QPointF> &points, CurveKind kind);
 
 // The lesson's part of the graph settings, set-up and data generation:
 // called for every screen, they act on the lesson's screens only. The

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr COLORREF kBannerBlack = 0x000000;
+constexpr QColor kBannerBlack = QColor(0, 0, 0);
 
 // clang-format off
 constexpr QualityAxes kSpringAxes     { u"Stretching a Spring", u"Load (N)", u"Extension (mm)", 11, 5, u"%2.0f", u"%2.0f", 0, 11, 0, 50 };

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/line.h"
-
+#include <QLineF>
+#include <QList>
+#include <QPointF>
 #include <optional>
 
 class CDataSet;
-class CPointData;
 
 // The least-squares line of the points but the one at index nLeftOut, from
 // the smallest to the largest x of those points; none with fewer than two
 // distinct x values.
-std::optional<CLine> LeastSquaresFit(const CPointData &points, int nLeftOut = -1);
+std::optional<QLineF> LeastSquaresFit(const QList<QPointF> &points, int nLeftOut = -1);
 
 // The correct line becomes the least-squares line through all of m_points,
 // from the smallest to the largest x of the points (screen 41, outlier

@@ -51,6 +51,8 @@ AxisRead ReadBoxes(const CGraphAxes &axes, Axis axis, int nCount)
     return read;
 }
 
+} // namespace
+
 bool EvenlySpaced(const QList<double> &values)
 {
     for (qsizetype i = 0; i + 2 < values.size(); ++i) {
@@ -68,8 +70,6 @@ bool BeyondExtent(const QList<double> &values, double lo, double hi)
     return std::fabs(values.front() - lo) > kExtentFraction * span
         || std::fabs(values.back() - hi) > kExtentFraction * span;
 }
-
-} // namespace
 
 double PowerOfTen(int nExponent)
 {
@@ -98,19 +98,19 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
         // exactly the 0.3 a student types for 10^-3.
         const int nShift = data.m_nExponent - data.m_nChosenExponent;
         const double factor = PowerOfTen(nShift < 0 ? -nShift : nShift);
-        for (int i = 0; i < data.m_points.m_nCount; ++i) {
+        for (int i = 0; i < data.m_points.points.size(); ++i) {
             if (nShift < 0)
-                data.m_points[i].m_x /= factor;
+                data.m_points.points[i].rx() /= factor;
             else
-                data.m_points[i].m_x *= factor;
+                data.m_points.points[i].rx() *= factor;
         }
     }
 
     const int nV = int(qMin<qsizetype>(axes.m_nYEdits, axes.m_yTexts.size()));
     const int nH = int(qMin<qsizetype>(axes.m_nXEdits, axes.m_xTexts.size()));
-    const CPointData &points = data.m_points;
+    const QList<QPointF> &points = data.m_points.points;
     // Without boxes or points there is nothing to grade.
-    if (nV < 1 || nH < 1 || points.m_nCount < 1)
+    if (nV < 1 || nH < 1 || points.size() < 1)
         return ResultCode::Cancelled;
 
     const AxisRead vertical = ReadBoxes(axes, Axis::Vertical, nV);
@@ -130,15 +130,15 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
 
     // The data's extent: the smallest and the largest value over all points,
     // so that no point between the first and the last falls off the axes.
-    double xLo = points[0].m_x;
+    double xLo = points[0].x();
     double xHi = xLo;
-    double yLo = points[0].m_y;
+    double yLo = points[0].y();
     double yHi = yLo;
-    for (int i = 1; i < points.m_nCount; ++i) {
-        xLo = qMin(xLo, points[i].m_x);
-        xHi = qMax(xHi, points[i].m_x);
-        yLo = qMin(yLo, points[i].m_y);
-        yHi = qMax(yHi, points[i].m_y);
+    for (int i = 1; i < points.size(); ++i) {
+        xLo = qMin(xLo, points[i].x());
+        xHi = qMax(xHi, points[i].x());
+        yLo = qMin(yLo, points[i].y());
+        yHi = qMax(yHi, points[i].y());
     }
 
     // The range messages name the values in the units typed; on the

@@ -3,6 +3,8 @@
 
 #include "lesson/resultcode.h"
 
+#include <QList>
+
 class CDataSet;
 class CGraphAxes;
 class CStudent;
@@ -12,6 +14,13 @@ class CStudent;
 // the student and returns its code (YNotNumber to XUneven), or returns
 // Correct. Without boxes or points there is nothing to grade: Cancelled.
 ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student);
+
+// Two of the scaling rules, on an axis's typed values in order: whether
+// neighbouring intervals are equal (within a ten-thousandth of the units
+// typed), and whether the first or the last value lies more than half the
+// data's span (from lo to hi) beyond the data.
+bool EvenlySpaced(const QList<double> &values);
+bool BeyondExtent(const QList<double> &values, double lo, double hi);
 
 // 10 to the power nExponent, formed by repeated squaring of 10 (exact for
 // the exponents the program uses).

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "grading/feedback.h"
 
-#include "exercise/line.h"
-#include "exercise/pointdata.h"
 #include "lesson/screentable.h"
 #include "lesson/student.h"
 #include "platform/format.h"
@@ -63,12 +61,12 @@ QString PowerText(int nPower)
 constexpr double kMostShare = 0.75;
 
 // The height of the line above x; a vertical line has none.
-std::optional<double> LineHeightAt(const CLine &line, double x)
+std::optional<double> LineHeightAt(const QLineF &line, double x)
 {
-    const double dx = line.m_end.m_x - line.m_start.m_x;
+    const double dx = line.x2() - line.x1();
     if (dx == 0.0)
         return std::nullopt;
-    return line.m_start.m_y + (line.m_end.m_y - line.m_start.m_y) / dx * (x - line.m_start.m_x);
+    return line.y1() + (line.y2() - line.y1()) / dx * (x - line.x1());
 }
 
 // The line shown after the last failed attempt, as the screen's lesson
@@ -275,20 +273,20 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
     }
 }
 
-QString ErrorTypeReason(const CPointData &points, const CLine &expected)
+QString ErrorTypeReason(const QList<QPointF> &points, const QLineF &expected)
 {
     int above = 0;
     int below = 0;
-    for (int i = 0; i < points.m_nCount; ++i) {
-        const std::optional<double> height = LineHeightAt(expected, points[i].m_x);
+    for (int i = 0; i < points.size(); ++i) {
+        const std::optional<double> height = LineHeightAt(expected, points[i].x());
         if (!height)
             return QString();
-        if (points[i].m_y > *height)
+        if (points[i].y() > *height)
             ++above;
-        else if (points[i].m_y < *height)
+        else if (points[i].y() < *height)
             ++below;
     }
-    const int n = points.m_nCount;
+    const int n = points.size();
     if (n == 0)
         return QString();
     const QString side = above >= below ? QStringLiteral("above") : QStringLiteral("below");

@@ -3,12 +3,12 @@
 
 #include "lesson/resultcode.h"
 
+#include <QLineF>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <optional>
 
-class CLine;
-class CPointData;
 class CStudent;
 
 // Which way the student's line is to go, told after a line fault. "Right" is
@@ -71,7 +71,7 @@ QString TypedNumber(double value);
 // points lie below the expected line: 17 of the 20.", or "The points lie on
 // both sides of the expected line: 11 above it and 9 below.". A point on the
 // line counts on neither side.
-QString ErrorTypeReason(const CPointData &points, const CLine &expected);
+QString ErrorTypeReason(const QList<QPointF> &points, const QLineF &expected);
 
 // The message of a wrong error type (RandomOnly or RandomSystematic): the
 // error these data hold, the reason given (as ErrorTypeReason writes it;

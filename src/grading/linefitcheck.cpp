@@ -2,6 +2,7 @@
 #include "grading/linefitcheck.h"
 
 #include "exercise/dataset.h"
+#include "exercise/line.h"
 #include "lesson/screentable.h"
 #include "lesson/student.h"
 
@@ -14,28 +15,28 @@ constexpr double kSlopeTolerance = 0.05; // 5 percent either way
 constexpr double kMinLengthFraction = 0.9; // of the reference length
 constexpr double kMaxLengthFactor = 100.0; // times the reference length
 
-double Slope(const CLine &line)
+double Slope(const QLineF &line)
 {
-    const double dx = line.m_end.m_x - line.m_start.m_x;
+    const double dx = line.x2() - line.x1();
     if (dx == 0.0)
         return std::numeric_limits<double>::max();
-    return (line.m_end.m_y - line.m_start.m_y) / dx;
+    return (line.y2() - line.y1()) / dx;
 }
 
-double Length(const CLine &line)
+double Length(const QLineF &line)
 {
-    const double dx = line.m_end.m_x - line.m_start.m_x;
-    const double dy = line.m_end.m_y - line.m_start.m_y;
+    const double dx = line.x2() - line.x1();
+    const double dy = line.y2() - line.y1();
     return std::sqrt(dx * dx + dy * dy);
 }
 
 // The height of the line above x (its middle's height for a vertical line).
-double HeightAt(const CLine &line, double x)
+double HeightAt(const QLineF &line, double x)
 {
-    const double dx = line.m_end.m_x - line.m_start.m_x;
+    const double dx = line.x2() - line.x1();
     if (dx == 0.0)
-        return line.GetMidpoint().m_y;
-    return line.m_start.m_y + (line.m_end.m_y - line.m_start.m_y) / dx * (x - line.m_start.m_x);
+        return Midpoint(line).y();
+    return line.y1() + (line.y2() - line.y1()) / dx * (x - line.x1());
 }
 
 // Which end to move for a slope that is off: the slope grows when the right
@@ -53,9 +54,9 @@ LineAdvice SlopeAdvice(double s, double r)
 
 // The position test's basis for the data set's exercise: the points the
 // student is asked to fit.
-PositionBasis BasisOf(const CDataSet &data, const CLine &reference)
+PositionBasis BasisOf(const CDataSet &data, const QLineF &reference)
 {
-    return PositionBasisOf(reference, data.m_points, data.m_nLeftOutPoint);
+    return PositionBasisOf(reference, data.m_points.points, data.m_nLeftOutPoint);
 }
 
 // Counts a failed attempt of the exercise on screen. Up to the limit it shows
@@ -90,27 +91,27 @@ void ShowPassed(const CDataSet &data, CStudent &student)
 
 } // namespace
 
-PositionBasis PositionBasisOf(const CLine &reference, const CPointData &points, int nLeftOut)
+PositionBasis PositionBasisOf(const QLineF &reference, const QList<QPointF> &points, int nLeftOut)
 {
     int n = 0;
     double sumX = 0.0;
-    for (int i = 0; i < points.m_nCount; ++i) {
+    for (int i = 0; i < points.size(); ++i) {
         if (i == nLeftOut)
             continue;
-        sumX += points[i].m_x;
+        sumX += points[i].x();
         ++n;
     }
     if (n == 0)
-        return PositionBasis { reference.GetMidpoint().m_x, 0.0 };
+        return PositionBasis { Midpoint(reference).x(), 0.0 };
     double sumDistance = 0.0;
-    for (int i = 0; i < points.m_nCount; ++i) {
+    for (int i = 0; i < points.size(); ++i) {
         if (i != nLeftOut)
-            sumDistance += std::fabs(points[i].m_y - HeightAt(reference, points[i].m_x));
+            sumDistance += std::fabs(points[i].y() - HeightAt(reference, points[i].x()));
     }
     return PositionBasis { sumX / n, kPositionTolerance * sumDistance / n };
 }
 
-LineVerdict JudgeLine(const CLine &student, const CLine &reference, const PositionBasis &basis)
+LineVerdict JudgeLine(const QLineF &student, const QLineF &reference, const PositionBasis &basis)
 {
     const double s = Slope(student);
     const double r = Slope(reference);
@@ -138,7 +139,7 @@ LineVerdict JudgeLine(const CLine &student, const CLine &reference, const Positi
 }
 
 ResultCode CompareLines(
-    const CLine &student, const CLine &reference, const CPointData &points, int nLeftOut)
+    const QLineF &student, const QLineF &reference, const QList<QPointF> &points, int nLeftOut)
 {
     return JudgeLine(student, reference, PositionBasisOf(reference, points, nLeftOut)).result;
 }
@@ -171,7 +172,7 @@ ResultCode CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly, CStuden
         // The reason is read from the points against the line they are
         // expected to follow.
         student.ShowMessage(
-            ErrorTypeText(nWrongType, ErrorTypeReason(data.m_points, data.m_expectedLine)));
+            ErrorTypeText(nWrongType, ErrorTypeReason(data.m_points.points, data.m_expectedLine)));
         return nWrongType;
     }
     ShowPassed(data, student);

@@ -4,9 +4,11 @@
 #include "grading/feedback.h"
 #include "lesson/resultcode.h"
 
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+
 class CDataSet;
-class CLine;
-class CPointData;
 class CStudent;
 
 // The sixth failure of an exercise reveals the correct line.
@@ -31,7 +33,8 @@ struct PositionBasis
 
 // The basis from the points, all but the one at index nLeftOut (-1 for
 // none). Without points the reference's middle is taken, with no tolerance.
-PositionBasis PositionBasisOf(const CLine &reference, const CPointData &points, int nLeftOut = -1);
+PositionBasis PositionBasisOf(
+    const QLineF &reference, const QList<QPointF> &points, int nLeftOut = -1);
 
 // What the comparison found: the code (Correct, WrongSlope, WrongLength or
 // WrongPosition) and which way the student's line is to go.
@@ -44,10 +47,10 @@ struct LineVerdict
 // Compares the student's line with a reference line by slope, length and
 // position (its height at the points' mean x); the first failing test
 // decides.
-LineVerdict JudgeLine(const CLine &student, const CLine &reference, const PositionBasis &basis);
+LineVerdict JudgeLine(const QLineF &student, const QLineF &reference, const PositionBasis &basis);
 // JudgeLine's code alone, the position judged by the given points.
-ResultCode CompareLines(
-    const CLine &student, const CLine &reference, const CPointData &points, int nLeftOut = -1);
+ResultCode CompareLines(const QLineF &student, const QLineF &reference,
+    const QList<QPointF> &points, int nLeftOut = -1);
 
 // The checks of the line-fitting exercises. Each compares the student's line
 // with the correct one and shows the student its message: a fault counts a

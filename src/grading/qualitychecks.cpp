@@ -54,10 +54,10 @@ QString Passed(const CDataSet &data, const QString &reason)
 std::vector<double> ResidualsOnScreen(const CDataSet &data, std::vector<double> *pX)
 {
     std::vector<double> r;
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        r.push_back(data.m_points[i].m_y);
+    for (const QPointF &p : data.m_points.points) {
+        r.push_back(p.y());
         if (pX)
-            pX->push_back(data.m_points[i].m_x);
+            pX->push_back(p.x());
     }
     return r;
 }
@@ -70,22 +70,22 @@ CurveKind KindOf(const CDataSet &data)
 // What the table shows of the curve's law, read from two of its points.
 QString CurveReason(const CDataSet &data)
 {
-    const CPointData &p = data.m_points;
-    if (p.m_nCount < 4)
+    const QList<QPointF> &p = data.m_points.points;
+    if (p.size() < 4)
         return QString();
     if (KindOf(data) == CurveKind::Square) {
         // The second and the fourth point: twice the time.
         return QStringLiteral("Doubling the time from %1 s to %2 s takes the distance from %3 m to "
                               "%4 m, about four times as far: the distance grows with the "
                               "square of the time, so plot it against t².")
-            .arg(DecimalText(p[1].m_x, 1), DecimalText(p[3].m_x, 1), DecimalText(p[1].m_y, 3),
-                DecimalText(p[3].m_y, 3));
+            .arg(DecimalText(p[1].x(), 1), DecimalText(p[3].x(), 1), DecimalText(p[1].y(), 3),
+                DecimalText(p[3].y(), 3));
     }
     return QStringLiteral("Each minute takes the count rate down by about the same factor (from "
                           "%1 to %2 counts/s in the first minute, from %3 to %4 in the next): a "
                           "decay, which is straight as ln R against t.")
-        .arg(DecimalText(p[0].m_y, 1), DecimalText(p[1].m_y, 1), DecimalText(p[1].m_y, 1),
-            DecimalText(p[2].m_y, 1));
+        .arg(DecimalText(p[0].y(), 1), DecimalText(p[1].y(), 1), DecimalText(p[1].y(), 1),
+            DecimalText(p[2].y(), 1));
 }
 
 } // namespace
@@ -336,7 +336,7 @@ StraighteningFault JudgeStraightening(const CDataSet &data, const StraighteningA
     const std::optional<TypedDecimal> typed = ParseTypedDecimal(answer.strConstant);
     if (!typed)
         return StraighteningFault::ConstantNotNumber;
-    const std::optional<double> constant = CurveConstant(data.m_points, kind);
+    const std::optional<double> constant = CurveConstant(data.m_points.points, kind);
     if (!constant)
         return StraighteningFault::ConstantNotNumber;
     if (kind == CurveKind::Decay && typed->value < 0
@@ -396,7 +396,7 @@ ResultCode CheckStraightening(CDataSet &data, const StraighteningAnswer &answer,
         return ResultCode::Correct;
     }
     const bool bSquare = KindOf(data) == CurveKind::Square;
-    const std::optional<double> constant = CurveConstant(data.m_points, KindOf(data));
+    const std::optional<double> constant = CurveConstant(data.m_points.points, KindOf(data));
     const QString value = constant ? DecimalText(*constant, bSquare ? 2 : 3) : QString();
     const QString reveal = bSquare
         ? QStringLiteral("Plotted against t² the distances fall on a line of slope a = %1 m/s².")

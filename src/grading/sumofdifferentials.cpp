@@ -12,16 +12,17 @@ constexpr double kLargestShown = 999999.9;
 
 double MeanSquaredDifference(const CDataSet &data)
 {
-    const CPos start = data.m_studentLine.GetStart();
-    const CPos end = data.m_studentLine.GetEnd();
-    if (end.m_x - start.m_x == 0.0)
+    const QPointF start = data.m_studentLine.p1();
+    const QPointF end = data.m_studentLine.p2();
+    if (end.x() - start.x() == 0.0)
         return -1.0;
-    const double slope = (end.m_y - start.m_y) / (end.m_x - start.m_x);
-    const double intercept = start.m_y - slope * start.m_x;
+    const double slope = (end.y() - start.y()) / (end.x() - start.x());
+    const double intercept = start.y() - slope * start.x();
     double sum = 0.0;
-    const int n = data.m_points.m_nCount;
+    const QList<QPointF> &points = data.m_points.points;
+    const int n = points.size();
     for (int i = 0; i < n; ++i) {
-        const double difference = intercept + slope * data.m_points[i].m_x - data.m_points[i].m_y;
+        const double difference = intercept + slope * points[i].x() - points[i].y();
         sum += difference * difference;
     }
     return sum / n;

@@ -14,7 +14,7 @@ constexpr int kEditWidthInChars = 5;
 
 QFont EditBoxFont()
 {
-    return platform::MakeGraphFont(platform::ScreenLogPixelsY(), 0).qfont;
+    return platform::MakeGraphFont(platform::ScreenLogPixelsY());
 }
 
 QSize EditCharSize(const QFont &font)

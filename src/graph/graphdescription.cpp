@@ -40,7 +40,7 @@ QString AxisLabel(const QString &label, bool horizontal)
 
 // The words for a line drawn in `color` as the lesson texts call it, or
 // `otherwise` for a colour they never name.
-QString LineWord(COLORREF color, const QString &otherwise)
+QString LineWord(const QColor &color, const QString &otherwise)
 {
     if (color == CDataSet::kSavedLineColor)
         return QStringLiteral("Red line");
@@ -95,21 +95,21 @@ QString SpokenValue(const QString &format, double value)
     return AxisValueText(format, value, kSpokenExtraDecimals);
 }
 
-QString PositionText(const CGraphAxes &axes, const CPos &pos)
+QString PositionText(const CGraphAxes &axes, const QPointF &pos)
 {
     return QStringLiteral("(%1, %2)")
-        .arg(AxisValueText(axes.m_xFormat, pos.m_x), AxisValueText(axes.m_yFormat, pos.m_y));
+        .arg(AxisValueText(axes.m_xFormat, pos.x()), AxisValueText(axes.m_yFormat, pos.y()));
 }
 
 // "<what> from (x1, y1) to (x2, y2), slope s."
-QString LineText(const CGraphAxes &axes, const QString &what, const CLine &line)
+QString LineText(const CGraphAxes &axes, const QString &what, const QLineF &line)
 {
-    const double dx = line.m_end.m_x - line.m_start.m_x;
+    const double dx = line.x2() - line.x1();
     const QString slope = dx == 0.0 ? QStringLiteral("vertical")
                                     : QStringLiteral("slope ")
-            + platform::Format(QStringLiteral("%.3g"), (line.m_end.m_y - line.m_start.m_y) / dx);
+            + platform::Format(QStringLiteral("%.3g"), (line.y2() - line.y1()) / dx);
     return QStringLiteral("%1 from %2 to %3, %4.")
-        .arg(what, PositionText(axes, line.m_start), PositionText(axes, line.m_end), slope);
+        .arg(what, PositionText(axes, line.p1()), PositionText(axes, line.p2()), slope);
 }
 
 // One axis: its label and the values at its ends as the tick values read,
@@ -270,9 +270,9 @@ QString AxisValueText(const QString &format, double value, int extraDecimals)
 
 int ShownPointCount(const CGraphAxes &axes, const CDataSet &data)
 {
-    if (data.m_points.m_markerColor == axes.m_backColor)
+    if (data.m_points.markerColor == axes.m_backColor)
         return 0;
-    return qMax(0, data.m_points.m_nCount);
+    return int(data.m_points.points.size());
 }
 
 QString AxisBoxName(bool horizontal, int index, int count)
@@ -298,18 +298,18 @@ QString AxisValueText(const QString &format, double value)
 
 LineSides CountLineSides(const CDataSet &data)
 {
-    const CLine &line = data.m_studentLine;
-    const double dx = line.m_end.m_x - line.m_start.m_x;
+    const QLineF &line = data.m_studentLine;
+    const double dx = line.x2() - line.x1();
     if (dx == 0.0)
         return { -1, -1, -1 };
-    const double slope = (line.m_end.m_y - line.m_start.m_y) / dx;
+    const double slope = (line.y2() - line.y1()) / dx;
     LineSides sides;
-    for (int i = 0; i < data.m_points.m_nCount; ++i) {
-        const CPos &point = data.m_points[i];
-        const double onLine = line.m_start.m_y + slope * (point.m_x - line.m_start.m_x);
-        if (point.m_y > onLine)
+    for (int i = 0; i < data.m_points.points.size(); ++i) {
+        const QPointF &point = data.m_points.points[i];
+        const double onLine = line.y1() + slope * (point.x() - line.x1());
+        if (point.y() > onLine)
             ++sides.above;
-        else if (point.m_y < onLine)
+        else if (point.y() < onLine)
             ++sides.below;
         else
             ++sides.on;
@@ -323,26 +323,25 @@ QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle)
         return QString();
     const CGraphAxes &axes = doc->m_graph;
     const CDataSet &data = doc->m_dataSet;
-    const CLine &line = data.m_studentLine;
-    CPos at = line.m_start;
+    const QLineF &line = data.m_studentLine;
+    QPointF at = line.p1();
     QString which = QStringLiteral("Start handle");
     if (handle == kEndHandle) {
-        at = line.m_end;
+        at = line.p2();
         which = QStringLiteral("End handle");
     } else if (handle == kMiddleHandle) {
-        at = CPos((line.m_start.m_x + line.m_end.m_x) / 2, (line.m_start.m_y + line.m_end.m_y) / 2);
+        at = QPointF((line.x1() + line.x2()) / 2, (line.y1() + line.y2()) / 2);
         which = QStringLiteral("Middle handle");
     }
     QStringList parts;
     parts << QStringLiteral("%1 at %2, %3.")
-                 .arg(which, SpokenValue(axes.m_xFormat, at.m_x),
-                     SpokenValue(axes.m_yFormat, at.m_y));
-    const double dx = line.m_end.m_x - line.m_start.m_x;
+                 .arg(which, SpokenValue(axes.m_xFormat, at.x()),
+                     SpokenValue(axes.m_yFormat, at.y()));
+    const double dx = line.x2() - line.x1();
     if (dx == 0.0)
         parts << QStringLiteral("Vertical.");
     else
-        parts << QStringLiteral("Slope %1.")
-                     .arg(SpokenFigure((line.m_end.m_y - line.m_start.m_y) / dx));
+        parts << QStringLiteral("Slope %1.").arg(SpokenFigure((line.y2() - line.y1()) / dx));
     if (ShownPointCount(axes, data) > 0) {
         const QString sides = SidesText(axes, data, false);
         if (!sides.isEmpty())
@@ -409,10 +408,10 @@ QString PointsRowName(int row)
     return QStringLiteral("point %1").arg(row + 1);
 }
 
-QString PointCellName(const CGraphAxes &axes, const CPos &point, int column)
+QString PointCellName(const CGraphAxes &axes, const QPointF &point, int column)
 {
-    return column == 0 ? AxisValueText(axes.m_xFormat, point.m_x)
-                       : AxisValueText(axes.m_yFormat, point.m_y);
+    return column == 0 ? AxisValueText(axes.m_xFormat, point.x())
+                       : AxisValueText(axes.m_yFormat, point.y());
 }
 
 QString PointCellDescription(int row, const QString &columnName)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 class CDataSet;
 class CGraphAxes;
 class CPlotwiseDoc;
-class CPos;
 
 // The words the graph pane speaks, made from the document alone: the pane's
 // name and description, the texts of the "Points" table, what is said of a
@@ -77,7 +77,7 @@ QString PointsTableName();
 QString PointsTableDescription(int rows);
 QString PointsColumnName(const CGraphAxes &axes, int column);
 QString PointsRowName(int row);
-QString PointCellName(const CGraphAxes &axes, const CPos &point, int column);
+QString PointCellName(const CGraphAxes &axes, const QPointF &point, int column);
 QString PointCellDescription(int row, const QString &columnName);
 
 // The accessible name of axis edit box `index` of `count` on the horizontal

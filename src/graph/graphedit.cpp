@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphedit.h"
 
-#include "platform/acceleratortable.h"
-
+#include <QAction>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,18 +15,15 @@ namespace {
 constexpr int kLineEditTextMargin = 2;
 constexpr int kCursorWidth = 1;
 
-// The accelerator table of the window the widget sits in: the widget itself
-// or the nearest of its parents up to its window that has one. Null in a
-// window without a table.
-const platform::CAcceleratorTable *AcceleratorTableOf(const QWidget *widget)
+// Whether the action issues its command on the key: one of its shortcuts, or
+// of the keys it holds for the window to match.
+bool IsKeyOf(const QAction &action, const QKeySequence &key)
 {
-    for (; widget; widget = widget->parentWidget()) {
-        if (const auto *table = dynamic_cast<const platform::CAcceleratorTable *>(widget))
-            return table;
-        if (widget->isWindow())
-            break;
-    }
-    return nullptr;
+    if (action.shortcuts().contains(key))
+        return true;
+    const QVariant keypad = action.property(CGraphEdit::kKeypadKeysProperty);
+    return keypad.canConvert<QList<QKeySequence>>()
+        && keypad.value<QList<QKeySequence>>().contains(key);
 }
 
 // Keeps the box's text within its width. An insertion (typing, pasting,
@@ -72,8 +69,10 @@ CGraphEdit::CGraphEdit(QWidget *parent)
 
 bool CGraphEdit::IsAcceleratorKey(const QKeyEvent &event) const
 {
-    const platform::CAcceleratorTable *table = AcceleratorTableOf(this);
-    return table && table->IsAccelerator(event.keyCombination());
+    const QKeySequence key(event.keyCombination());
+    const QList<QAction *> actions = window()->actions();
+    return std::any_of(actions.begin(), actions.end(),
+        [&key](const QAction *action) { return IsKeyOf(*action, key); });
 }
 
 int CGraphEdit::TextRoom() const

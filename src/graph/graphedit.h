@@ -12,9 +12,9 @@ class QKeyEvent;
 // The box never scrolls its text: a character (typed, pasted or dropped) that
 // would not fit in the box's width is refused. Tab and Shift+Tab insert
 // nothing; they move the focus around the axis boxes by the focus cycle that
-// the boxes' maker gave the box (SetFocusCycle). The keys of the main
-// window's accelerator table are left to the window: they act as commands
-// while a box has the focus and type nothing into it.
+// the boxes' maker gave the box (SetFocusCycle). The shortcuts of the
+// window's actions are left to the window: they act as commands while a box
+// has the focus and type nothing into it.
 class CGraphEdit : public QLineEdit
 {
     Q_OBJECT
@@ -29,10 +29,15 @@ public:
         m_focusCycle = std::move(cycle);
     }
 
-    // Whether the key, with exactly its modifiers, is in the accelerator
-    // table of the window the box sits in (platform::CAcceleratorTable: the
-    // main frame's), asked as the key arrives. No key is, in a window
-    // without a table.
+    // The property of an action that holds, as a QList<QKeySequence>, keys
+    // of its command that its shortcuts cannot (the keypad's, whose shortcuts
+    // never fire under X11, so that the window matches them itself).
+    static constexpr char kKeypadKeysProperty[] = "keypadKeys";
+
+    // Whether the key, with exactly its modifiers, is a shortcut of one of
+    // the actions of the window the box sits in, or one of their keypad keys
+    // (kKeypadKeysProperty), asked as the key arrives. No key is, in a window
+    // without actions.
     bool IsAcceleratorKey(const QKeyEvent &event) const;
 
     // The width in pixels that the text may take without the box scrolling.

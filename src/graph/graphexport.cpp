@@ -8,7 +8,7 @@
 #include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/printers.h"
 
 #include <QDialog>
@@ -77,12 +77,12 @@ private:
 // Draws the view's picture as a page on the surface: in the area that
 // ExportPageArea gives, a white sheet around it for an image or a drawing.
 // The page is laid out for itself; the view's layout stays as it was.
-bool DrawExportPage(CGraphView &view, platform::DrawSurface &surface, QSize page, bool sheet)
+bool DrawExportPage(CGraphView &view, platform::CExactPainter &surface, QSize page, bool sheet)
 {
     if (!surface.IsActive())
         return false;
     if (sheet)
-        surface.FillSolidRect(0, 0, page.width(), page.height(), 0xFFFFFF);
+        surface.FillRect(QRect(QPoint(0, 0), page), QColor(255, 255, 255));
     surface.SetPageArea(ExportPageArea(page, view.size()));
     view.OnDraw(surface);
     return true;
@@ -113,7 +113,7 @@ bool DrawGraphExportPage(CGraphView &view, QPaintDevice &page)
 {
     if (!CanExportGraph(view) || view.size().isEmpty())
         return false;
-    platform::DrawSurface surface(&page, true);
+    platform::CExactPainter surface(&page, true);
     return DrawExportPage(view, surface, QSize(page.width(), page.height()), true);
 }
 
@@ -149,7 +149,7 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
     image.setDotsPerMeterY(qRound(view.logicalDpiY() * kInchesPerMetre));
     image.fill(Qt::black);
     {
-        platform::DrawSurface surface(&image);
+        platform::CExactPainter surface(&image);
         const ScreenFacts &facts = Screen(doc->m_nScreen);
         if (facts.kind == ScreenKind::LessonEnd)
             DrawLessonSummary(surface, SummariseLesson(*doc, facts.nLesson), size);
@@ -184,7 +184,7 @@ bool ExportGraphPdf(CGraphView &view, const QString &path)
         return false;
     bool drawn = false;
     {
-        platform::DrawSurface surface(&printer, true);
+        platform::CExactPainter surface(&printer, true);
         drawn = DrawExportPage(view, surface, QSize(printer.width(), printer.height()), false);
     } // ending the painter writes the file
     const QFileInfo written(path);
@@ -206,7 +206,7 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
     generator.setTitle(QStringLiteral("Plotwise graph"));
     bool drawn = false;
     {
-        platform::DrawSurface surface(&generator, true);
+        platform::CExactPainter surface(&generator, true);
         // A white sheet under the page's drawing, as on paper.
         drawn = DrawExportPage(view, surface, page, true);
     } // ending the painter writes the file

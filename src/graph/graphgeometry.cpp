@@ -3,7 +3,7 @@
 
 #include "exercise/graphaxes.h"
 #include "graph/editboxplacement.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/graphfont.h"
 
 #include <algorithm>
@@ -42,57 +42,51 @@ int TruncateToPixel(double value)
     return static_cast<int>(value); // truncates toward zero
 }
 
-std::unique_ptr<platform::Font> CreateGraphFont(
-    const platform::DrawSurface &surface, int escapement)
+QFont CreateGraphFont(const platform::CExactPainter &surface)
 {
-    return std::make_unique<platform::Font>(
-        platform::MakeGraphFont(surface.GetDeviceCaps(platform::LOGPIXELSY), escapement));
+    return platform::MakeGraphFont(surface.Resolution());
 }
 
-int PixelsPerMillimetre(const platform::DrawSurface &surface)
+int PixelsPerMillimetre(const platform::CExactPainter &surface)
 {
-    const int millimetres = surface.GetDeviceCaps(platform::VERTSIZE);
+    const int millimetres = surface.PageSizeMm().height();
     if (millimetres <= 0)
         return 0;
-    return surface.GetDeviceCaps(platform::VERTRES) / millimetres;
+    return surface.PageSize().height() / millimetres;
 }
 
-double PrintScale(const platform::DrawSurface &surface, QSize client)
+double PrintScale(const platform::CExactPainter &surface, QSize client)
 {
-    if (!surface.IsPrinting() || client.width() <= 0 || client.height() <= 0)
+    if (!surface.Printing() || client.width() <= 0 || client.height() <= 0)
         return 1.0;
-    const int pageWidth = surface.GetDeviceCaps(platform::HORZRES);
-    const int pageHeight = surface.GetDeviceCaps(platform::VERTRES);
+    const int pageWidth = surface.PageSize().width();
+    const int pageHeight = surface.PageSize().height();
     if (pageHeight > pageWidth)
         return double(pageWidth / client.width());
     return double(pageHeight / client.height());
 }
 
 QSize MeasureXTickBox(
-    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface)
+    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface)
 {
     if (axes.m_bEditMode) {
         const QSize box = AxisBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
-    const platform::Font previous = surface.SelectFont(labelFont);
-    const QSize extent = surface.GetTextExtent(axes.m_xMask);
-    surface.SelectFont(previous);
+    const QSize extent = surface.TextSize(labelFont, axes.m_xMask);
     return QSize(extent.width(), extent.height() + extent.height() / 2);
 }
 
 QSize MeasureYTickBox(
-    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface)
+    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface)
 {
     if (axes.m_bEditMode) {
         const QSize box = AxisBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
-    const platform::Font previous = surface.SelectFont(labelFont);
-    const QSize extent = surface.GetTextExtent(axes.m_yMask);
-    surface.SelectFont(previous);
+    const QSize extent = surface.TextSize(labelFont, axes.m_yMask);
     return QSize(extent.width() + extent.height() / 2, extent.height());
 }
 
@@ -122,7 +116,7 @@ namespace {
 // Where the edit boxes of one axis go: box i at the pixel of the axis's
 // i-th major tick, mapped back to the view's logical pixels.
 QList<QPoint> EditBoxPlaces(const CGraphAxes &axes, const GraphLayout &layout,
-    const platform::DrawSurface &surface, Axis axis)
+    const platform::CExactPainter &surface, Axis axis)
 {
     const bool horizontal = axis == Axis::Horizontal;
     const int n = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
@@ -144,21 +138,17 @@ QList<QPoint> EditBoxPlaces(const CGraphAxes &axes, const GraphLayout &layout,
 
 } // namespace
 
-GraphLayout LayOutGraph(const CGraphAxes &axes, platform::DrawSurface &surface, QSize client)
+GraphLayout LayOutGraph(const CGraphAxes &axes, platform::CExactPainter &surface, QSize client)
 {
     GraphLayout layout;
-    layout.labelFont = *CreateGraphFont(surface, 0);
-    layout.verticalFont = *CreateGraphFont(surface, 900);
+    layout.labelFont = CreateGraphFont(surface);
     layout.printScale = PrintScale(surface, client);
     layout.pixelRatio = surface.PixelRatio();
 
     PlotExtents extents;
-    const platform::Font previous = surface.SelectFont(layout.labelFont);
-    extents.titleHeight = surface.GetTextExtent(axes.m_title).height();
-    extents.xLabelHeight = surface.GetTextExtent(axes.m_xLabel).height();
-    surface.SelectFont(layout.verticalFont);
-    extents.yLabelHeight = surface.GetTextExtent(axes.m_yLabel).height();
-    surface.SelectFont(previous);
+    extents.titleHeight = surface.TextSize(layout.labelFont, axes.m_title).height();
+    extents.xLabelHeight = surface.TextSize(layout.labelFont, axes.m_xLabel).height();
+    extents.yLabelHeight = surface.TextSize(layout.labelFont, axes.m_yLabel).height();
     extents.xTickBox = MeasureXTickBox(axes, layout.labelFont, surface);
     extents.yTickBox = MeasureYTickBox(axes, layout.labelFont, surface);
     extents.editMode = axes.m_bEditMode != 0;
@@ -175,7 +165,7 @@ GraphLayout LayOutGraph(const CGraphAxes &axes, platform::DrawSurface &surface, 
 
     // A page's pixels mean nothing to the boxes in the view: only the
     // screen's layout places them.
-    if (axes.m_bEditMode && axes.HasEditBoxes() && !surface.IsPrinting()) {
+    if (axes.m_bEditMode && axes.HasEditBoxes() && !surface.Printing()) {
         layout.xBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Horizontal);
         layout.yBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Vertical);
     }
@@ -195,9 +185,9 @@ QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x,
     return QPoint(TruncateToPixel(px), TruncateToPixel(py));
 }
 
-QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const CPos &pos)
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const QPointF &pos)
 {
-    return ValueToPixel(axes, layout, pos.m_x, pos.m_y);
+    return ValueToPixel(axes, layout, pos.x(), pos.y());
 }
 
 int TickLength(const GraphLayout &layout, double fraction)
@@ -253,14 +243,14 @@ double AxisMagnitude(double min, double range)
 // pixel's value, which ValueToPixel would then truncate to the neighbouring
 // pixel; the value is moved by the last few bits to the pixel's own side, so
 // that a dragged end lands exactly under the mouse.
-CPos PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py)
+QPointF PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py)
 {
     const QRect &plot = layout.plot;
     const double x = axes.m_xRange / plot.width() * (px - plot.left()) + axes.m_xMin;
     const double y
         = (plot.top() - py + plot.height()) * (axes.m_yRange / plot.height()) + axes.m_yMin;
-    return CPos(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
-                    [&](double v) { return ValueToPixel(axes, layout, v, y).x(); }),
+    return QPointF(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
+                       [&](double v) { return ValueToPixel(axes, layout, v, y).x(); }),
         NudgeOntoPixel(y, AxisMagnitude(axes.m_yMin, axes.m_yRange), py,
             [&](double v) { return ValueToPixel(axes, layout, x, v).y(); }));
 }

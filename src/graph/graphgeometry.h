@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/pos.h"
 #include "graph/graphlayout.h"
-#include "platform/font.h"
 
+#include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
-#include <memory>
 
 class CGraphAxes;
 namespace platform {
-class DrawSurface;
+class CExactPainter;
 }
 
 // The graph's layout and its mapping between data values and device pixels.
@@ -33,28 +32,26 @@ class DrawSurface;
 // and rounded up, so that a picture of this size covers the whole area.
 QSize DeviceClientSize(QSize client, double ratio);
 
-// The graph's font, 10-point "Verdana" at the surface's resolution, turned by
-// `escapement` tenths of a degree (900 reads upwards). The caller owns it.
-std::unique_ptr<platform::Font> CreateGraphFont(
-    const platform::DrawSurface &surface, int escapement);
+// The graph's font, 10-point "Verdana" at the surface's resolution.
+QFont CreateGraphFont(const platform::CExactPainter &surface);
 
-// The surface's pixels per millimetre down the page (VERTRES / VERTSIZE,
-// truncated); 0 when the device reports no physical height.
-int PixelsPerMillimetre(const platform::DrawSurface &surface);
+// The surface's pixels per millimetre down the page (page height in pixels
+// over millimetres, truncated); 0 when the device reports no physical height.
+int PixelsPerMillimetre(const platform::CExactPainter &surface);
 
 // View pixels to surface pixels: 1 on the screen; on paper the whole number
 // of page pixels per view pixel across an upright page, or down a lying or
 // square one. An empty client area gives 1.
-double PrintScale(const platform::DrawSurface &surface, QSize client);
+double PrintScale(const platform::CExactPainter &surface, QSize client);
 
 // The box one tick value takes on the horizontal (vertical) axis: the edit
 // boxes' size (EditBoxSize, scaled by the surface's pixel ratio) in edit mode
 // with boxes, else the extent of the axis mask in `labelFont` widened by half
 // a line.
 QSize MeasureXTickBox(
-    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface);
+    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface);
 QSize MeasureYTickBox(
-    const CGraphAxes &axes, const platform::Font &labelFont, platform::DrawSurface &surface);
+    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface);
 
 // What the plot area's margins are made of, measured on one surface.
 struct PlotExtents
@@ -79,12 +76,12 @@ QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &ex
 // and, in edit mode on the screen, where the axis edit boxes go (each box
 // centred under or beside its tick, as PlaceXEdit and PlaceYEdit say). Only
 // measures: nothing is drawn, and the record is left as it is.
-GraphLayout LayOutGraph(const CGraphAxes &axes, platform::DrawSurface &surface, QSize client);
+GraphLayout LayOutGraph(const CGraphAxes &axes, platform::CExactPainter &surface, QSize client);
 
 // The device pixel of a data value in the layout, each coordinate truncated
 // toward zero; values outside the ranges map outside the plot.
 QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x, double y);
-QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const CPos &pos);
+QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const QPointF &pos);
 
 // The length in pixels of a tick given as a fraction of the plot's height
 // (both axes' ticks follow the height). A tick of length k covers k + 1
@@ -98,7 +95,7 @@ bool IsInPlot(const GraphLayout &layout, int px, int py);
 // The data value a pixel stands for in the layout: the inverse of
 // ValueToPixel, mapping back to the same pixel (the formula's value, moved
 // by its last bits where double rounding would put it on the neighbour).
-CPos PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py);
+QPointF PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py);
 
 // A double converted to a pixel coordinate by truncation toward zero; values
 // beyond the range of int (and NaN, 0) are held at the nearest int that

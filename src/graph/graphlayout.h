@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/font.h"
-
+#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -22,10 +21,9 @@ struct GraphLayout
     // View pixels to surface pixels: 1 on the screen; on paper the whole
     // number of page pixels per view pixel.
     double printScale = 1.0;
-    // The graph font at the surface's resolution, and the same font turned
-    // to read upwards (escapement 900).
-    platform::Font labelFont;
-    platform::Font verticalFont;
+    // The graph font at the surface's resolution; the vertical axis's label
+    // is drawn in it turned to read upwards.
+    QFont labelFont;
     // The box one tick value takes on the horizontal and the vertical axis
     // (MeasureXTickBox, MeasureYTickBox).
     QSize xTickBox;

@@ -6,89 +6,56 @@
 #include "graph/datadrawing.h"
 #include "graph/graphgeometry.h"
 #include "graph/sumdrawing.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "platform/format.h"
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBannerColor = 0x00FF00;
+constexpr QColor kBlack = QColor(0, 0, 0);
+constexpr QColor kWhite = QColor(255, 255, 255);
+constexpr QColor kBannerColor = QColor(0, 255, 0);
 constexpr int kBannerPoints = 30;
 // The frame and tick pen on paper, in millimetres of the page.
 constexpr double kPaperFrameWidth = 0.2;
 
-platform::Pen FramePen(const platform::DrawSurface &surface, const CGraphAxes &axes)
+// The frame and tick pen: the frame colour one pixel wide on the screen,
+// black and sized in millimetres of the page on paper.
+void SetFramePen(platform::CExactPainter &surface, const CGraphAxes &axes)
 {
-    if (surface.IsPrinting())
-        return { kBlack, int(kPaperFrameWidth * PixelsPerMillimetre(surface)) };
-    return { axes.m_frameColor, 1 };
+    if (surface.Printing())
+        surface.SetPen(kBlack, int(kPaperFrameWidth * PixelsPerMillimetre(surface)));
+    else
+        surface.SetPen(axes.m_frameColor, 1);
 }
 
-// Text colours and alignment for one step, put back when the step ends.
-class TextState
-{
-public:
-    TextState(platform::DrawSurface &surface, const platform::Font &font, COLORREF text,
-        COLORREF background, int align)
-        : m_surface(surface)
-        , m_font(surface.SelectFont(font))
-        , m_text(surface.SetTextColor(text))
-        , m_background(surface.SetBkColor(background))
-        , m_align(surface.SetTextAlign(align))
-    {
-    }
-    ~TextState()
-    {
-        m_surface.SetTextAlign(m_align);
-        m_surface.SetBkColor(m_background);
-        m_surface.SetTextColor(m_text);
-        m_surface.SelectFont(m_font);
-    }
-    TextState(const TextState &) = delete;
-    TextState &operator=(const TextState &) = delete;
-
-private:
-    platform::DrawSurface &m_surface;
-    platform::Font m_font;
-    COLORREF m_text;
-    COLORREF m_background;
-    int m_align;
-};
-
-void DrawFrame(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
+void DrawFrame(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
     const QRect &plot = layout.plot;
-    const platform::Pen previousPen = surface.SelectPen(FramePen(surface, axes));
-    const platform::Brush previousBrush
-        = surface.SelectBrush({ surface.IsPrinting() ? kWhite : axes.m_backColor, false });
-    surface.Rectangle(
-        plot.left(), plot.top(), plot.left() + plot.width() + 1, plot.top() + plot.height() + 1);
-    surface.SelectBrush(previousBrush);
-    surface.SelectPen(previousPen);
+    const platform::CExactPainter::CSavedState saved(surface);
+    SetFramePen(surface, axes);
+    surface.SetBrush(surface.Printing() ? kWhite : axes.m_backColor);
+    surface.DrawBox(QRect(plot.left(), plot.top(), plot.width() + 1, plot.height() + 1));
 }
 
 // Draws a text of the title or the labels in its colour, bottom-centred on
-// the reference point.
-void DrawCaption(platform::DrawSurface &surface, const CGraphAxes &axes, const platform::Font &font,
-    COLORREF screenColor, int x, int y, const QString &text)
+// the reference point; upward text reads from the bottom up.
+void DrawCaption(platform::CExactPainter &surface, const CGraphAxes &axes, const QFont &font,
+    bool upward, const QColor &screenColor, int x, int y, const QString &text)
 {
-    const bool printing = surface.IsPrinting();
-    TextState state(surface, font, printing ? kBlack : screenColor,
-        printing ? kWhite : axes.m_backColor, platform::TA_BOTTOM | platform::TA_CENTER);
-    surface.TextOut(x, y, text);
+    const bool printing = surface.Printing();
+    const platform::CExactPainter::CSavedState saved(surface);
+    surface.SetFont(font);
+    surface.DrawText(QPoint(x, y), Qt::AlignBottom | Qt::AlignHCenter, text,
+        printing ? kBlack : screenColor, printing ? kWhite : axes.m_backColor, upward);
 }
 
-int TextHeight(platform::DrawSurface &surface, const platform::Font &font, const QString &text)
+int TextHeight(platform::CExactPainter &surface, const QFont &font, const QString &text)
 {
-    const platform::Font previous = surface.SelectFont(font);
-    const int height = surface.GetTextExtent(text).height();
-    surface.SelectFont(previous);
-    return height;
+    return surface.TextSize(font, text).height();
 }
 
 void DrawTitleAndLabels(
-    platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
+    platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
     const int left = layout.plot.left();
     const int top = layout.plot.top();
@@ -96,37 +63,36 @@ void DrawTitleAndLabels(
     const int height = layout.plot.height();
 
     const int titleHeight = TextHeight(surface, layout.labelFont, axes.m_title);
-    DrawCaption(surface, axes, layout.labelFont, axes.m_titleColor, left + width / 2,
+    DrawCaption(surface, axes, layout.labelFont, false, axes.m_titleColor, left + width / 2,
         top - (2 * titleHeight) / 4, axes.m_title);
 
     const int labelHeight = TextHeight(surface, layout.labelFont, axes.m_xLabel);
     const int band = labelHeight + labelHeight / 2;
     const int xBoxHeight = layout.xTickBox.height();
-    DrawCaption(surface, axes, layout.labelFont, axes.m_labelColor, left + width / 2,
+    DrawCaption(surface, axes, layout.labelFont, false, axes.m_labelColor, left + width / 2,
         top + height + xBoxHeight + band - band / 4, axes.m_xLabel);
 
-    const int lineHeight = TextHeight(surface, layout.verticalFont, axes.m_yLabel);
+    const int lineHeight = TextHeight(surface, layout.labelFont, axes.m_yLabel);
     const int yBoxWidth = layout.yTickBox.width();
-    DrawCaption(surface, axes, layout.verticalFont, axes.m_labelColor,
+    DrawCaption(surface, axes, layout.labelFont, true, axes.m_labelColor,
         left - (2 * lineHeight) / 4 - yBoxWidth, top + height / 2, axes.m_yLabel);
 }
 
 // One tick of length k at the axis pixel (px, py), and its twin on the
 // opposite edge of the frame, both pointing inwards and k + 1 pixels long.
-void DrawTick(platform::DrawSurface &surface, const GraphLayout &layout, Axis axis, QPoint p, int k)
+void DrawTick(
+    platform::CExactPainter &surface, const GraphLayout &layout, Axis axis, QPoint p, int k)
 {
     const int plotWidth = layout.plot.width();
     const int plotHeight = layout.plot.height();
     if (axis == Axis::Horizontal) {
-        surface.MoveTo(p.x(), p.y());
-        surface.LineTo(p.x(), p.y() - k - 1);
-        surface.MoveTo(p.x(), p.y() - plotHeight);
-        surface.LineTo(p.x(), p.y() - plotHeight + k + 1);
+        surface.DrawLine(p, QPoint(p.x(), p.y() - k - 1));
+        surface.DrawLine(
+            QPoint(p.x(), p.y() - plotHeight), QPoint(p.x(), p.y() - plotHeight + k + 1));
     } else {
-        surface.MoveTo(p.x(), p.y());
-        surface.LineTo(p.x() + k + 1, p.y());
-        surface.MoveTo(p.x() + plotWidth, p.y());
-        surface.LineTo(p.x() + plotWidth - k - 1, p.y());
+        surface.DrawLine(p, QPoint(p.x() + k + 1, p.y()));
+        surface.DrawLine(
+            QPoint(p.x() + plotWidth, p.y()), QPoint(p.x() + plotWidth - k - 1, p.y()));
     }
 }
 
@@ -137,7 +103,7 @@ QPoint AxisPixel(const CGraphAxes &axes, const GraphLayout &layout, Axis axis, d
 }
 
 void DrawAxis(
-    platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout, Axis axis)
+    platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout, Axis axis)
 {
     const bool horizontal = axis == Axis::Horizontal;
     const int n = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
@@ -150,11 +116,13 @@ void DrawAxis(
     const double minorStep = (range / n) / m;
     const QSize box = horizontal ? layout.xTickBox : layout.yTickBox;
 
-    const bool printing = surface.IsPrinting();
-    TextState state(surface, layout.labelFont, printing ? kBlack : axes.m_frameColor,
-        printing ? kWhite : axes.m_backColor,
-        platform::TA_BOTTOM | (horizontal ? platform::TA_CENTER : platform::TA_RIGHT));
-    const platform::Pen previousPen = surface.SelectPen(FramePen(surface, axes));
+    const bool printing = surface.Printing();
+    const QColor textColor = printing ? kBlack : axes.m_frameColor;
+    const QColor background = printing ? kWhite : axes.m_backColor;
+    const Qt::Alignment align = Qt::AlignBottom | (horizontal ? Qt::AlignHCenter : Qt::AlignRight);
+    const platform::CExactPainter::CSavedState saved(surface);
+    surface.SetFont(layout.labelFont);
+    SetFramePen(surface, axes);
 
     const auto majorTickAndValue = [&](int i, double v) {
         const QPoint p = AxisPixel(axes, layout, axis, v);
@@ -166,9 +134,11 @@ void DrawAxis(
             return;
         const QString text = axes.TickText(axis, v);
         if (horizontal)
-            surface.TextOut(p.x(), p.y() + box.height(), text);
+            surface.DrawText(
+                QPoint(p.x(), p.y() + box.height()), align, text, textColor, background);
         else
-            surface.TextOut(p.x() - box.height() / 2, p.y() + box.height() / 2, text);
+            surface.DrawText(QPoint(p.x() - box.height() / 2, p.y() + box.height() / 2), align,
+                text, textColor, background);
     };
 
     for (int i = 0; i < n; ++i) {
@@ -181,27 +151,26 @@ void DrawAxis(
         }
     }
     majorTickAndValue(n, n * step + minimum);
-
-    surface.SelectPen(previousPen);
 }
 
 } // namespace
 
-void DrawBanner(platform::DrawSurface &surface, const QString &text, QSize client)
+void DrawBanner(platform::CExactPainter &surface, const QString &text, QSize client)
 {
-    surface.FillSolidRect(0, 0, client.width(), client.height(), kBlack);
-    platform::Font font;
-    font.qfont.setFamily(QStringLiteral("Verdana"));
-    font.qfont.setPixelSize(std::max(
-        1, platform::MulDiv(kBannerPoints, surface.GetDeviceCaps(platform::LOGPIXELSY), 72)));
-    font.qfont.setStyleStrategy(QFont::NoAntialias);
-    TextState state(surface, font, kBannerColor, kBlack, platform::TA_LEFT | platform::TA_TOP);
-    const QSize extent = surface.GetTextExtent(text);
-    surface.TextOut(
-        client.width() / 2 - extent.width() / 2, client.height() / 2 - extent.height() / 2, text);
+    surface.FillRect(QRect(QPoint(0, 0), client), kBlack);
+    QFont font;
+    font.setFamily(QStringLiteral("Verdana"));
+    font.setPixelSize(std::max(1, platform::ScaleRounded(kBannerPoints, surface.Resolution(), 72)));
+    font.setStyleStrategy(QFont::NoAntialias);
+    const platform::CExactPainter::CSavedState saved(surface);
+    surface.SetFont(font);
+    const QSize extent = surface.TextSize(text);
+    surface.DrawText(
+        QPoint(client.width() / 2 - extent.width() / 2, client.height() / 2 - extent.height() / 2),
+        Qt::AlignLeft | Qt::AlignTop, text, kBannerColor, kBlack);
 }
 
-void DrawAxes(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
+void DrawAxes(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
     DrawFrame(surface, axes, layout);
     DrawTitleAndLabels(surface, axes, layout);
@@ -209,14 +178,14 @@ void DrawAxes(platform::DrawSurface &surface, const CGraphAxes &axes, const Grap
     DrawAxis(surface, axes, layout, Axis::Vertical);
 }
 
-GraphLayout DrawAxes(platform::DrawSurface &surface, const CGraphAxes &axes, QSize client)
+GraphLayout DrawAxes(platform::CExactPainter &surface, const CGraphAxes &axes, QSize client)
 {
     const GraphLayout layout = LayOutGraph(axes, surface, client);
     DrawAxes(surface, axes, layout);
     return layout;
 }
 
-void DrawGraphScreen(platform::DrawSurface &surface, const CGraphAxes &axes, const CDataSet &data,
+void DrawGraphScreen(platform::CExactPainter &surface, const CGraphAxes &axes, const CDataSet &data,
     const GraphLayout &layout, QString *pSumDrawn)
 {
     // The picture starts blank: no earlier sum text to wipe over the lines.
@@ -226,7 +195,7 @@ void DrawGraphScreen(platform::DrawSurface &surface, const CGraphAxes &axes, con
     DrawDataLayers(surface, axes, layout, data, pSumDrawn);
 }
 
-GraphLayout DrawGraphScreen(platform::DrawSurface &surface, const CGraphAxes &axes,
+GraphLayout DrawGraphScreen(platform::CExactPainter &surface, const CGraphAxes &axes,
     const CDataSet &data, QSize client, QString *pSumDrawn)
 {
     const GraphLayout layout = LayOutGraph(axes, surface, client);
@@ -234,7 +203,7 @@ GraphLayout DrawGraphScreen(platform::DrawSurface &surface, const CGraphAxes &ax
     return layout;
 }
 
-void DrawDataLayers(platform::DrawSurface &surface, const CGraphAxes &axes,
+void DrawDataLayers(platform::CExactPainter &surface, const CGraphAxes &axes,
     const GraphLayout &layout, const CDataSet &data, QString *pSumDrawn)
 {
     DrawDifferentials(surface, axes, layout, data);

@@ -82,7 +82,7 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
         return false;
     bool printed = false;
     {
-        platform::DrawSurface surface(&printer, true);
+        platform::CExactPainter surface(&printer, true);
         if (surface.IsActive()) {
             view.OnDraw(surface);
             printed = true;

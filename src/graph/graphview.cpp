@@ -60,21 +60,21 @@ bool CGraphView::ShowsGraph(int screen)
     return Screen(screen).bGraph;
 }
 
-GraphLayout CGraphView::OnDraw(platform::DrawSurface &surface)
+GraphLayout CGraphView::OnDraw(platform::CExactPainter &surface)
 {
     if (!m_pDoc)
         return {};
-    if (surface.IsPrinting() && size().isEmpty())
+    if (surface.Printing() && size().isEmpty())
         return {};
     // The page is laid out from the pane's logical size, as it looks; the
     // screen's picture from the device pixels the pane covers.
     const QSize client
-        = surface.IsPrinting() ? size() : DeviceClientSize(size(), surface.PixelRatio());
+        = surface.Printing() ? size() : DeviceClientSize(size(), surface.PixelRatio());
     const int screen = m_pDoc->m_nScreen;
     if (!IsScreen(screen))
         return {};
     const ScreenFacts &facts = Screen(screen);
-    if (!surface.IsPrinting())
+    if (!surface.Printing())
         m_strSumDrawn.clear();
     if (facts.banner) {
         DrawBanner(surface, QString::fromUtf16(facts.banner), client);
@@ -86,13 +86,12 @@ GraphLayout CGraphView::OnDraw(platform::DrawSurface &surface)
         return {};
     }
     if (!facts.bGraph) {
-        surface.FillSolidRect(
-            0, 0, client.width(), client.height(), surface.GetNearestColor(0x000000));
+        surface.FillRect(QRect(QPoint(0, 0), client), QColor(0, 0, 0));
         return {};
     }
     // The page is a picture of its own, laid out for the page; the kept sum
     // text is the pane's.
-    if (surface.IsPrinting())
+    if (surface.Printing())
         return DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
     DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, m_layout, &m_strSumDrawn);
     return m_layout;
@@ -148,7 +147,7 @@ bool CGraphView::ComputeLayout()
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(m_picture.dotsPerMeterX());
     probe.setDotsPerMeterY(m_picture.dotsPerMeterY());
-    platform::DrawSurface surface(&probe);
+    platform::CExactPainter surface(&probe);
     surface.SetPixelRatio(m_dPictureRatio);
     m_layout = LayOutGraph(m_pDoc->m_graph, surface, DeviceClientSize(size(), m_dPictureRatio));
     return !m_layout.xBoxTopLeft.isEmpty() || !m_layout.yBoxTopLeft.isEmpty();
@@ -254,10 +253,10 @@ void CGraphView::EnsurePicture()
     m_picture.fill(Qt::black);
 }
 
-platform::DrawSurface CGraphView::BeginOverlay()
+platform::CExactPainter CGraphView::BeginOverlay()
 {
     EnsurePicture();
-    platform::DrawSurface surface(&m_picture);
+    platform::CExactPainter surface(&m_picture);
     surface.SetPixelRatio(m_dPictureRatio);
     return surface;
 }
@@ -309,7 +308,7 @@ void CGraphView::paintEvent(QPaintEvent *)
         }
         EnsurePicture();
         m_picture.fill(Qt::black);
-        platform::DrawSurface surface(&m_picture);
+        platform::CExactPainter surface(&m_picture);
         surface.SetPixelRatio(m_dPictureRatio);
         OnDraw(surface);
         // A new screen, or a line a check has put back.

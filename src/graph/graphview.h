@@ -3,7 +3,7 @@
 
 #include "exercise/graphaxes.h"
 #include "graph/graphlayout.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "resource.h"
 
 #include <QImage>
@@ -85,7 +85,7 @@ public:
     // the graph with (an empty one for a screen without a graph). Draws
     // nothing without a document, for a screen number outside 0 to 54, or on
     // paper while the view has no area to scale from.
-    GraphLayout OnDraw(platform::DrawSurface &surface);
+    GraphLayout OnDraw(platform::CExactPainter &surface);
 
     // The layout of the pane's picture of the current screen; an empty plot
     // on a screen without a graph.
@@ -120,7 +120,7 @@ public:
     // A surface on the kept picture (made black at the pane's size if there
     // is none yet), for drawing by XOR over the last full paint. Close it (let
     // it go out of scope) before calling EndOverlay.
-    platform::DrawSurface BeginOverlay();
+    platform::CExactPainter BeginOverlay();
     // Shows the kept picture on the pane now, without drawing it again: the
     // part in `changed` (client pixels), or all of it when no rectangle is
     // given.

@@ -3,23 +3,24 @@
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "exercise/line.h"
 #include "graph/datadrawing.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/sumdrawing.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 QPoint HandlePixel(
     const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, int handle)
 {
-    const CLine &line = data.m_studentLine;
+    const QLineF &line = data.m_studentLine;
     switch (handle) {
     case kStartHandle:
-        return ValueToPixel(axes, layout, line.GetStart());
+        return ValueToPixel(axes, layout, line.p1());
     case kEndHandle:
-        return ValueToPixel(axes, layout, line.GetEnd());
+        return ValueToPixel(axes, layout, line.p2());
     default:
-        return ValueToPixel(axes, layout, line.GetMidpoint());
+        return ValueToPixel(axes, layout, Midpoint(line));
     }
 }
 
@@ -39,23 +40,23 @@ int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet 
     return kNoHandle;
 }
 
-CLine DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine &line, int handle,
-    QPoint &current, QPoint last)
+QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLineF &line,
+    int handle, QPoint &current, QPoint last)
 {
-    CLine moved = line;
+    QLineF moved = line;
     switch (handle) {
     case kStartHandle: {
-        const int ex = ValueToPixel(axes, layout, line.GetEnd()).x();
+        const int ex = ValueToPixel(axes, layout, line.p2()).x();
         if (current.x() > ex - 1)
             current.setX(ex - 1);
-        moved.m_start = PixelToValue(axes, layout, current.x(), current.y());
+        moved.setP1(PixelToValue(axes, layout, current.x(), current.y()));
         break;
     }
     case kEndHandle: {
-        const int sx = ValueToPixel(axes, layout, line.GetStart()).x();
+        const int sx = ValueToPixel(axes, layout, line.p1()).x();
         if (current.x() < sx + 1)
             current.setX(sx + 1);
-        moved.m_end = PixelToValue(axes, layout, current.x(), current.y());
+        moved.setP2(PixelToValue(axes, layout, current.x(), current.y()));
         break;
     }
     case kMiddleHandle: {
@@ -63,10 +64,7 @@ CLine DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine
         const int dy = current.y() - last.y();
         const double shiftX = axes.m_xRange / layout.plot.width() * dx;
         const double shiftY = -(axes.m_yRange / layout.plot.height() * dy);
-        moved.m_start.m_x += shiftX;
-        moved.m_start.m_y += shiftY;
-        moved.m_end.m_x += shiftX;
-        moved.m_end.m_y += shiftY;
+        moved.translate(shiftX, shiftY);
         break;
     }
     default:
@@ -83,8 +81,8 @@ CLine DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine
 // drawing those layers again, in their order, after the new XOR layers. The
 // old sum text is wiped before anything new is drawn, so that a shorter new
 // text leaves nothing of the longer old one and wipes none of the new lines.
-void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, CDataSet &data, const CLine &line, QString &sumDrawn)
+void RedrawDraggedLine(platform::CExactPainter &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, CDataSet &data, const QLineF &line, QString &sumDrawn)
 {
     DrawStudentLine(surface, axes, layout, data);
     DrawLine(surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);

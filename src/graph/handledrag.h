@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/line.h"
-
+#include <QLineF>
 #include <QPoint>
 #include <QString>
 
@@ -10,7 +9,7 @@ class CDataSet;
 class CGraphAxes;
 struct GraphLayout;
 namespace platform {
-class DrawSurface;
+class CExactPainter;
 }
 
 // Dragging the student's line by its handles. The graph view's mouse
@@ -47,8 +46,8 @@ int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet 
 // first held at least one pixel from the other end (the held pixel is written
 // back to `current`). The middle handle shifts both ends by the distance from
 // `last` to `current`, keeping slope and length; the ends may leave the plot.
-CLine DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine &line, int handle,
-    QPoint &current, QPoint last);
+QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLineF &line,
+    int handle, QPoint &current, QPoint last);
 
 // One drag step's redraw on the picture of the last paint: erases what moves
 // (the student's line with its handles and the differentials, by drawing them
@@ -57,5 +56,5 @@ CLine DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const CLine
 // saved lines, the sum text and the points over it as a full paint layers
 // them. Afterwards the picture equals a full paint of the new state.
 // `sumDrawn` is the sum text on the picture, wiped and kept afresh.
-void RedrawDraggedLine(platform::DrawSurface &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, CDataSet &data, const CLine &line, QString &sumDrawn);
+void RedrawDraggedLine(platform::CExactPainter &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, CDataSet &data, const QLineF &line, QString &sumDrawn);

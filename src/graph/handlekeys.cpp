@@ -12,7 +12,7 @@
 #include "graph/graphview.h"
 #include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "session/lessonsession.h"
 
 #include <QFocusEvent>

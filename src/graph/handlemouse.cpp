@@ -8,7 +8,7 @@
 #include "graph/graphview.h"
 #include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 #include "session/lessonsession.h"
 
 #include <QMouseEvent>
@@ -63,10 +63,10 @@ bool CGraphView::DragStep(int handle, QPoint point)
     if (!IsInPlot(m_layout, point.x(), point.y()))
         return false;
     m_ptCurrent = point;
-    const CLine line
+    const QLineF line
         = DraggedLine(axes, m_layout, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
     {
-        platform::DrawSurface overlay = BeginOverlay();
+        platform::CExactPainter overlay = BeginOverlay();
         RedrawDraggedLine(overlay, axes, m_layout, data, line, m_strSumDrawn);
     }
     EndOverlay();

@@ -6,16 +6,16 @@
 #include "lesson/progress.h"
 #include "lesson/screenloader.h"
 #include "lesson/screentable.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <algorithm>
 #include <map>
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kHeadingColor = 0x00FF00; // the banners' green
+constexpr QColor kBlack = QColor(0, 0, 0);
+constexpr QColor kWhite = QColor(255, 255, 255);
+constexpr QColor kHeadingColor = QColor(0, 255, 0); // the banners' green
 
 // Screen files do not change while the program runs: each heading is read
 // once.
@@ -86,57 +86,48 @@ QStringList LessonSummaryLines(const LessonSummary &summary)
     return lines;
 }
 
-void DrawLessonSummary(platform::DrawSurface &surface, const LessonSummary &summary, QSize client)
+void DrawLessonSummary(platform::CExactPainter &surface, const LessonSummary &summary, QSize client)
 {
-    const bool paper = surface.IsPrinting();
+    const bool paper = surface.Printing();
     // On paper the summary takes the page; on the screen the pane.
-    const QSize area = paper
-        ? QSize(surface.GetDeviceCaps(platform::HORZRES), surface.GetDeviceCaps(platform::VERTRES))
-        : client;
-    const COLORREF background = paper ? kWhite : kBlack;
-    const COLORREF text = paper ? kBlack : kWhite;
-    surface.FillSolidRect(0, 0, area.width(), area.height(), background);
+    const QSize area = paper ? surface.PageSize() : client;
+    const QColor background = paper ? kWhite : kBlack;
+    const QColor text = paper ? kBlack : kWhite;
+    surface.FillRect(QRect(QPoint(0, 0), area), background);
 
-    const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
-    const platform::Font previousFont = surface.SelectFont(*font);
-    const COLORREF previousText = surface.SetTextColor(text);
-    const COLORREF previousBackground = surface.SetBkColor(background);
-    const int previousAlign = surface.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
+    const platform::CExactPainter::CSavedState saved(surface);
+    surface.SetFont(CreateGraphFont(surface));
+    const auto drawText = [&](int x, int y, const QString &line, const QColor &color) {
+        surface.DrawText(QPoint(x, y), Qt::AlignLeft | Qt::AlignTop, line, color, background);
+    };
 
     // Three columns (title, result, tries), a line and a half apart, with
     // two average characters between the columns; a blank line under the
     // heading and above the count.
-    const int lineHeight = surface.GetTextExtent(QString()).height();
+    const int lineHeight = surface.TextSize(QString()).height();
     const int step = lineHeight + lineHeight / 2;
-    const int gap = 2 * surface.GetTextExtent(QStringLiteral("x")).width();
+    const int gap = 2 * surface.TextSize(QStringLiteral("x")).width();
     int widths[3] = { 0, 0, 0 };
     for (const LessonSummaryRow &row : summary.rows) {
         const QString cells[3] = { row.strTitle, ResultText(row.bPassed), TriesText(row.nTries) };
         for (int c = 0; c < 3; ++c)
-            widths[c] = std::max(widths[c], surface.GetTextExtent(cells[c]).width());
+            widths[c] = std::max(widths[c], surface.TextSize(cells[c]).width());
     }
     const int blockWidth = std::max({ widths[0] + gap + widths[1] + gap + widths[2],
-        surface.GetTextExtent(summary.strHeading).width(),
-        surface.GetTextExtent(CountLine(summary)).width() });
+        surface.TextSize(summary.strHeading).width(),
+        surface.TextSize(CountLine(summary)).width() });
     const int blockHeight = step * (int(summary.rows.size()) + 4);
     const int left = std::max(lineHeight, (area.width() - blockWidth) / 2);
     int y = std::max(lineHeight, (area.height() - blockHeight) / 2);
 
-    surface.SetTextColor(paper ? kBlack : kHeadingColor);
-    surface.TextOut(left, y, summary.strHeading);
-    surface.SetTextColor(text);
+    drawText(left, y, summary.strHeading, paper ? kBlack : kHeadingColor);
     y += 2 * step;
     for (const LessonSummaryRow &row : summary.rows) {
-        surface.TextOut(left, y, row.strTitle);
-        surface.TextOut(left + widths[0] + gap, y, ResultText(row.bPassed));
-        surface.TextOut(left + widths[0] + gap + widths[1] + gap, y, TriesText(row.nTries));
+        drawText(left, y, row.strTitle, text);
+        drawText(left + widths[0] + gap, y, ResultText(row.bPassed), text);
+        drawText(left + widths[0] + gap + widths[1] + gap, y, TriesText(row.nTries), text);
         y += step;
     }
     y += step;
-    surface.TextOut(left, y, CountLine(summary));
-
-    surface.SetTextAlign(previousAlign);
-    surface.SetBkColor(previousBackground);
-    surface.SetTextColor(previousText);
-    surface.SelectFont(previousFont);
+    drawText(left, y, CountLine(summary), text);
 }

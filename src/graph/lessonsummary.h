@@ -7,7 +7,7 @@
 
 class CPlotwiseDoc;
 namespace platform {
-class DrawSurface;
+class CExactPainter;
 }
 
 // The picture at the end of a lesson: the lesson's exercises, each passed or
@@ -42,4 +42,5 @@ QStringList LessonSummaryLines(const LessonSummary &summary);
 // Draws the summary on the surface: on the screen white and green text on
 // black over the whole client area (device pixels); on paper black on white,
 // on the page. The text block is centred.
-void DrawLessonSummary(platform::DrawSurface &surface, const LessonSummary &summary, QSize client);
+void DrawLessonSummary(
+    platform::CExactPainter &surface, const LessonSummary &summary, QSize client);

@@ -261,7 +261,7 @@ QString CPointCellAccessible::text(QAccessible::Text t) const
     if (m_nRow < 0)
         return t == QAccessible::Name ? header : QString();
     const CGraphAxes &axes = doc->m_graph;
-    const CPos &point = doc->m_dataSet.m_points[m_nRow];
+    const QPointF &point = doc->m_dataSet.m_points.points[m_nRow];
     if (t == QAccessible::Name)
         return PointCellName(axes, point, m_nColumn);
     if (t == QAccessible::Description)
@@ -279,8 +279,9 @@ QRect CPointCellAccessible::rect() const
         return m_table->rect();
     // The point's marker on the pane.
     const double ratio = m_view->PixelRatio();
-    const QPoint centre = ValueToPixel(axes, m_view->Layout(), doc->m_dataSet.m_points[m_nRow]);
-    const int size = qMax(1, qRound(doc->m_dataSet.m_points.m_nMarkerSize / ratio));
+    const QPoint centre
+        = ValueToPixel(axes, m_view->Layout(), doc->m_dataSet.m_points.points[m_nRow]);
+    const int size = qMax(1, qRound(doc->m_dataSet.m_points.nMarkerSize / ratio));
     const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
     return QRect(m_view->mapToGlobal(logical) - QPoint(size / 2, size / 2), QSize(size, size));
 }

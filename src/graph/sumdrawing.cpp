@@ -5,7 +5,7 @@
 #include "exercise/graphaxes.h"
 #include "grading/sumofdifferentials.h"
 #include "graph/graphgeometry.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QStringList>
 
@@ -27,9 +27,9 @@ QPoint Anchor(const CGraphAxes &axes, const GraphLayout &layout)
         axes.m_yMin + kAnchorY * axes.m_yRange);
 }
 
-COLORREF Background(const platform::DrawSurface &surface)
+QColor Background(const platform::CExactPainter &surface)
 {
-    return surface.IsPrinting() ? 0xFFFFFF : 0x000000;
+    return surface.Printing() ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
 // Where the text may draw on the screen: the plot's inside, clear of the
@@ -39,7 +39,7 @@ COLORREF Background(const platform::DrawSurface &surface)
 // length of the old one (a long text in a narrow pane stops short of the
 // frame). The inside itself is background, the colour the text is wiped in.
 QRect TextArea(
-    const platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout)
+    const platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout)
 {
     int tick = 0;
     for (double fraction :
@@ -55,60 +55,55 @@ QRect TextArea(
 // the text's area, else broken before its " = " into two, so that a narrow
 // pane still shows the whole figure. The break depends on the text alone, so
 // that a text is wiped exactly as it was drawn.
-QStringList Lines(const platform::DrawSurface &surface, const CGraphAxes &axes,
+QStringList Lines(const platform::CExactPainter &surface, const CGraphAxes &axes,
     const GraphLayout &layout, const QPoint &anchor, const QString &text)
 {
     const int room = TextArea(surface, axes, layout).right() + 1 - anchor.x();
     const qsizetype at = text.indexOf(QStringLiteral(" = "));
-    if (at < 0 || surface.GetTextExtent(text).width() <= room)
+    if (at < 0 || surface.TextSize(text).width() <= room)
         return { text };
     return { text.left(at), text.mid(at + 1) };
 }
 
-void TextOutLines(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const QPoint &anchor, const QString &text)
+void DrawTextLines(platform::CExactPainter &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, const QPoint &anchor, const QString &text, const QColor &textColor,
+    const QColor &background)
 {
     const QStringList lines = Lines(surface, axes, layout, anchor, text);
     int y = anchor.y();
     for (const QString &line : lines) {
-        surface.TextOut(anchor.x(), y, line);
-        y += surface.GetTextExtent(line).height();
+        surface.DrawText(
+            QPoint(anchor.x(), y), Qt::AlignLeft | Qt::AlignTop, line, textColor, background);
+        y += surface.TextSize(line).height();
     }
 }
 
 // At the anchor, left-aligned from its top, in the graph font: draws `wiped`
 // in the background colour on the background, then `text` (unless it is
 // null) in the text colour. Puts back what it set.
-void DrawAtAnchor(platform::DrawSurface &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const QString &wiped, const QString &text)
+void DrawAtAnchor(platform::CExactPainter &surface, const CGraphAxes &axes,
+    const GraphLayout &layout, const QString &wiped, const QString &text)
 {
-    const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
-    const platform::Font previousFont = surface.SelectFont(*font);
+    const platform::CExactPainter::CSavedState saved(surface);
+    surface.SetFont(CreateGraphFont(surface));
     const QPoint anchor = Anchor(axes, layout);
-    const COLORREF background = Background(surface);
-    const COLORREF previousBk = surface.SetBkColor(background);
-    const COLORREF previousText = surface.SetTextColor(background);
-    const int previousAlign = surface.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
+    const QColor background = Background(surface);
     // A page is drawn once: its text is not held off the frame.
-    const bool screen = !surface.IsPrinting();
+    const bool screen = !surface.Printing();
     if (screen)
         surface.SetClipRect(TextArea(surface, axes, layout));
-    TextOutLines(surface, axes, layout, anchor, wiped);
+    DrawTextLines(surface, axes, layout, anchor, wiped, background, background);
     if (!text.isNull()) {
-        surface.SetTextColor(screen ? 0xFFFFFF : 0x000000);
-        TextOutLines(surface, axes, layout, anchor, text);
+        DrawTextLines(surface, axes, layout, anchor, text,
+            screen ? QColor(255, 255, 255) : QColor(0, 0, 0), background);
     }
     if (screen)
         surface.ClearClipRect();
-    surface.SetTextAlign(previousAlign);
-    surface.SetTextColor(previousText);
-    surface.SetBkColor(previousBk);
-    surface.SelectFont(previousFont);
 }
 
 } // namespace
 
-void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+void DrawSumOfDifferentials(const CDataSet &data, platform::CExactPainter &surface,
     const CGraphAxes &axes, const GraphLayout &layout, QString *pDrawn)
 {
     if (!data.m_bShowSumOfDifferentials)
@@ -119,7 +114,7 @@ void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface
         *pDrawn = text;
 }
 
-void EraseSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+void EraseSumOfDifferentials(const CDataSet &data, platform::CExactPainter &surface,
     const CGraphAxes &axes, const GraphLayout &layout, QString &drawn)
 {
     if (!data.m_bShowSumOfDifferentials)

@@ -7,7 +7,7 @@ class CDataSet;
 class CGraphAxes;
 struct GraphLayout;
 namespace platform {
-class DrawSurface;
+class CExactPainter;
 }
 
 // The mean squared residual on the graph (the figure the code calls the sum
@@ -23,12 +23,12 @@ class DrawSurface;
 // along its edges: a text too long for one line breaks before its " = ",
 // and what still does not fit stops short of them. On paper the text is
 // drawn whole, broken as on the screen.
-void DrawSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+void DrawSumOfDifferentials(const CDataSet &data, platform::CExactPainter &surface,
     const CGraphAxes &axes, const GraphLayout &layout, QString *pDrawn = nullptr);
 
 // Wipes `drawn`, the text on this picture (when the data set shows the
 // figure), by drawing it again in the graph's background colour, and empties
 // it, so that the next DrawSumOfDifferentials has nothing left to wipe. A
 // drag step calls it before it draws anything new.
-void EraseSumOfDifferentials(const CDataSet &data, platform::DrawSurface &surface,
+void EraseSumOfDifferentials(const CDataSet &data, platform::CExactPainter &surface,
     const CGraphAxes &axes, const GraphLayout &layout, QString &drawn);

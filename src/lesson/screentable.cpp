@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "lesson/screentable.h"
 
-#include "resource.h"
-
 namespace {
 
 constexpr ScreenFacts Start()
@@ -216,9 +214,6 @@ static_assert(kScreens[11].nNext == 15 && kScreens[20].nNext == 23 && kScreens[3
 static_assert(kScreens[44].nNext == 45 && kScreens[53].nNext == 54 && kScreens[54].nNext == 54);
 static_assert(kScreens[kLastScreen].kind == ScreenKind::Final);
 
-constexpr int kLessonCommands[kLessonCount] = { ID_LESSON_SCALING, ID_LESSON_BEST_FIT,
-    ID_LESSON_ERRORS, ID_LESSON_LEAST_SQUARES, ID_LESSON_LINE_QUALITY };
-
 } // namespace
 
 const ScreenFacts &Screen(int n)
@@ -235,21 +230,8 @@ int FirstScreenOfLesson(int nLesson)
     return -1;
 }
 
-int LessonCommand(int nLesson)
-{
-    return nLesson >= 1 && nLesson <= kLessonCount ? kLessonCommands[nLesson - 1] : 0;
-}
-
-int LessonOfCommand(int nCommand)
-{
-    for (int i = 0; i < kLessonCount; ++i)
-        if (kLessonCommands[i] == nCommand)
-            return i + 1;
-    return -1;
-}
-
-int BannerCommand(int n)
+int BannerLesson(int n)
 {
     const ScreenFacts &facts = Screen(n);
-    return facts.kind == ScreenKind::LessonIntro ? LessonCommand(facts.nLesson) : 0;
+    return facts.kind == ScreenKind::LessonIntro ? facts.nLesson : 0;
 }

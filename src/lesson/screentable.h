@@ -80,10 +80,6 @@ constexpr bool IsScreen(int n)
 // The first screen of a lesson, 1 to 5; -1 for any other number.
 int FirstScreenOfLesson(int nLesson);
 
-// The Lessons menu command of a lesson (1 to 5) and back; 0 / -1 when none.
-int LessonCommand(int nLesson);
-int LessonOfCommand(int nCommand);
-
-// The Lessons menu command that screen n's banner stands for: its lesson's on
-// a lesson's intro, 0 on every other screen.
-int BannerCommand(int n);
+// The lesson (1 to 5) that screen n's banner stands for: its own lesson on a
+// lesson's intro, 0 on every other screen.
+int BannerLesson(int n);

@@ -13,22 +13,20 @@ constexpr int kPointsPerInch = 72;
 constexpr int kDefaultLogPixels = 96;
 } // namespace
 
-Font MakeGraphFont(int logPixelsY, int escapement)
+QFont MakeGraphFont(int logPixelsY)
 {
     // 10 points at logPixelsY, rounded to the nearest pixel (halves away from
     // zero) as the character height of the font.
     const long long scaled = 1LL * kGraphFontPoints * logPixelsY;
     const int pixels = int(
         (scaled * 2 + (scaled >= 0 ? kPointsPerInch : -kPointsPerInch)) / (2 * kPointsPerInch));
-    Font font;
-    font.qfont = QFont(QStringLiteral("Verdana"));
-    font.qfont.setPixelSize(qMax(1, pixels));
-    font.qfont.setWeight(QFont::Normal);
-    font.qfont.setItalic(false);
-    font.qfont.setUnderline(false);
-    font.qfont.setStrikeOut(false);
-    font.qfont.setStyleStrategy(QFont::NoAntialias);
-    font.escapement = escapement;
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(qMax(1, pixels));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

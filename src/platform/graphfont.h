@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/font.h"
+#include <QFont>
 
 namespace platform {
 
 // The graph's font: 10-point "Verdana" (regular, not antialiased) for a surface
 // of logPixelsY pixels per inch down, so its pixel size is 10 × logPixelsY / 72
-// rounded; escapement in tenths of a degree (900 reads upwards).
-Font MakeGraphFont(int logPixelsY, int escapement);
+// rounded.
+QFont MakeGraphFont(int logPixelsY);
 
 // The vertical resolution of the primary screen in pixels per inch, or 96 when
 // there is no screen.

@@ -3,7 +3,6 @@
 
 #include "lesson/progress.h"
 #include "lesson/screentable.h"
-#include "resource.h"
 #include "session/navigation.h"
 
 #include <utility>
@@ -33,7 +32,7 @@ CLessonSession::CLessonSession(CStudent &student, QObject *parent)
     : QObject(parent)
     , m_student(student)
     , m_pNavigation(std::make_unique<CNavigation>(m_doc, student))
-    , m_nCheckedLesson(kNoLessonCommand)
+    , m_nCheckedLesson(kNoLesson)
 {
     connect(m_pNavigation.get(), &CNavigation::correctLineRevealed, this,
         &CLessonSession::graphChanged);
@@ -107,8 +106,7 @@ void CLessonSession::CheckBannerLesson()
     const int n = Screen();
     if (!IsScreen(n) || !::Screen(n).banner)
         return;
-    const int command = BannerCommand(n);
-    m_nCheckedLesson = command ? command : kNoLessonCommand;
+    m_nCheckedLesson = BannerLesson(n);
 }
 
 void CLessonSession::Start()
@@ -142,13 +140,13 @@ void CLessonSession::Forward()
     AfterMove(true);
 }
 
-void CLessonSession::StartLesson(int nCommand)
+void CLessonSession::StartLesson(int nLesson)
 {
-    if (m_bBusy || CommandFirstScreen(nCommand) < 0)
+    if (m_bBusy || FirstScreenOfLesson(nLesson) < 0)
         return;
     const CBusy busy(m_bBusy);
-    m_nCheckedLesson = nCommand;
-    m_pNavigation->StartLesson(nCommand);
+    m_nCheckedLesson = nLesson;
+    m_pNavigation->StartLesson(nLesson);
     AfterMove(false);
 }
 
@@ -158,8 +156,7 @@ void CLessonSession::ContinueWhereLeftOff()
         return;
     const CBusy busy(m_bBusy);
     const int n = m_pProgress->Screen();
-    const int command = LessonCommand(::Screen(n).nLesson);
-    m_nCheckedLesson = command ? command : kNoLessonCommand;
+    m_nCheckedLesson = ::Screen(n).nLesson;
     m_pNavigation->Continue(n);
     CheckBannerLesson();
     AfterMove(true);
@@ -174,7 +171,7 @@ void CLessonSession::StartOver()
     m_bShowContinueHint = false;
     for (ScreenRecord &record : m_doc.m_screens)
         record.m_bCompleted = 0;
-    m_nCheckedLesson = kNoLessonCommand;
+    m_nCheckedLesson = kNoLesson;
     m_doc.EnterScreen(0);
     AfterMove(false);
 }
@@ -203,7 +200,7 @@ void CLessonSession::SetPrinterAvailable(bool available)
     emit commandsChanged();
 }
 
-void CLessonSession::SetStudentLine(const CLine &line)
+void CLessonSession::SetStudentLine(const QLineF &line)
 {
     m_doc.m_dataSet.SetStudentLine(line);
     emit lineMoved();

@@ -30,6 +30,9 @@ class CStudent;
 // through CStudent, while the session's slot runs: a slot called again from
 // inside such a question (a signal arriving in a dialog's event loop) does
 // nothing.
+// CLessonSession::CheckedLesson when no lesson carries the check mark.
+constexpr int kNoLesson = 0;
+
 class CLessonSession : public QObject
 {
     Q_OBJECT
@@ -48,10 +51,10 @@ public:
     // Forward leads on (every screen but the final one).
     bool CanGoBack() const;
     bool CanGoForward() const;
-    // The Lessons menu command that carries the check mark, or
-    // kNoLessonCommand: the lesson whose banner or first screen was entered
-    // last, or the lesson of the screen Continue entered; none on the welcome
-    // and final screens and after Start over.
+    // The lesson (1 to 5) whose Lessons menu item carries the check mark, or
+    // kNoLesson: the lesson whose banner or first screen was entered last, or
+    // the lesson of the screen Continue entered; none on the welcome and
+    // final screens and after Start over.
     int CheckedLesson() const { return m_nCheckedLesson; }
     // Whether the printer test found a default printer (false until it has
     // answered), and whether the current screen can be printed on it.
@@ -79,10 +82,10 @@ public slots:
     // Go > Back and Forward (the buttons, the keys, the menu).
     void Back();
     void Forward();
-    // A Lessons menu command (ID_LESSON_...): the check mark moves to it and
-    // the lesson's first screen is entered, with no repeat offer. Any other
-    // number is ignored.
-    void StartLesson(int nCommand);
+    // A lesson started (1 to 5, from the Lessons menu): the check mark moves
+    // to it and the lesson's first screen is entered, with no repeat offer.
+    // Any other number is ignored.
+    void StartLesson(int nLesson);
     // Go > "Continue where I left off": enters the kept screen (or the
     // exercise before it, for a follow-up screen), with the check mark on its
     // lesson, then offers to repeat it if it was passed.
@@ -97,7 +100,7 @@ public slots:
     // The printer test's answer.
     void SetPrinterAvailable(bool available);
     // A drag or key step moved the student's line.
-    void SetStudentLine(const CLine &line);
+    void SetStudentLine(const QLineF &line);
     // The student typed into box i of an axis: the text the check reads.
     // Nothing for a box the screen does not have.
     void SetAxisText(Axis axis, int i, const QString &text);

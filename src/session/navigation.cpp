@@ -20,11 +20,6 @@ bool IsBackEnabled(int n)
     return Screen(n).bBack;
 }
 
-int CommandFirstScreen(int nCommand)
-{
-    return FirstScreenOfLesson(LessonOfCommand(nCommand));
-}
-
 namespace {
 
 // The checks that reveal the correct line when the attempts run out (the
@@ -160,9 +155,9 @@ bool CNavigation::OfferRepeat()
     return true;
 }
 
-bool CNavigation::StartLesson(int nCommand)
+bool CNavigation::StartLesson(int nLesson)
 {
-    const int first = CommandFirstScreen(nCommand);
+    const int first = FirstScreenOfLesson(nLesson);
     if (first < 0)
         return false;
     Enter(first);

@@ -23,9 +23,6 @@ int NextScreenIndex(int a, bool skipFollowUp);
 // to 4).
 bool IsBackEnabled(int n);
 
-// The first screen of a Lessons menu command (ID_LESSON_...), or -1.
-int CommandFirstScreen(int nCommand);
-
 // The texts of the questions navigation asks.
 extern const char16_t kRepeatOffer[];
 
@@ -58,9 +55,9 @@ public:
     // offers once; a check, passed or not, never does. Returns whether the
     // screen changed.
     bool OfferRepeat();
-    // A Lessons menu command: enters the lesson's first screen. Returns false
-    // for any other command.
-    bool StartLesson(int nCommand);
+    // A lesson started (1 to 5, the Lessons menu's): enters the lesson's
+    // first screen. Returns false for any other number.
+    bool StartLesson(int nLesson);
 
     // The result of the last axis scaling check on screen 4 or 6, which
     // screens 5 and 7 read, and of the last check on screen 9, which screen

@@ -14,6 +14,7 @@
 // their ticks, and a page is laid out from the pane's logical size as before.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "exercise/line.h"
 #include "graph/datadrawing.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
@@ -21,7 +22,7 @@
 #include "graph/graphview.h"
 #include "graph/handledrag.h"
 #include "lesson/plotwisedoc.h"
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -61,9 +62,9 @@ QImage OnScreen(QWidget &view)
     return shown;
 }
 
-QRgb Rgb(COLORREF color)
+QRgb Rgb(const QColor &color)
 {
-    return 0xFF000000 | (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+    return qRgb(color.red(), color.green(), color.blue());
 }
 
 // Device pixels of one logical pixel at the ratio: what every graph line is
@@ -270,7 +271,7 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
     fresh.fill(Qt::black);
     GraphLayout layout;
     {
-        platform::DrawSurface surface(&fresh);
+        platform::CExactPainter surface(&fresh);
         surface.SetPixelRatio(pane.Ratio());
         layout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), fresh.size());
     }
@@ -279,7 +280,7 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
     QCOMPARE(own.plot, layout.plot);
     QCOMPARE(own.xTickBox, layout.xTickBox);
     QCOMPARE(own.yTickBox, layout.yTickBox);
-    QCOMPARE(own.labelFont.qfont.pixelSize(), layout.labelFont.qfont.pixelSize());
+    QCOMPARE(own.labelFont.pixelSize(), layout.labelFont.pixelSize());
     QCOMPARE(own.xBoxTopLeft, layout.xBoxTopLeft);
     QCOMPARE(own.yBoxTopLeft, layout.yBoxTopLeft);
     QCOMPARE(kept, fresh);
@@ -413,8 +414,8 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
     data.Reset();
-    data.m_points.Allocate(0);
-    const CLine drawn(axes.m_xMin + from.x() * axes.m_xRange,
+    data.m_points.points.clear();
+    const QLineF drawn(axes.m_xMin + from.x() * axes.m_xRange,
         axes.m_yMin + from.y() * axes.m_yRange, axes.m_xMin + to.x() * axes.m_xRange,
         axes.m_yMin + to.y() * axes.m_yRange);
     const bool student = line == QLatin1String("student");
@@ -425,11 +426,11 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
         data.m_bFitLine = 1;
         data.m_bShowStudentLine = 1;
         data.m_bShowDifferentials = 1;
-        const double y = drawn.m_end.m_y;
+        const double y = drawn.y2();
         data.m_studentLine
-            = CLine(axes.m_xMin + 0.05 * axes.m_xRange, y, axes.m_xMin + 0.95 * axes.m_xRange, y);
-        data.m_points.Allocate(1);
-        data.m_points[0] = drawn.m_start;
+            = QLineF(axes.m_xMin + 0.05 * axes.m_xRange, y, axes.m_xMin + 0.95 * axes.m_xRange, y);
+        data.m_points.points = QList<QPointF>(1);
+        data.m_points.points[0] = drawn.p1();
         color = Rgb(data.m_differentialColor);
     } else if (student) {
         data.m_bFitLine = 1;
@@ -448,9 +449,9 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     pane.view.repaint();
     const QImage picture = pane.view.Picture();
     const int t = LineWidth(pane.Ratio());
-    const QPoint a = ValueToPixel(axes, layout, drawn.GetStart());
-    const QPoint b = ValueToPixel(axes, layout, drawn.GetEnd());
-    const QPoint mid = ValueToPixel(axes, layout, drawn.GetMidpoint());
+    const QPoint a = ValueToPixel(axes, layout, drawn.p1());
+    const QPoint b = ValueToPixel(axes, layout, drawn.p2());
+    const QPoint mid = ValueToPixel(axes, layout, Midpoint(drawn));
     const bool across = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     // Clear of the handles (the student's line has one in its middle).
     const int handle = platform::ScaledPixels(8, pane.Ratio());
@@ -505,10 +506,10 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
     const CDataSet &data = pane.Data();
     const QImage before = pane.view.Picture().copy();
     QImage picture = before.copy();
-    const auto twice = [&](const std::function<void(platform::DrawSurface &)> &draw) {
+    const auto twice = [&](const std::function<void(platform::CExactPainter &)> &draw) {
         for (int pass = 0; pass < 2; ++pass) {
             {
-                platform::DrawSurface surface(&picture);
+                platform::CExactPainter surface(&picture);
                 surface.SetPixelRatio(pane.Ratio());
                 draw(surface);
             }
@@ -517,9 +518,9 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
         }
         QVERIFY(picture == before);
     };
-    twice([&](platform::DrawSurface &surface) { DrawStudentLine(surface, axes, layout, data); });
+    twice([&](platform::CExactPainter &surface) { DrawStudentLine(surface, axes, layout, data); });
     if (data.m_bShowDifferentials)
-        twice([&](platform::DrawSurface &surface) {
+        twice([&](platform::CExactPainter &surface) {
             DrawDifferentials(surface, axes, layout, data);
         });
     // A fan of lines through the plot's centre, and handles beside it.
@@ -529,12 +530,11 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
         const QPoint end = centre
             + QPoint(
                 int(std::lround(90 * std::cos(radians))), int(std::lround(90 * std::sin(radians))));
-        twice([&](platform::DrawSurface &surface) {
-            surface.SetROP2(platform::R2_XORPEN);
-            surface.SelectPen({ data.m_studentLineColor, 1 });
-            surface.MoveTo(centre.x(), centre.y());
-            surface.LineTo(end.x(), end.y());
-            DrawHandle(surface, data.m_handleColor, 0x000000, end.x(), end.y(),
+        twice([&](platform::CExactPainter &surface) {
+            surface.SetXor(true);
+            surface.SetPen(data.m_studentLineColor, 1);
+            surface.DrawLine(centre, end);
+            DrawHandle(surface, data.m_handleColor, QColor(0, 0, 0), end.x(), end.y(),
                 surface.ScalePixels(8), surface.ScalePixels(8));
         });
         if (QTest::currentTestFailed())
@@ -559,12 +559,11 @@ void TestGraphHiDpi::noBlendedPixels()
     QVERIFY(Ready(pane));
     const CGraphAxes &axes = pane.Axes();
     const CDataSet &data = pane.Data();
-    std::set<QRgb> drawn
-        = { kBlack, 0xFFFFFFFF, Rgb(0x00FF00), Rgb(axes.m_frameColor), Rgb(axes.m_backColor),
-              Rgb(axes.m_titleColor), Rgb(axes.m_labelColor), Rgb(data.m_points.m_markerColor),
-              Rgb(data.m_correctLineColor), Rgb(data.m_savedLineColor) };
+    std::set<QRgb> drawn = { kBlack, 0xFFFFFFFF, Rgb(QColor(0, 255, 0)), Rgb(axes.m_frameColor),
+        Rgb(axes.m_backColor), Rgb(axes.m_titleColor), Rgb(axes.m_labelColor),
+        Rgb(data.m_points.markerColor), Rgb(data.m_correctLineColor), Rgb(data.m_savedLineColor) };
     // The XOR layers over any of those, and over each other.
-    const COLORREF xored[]
+    const QColor xored[]
         = { data.m_studentLineColor, data.m_handleColor, data.m_differentialColor };
     std::set<QRgb> withXor = drawn;
     for (QRgb base : drawn)
@@ -612,8 +611,8 @@ void TestGraphHiDpi::textGrowsWithTheRatio()
     axes.m_yRange = pane.Axes().m_yRange;
     GraphLayout logicalLayout;
     {
-        platform::DrawSurface surface(&logical);
-        QCOMPARE(surface.GetDeviceCaps(platform::LOGPIXELSY), 96);
+        platform::CExactPainter surface(&logical);
+        QCOMPARE(surface.Resolution(), 96);
         logicalLayout = DrawGraphScreen(surface, axes, CDataSet(), pane.view.size());
     }
     const QRect small
@@ -645,9 +644,10 @@ void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
     data.m_bShowStudentLine = 1;
     const double midY = axes.m_yMin + axes.m_yRange / 2;
     data.m_studentLine
-        = CLine(axes.m_xMin + axes.m_xRange * 0.2, midY, axes.m_xMin + axes.m_xRange * 0.8, midY);
-    data.m_points.Allocate(1);
-    data.m_points[0] = CPos(axes.m_xMin + axes.m_xRange / 2, axes.m_yMin + axes.m_yRange * 0.8);
+        = QLineF(axes.m_xMin + axes.m_xRange * 0.2, midY, axes.m_xMin + axes.m_xRange * 0.8, midY);
+    data.m_points.points = QList<QPointF>(1);
+    data.m_points.points[0]
+        = QPointF(axes.m_xMin + axes.m_xRange / 2, axes.m_yMin + axes.m_yRange * 0.8);
     pane.view.repaint();
     const QImage picture = pane.view.Picture();
     const int d = platform::ScaledPixels(8, pane.Ratio());
@@ -680,13 +680,13 @@ void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
     }
 
     // The marker: a filled circle of s × s pixels, s the marker size scaled.
-    const int s = platform::ScaledPixels(data.m_points.m_nMarkerSize, pane.Ratio());
-    QCOMPARE(s, int(std::lround(data.m_points.m_nMarkerSize * pane.Ratio())));
-    const QPoint p = ValueToPixel(axes, layout, data.m_points[0]);
+    const int s = platform::ScaledPixels(data.m_points.nMarkerSize, pane.Ratio());
+    QCOMPARE(s, int(std::lround(data.m_points.nMarkerSize * pane.Ratio())));
+    const QPoint p = ValueToPixel(axes, layout, data.m_points.points[0]);
     const QRect marker = Bounds(
-        picture, Rgb(data.m_points.m_markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
+        picture, Rgb(data.m_points.markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
     QCOMPARE(marker, QRect(p.x() - s / 2, p.y() - s / 2, s, s));
-    QCOMPARE(picture.pixel(p), Rgb(data.m_points.m_markerColor));
+    QCOMPARE(picture.pixel(p), Rgb(data.m_points.markerColor));
 }
 
 void TestGraphHiDpi::pressAtAHandleGrabsIt_data()
@@ -920,10 +920,8 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     // Laid out in full, from where it starts, the text would run on past
     // that column.
     QImage scratch = pane.view.Picture().copy();
-    platform::DrawSurface surface(&scratch);
-    const std::unique_ptr<platform::Font> font = CreateGraphFont(surface, 0);
-    surface.SelectFont(*font);
-    const int advance = surface.GetTextExtent(pane.view.m_strSumDrawn).width();
+    platform::CExactPainter surface(&scratch);
+    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.m_strSumDrawn).width();
     QVERIFY2(text.left() + advance > lastClear + platform::ScaledPixels(4, pane.Ratio()),
         qPrintable(QStringLiteral("text from column %1, %2 wide, the last clear column %3")
                        .arg(text.left())
@@ -1030,13 +1028,13 @@ void TestGraphHiDpi::pageIsLaidOutFromTheLogicalPane()
     const QRect screenPlot = pane.Plot();
     GraphLayout pageLayout;
     {
-        platform::DrawSurface surface(&fromView, true);
+        platform::CExactPainter surface(&fromView, true);
         pageLayout = pane.view.OnDraw(surface);
     }
     QImage direct = paper();
     GraphLayout directLayout;
     {
-        platform::DrawSurface surface(&direct, true);
+        platform::CExactPainter surface(&direct, true);
         directLayout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), pane.view.size());
     }
     QCOMPARE(directLayout.plot, pageLayout.plot);

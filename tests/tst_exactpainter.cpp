@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The drawing surface: pens, brushes and fonts with select/restore, the pixel
+// The exact painter: pens, brushes, fonts and mode put back by a saved state, the pixel
 // rules of lines, rectangles, ellipses and polygons, exclusive-or drawing,
 // thin lines one logical pixel wide at a pixel ratio, aligned and turned text
 // on an opaque background, and the device metrics.
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -17,9 +17,9 @@ using namespace platform;
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kBlue = 0xFF0000;
+constexpr QColor kWhite = QColor(255, 255, 255);
+constexpr QColor kRed = QColor(255, 0, 0);
+constexpr QColor kBlue = QColor(0, 0, 255);
 
 QImage BlackImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
 {
@@ -59,18 +59,19 @@ QRect BoundsNot(const QImage &image, QRgb background)
 
 } // namespace
 
-class TestDrawSurface : public QObject
+class TestExactPainter : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void selectingReturnsThePreviousObject();
+    void savedStatePutsBackWhatDrawingChanged();
     void lineLeavesOutItsEndPixel_data();
     void lineLeavesOutItsEndPixel();
     void polylineColoursSharedVerticesOnce();
     void xorDrawingTwiceRestoresThePicture_data();
     void xorDrawingTwiceRestoresThePicture();
-    void rectangleCoversAllButRightColumnAndBottomRow();
+    void boxCoversExactlyItsRectangle();
+    void unfilledShapesKeepTheirInside();
     void wideRectangleFramesOnTheRectangle();
     void ellipseKeepsToItsBox();
     void polygonOutlineIsXoredOnceAndRestored();
@@ -84,44 +85,58 @@ private slots:
     void textStandsAtItsReferencePoint();
     void upwardTextReadsFromTheBottom();
     void emptyTextDrawsNothing();
-    void textAndSolidFillsIgnoreTheRasterOperation();
-    void textIsMeasuredWithTheSurfacesFonts();
+    void textAndSolidFillsIgnoreTheXorMode();
+    void textIsMeasuredWithTheDevicesFonts();
     void deviceMetricsComeFromTheDevice();
-    void mulDivRoundsToNearest_data();
-    void mulDivRoundsToNearest();
+    void scaleRoundsToNearest_data();
+    void scaleRoundsToNearest();
 };
 
-void TestDrawSurface::selectingReturnsThePreviousObject()
+void TestExactPainter::savedStatePutsBackWhatDrawingChanged()
 {
     QImage image = BlackImage();
-    DrawSurface surface(&image);
-    const Pen first { kRed, 3 };
-    const Pen initial = surface.SelectPen(first);
-    QCOMPARE(initial, (Pen { 0x000000, 0 }));
-    QCOMPARE(surface.SelectPen(Pen { kBlue, 1 }), first);
-    QCOMPARE(surface.SelectPen(initial), (Pen { kBlue, 1 }));
+    CExactPainter surface(&image);
+    // A new painter: a black thin pen, a white brush, the graph font, copy.
+    QCOMPARE(surface.PenColor(), QColor(0, 0, 0));
+    QCOMPARE(surface.PenWidth(), 0);
+    QVERIFY(surface.HasBrush());
+    QCOMPARE(surface.BrushColor(), kWhite);
+    QVERIFY(!surface.Xor());
+    const QFont initialFont = surface.Font();
+    QCOMPARE(initialFont.family(), QStringLiteral("Verdana"));
 
-    const Brush brush { kRed, false };
-    QCOMPARE(surface.SelectBrush(brush), (Brush { kWhite, false }));
-    QCOMPARE(surface.SelectBrush(Brush {}), brush);
-
-    Font big;
-    big.qfont.setPixelSize(40);
-    big.escapement = 900;
-    const Font initialFont = surface.SelectFont(big);
-    QCOMPARE(surface.SelectFont(initialFont).escapement, 900);
-    QCOMPARE(surface.CurrentFont().qfont, initialFont.qfont);
-
-    QCOMPARE(surface.SetROP2(R2_XORPEN), R2_COPYPEN);
-    QCOMPARE(surface.SetROP2(R2_COPYPEN), R2_XORPEN);
-    QCOMPARE(surface.SetTextColor(kRed), COLORREF(0x000000));
-    QCOMPARE(surface.SetTextColor(kBlue), kRed);
-    QCOMPARE(surface.SetBkColor(kBlue), kWhite);
-    QCOMPARE(surface.SetTextAlign(TA_BOTTOM | TA_RIGHT), TA_LEFT | TA_TOP);
-    QCOMPARE(surface.SetTextAlign(TA_LEFT), TA_BOTTOM | TA_RIGHT);
+    QFont big = initialFont;
+    big.setPixelSize(40);
+    {
+        const CExactPainter::CSavedState outer(surface);
+        surface.SetPen(kRed, 3);
+        surface.SetBrush(kBlue);
+        surface.SetFont(big);
+        surface.SetXor(true);
+        {
+            const CExactPainter::CSavedState inner(surface);
+            surface.SetPen(kBlue, 1);
+            surface.SetNoBrush();
+            surface.SetXor(false);
+            QVERIFY(!surface.HasBrush());
+        }
+        // The inner state went: the outer drawing's settings are back.
+        QCOMPARE(surface.PenColor(), kRed);
+        QCOMPARE(surface.PenWidth(), 3);
+        QVERIFY(surface.HasBrush());
+        QCOMPARE(surface.BrushColor(), kBlue);
+        QCOMPARE(surface.Font().pixelSize(), 40);
+        QVERIFY(surface.Xor());
+    }
+    QCOMPARE(surface.PenColor(), QColor(0, 0, 0));
+    QCOMPARE(surface.PenWidth(), 0);
+    QVERIFY(surface.HasBrush());
+    QCOMPARE(surface.BrushColor(), kWhite);
+    QCOMPARE(surface.Font(), initialFont);
+    QVERIFY(!surface.Xor());
 }
 
-void TestDrawSurface::lineLeavesOutItsEndPixel_data()
+void TestExactPainter::lineLeavesOutItsEndPixel_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
@@ -145,7 +160,7 @@ void TestDrawSurface::lineLeavesOutItsEndPixel_data()
     }
 }
 
-void TestDrawSurface::lineLeavesOutItsEndPixel()
+void TestExactPainter::lineLeavesOutItsEndPixel()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
@@ -153,11 +168,9 @@ void TestDrawSurface::lineLeavesOutItsEndPixel()
     QFETCH(QImage::Format, format);
     QImage image = BlackImage(200, 150, format);
     {
-        DrawSurface surface(&image);
-        surface.SelectPen({ kWhite, width });
-        surface.MoveTo(from.x(), from.y());
-        surface.LineTo(to.x(), to.y());
-        QCOMPARE(surface.GetCurrentPosition(), to);
+        CExactPainter surface(&image);
+        surface.SetPen(kWhite, width);
+        surface.DrawLine(from, to);
     }
     const auto pixels = PixelsNot(image, qRgb(0, 0, 0));
     // A connected run of pixels from the start, each a neighbour of the one
@@ -180,17 +193,16 @@ void TestDrawSurface::lineLeavesOutItsEndPixel()
     QVERIFY(!pixels.contains({ to.x(), to.y() }));
 }
 
-void TestDrawSurface::polylineColoursSharedVerticesOnce()
+void TestExactPainter::polylineColoursSharedVerticesOnce()
 {
     QImage image = BlackImage();
     {
-        DrawSurface surface(&image);
-        surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({ kWhite, 0 });
-        surface.MoveTo(10, 10);
-        surface.LineTo(60, 10);
-        surface.LineTo(60, 50);
-        surface.LineTo(10, 10);
+        CExactPainter surface(&image);
+        surface.SetXor(true);
+        surface.SetPen(kWhite, 0);
+        surface.DrawLine(QPoint(10, 10), QPoint(60, 10));
+        surface.DrawLine(QPoint(60, 10), QPoint(60, 50));
+        surface.DrawLine(QPoint(60, 50), QPoint(10, 10));
     }
     // The corners joined by two lines are coloured, not XORed back to black.
     QCOMPARE(image.pixel(60, 10), qRgb(255, 255, 255));
@@ -198,14 +210,14 @@ void TestDrawSurface::polylineColoursSharedVerticesOnce()
     QCOMPARE(image.pixel(10, 10), qRgb(255, 255, 255));
 }
 
-void TestDrawSurface::xorDrawingTwiceRestoresThePicture_data()
+void TestExactPainter::xorDrawingTwiceRestoresThePicture_data()
 {
     QTest::addColumn<QImage::Format>("format");
     QTest::newRow("RGB32 written directly") << QImage::Format_RGB32;
     QTest::newRow("through the painter") << QImage::Format_ARGB32_Premultiplied;
 }
 
-void TestDrawSurface::xorDrawingTwiceRestoresThePicture()
+void TestExactPainter::xorDrawingTwiceRestoresThePicture()
 {
     QFETCH(QImage::Format, format);
     const QImage original = PatternImage(200, 150, format);
@@ -216,17 +228,16 @@ void TestDrawSurface::xorDrawingTwiceRestoresThePicture()
         lines.push_back({ QPoint(random.bounded(-20, 220), random.bounded(-20, 170)),
             QPoint(random.bounded(-20, 220), random.bounded(-20, 170)) });
     const auto drawAll = [&] {
-        DrawSurface surface(&image);
-        surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({ 0x00FFFF, 1 });
+        CExactPainter surface(&image);
+        surface.SetXor(true);
+        surface.SetPen(QColor(255, 255, 0), 1);
         for (const auto &line : lines) {
-            surface.MoveTo(line.first.x(), line.first.y());
-            surface.LineTo(line.second.x(), line.second.y());
+            surface.DrawLine(line.first, line.second);
         }
-        surface.SelectBrush({ 0x000000, false });
-        surface.Rectangle(30, 30, 90, 70);
-        surface.SelectBrush({ 0x808080, false });
-        surface.Rectangle(100, 20, 140, 60);
+        surface.SetBrush(QColor(0, 0, 0));
+        surface.DrawBox(QRect(QPoint(30, 30), QPoint(89, 69)));
+        surface.SetBrush(QColor(128, 128, 128));
+        surface.DrawBox(QRect(QPoint(100, 20), QPoint(139, 59)));
     };
     drawAll();
     QVERIFY(image != original);
@@ -234,14 +245,14 @@ void TestDrawSurface::xorDrawingTwiceRestoresThePicture()
     QCOMPARE(image, original);
 }
 
-void TestDrawSurface::rectangleCoversAllButRightColumnAndBottomRow()
+void TestExactPainter::boxCoversExactlyItsRectangle()
 {
     QImage image = BlackImage();
     {
-        DrawSurface surface(&image);
-        surface.SelectPen({ kWhite, 0 });
-        surface.SelectBrush({ kRed, false });
-        surface.Rectangle(10, 20, 30, 25);
+        CExactPainter surface(&image);
+        surface.SetPen(kWhite, 0);
+        surface.SetBrush(kRed);
+        surface.DrawBox(QRect(QPoint(10, 20), QPoint(29, 24)));
     }
     QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(10, 20), QPoint(29, 24)));
     for (int x = 10; x <= 29; ++x) {
@@ -257,15 +268,49 @@ void TestDrawSurface::rectangleCoversAllButRightColumnAndBottomRow()
             QCOMPARE(image.pixel(x, y), qRgb(255, 0, 0));
 }
 
-void TestDrawSurface::wideRectangleFramesOnTheRectangle()
+// Without a brush a box, an ellipse and a polygon draw their outline only:
+// the picture inside stays as it was.
+void TestExactPainter::unfilledShapesKeepTheirInside()
+{
+    const QImage original = PatternImage();
+    QImage image = original;
+    {
+        CExactPainter surface(&image);
+        surface.SetPen(kWhite, 1);
+        surface.SetNoBrush();
+        surface.DrawBox(QRect(10, 10, 30, 20));
+        surface.DrawEllipse(QRect(60, 10, 40, 40));
+        surface.DrawPolygon(QPolygon({ QPoint(120, 10), QPoint(160, 10), QPoint(160, 50),
+            QPoint(120, 50), QPoint(120, 10) }));
+    }
+    // The box's frame is white, its inside untouched.
+    for (int x = 10; x < 40; ++x) {
+        QCOMPARE(image.pixel(x, 10), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(x, 29), qRgb(255, 255, 255));
+    }
+    for (int y = 11; y < 29; ++y)
+        for (int x = 11; x < 39; ++x)
+            QCOMPARE(image.pixel(x, y), original.pixel(x, y));
+    // The ellipse's centre and the polygon's inside are untouched too.
+    for (int y = 25; y < 35; ++y)
+        for (int x = 75; x < 85; ++x)
+            QCOMPARE(image.pixel(x, y), original.pixel(x, y));
+    for (int y = 11; y < 50; ++y)
+        for (int x = 121; x < 160; ++x)
+            QCOMPARE(image.pixel(x, y), original.pixel(x, y));
+    QCOMPARE(image.pixel(140, 10), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(120, 30), qRgb(255, 255, 255));
+}
+
+void TestExactPainter::wideRectangleFramesOnTheRectangle()
 {
     QImage image(200, 150, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        DrawSurface surface(&image, true);
-        surface.SelectPen({ 0x000000, 4 });
-        surface.SelectBrush({ kWhite, false });
-        surface.Rectangle(50, 40, 151, 101);
+        CExactPainter surface(&image, true);
+        surface.SetPen(QColor(0, 0, 0), 4);
+        surface.SetBrush(kWhite);
+        surface.DrawBox(QRect(QPoint(50, 40), QPoint(150, 100)));
     }
     // A 4-pixel frame centred on the outer ring: 2 pixels either side.
     int thickness = 0;
@@ -275,31 +320,31 @@ void TestDrawSurface::wideRectangleFramesOnTheRectangle()
     QCOMPARE(image.pixel(100, 70), qRgb(255, 255, 255));
 }
 
-void TestDrawSurface::ellipseKeepsToItsBox()
+void TestExactPainter::ellipseKeepsToItsBox()
 {
     QImage image = BlackImage();
     {
-        DrawSurface surface(&image);
-        surface.SelectPen({ 0x00FF00, 1 });
-        surface.SelectBrush({ 0x00FF00, false });
-        surface.Ellipse(16, 26, 24, 34);
+        CExactPainter surface(&image);
+        surface.SetPen(QColor(0, 255, 0), 1);
+        surface.SetBrush(QColor(0, 255, 0));
+        surface.DrawEllipse(QRect(QPoint(16, 26), QPoint(23, 33)));
     }
     QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(16, 26), QPoint(23, 33)));
     QCOMPARE(image.pixel(20, 30), qRgb(0, 255, 0));
 }
 
-void TestDrawSurface::polygonOutlineIsXoredOnceAndRestored()
+void TestExactPainter::polygonOutlineIsXoredOnceAndRestored()
 {
     const QImage original = PatternImage();
     QImage image = original;
-    const QPoint square[5]
-        = { QPoint(40, 40), QPoint(48, 40), QPoint(48, 48), QPoint(40, 48), QPoint(40, 40) };
+    const QPolygon square(
+        { QPoint(40, 40), QPoint(48, 40), QPoint(48, 48), QPoint(40, 48), QPoint(40, 40) });
     const auto draw = [&] {
-        DrawSurface surface(&image);
-        surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({ kWhite, 1 });
-        surface.SelectBrush({ 0x000000, false });
-        surface.Polygon(square, 5);
+        CExactPainter surface(&image);
+        surface.SetXor(true);
+        surface.SetPen(kWhite, 1);
+        surface.SetBrush(QColor(0, 0, 0));
+        surface.DrawPolygon(square);
     };
     draw();
     for (int y = 38; y <= 50; ++y) {
@@ -315,7 +360,7 @@ void TestDrawSurface::polygonOutlineIsXoredOnceAndRestored()
     QCOMPARE(image, original);
 }
 
-void TestDrawSurface::thinLinesWidenAcrossTheirRun_data()
+void TestExactPainter::thinLinesWidenAcrossTheirRun_data()
 {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QPoint>("to"); // from (100, 75)
@@ -338,7 +383,7 @@ void TestDrawSurface::thinLinesWidenAcrossTheirRun_data()
 // with the next ratio-rounded-minus-one pixels below it (a line running more
 // across than down) or to its right (a steeper one): every pixel once under
 // XOR, and the same drawing again restores the picture.
-void TestDrawSurface::thinLinesWidenAcrossTheirRun()
+void TestExactPainter::thinLinesWidenAcrossTheirRun()
 {
     QFETCH(double, ratio);
     QFETCH(QPoint, to);
@@ -355,14 +400,12 @@ void TestDrawSurface::thinLinesWidenAcrossTheirRun()
     const QImage original = PatternImage();
     QImage image = original;
     const auto draw = [&] {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         surface.SetPixelRatio(ratio);
         QCOMPARE(surface.ThinLineWidth(), t);
-        surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({ kWhite, 0 });
-        surface.MoveTo(from.x(), from.y());
-        surface.LineTo(to.x(), to.y());
-        QCOMPARE(surface.GetCurrentPosition(), to);
+        surface.SetXor(true);
+        surface.SetPen(kWhite, 0);
+        surface.DrawLine(from, to);
     };
     draw();
     QSet<QPair<int, int>> changed;
@@ -377,28 +420,28 @@ void TestDrawSurface::thinLinesWidenAcrossTheirRun()
     QCOMPARE(image, original);
 }
 
-void TestDrawSurface::rectangleSidesWidenInwards_data()
+void TestExactPainter::rectangleSidesWidenInwards_data()
 {
     QTest::addColumn<double>("ratio");
-    QTest::addColumn<QRect>("rect"); // left, top, right, bottom as Rectangle takes them
+    QTest::addColumn<QRect>("rect"); // the box drawn
     QTest::addColumn<bool>("exclusiveOr");
     for (double ratio : { 1.0, 1.5, 2.0, 3.0 })
         for (bool xorPen : { false, true }) {
             const char *mode = xorPen ? "XOR" : "copy";
             QTest::addRow("ratio %g, %s, 40 × 30", ratio, mode)
-                << ratio << QRect(QPoint(20, 30), QPoint(60, 60)) << xorPen;
+                << ratio << QRect(QPoint(20, 30), QPoint(59, 59)) << xorPen;
             QTest::addRow("ratio %g, %s, 5 × 4", ratio, mode)
-                << ratio << QRect(QPoint(20, 30), QPoint(25, 34)) << xorPen;
+                << ratio << QRect(QPoint(20, 30), QPoint(24, 33)) << xorPen;
             QTest::addRow("ratio %g, %s, 1 × 9", ratio, mode)
-                << ratio << QRect(QPoint(20, 30), QPoint(21, 39)) << xorPen;
+                << ratio << QRect(QPoint(20, 30), QPoint(20, 38)) << xorPen;
         }
 }
 
-// The sides of a rectangle are the ratio's pixels thick, inside columns
-// left..right-1 and rows top..bottom-1; the brush fills what is left inside;
+// The sides of a box are the ratio's pixels thick, inside its columns and
+// rows; the brush fills what is left inside;
 // a rectangle too small for two sides is all frame. Under XOR each pixel
 // once, restored by a second drawing.
-void TestDrawSurface::rectangleSidesWidenInwards()
+void TestExactPainter::rectangleSidesWidenInwards()
 {
     QFETCH(double, ratio);
     QFETCH(QRect, rect);
@@ -406,18 +449,18 @@ void TestDrawSurface::rectangleSidesWidenInwards()
     const int t = int(std::lround(ratio));
     const int left = rect.left();
     const int top = rect.top();
-    const int right = rect.right(); // exclusive, as Rectangle takes it
-    const int bottom = rect.bottom();
+    const int right = rect.right() + 1; // exclusive
+    const int bottom = rect.bottom() + 1;
     const QImage original = exclusiveOr ? PatternImage() : BlackImage();
     QImage image = original;
     const auto draw = [&] {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         surface.SetPixelRatio(ratio);
         if (exclusiveOr)
-            surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({ kWhite, 1 });
-        surface.SelectBrush({ kRed, false });
-        surface.Rectangle(left, top, right, bottom);
+            surface.SetXor(true);
+        surface.SetPen(kWhite, 1);
+        surface.SetBrush(kRed);
+        surface.DrawBox(rect);
     };
     draw();
     for (int y = top - 2; y < bottom + 2; ++y)
@@ -442,7 +485,7 @@ void TestDrawSurface::rectangleSidesWidenInwards()
     }
 }
 
-void TestDrawSurface::polygonSidesWidenInwards_data()
+void TestExactPainter::polygonSidesWidenInwards_data()
 {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<bool>("clockwise");
@@ -455,24 +498,24 @@ void TestDrawSurface::polygonSidesWidenInwards_data()
 // A square's outline at a pixel ratio is the ring of the ratio's pixels
 // inside its corners (corners included), in either turning, each pixel XORed
 // once and restored by a second drawing.
-void TestDrawSurface::polygonSidesWidenInwards()
+void TestExactPainter::polygonSidesWidenInwards()
 {
     QFETCH(double, ratio);
     QFETCH(bool, clockwise);
     const int t = int(std::lround(ratio));
-    QList<QPoint> square
-        = { QPoint(40, 40), QPoint(56, 40), QPoint(56, 56), QPoint(40, 56), QPoint(40, 40) };
+    QPolygon square(
+        { QPoint(40, 40), QPoint(56, 40), QPoint(56, 56), QPoint(40, 56), QPoint(40, 40) });
     if (!clockwise)
         std::reverse(square.begin(), square.end());
     const QImage original = PatternImage();
     QImage image = original;
     const auto draw = [&] {
-        DrawSurface surface(&image);
+        CExactPainter surface(&image);
         surface.SetPixelRatio(ratio);
-        surface.SetROP2(R2_XORPEN);
-        surface.SelectPen({ kWhite, 1 });
-        surface.SelectBrush({ 0x000000, false });
-        surface.Polygon(square.data(), int(square.size()));
+        surface.SetXor(true);
+        surface.SetPen(kWhite, 1);
+        surface.SetBrush(QColor(0, 0, 0));
+        surface.DrawPolygon(square);
     };
     draw();
     for (int y = 36; y <= 60; ++y)
@@ -491,31 +534,28 @@ void TestDrawSurface::polygonSidesWidenInwards()
     QCOMPARE(image, original);
 }
 
-void TestDrawSurface::textStandsAtItsReferencePoint_data()
+void TestExactPainter::textStandsAtItsReferencePoint_data()
 {
-    QTest::addColumn<int>("align");
+    QTest::addColumn<Qt::Alignment>("align");
     QTest::addColumn<int>("dx"); // the box's left edge from x, in advances: 0, -1/2, -1
     QTest::addColumn<bool>("bottom");
-    QTest::newRow("top left") << (TA_LEFT | TA_TOP) << 0 << false;
-    QTest::newRow("bottom centre") << (TA_BOTTOM | TA_CENTER) << 1 << true;
-    QTest::newRow("bottom right") << (TA_BOTTOM | TA_RIGHT) << 2 << true;
+    QTest::newRow("top left") << (Qt::AlignLeft | Qt::AlignTop) << 0 << false;
+    QTest::newRow("bottom centre") << (Qt::AlignBottom | Qt::AlignHCenter) << 1 << true;
+    QTest::newRow("bottom right") << (Qt::AlignBottom | Qt::AlignRight) << 2 << true;
 }
 
-void TestDrawSurface::textStandsAtItsReferencePoint()
+void TestExactPainter::textStandsAtItsReferencePoint()
 {
-    QFETCH(int, align);
+    QFETCH(Qt::Alignment, align);
     QFETCH(int, dx);
     QFETCH(bool, bottom);
     const QString text = QStringLiteral("Volume (mL) 4.5");
     QImage image = BlackImage(300, 100);
     QSize extent;
     {
-        DrawSurface surface(&image);
-        surface.SetTextColor(kWhite);
-        surface.SetBkColor(kBlue);
-        surface.SetTextAlign(align);
-        extent = surface.GetTextExtent(text);
-        surface.TextOut(150, 50, text);
+        CExactPainter surface(&image);
+        extent = surface.TextSize(text);
+        surface.DrawText(QPoint(150, 50), align, text, kWhite, kBlue);
     }
     const int left = dx == 0 ? 150 : dx == 1 ? 150 - extent.width() / 2 : 150 - extent.width();
     const int top = bottom ? 50 - extent.height() : 50;
@@ -533,21 +573,16 @@ void TestDrawSurface::textStandsAtItsReferencePoint()
     QVERIFY(white > 50);
 }
 
-void TestDrawSurface::upwardTextReadsFromTheBottom()
+void TestExactPainter::upwardTextReadsFromTheBottom()
 {
     const QString text = QStringLiteral("MMMM..........");
     QImage image = BlackImage(100, 300);
     QSize extent;
     {
-        DrawSurface surface(&image);
-        Font upwards = surface.CurrentFont();
-        upwards.escapement = 900;
-        surface.SelectFont(upwards);
-        surface.SetTextColor(kWhite);
-        surface.SetBkColor(kBlue);
-        surface.SetTextAlign(TA_BOTTOM | TA_CENTER);
-        extent = surface.GetTextExtent(text);
-        surface.TextOut(60, 150, text);
+        CExactPainter surface(&image);
+        extent = surface.TextSize(text);
+        surface.DrawText(
+            QPoint(60, 150), Qt::AlignBottom | Qt::AlignHCenter, text, kWhite, kBlue, true);
     }
     // The text stands left of the point, its bottom edge facing right,
     // centred on the point's height.
@@ -569,31 +604,29 @@ void TestDrawSurface::upwardTextReadsFromTheBottom()
     QVERIFY(sumY / count > 150 + extent.width() / 8);
 }
 
-void TestDrawSurface::emptyTextDrawsNothing()
+void TestExactPainter::emptyTextDrawsNothing()
 {
     QImage image = BlackImage();
     {
-        DrawSurface surface(&image);
-        const QSize extent = surface.GetTextExtent(QString());
+        CExactPainter surface(&image);
+        const QSize extent = surface.TextSize(QString());
         QCOMPARE(extent.width(), 0);
-        QCOMPARE(extent.height(), surface.GetTextExtent(QStringLiteral("E")).height());
-        surface.SetBkColor(kBlue);
-        surface.TextOut(20, 20, QString());
+        QCOMPARE(extent.height(), surface.TextSize(QStringLiteral("E")).height());
+        surface.DrawText(QPoint(20, 20), Qt::AlignLeft | Qt::AlignTop, QString(), kWhite, kBlue);
     }
     QVERIFY(PixelsNot(image, qRgb(0, 0, 0)).isEmpty());
 }
 
-void TestDrawSurface::textAndSolidFillsIgnoreTheRasterOperation()
+void TestExactPainter::textAndSolidFillsIgnoreTheXorMode()
 {
     QImage image = PatternImage();
     {
-        DrawSurface surface(&image);
-        surface.SetROP2(R2_XORPEN);
-        surface.FillSolidRect(10, 10, 30, 20, kRed);
-        surface.SetBkColor(0x000000);
-        surface.SetTextColor(kWhite);
-        surface.TextOut(60, 60, QStringLiteral("E"));
-        QCOMPARE(surface.GetROP2(), R2_XORPEN);
+        CExactPainter surface(&image);
+        surface.SetXor(true);
+        surface.FillRect(QRect(10, 10, 30, 20), kRed);
+        surface.DrawText(QPoint(60, 60), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("E"), kWhite,
+            QColor(0, 0, 0));
+        QVERIFY(surface.Xor());
     }
     for (int y = 10; y < 30; ++y)
         for (int x = 10; x < 40; ++x)
@@ -604,41 +637,46 @@ void TestDrawSurface::textAndSolidFillsIgnoreTheRasterOperation()
     QCOMPARE(image.pixel(60, 60), qRgb(0, 0, 0));
 }
 
-void TestDrawSurface::textIsMeasuredWithTheSurfacesFonts()
+void TestExactPainter::textIsMeasuredWithTheDevicesFonts()
 {
     QImage screen = BlackImage();
     QImage page(60, 60, QImage::Format_RGB32);
     page.setDotsPerMeterX(47244); // 1200 dpi
     page.setDotsPerMeterY(47244);
-    DrawSurface onScreen(&screen);
-    DrawSurface onPage(&page, true);
-    QCOMPARE(onScreen.CurrentFont().qfont.pixelSize(), MulDiv(10, 96, 72));
-    QCOMPARE(onPage.CurrentFont().qfont.pixelSize(), MulDiv(10, 1200, 72));
+    CExactPainter onScreen(&screen);
+    CExactPainter onPage(&page, true);
+    QCOMPARE(onScreen.Font().pixelSize(), ScaleRounded(10, 96, 72));
+    QCOMPARE(onPage.Font().pixelSize(), ScaleRounded(10, 1200, 72));
     const QString text = QStringLiteral("Temperature (°C)");
-    const QFontMetrics metrics(onPage.CurrentFont().qfont, &page);
-    QCOMPARE(onPage.GetTextExtent(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
-    QVERIFY(onPage.GetTextExtent(text).width() > 10 * onScreen.GetTextExtent(text).width());
-    QCOMPARE(onScreen.GetNearestColor(0x123456), COLORREF(0x123456));
+    const QFontMetrics metrics(onPage.Font(), &page);
+    QCOMPARE(onPage.TextSize(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    QVERIFY(onPage.TextSize(text).width() > 10 * onScreen.TextSize(text).width());
+    // A font given for the measure is measured on this device, the
+    // painter's own font untouched.
+    QCOMPARE(onPage.TextSize(onScreen.Font(), text).width(),
+        QFontMetrics(onScreen.Font(), &page).horizontalAdvance(text));
+    QCOMPARE(onPage.Font().pixelSize(), ScaleRounded(10, 1200, 72));
 }
 
-void TestDrawSurface::deviceMetricsComeFromTheDevice()
+void TestExactPainter::deviceMetricsComeFromTheDevice()
 {
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterX(23000);
     page.setDotsPerMeterY(23000);
-    DrawSurface surface(&page, true);
-    QVERIFY(surface.IsPrinting());
-    QCOMPARE(surface.GetDeviceCaps(HORZRES), 920);
-    QCOMPARE(surface.GetDeviceCaps(VERTRES), 1150);
-    QCOMPARE(surface.GetDeviceCaps(VERTSIZE), 50);
-    QCOMPARE(surface.GetDeviceCaps(HORZSIZE), 40);
-    QCOMPARE(surface.GetDeviceCaps(LOGPIXELSY), 584);
-    QCOMPARE(surface.GetDeviceCaps(12345), 0);
+    CExactPainter surface(&page, true);
+    QVERIFY(surface.Printing());
+    QCOMPARE(surface.PageSize(), QSize(920, 1150));
+    QCOMPARE(surface.PageSizeMm(), QSize(40, 50));
+    QCOMPARE(surface.Resolution(), 584);
+    // A page area is the page: its size in pixels and in millimetres.
+    surface.SetPageArea(QRect(100, 200, 460, 230));
+    QCOMPARE(surface.PageSize(), QSize(460, 230));
+    QCOMPARE(surface.PageSizeMm(), QSize(20, 10));
     QImage screen = BlackImage();
-    QVERIFY(!DrawSurface(&screen).IsPrinting());
+    QVERIFY(!CExactPainter(&screen).Printing());
 }
 
-void TestDrawSurface::mulDivRoundsToNearest_data()
+void TestExactPainter::scaleRoundsToNearest_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -652,14 +690,14 @@ void TestDrawSurface::mulDivRoundsToNearest_data()
     QTest::newRow("divisor zero") << 7 << 3 << 0 << -1;
 }
 
-void TestDrawSurface::mulDivRoundsToNearest()
+void TestExactPainter::scaleRoundsToNearest()
 {
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, c);
     QFETCH(int, result);
-    QCOMPARE(MulDiv(a, b, c), result);
+    QCOMPARE(ScaleRounded(a, b, c), result);
 }
 
-QTEST_MAIN(TestDrawSurface)
-#include "tst_drawsurface.moc"
+QTEST_MAIN(TestExactPainter)
+#include "tst_exactpainter.moc"

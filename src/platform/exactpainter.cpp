@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/drawsurface.h"
+#include "platform/exactpainter.h"
 
 #include "platform/graphfont.h"
 
@@ -64,7 +64,7 @@ int ScaledPixels(int logical, double ratio)
     return logical > 0 ? std::max(1, pixels) : pixels;
 }
 
-int MulDiv(int a, int b, int c)
+int ScaleRounded(int a, int b, int c)
 {
     if (c == 0)
         return -1;
@@ -99,15 +99,15 @@ void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out)
     }
 }
 
-DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
+CExactPainter::CExactPainter(QPaintDevice *device, bool printing)
     : m_painter(std::make_unique<QPainter>(device))
     , m_device(device)
     , m_image(device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr)
     , m_bPrinting(printing)
-    , m_font(MakeGraphFont(device->logicalDpiY(), 0))
 {
     // A device that takes no painting (a printer without a page) leaves the
     // painter inactive: IsActive tells the caller, who draws nothing.
+    m_state.font = MakeGraphFont(device->logicalDpiY());
     if (!m_painter->isActive())
         return;
     m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -118,16 +118,16 @@ DrawSurface::DrawSurface(QPaintDevice *device, bool printing)
     m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
-bool DrawSurface::IsActive() const
+bool CExactPainter::IsActive() const
 {
     return m_painter && m_painter->isActive();
 }
 
-DrawSurface::~DrawSurface() = default;
-DrawSurface::DrawSurface(DrawSurface &&other) noexcept = default;
-DrawSurface &DrawSurface::operator=(DrawSurface &&other) noexcept = default;
+CExactPainter::~CExactPainter() = default;
+CExactPainter::CExactPainter(CExactPainter &&other) noexcept = default;
+CExactPainter &CExactPainter::operator=(CExactPainter &&other) noexcept = default;
 
-void DrawSurface::SetPixelRatio(double ratio)
+void CExactPainter::SetPixelRatio(double ratio)
 {
     // Far beyond any screen's ratio; keeps scaled pixel values inside int.
     constexpr double kLargestRatio = 16.0;
@@ -136,17 +136,17 @@ void DrawSurface::SetPixelRatio(double ratio)
         : 1.0;
 }
 
-int DrawSurface::ScalePixels(int logical) const
+int CExactPainter::ScalePixels(int logical) const
 {
     return ScaledPixels(logical, m_dPixelRatio);
 }
 
-int DrawSurface::ThinLineWidth() const
+int CExactPainter::ThinLineWidth() const
 {
     return ScaledPixels(1, m_dPixelRatio);
 }
 
-QPoint DrawSurface::ToLogical(QPoint device) const
+QPoint CExactPainter::ToLogical(QPoint device) const
 {
     if (m_dPixelRatio == 1.0)
         return device;
@@ -154,7 +154,7 @@ QPoint DrawSurface::ToLogical(QPoint device) const
         int(std::lround(device.x() / m_dPixelRatio)), int(std::lround(device.y() / m_dPixelRatio)));
 }
 
-void DrawSurface::SetPageArea(const QRect &area)
+void CExactPainter::SetPageArea(const QRect &area)
 {
     if (!IsActive() || area.isEmpty())
         return;
@@ -162,89 +162,56 @@ void DrawSurface::SetPageArea(const QRect &area)
     m_pageArea = area;
 }
 
-int DrawSurface::GetDeviceCaps(int index) const
+int CExactPainter::Resolution() const
+{
+    return m_device->logicalDpiY();
+}
+
+QSize CExactPainter::PageSize() const
+{
+    if (!m_pageArea.isEmpty())
+        return m_pageArea.size();
+    return QSize(m_device->width(), m_device->height());
+}
+
+QSize CExactPainter::PageSizeMm() const
 {
     if (!m_pageArea.isEmpty()) {
-        switch (index) {
-        case HORZRES:
-            return m_pageArea.width();
-        case VERTRES:
-            return m_pageArea.height();
-        case HORZSIZE:
-            return m_device->width() > 0
-                ? MulDiv(m_pageArea.width(), m_device->widthMM(), m_device->width())
-                : 0;
-        case VERTSIZE:
-            return m_device->height() > 0
-                ? MulDiv(m_pageArea.height(), m_device->heightMM(), m_device->height())
-                : 0;
-        default:
-            break;
-        }
+        const int width = m_device->width() > 0
+            ? ScaleRounded(m_pageArea.width(), m_device->widthMM(), m_device->width())
+            : 0;
+        const int height = m_device->height() > 0
+            ? ScaleRounded(m_pageArea.height(), m_device->heightMM(), m_device->height())
+            : 0;
+        return QSize(width, height);
     }
-    switch (index) {
-    case HORZRES:
-        return m_device->width();
-    case VERTRES:
-        return m_device->height();
-    case HORZSIZE:
-        return m_device->widthMM();
-    case VERTSIZE:
-        return m_device->heightMM();
-    case LOGPIXELSX:
-        return m_device->logicalDpiX();
-    case LOGPIXELSY:
-        return m_device->logicalDpiY();
-    default:
-        return 0;
-    }
+    return QSize(m_device->widthMM(), m_device->heightMM());
 }
 
-Pen DrawSurface::SelectPen(const Pen &pen)
+void CExactPainter::SetPen(const QColor &color, int width)
 {
-    return std::exchange(m_pen, pen);
+    m_state.penColor = color;
+    m_state.penWidth = width;
 }
 
-Brush DrawSurface::SelectBrush(const Brush &brush)
+void CExactPainter::SetBrush(const QColor &color)
 {
-    return std::exchange(m_brush, brush);
+    m_state.brushColor = color;
+    m_state.hasBrush = true;
 }
 
-Font DrawSurface::SelectFont(const Font &font)
+void CExactPainter::SetNoBrush()
 {
-    return std::exchange(m_font, font);
+    m_state.hasBrush = false;
 }
 
-int DrawSurface::SetROP2(int rop)
+void CExactPainter::ApplyMode()
 {
-    const int previous = m_nRop;
-    if (rop == R2_XORPEN || rop == R2_COPYPEN)
-        m_nRop = rop;
-    return previous;
+    m_painter->setCompositionMode(m_state.xorMode ? QPainter::RasterOp_SourceXorDestination
+                                                  : QPainter::CompositionMode_SourceOver);
 }
 
-COLORREF DrawSurface::SetTextColor(COLORREF color)
-{
-    return std::exchange(m_textColor, color);
-}
-
-COLORREF DrawSurface::SetBkColor(COLORREF color)
-{
-    return std::exchange(m_bkColor, color);
-}
-
-int DrawSurface::SetTextAlign(int align)
-{
-    return std::exchange(m_nTextAlign, align);
-}
-
-void DrawSurface::ApplyRop()
-{
-    m_painter->setCompositionMode(m_nRop == R2_XORPEN ? QPainter::RasterOp_SourceXorDestination
-                                                      : QPainter::CompositionMode_SourceOver);
-}
-
-void DrawSurface::DrawThinLine(QPoint from, QPoint to)
+void CExactPainter::DrawThinLine(QPoint from, QPoint to)
 {
     const int thickness = ThinLineWidth();
     // Lines this long reach far outside any device; the painter clips them
@@ -252,7 +219,7 @@ void DrawSurface::DrawThinLine(QPoint from, QPoint to)
     constexpr int kLongestWalkedLine = 1 << 16;
     const QPoint span = to - from;
     if (std::max(std::abs(span.x()), std::abs(span.y())) > kLongestWalkedLine) {
-        m_painter->setPen(QPen(ToQColor(m_pen.color), thickness > 1 ? thickness : 0));
+        m_painter->setPen(QPen(m_state.penColor, thickness > 1 ? thickness : 0));
         m_painter->drawLine(from, to);
         return;
     }
@@ -266,15 +233,15 @@ void DrawSurface::DrawThinLine(QPoint from, QPoint to)
     DrawPixels(pixels);
 }
 
-void DrawSurface::DrawPixels(const std::vector<QPoint> &pixels)
+void CExactPainter::DrawPixels(const std::vector<QPoint> &pixels)
 {
     if (!WritePixels(pixels)) {
-        m_painter->setPen(QPen(ToQColor(m_pen.color), 1));
+        m_painter->setPen(QPen(m_state.penColor, 1));
         m_painter->drawPoints(pixels.data(), int(pixels.size()));
     }
 }
 
-bool DrawSurface::WritePixels(const std::vector<QPoint> &pixels)
+bool CExactPainter::WritePixels(const std::vector<QPoint> &pixels)
 {
     // The painter's point drawing takes about a microsecond a pixel under
     // XOR; a drag step draws thousands. On a plain RGB32 image, which the
@@ -288,8 +255,8 @@ bool DrawSurface::WritePixels(const std::vector<QPoint> &pixels)
     const qsizetype stride = m_image->bytesPerLine();
     const int w = m_image->width();
     const int h = m_image->height();
-    const QRgb color = ToQColor(m_pen.color).rgb() & 0xFFFFFF;
-    const bool exclusiveOr = m_nRop == R2_XORPEN;
+    const QRgb color = m_state.penColor.rgb() & 0xFFFFFF;
+    const bool exclusiveOr = m_state.xorMode;
     for (const QPoint &p : pixels) {
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
             continue;
@@ -299,34 +266,31 @@ bool DrawSurface::WritePixels(const std::vector<QPoint> &pixels)
     return true;
 }
 
-void DrawSurface::MoveTo(int x, int y)
+void CExactPainter::DrawLine(QPoint from, QPoint to)
 {
-    m_current = QPoint(x, y);
-}
-
-void DrawSurface::LineTo(int x, int y)
-{
-    const QPoint to(x, y);
-    ApplyRop();
-    if (m_pen.width <= 1) {
-        DrawThinLine(m_current, to);
-    } else if (m_current != to) {
+    ApplyMode();
+    if (m_state.penWidth <= 1) {
+        DrawThinLine(from, to);
+    } else if (from != to) {
         m_painter->setPen(
-            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        m_painter->drawLine(m_current, to);
+            QPen(m_state.penColor, m_state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        m_painter->drawLine(from, to);
     }
-    m_current = to;
 }
 
-void DrawSurface::Rectangle(int left, int top, int right, int bottom)
+void CExactPainter::DrawBox(const QRect &box)
 {
-    const int w = right - left;
-    const int h = bottom - top;
+    const int left = box.x();
+    const int top = box.y();
+    const int w = box.width();
+    const int h = box.height();
+    const int right = left + w;
+    const int bottom = top + h;
     if (w < 1 || h < 1)
         return;
-    ApplyRop();
-    const QColor pen = ToQColor(m_pen.color);
-    if (m_pen.width <= 1) {
+    ApplyMode();
+    const QColor pen = m_state.penColor;
+    if (m_state.penWidth <= 1) {
         // The fill and the four sides cover disjoint pixels, so that each
         // pixel is XORed once. The sides are the thin line's width, inside
         // the rectangle; one too small for both sides is all frame.
@@ -339,9 +303,9 @@ void DrawSurface::Rectangle(int left, int top, int right, int bottom)
         const int innerHeight = h - rows - bottomRows;
         const int innerLeft = left + columns;
         const int innerWidth = w - columns - rightColumns;
-        if (!m_brush.null && innerWidth > 0 && innerHeight > 0)
+        if (m_state.hasBrush && innerWidth > 0 && innerHeight > 0)
             m_painter->fillRect(
-                QRect(innerLeft, innerTop, innerWidth, innerHeight), ToQColor(m_brush.color));
+                QRect(innerLeft, innerTop, innerWidth, innerHeight), m_state.brushColor);
         m_painter->fillRect(QRect(left, top, w, rows), pen);
         if (bottomRows > 0)
             m_painter->fillRect(QRect(left, bottom - bottomRows, w, bottomRows), pen);
@@ -353,37 +317,40 @@ void DrawSurface::Rectangle(int left, int top, int right, int bottom)
         }
         return;
     }
-    if (!m_brush.null)
-        m_painter->fillRect(QRect(left, top, w, h), ToQColor(m_brush.color));
-    m_painter->setPen(QPen(pen, m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    if (m_state.hasBrush)
+        m_painter->fillRect(QRect(left, top, w, h), m_state.brushColor);
+    m_painter->setPen(QPen(pen, m_state.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     m_painter->setBrush(Qt::NoBrush);
     m_painter->drawRect(QRectF(left + 0.5, top + 0.5, w - 1, h - 1));
 }
 
-void DrawSurface::Ellipse(int left, int top, int right, int bottom)
+void CExactPainter::DrawEllipse(const QRect &box)
 {
-    const int w = right - left;
-    const int h = bottom - top;
+    const int left = box.x();
+    const int top = box.y();
+    const int w = box.width();
+    const int h = box.height();
     if (w < 1 || h < 1)
         return;
-    ApplyRop();
-    m_painter->setPen(QPen(ToQColor(m_pen.color), m_pen.width <= 1 ? 1 : m_pen.width));
-    m_painter->setBrush(m_brush.null ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brush.color)));
+    ApplyMode();
+    m_painter->setPen(QPen(m_state.penColor, m_state.penWidth <= 1 ? 1 : m_state.penWidth));
+    m_painter->setBrush(!m_state.hasBrush ? QBrush(Qt::NoBrush) : QBrush(m_state.brushColor));
     m_painter->drawEllipse(QRect(left, top, w - 1, h - 1));
 }
 
-void DrawSurface::Polygon(const QPoint *points, int count)
+void CExactPainter::DrawPolygon(const QPolygon &polygon)
 {
+    const int count = int(polygon.size());
     if (count < 2)
         return;
-    ApplyRop();
-    const QPolygon polygon(QList<QPoint>(points, points + count));
-    if (!m_brush.null) {
+    ApplyMode();
+    const QPoint *points = polygon.constData();
+    if (m_state.hasBrush) {
         m_painter->setPen(Qt::NoPen);
-        m_painter->setBrush(ToQColor(m_brush.color));
+        m_painter->setBrush(m_state.brushColor);
         m_painter->drawPolygon(polygon);
     }
-    if (m_pen.width <= 1) {
+    if (m_state.penWidth <= 1) {
         // Each side widened towards the inside: the side of the polygon's
         // turning, found from its signed area (y grows downwards).
         long long twiceArea = 0;
@@ -411,67 +378,73 @@ void DrawSurface::Polygon(const QPoint *points, int count)
         DrawPixels(pixels);
     } else {
         m_painter->setPen(
-            QPen(ToQColor(m_pen.color), m_pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            QPen(m_state.penColor, m_state.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_painter->setBrush(Qt::NoBrush);
         m_painter->drawPolygon(polygon);
     }
 }
 
-void DrawSurface::SetClipRect(const QRect &area)
+void CExactPainter::SetClipRect(const QRect &area)
 {
     m_painter->setClipRect(area);
 }
 
-void DrawSurface::ClearClipRect()
+void CExactPainter::ClearClipRect()
 {
     m_painter->setClipping(false);
 }
 
-void DrawSurface::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+void CExactPainter::FillRect(const QRect &area, const QColor &color)
 {
-    if (cx < 1 || cy < 1)
+    if (area.width() < 1 || area.height() < 1)
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->fillRect(QRect(x, y, cx, cy), ToQColor(color));
+    m_painter->fillRect(area, color);
 }
 
-void DrawSurface::TextOut(int x, int y, const QString &text)
+void CExactPainter::DrawText(QPoint anchor, Qt::Alignment align, const QString &text,
+    const QColor &textColor, const QColor &background, bool upward)
 {
     if (text.isEmpty())
         return;
-    const QFontMetrics metrics(m_font.qfont, m_device);
+    const QFontMetrics metrics(m_state.font, m_device);
     const int width = metrics.horizontalAdvance(text);
     int dx = 0;
-    if ((m_nTextAlign & TA_CENTER) == TA_CENTER)
+    if (align & Qt::AlignHCenter)
         dx = -width / 2;
-    else if (m_nTextAlign & TA_RIGHT)
+    else if (align & Qt::AlignRight)
         dx = -width;
     int dy = metrics.ascent();
-    if ((m_nTextAlign & TA_BASELINE) == TA_BASELINE)
+    if (align & Qt::AlignBaseline)
         dy = 0;
-    else if (m_nTextAlign & TA_BOTTOM)
+    else if (align & Qt::AlignBottom)
         dy = -metrics.descent();
 
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->setFont(m_font.qfont);
-    m_painter->setPen(ToQColor(m_textColor));
-    m_painter->setBackground(ToQColor(m_bkColor));
+    m_painter->setFont(m_state.font);
+    m_painter->setPen(textColor);
+    m_painter->setBackground(background);
     m_painter->setBackgroundMode(Qt::OpaqueMode);
-    if (m_font.escapement == 0) {
-        m_painter->drawText(QPoint(x + dx, y + dy), text);
+    if (!upward) {
+        m_painter->drawText(anchor + QPoint(dx, dy), text);
     } else {
         m_painter->save();
-        m_painter->translate(x, y);
-        m_painter->rotate(-m_font.escapement / 10.0);
+        m_painter->translate(anchor);
+        m_painter->rotate(-90.0);
         m_painter->drawText(QPoint(dx, dy), text);
         m_painter->restore();
     }
     m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
-QSize DrawSurface::GetTextExtent(const QString &text) const
+QSize CExactPainter::TextSize(const QString &text) const
 {
-    const QFontMetrics metrics(m_font.qfont, m_device);
+    return TextSize(m_state.font, text);
+}
+
+QSize CExactPainter::TextSize(const QFont &font, const QString &text) const
+{
+    const QFontMetrics metrics(font, m_device);
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// The student's own table at a million rows: reading a file into it, the
+// memory its values take per point, and a drag step's live figures (the
+// mean squared residual and the points above and below) over every point.
+#include "exercise/measurementsheet.h"
+#include "grading/ownfitcheck.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+constexpr int kRows = 1000 * 1000;
+// A frame at 60 Hz, in milliseconds.
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+QByteArray MillionRows()
+{
+    QByteArray bytes = "Time (s),Height (mm)\n";
+    bytes.reserve(24 * kRows);
+    for (int i = 0; i < kRows; ++i) {
+        bytes += QByteArray::number(i * 0.001, 'f', 3);
+        bytes += ',';
+        bytes += QByteArray::number(1000.0 + (i % 977) * 0.37, 'f', 2);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+// The median of a few timed runs of f, in milliseconds.
+template <typename F> double MedianMs(int nRuns, F f)
+{
+    std::vector<double> times;
+    for (int i = 0; i < nRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+class BenchMeasurementSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_bytes = MillionRows();
+        QString reason;
+        QVERIFY(m_sheet.LoadFile(m_bytes, &reason));
+        m_points = m_sheet.Points();
+    }
+
+    void loadMillionRows()
+    {
+        CMeasurementSheet sheet;
+        QBENCHMARK
+        {
+            QString reason;
+            QVERIFY(sheet.LoadFile(m_bytes, &reason));
+        }
+        QCOMPARE(sheet.RowCount(), kRows);
+    }
+
+    void loadAsAMultipleOfReading()
+    {
+        // Loading reads the file and then keeps each cell's text: as a
+        // multiple of the reading alone, timed in turns.
+        double readMs = 0.0;
+        double loadMs = 0.0;
+        for (int round = 0; round < 3; ++round) {
+            readMs += MedianMs(1, [&] { ReadMeasurements(m_bytes); });
+            loadMs += MedianMs(1, [&] {
+                CMeasurementSheet sheet;
+                QString reason;
+                sheet.LoadFile(m_bytes, &reason);
+            });
+        }
+        qInfo("load %.0f ms, read alone %.0f ms: %.2f readings", loadMs / 3, readMs / 3,
+            loadMs / readMs);
+    }
+
+    void memoryPerPoint()
+    {
+        const double perPoint = double(m_sheet.MemoryBytes()) / double(m_sheet.RowCount());
+        qInfo("%.2f bytes a point (two doubles are 16), %lld texts kept whole", perPoint,
+            static_cast<long long>(m_sheet.KeptTextCount()));
+        QVERIFY(perPoint < 20.0);
+    }
+
+    void dragStepFigures()
+    {
+        // A drag step moves one end of the line a little each time.
+        double y = 1000.0;
+        LiveLineFigures figures;
+        QBENCHMARK
+        {
+            y += 0.01;
+            figures = MeasureLine(m_points, QLineF(0.0, y, 1000.0, 1180.0));
+        }
+        QVERIFY(figures.meanSquaredResidual > 0.0);
+        QCOMPARE(figures.nAbove + figures.nBelow + figures.nOn, qsizetype(kRows));
+    }
+
+    void dragStepAsAShareOfAFrame()
+    {
+        double y = 1000.0;
+        const double ms = MedianMs(21, [&] {
+            y += 0.01;
+            MeasureLine(m_points, QLineF(0.0, y, 1000.0, 1180.0));
+        });
+        qInfo("drag step over %d points: %.2f ms, %.3f of a 60 Hz frame", kRows, ms, ms / kFrameMs);
+    }
+
+private:
+    QByteArray m_bytes;
+    CMeasurementSheet m_sheet;
+    SheetPoints m_points;
+};
+
+QTEST_GUILESS_MAIN(BenchMeasurementSheet)
+#include "bench_measurementsheet.moc"

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "app/keyfilter.h"
+
+#include "app/commands.h"
+#include "app/mainframe.h"
+#include "graph/graphview.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+// F6 or Shift+F6, without Ctrl, Alt or Meta.
+bool IsPaneKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_F6
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Backspace alone: Go > Back, outside the fields the student types into.
+bool IsBackKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Backspace
+        && !(key->modifiers()
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Whether the widget takes typed text, so that Backspace deletes in it.
+bool TakesText(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
+}
+
+// Whether nothing stands above the window: no modal dialog, no popup.
+bool NothingAbove()
+{
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+} // namespace
+
+CKeyFilter::CKeyFilter(CMainFrame &frame)
+    : QObject(&frame)
+    , m_frame(frame)
+{
+}
+
+bool CKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const std::optional<Command> keypad = KeypadAcceleratorCommand(key->key(), key->modifiers());
+    auto *widget = qobject_cast<QWidget *>(watched);
+    // A key in the graph pane shows its focus marks (the mouse hides them),
+    // also a key that issues a command here.
+    if (CGraphView *graph = m_frame.GetGraphView(); graph && watched == graph)
+        graph->SetFocusVisible(true);
+    const bool here = widget && widget->window() == &m_frame && NothingAbove();
+    if (type == QEvent::KeyPress && IsPaneKey(key) && here) {
+        m_frame.SwitchPane();
+        return true;
+    }
+    if (type == QEvent::KeyPress && IsBackKey(key) && here && !TakesText(widget)) {
+        m_frame.TriggerCommand(Command::GoBack);
+        return true;
+    }
+    if (keypad && here) {
+        // Taking the override keeps an axis edit box from typing the key;
+        // the key press that follows issues the command once.
+        key->accept();
+        if (type == QEvent::KeyPress)
+            m_frame.TriggerCommand(*keypad);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+#include "app/mainactions.h"
+
+#include "app/fixedtoolbar.h"
+#include "app/mainframe.h"
+#include "app/plotwiseapp.h"
+#include "graph/graphedit.h"
+#include "graph/graphexport.h"
+#include "graph/graphview.h"
+#include "session/lessonsession.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+CMainActions::CMainActions(CMainFrame &frame, CLessonSession *pSession)
+    : QObject(&frame)
+    , m_frame(frame)
+    , m_pSession(pSession)
+{
+}
+
+QAction *CMainActions::Make(Command command, const QString &text)
+{
+    auto *action = new QAction(text, &m_frame);
+    action->setData(int(command));
+    action->setStatusTip(StatusPrompt(command));
+    action->setToolTip(ToolTipPrompt(command));
+    action->setIconText(ToolTipPrompt(command));
+    action->setCheckable(IsCheckable(command));
+    const QList<QKeySequence> shortcuts = ShortcutKeys(command);
+    if (!shortcuts.isEmpty()) {
+        action->setShortcuts(shortcuts);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    // The keypad's keys are matched by the window's key filter, and an axis
+    // box leaves them to the window as it does the shortcuts.
+    const QList<QKeySequence> keypad = KeypadKeys(command);
+    if (!keypad.isEmpty())
+        action->setProperty(CGraphEdit::kKeypadKeysProperty, QVariant::fromValue(keypad));
+    connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+    m_frame.addAction(action); // so that its shortcut works while the menu is closed
+    m_actions[command] = action;
+    return action;
+}
+
+bool CMainActions::Build(QMenuBar &menuBar, CFixedToolBar &toolBar)
+{
+    // The menu bar, from the menu table.
+    QMenu *menu = nullptr;
+    for (const MenuEntry &entry : MenuEntries()) {
+        const QString text = QString::fromUtf16(entry.text);
+        if (entry.kind == MenuEntry::Kind::Popup)
+            menu = menuBar.addMenu(text);
+        else if (!menu)
+            return false;
+        else if (entry.kind == MenuEntry::Kind::Separator)
+            menu->addSeparator();
+        else
+            menu->addAction(Make(entry.command, text));
+    }
+    // Accelerators of commands that have no menu item (F1 issues the general
+    // help command, which opens the help as "Help topics" does).
+    for (const Accelerator &accelerator : Accelerators()) {
+        if (!Action(accelerator.command))
+            Make(accelerator.command, QString());
+    }
+
+    // The toolbar, with its images in the toolbar's order.
+    int image = 0;
+    for (const std::optional<Command> &command : ToolBarCommands()) {
+        if (!command) {
+            toolBar.addSeparator();
+            continue;
+        }
+        QAction *action = Action(*command);
+        if (!action)
+            return false;
+        action->setIcon(CFixedToolBar::ButtonImage(image++));
+        toolBar.addAction(action);
+    }
+    return true;
+}
+
+QAction *CMainActions::Action(Command command) const
+{
+    const auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainActions::Run(Command command)
+{
+    if (!Enabled(command)) {
+        Update();
+        return;
+    }
+    CGraphView *graph = m_frame.GetGraphView();
+    if (const int lesson = LessonOfCommand(command); lesson > 0) {
+        if (m_pSession)
+            m_pSession->StartLesson(lesson);
+        Update();
+        return;
+    }
+    switch (command) {
+    case Command::GoBack:
+        if (m_pSession)
+            m_pSession->Back();
+        break;
+    case Command::GoForward:
+        if (m_pSession)
+            m_pSession->Forward();
+        break;
+    case Command::FilePrint:
+        if (graph)
+            graph->OnFilePrint();
+        break;
+    case Command::FilePrintPreview:
+        if (graph)
+            graph->OnFilePrintPreview();
+        break;
+    case Command::FilePrintSetup:
+        CPlotwiseApp::OnFilePrintSetup(&m_frame);
+        break;
+    case Command::AppAbout:
+        CPlotwiseApp::OnAppAbout(&m_frame);
+        break;
+    case Command::AppExit:
+        m_frame.close();
+        break;
+    case Command::HelpFinder:
+    case Command::Help:
+        // F1 opens the help, as the status bar's hint promises.
+        m_frame.OnHelpFinder();
+        break;
+    case Command::GoContinue:
+        m_frame.OnGoContinue();
+        break;
+    case Command::GoStartOver:
+        m_frame.OnGoStartOver();
+        break;
+    case Command::FileProgressReport:
+        m_frame.OnFileProgressReport();
+        break;
+    case Command::FileExportGraph:
+        m_frame.OnFileExportGraph();
+        break;
+    case Command::ViewToolBar:
+        if (m_frame.m_wndToolBar)
+            m_frame.m_wndToolBar->setVisible(m_frame.m_wndToolBar->isHidden());
+        break;
+    case Command::ViewStatusBar:
+        if (m_frame.m_wndStatusBar)
+            m_frame.m_wndStatusBar->setVisible(m_frame.m_wndStatusBar->isHidden());
+        break;
+    default:
+        // The lessons, above.
+        break;
+    }
+    Update();
+}
+
+bool CMainActions::Enabled(Command command) const
+{
+    const CLessonSession *session = m_pSession;
+    switch (command) {
+    case Command::GoContinue:
+        return session && session->CanContinue();
+    case Command::GoStartOver:
+    case Command::FileProgressReport:
+        return session && session->HasProgress();
+    case Command::FileExportGraph:
+        return m_frame.GetGraphView() && CanExportGraph(*m_frame.GetGraphView());
+    case Command::GoBack:
+        return session && session->CanGoBack();
+    case Command::FilePrint:
+    case Command::FilePrintPreview:
+        return session && session->CanPrintScreen();
+    case Command::FilePrintSetup:
+        return session && session->PrinterAvailable();
+    default:
+        // The lesson commands, Forward and the rest are always enabled.
+        return true;
+    }
+}
+
+bool CMainActions::Checked(Command command) const
+{
+    switch (command) {
+    case Command::ViewToolBar:
+        return m_frame.m_wndToolBar && !m_frame.m_wndToolBar->isHidden();
+    case Command::ViewStatusBar:
+        return m_frame.m_wndStatusBar && !m_frame.m_wndStatusBar->isHidden();
+    default: {
+        const int lesson = LessonOfCommand(command);
+        return lesson > 0 && m_pSession && m_pSession->CheckedLesson() == lesson;
+    }
+    }
+}
+
+void CMainActions::Update()
+{
+    for (const auto &[command, action] : m_actions) {
+        action->setEnabled(Enabled(command));
+        if (action->isCheckable())
+            action->setChecked(Checked(command));
+    }
+}

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+#include "exercise/columntransform.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether a name needs brackets before a power or a root sign: it has more
+// than letters in it ("Time of fall", "m/s", "kg·m").
+bool Compound(const QString &name)
+{
+    for (QChar c : name)
+        if (!c.isLetter() && c != u'°' && c != u'%')
+            return true;
+    return false;
+}
+
+// The quantity named in a transformed heading; "value" for a column without
+// one.
+QString QuantityOf(const SheetColumn &column)
+{
+    const QString quantity = column.quantity.trimmed();
+    return quantity.isEmpty() ? u"value"_s : quantity;
+}
+
+// Why the value is left out under the transform, after the cell's place and
+// text.
+QString OutsideText(ColumnTransform transform, double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    switch (transform) {
+    case ColumnTransform::SquareRoot:
+        if (value < 0.0)
+            return u"has no square root: only a value of zero or more has one"_s;
+        break;
+    case ColumnTransform::Reciprocal:
+        if (value == 0.0)
+            return u"has no reciprocal: 1/0 is no number"_s;
+        break;
+    case ColumnTransform::NaturalLog:
+    case ColumnTransform::Log10:
+        if (!(value > 0.0))
+            return u"has no logarithm: only a value above zero has one"_s;
+        break;
+    case ColumnTransform::None:
+    case ColumnTransform::Square:
+        break;
+    }
+    return u"gives too large a number to be plotted"_s;
+}
+
+} // namespace
+
+QString BracketedName(const QString &name)
+{
+    return Compound(name) ? u'(' + name + u')' : name;
+}
+
+std::optional<double> TransformValue(ColumnTransform transform, double value)
+{
+    double result = value;
+    switch (transform) {
+    case ColumnTransform::None:
+        break;
+    case ColumnTransform::Square:
+        result = value * value;
+        break;
+    case ColumnTransform::SquareRoot:
+        if (value < 0.0)
+            return std::nullopt;
+        result = std::sqrt(value);
+        break;
+    case ColumnTransform::Reciprocal:
+        if (value == 0.0)
+            return std::nullopt;
+        result = 1.0 / value;
+        break;
+    case ColumnTransform::NaturalLog:
+        if (!(value > 0.0))
+            return std::nullopt;
+        result = std::log(value);
+        break;
+    case ColumnTransform::Log10:
+        if (!(value > 0.0))
+            return std::nullopt;
+        result = std::log10(value);
+        break;
+    }
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
+SheetColumn TransformedColumn(ColumnTransform transform, const SheetColumn &column)
+{
+    const QString quantity = QuantityOf(column);
+    const QString unit = column.unit.trimmed();
+    switch (transform) {
+    case ColumnTransform::None:
+        return SheetColumn { column.quantity.trimmed(), unit };
+    case ColumnTransform::Square:
+        return SheetColumn { BracketedName(quantity) + u'²',
+            unit.isEmpty() ? QString() : BracketedName(unit) + u'²' };
+    case ColumnTransform::SquareRoot:
+        return SheetColumn { u'√' + BracketedName(quantity),
+            unit.isEmpty() ? QString() : u'√' + BracketedName(unit) };
+    case ColumnTransform::Reciprocal:
+        return SheetColumn { u"1/"_s + BracketedName(quantity),
+            unit.isEmpty() ? QString() : u"1/"_s + BracketedName(unit) };
+    case ColumnTransform::NaturalLog:
+    case ColumnTransform::Log10: {
+        const QString function = transform == ColumnTransform::NaturalLog ? u"ln"_s : u"log₁₀"_s;
+        const QString argument = unit.isEmpty() ? quantity : quantity + u" / "_s + unit;
+        return SheetColumn { function + u'(' + argument + u')', QString() };
+    }
+    }
+    return column;
+}
+
+QString TransformName(ColumnTransform transform)
+{
+    switch (transform) {
+    case ColumnTransform::None:
+        break;
+    case ColumnTransform::Square:
+        return u"x²"_s;
+    case ColumnTransform::SquareRoot:
+        return u"√x"_s;
+    case ColumnTransform::Reciprocal:
+        return u"1/x"_s;
+    case ColumnTransform::NaturalLog:
+        return u"ln x"_s;
+    case ColumnTransform::Log10:
+        return u"log₁₀ x"_s;
+    }
+    return u"x"_s;
+}
+
+TransformedPoints TransformPoints(
+    const CMeasurementSheet &sheet, ColumnTransform across, ColumnTransform up)
+{
+    TransformedPoints result;
+    const int nAcross = sheet.AcrossColumn();
+    const int nUp = sheet.UpColumn();
+    result.across = TransformedColumn(across, sheet.Column(nAcross));
+    result.up = TransformedColumn(up, sheet.Column(nUp));
+    SheetPoints raw = sheet.Points();
+    SheetPoints &points = result.points;
+    points.x.reserve(raw.x.size());
+    points.y.reserve(raw.y.size());
+    points.rows.reserve(raw.rows.size());
+    const auto leftOut = [&](qsizetype nRow, int nColumn, ColumnTransform transform) {
+        ++result.nLeftOut;
+        if (qsizetype(result.problems.size()) >= TransformedPoints::kMaxProblems)
+            return;
+        const QString heading = sheet.Heading(nColumn).isEmpty() ? u"column %1"_s.arg(nColumn + 1)
+                                                                 : sheet.Heading(nColumn);
+        result.problems.push_back(SheetProblem { nRow, nColumn,
+            u"Row %1, %2: %3 %4, so the point is left out."_s.arg(nRow + 1).arg(heading,
+                sheet.Text(nRow, nColumn), OutsideText(transform, sheet.Value(nRow, nColumn))) });
+    };
+    for (std::size_t i = 0; i < raw.x.size(); ++i) {
+        const std::optional<double> x = TransformValue(across, raw.x[i]);
+        const std::optional<double> y = TransformValue(up, raw.y[i]);
+        if (!x)
+            leftOut(raw.rows[i], nAcross, across);
+        else if (!y)
+            leftOut(raw.rows[i], nUp, up);
+        if (!x || !y)
+            continue;
+        points.x.push_back(*x);
+        points.y.push_back(*y);
+        points.rows.push_back(raw.rows[i]);
+    }
+    return result;
+}

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "exercise/fitreport.h"
+
+#include "exercise/qualitydata.h"
+#include "platform/format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Plain decimals serve from this many decimals down to this many zeros
+// before the point; past them a power of ten is clearer.
+constexpr int kMaxPlainDecimals = 6;
+constexpr int kMaxPlainZeros = 4;
+// r² is given to four decimals, or more when it is that close to 1: enough
+// for two figures of 1 - r².
+constexpr int kRSquaredDecimals = 4;
+constexpr int kMaxRSquaredDecimals = 10;
+
+// The place of the last digit RoundedSlope keeps of an uncertainty, as a
+// power of ten (two significant figures when its first is 1 or 2, else
+// one): only to tell whether plain decimals serve.
+int UncertaintyPlace(double uncertainty)
+{
+    char buffer[32];
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, uncertainty, std::chars_format::scientific, 14);
+    const char *e = std::find(buffer, written.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exponent);
+    return buffer[0] <= '2' ? exponent - 1 : exponent;
+}
+
+QString WithUnit(const QString &number, const QString &unit)
+{
+    return unit.isEmpty() ? number : number + u' ' + unit;
+}
+
+std::vector<QPointF> Positions(const SheetPoints &points)
+{
+    std::vector<QPointF> positions;
+    positions.reserve(points.x.size());
+    for (std::size_t i = 0; i < points.x.size(); ++i)
+        positions.emplace_back(points.x[i], points.y[i]);
+    return positions;
+}
+
+QString RSquaredText(double rSquared)
+{
+    int decimals = kRSquaredDecimals;
+    const double rest = 1.0 - rSquared;
+    if (rest > 0.0 && rest < std::pow(10.0, -kRSquaredDecimals))
+        decimals = std::min(kMaxRSquaredDecimals, int(std::ceil(-std::log10(rest))) + 1);
+    return DecimalText(rSquared, decimals);
+}
+
+} // namespace
+
+namespace {
+
+// A value and its uncertainty rounded, the two as scaled by a power of ten
+// when plain decimals would not serve.
+struct RoundedFigures
+{
+    QString value;
+    QString uncertainty;
+    int power = 0;
+};
+
+std::optional<RoundedFigures> RoundFigures(double value, double uncertainty)
+{
+    if (!(uncertainty > 0.0) || !std::isfinite(uncertainty) || !std::isfinite(value))
+        return std::nullopt;
+    const int place = UncertaintyPlace(uncertainty);
+    int power = 0;
+    // Both scaled by the power of the larger, so that the value shows its
+    // first digit before the point.
+    if (place < -kMaxPlainDecimals || place > kMaxPlainZeros)
+        power = int(std::floor(std::log10(std::fmax(std::fabs(value), uncertainty))));
+    const double scale = std::pow(10.0, power);
+    const auto rounded = RoundedSlope(value / scale, uncertainty / scale);
+    if (!rounded)
+        return std::nullopt;
+    return RoundedFigures { rounded->first, rounded->second, power };
+}
+
+QString PowerSuffix(int power)
+{
+    return power == 0 ? QString() : u" × "_s + platform::PowerOfTen(power);
+}
+
+// An uncertainty or a spread alone, rounded as one: "0.42 V".
+QString SpreadText(double spread, const QString &unit)
+{
+    const std::optional<RoundedFigures> rounded = RoundFigures(spread, spread);
+    if (!rounded)
+        return WithUnit(FourFigures(spread), unit);
+    return WithUnit(rounded->uncertainty + PowerSuffix(rounded->power), unit);
+}
+
+} // namespace
+
+std::optional<QString> ValueWithUncertainty(double value, double uncertainty, const QString &unit)
+{
+    const std::optional<RoundedFigures> rounded = RoundFigures(value, uncertainty);
+    if (!rounded)
+        return std::nullopt;
+    return WithUnit(u"("_s + rounded->value + u" ± "_s + rounded->uncertainty + u')'
+            + PowerSuffix(rounded->power),
+        unit);
+}
+
+QString FourFigures(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return DecimalText(value, 3);
+    const int exponent = int(std::floor(std::log10(std::fabs(value))));
+    if (exponent >= -kMaxPlainDecimals + 3 && exponent <= kMaxPlainZeros + 1)
+        return DecimalText(value, std::max(0, 3 - exponent));
+    return DecimalText(value / std::pow(10.0, exponent), 3) + u" × "_s
+        + platform::PowerOfTen(exponent);
+}
+
+QString UnitQuotient(const QString &numerator, const QString &denominator)
+{
+    const QString top = numerator.trimmed();
+    const QString bottom = denominator.trimmed();
+    if (bottom.isEmpty())
+        return top;
+    // A product or quotient below takes brackets, and a quotient above:
+    // V/(N·m), (m/s)/s; a power or root stays as it is: V/mA², V/√mA.
+    const auto compound = [](const QString &unit, bool bBelow) {
+        return unit.contains(u'/')
+            || (bBelow
+                && (unit.contains(u'·') || unit.contains(u'*') || unit.contains(u' ')
+                    || unit.contains(u'(')));
+    };
+    const QString above = top.isEmpty() ? u"1"_s : compound(top, false) ? u'(' + top + u')' : top;
+    return above + u'/' + (compound(bottom, true) ? u'(' + bottom + u')' : bottom);
+}
+
+FitReport ReportFit(
+    const SheetPoints &points, const SheetColumn &across, const SheetColumn &up, FitModel model)
+{
+    FitReport report;
+    report.across = across;
+    report.up = up;
+    report.slopeUnit = UnitQuotient(up.unit, across.unit);
+    report.interceptUnit = up.unit.trimmed();
+    const QString acrossHeading = SheetHeading(across);
+    report.reason = NoLineReasonOf(
+        points, acrossHeading, points.x.empty() ? QString() : FourFigures(points.x.front()), model);
+    if (!report.reason.isEmpty())
+        return report;
+    const std::optional<CLinearFit> fit = FitLine(Positions(points), model);
+    if (!fit) {
+        report.reason = u"There is no line: the values are too large to be fitted."_s;
+        return report;
+    }
+    report.bFitted = true;
+    report.fit = *fit;
+    const bool bIntercept = model == FitModel::WithIntercept;
+
+    const QString upHeading = SheetHeading(up).isEmpty() ? u"y"_s : SheetHeading(up);
+    QStringList lines;
+    lines << u"%1 against %2: %3 points"_s.arg(upHeading,
+        acrossHeading.isEmpty() ? u"x"_s : acrossHeading, QString::number(fit->m_nPoints));
+    lines << (bIntercept ? u"Least-squares line y = a + b·x"_s
+                         : u"Least-squares line through the origin, y = b·x"_s);
+    const std::optional<QString> slope
+        = ValueWithUncertainty(fit->m_slope, fit->m_slopeUncertainty, report.slopeUnit);
+    if (slope) {
+        report.slope = *slope;
+        if (bIntercept) {
+            report.intercept
+                = ValueWithUncertainty(
+                    fit->m_intercept, fit->m_interceptUncertainty, report.interceptUnit)
+                      .value_or(WithUnit(FourFigures(fit->m_intercept), report.interceptUnit));
+        }
+        report.rSquared = RSquaredText(fit->m_rSquared);
+        report.residualSd = SpreadText(fit->m_residualSd, report.interceptUnit);
+    } else {
+        report.slope = WithUnit(FourFigures(fit->m_slope), report.slopeUnit);
+        if (bIntercept)
+            report.intercept = WithUnit(FourFigures(fit->m_intercept), report.interceptUnit);
+        // On the line to the last bit: a spread and uncertainties of zero.
+        if (fit->m_residualSd == 0.0) {
+            report.rSquared = RSquaredText(fit->m_rSquared);
+            report.residualSd = WithUnit(u"0"_s, report.interceptUnit);
+        }
+    }
+    lines << u"Slope b = "_s + report.slope;
+    if (bIntercept)
+        lines << u"Intercept a = "_s + report.intercept;
+    if (!report.rSquared.isEmpty()) {
+        lines << u"r² = "_s + report.rSquared;
+        lines << u"Residual standard deviation s = "_s + report.residualSd;
+        if (fit->m_residualSd == 0.0)
+            lines << u"The points lie exactly on the line: the uncertainties are zero."_s;
+    } else {
+        lines << u"Two points and a line through both: no uncertainty can be estimated. "
+                 u"Three points or more give one."_s;
+    }
+    report.text = lines.join(u'\n') + u'\n';
+    return report;
+}
+
+FitReport ReportSheetFit(
+    const CMeasurementSheet &sheet, FitModel model, ColumnTransform across, ColumnTransform up)
+{
+    if (across == ColumnTransform::None && up == ColumnTransform::None) {
+        const QString reason = sheet.NoLineReason(model);
+        if (!reason.isEmpty()) {
+            FitReport report;
+            report.across = sheet.Column(sheet.AcrossColumn());
+            report.up = sheet.Column(sheet.UpColumn());
+            report.reason = reason;
+            return report;
+        }
+    }
+    const TransformedPoints points = TransformPoints(sheet, across, up);
+    return ReportFit(points.points, points.across, points.up, model);
+}

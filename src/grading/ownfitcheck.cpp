@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "grading/ownfitcheck.h"
+
+#include <QList>
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The points as the line-fitting checks take them.
+QList<QPointF> PointDataOf(const SheetPoints &points)
+{
+    QList<QPointF> data;
+    data.reserve(qsizetype(points.Size()));
+    for (std::size_t i = 0; i < std::size_t(points.Size()); ++i)
+        data.append(QPointF(points.x[i], points.y[i]));
+    return data;
+}
+
+double SlopeOf(const QLineF &line)
+{
+    return (line.y2() - line.y1()) / (line.x2() - line.x1());
+}
+
+} // namespace
+
+LiveLineFigures MeasureLine(const SheetPoints &points, const QLineF &line)
+{
+    LiveLineFigures figures;
+    const double dx = line.x2() - line.x1();
+    if (dx == 0.0) {
+        figures.meanSquaredResidual = -1.0;
+        return figures;
+    }
+    const double slope = (line.y2() - line.y1()) / dx;
+    const double intercept = line.y1() - slope * line.x1();
+    const std::size_t n = points.x.size();
+    const double *x = points.x.data();
+    const double *y = points.y.data();
+    double sum = 0.0;
+    qsizetype nAbove = 0;
+    qsizetype nBelow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double difference = intercept + slope * x[i] - y[i];
+        sum += difference * difference;
+        nAbove += difference < 0.0;
+        nBelow += difference > 0.0;
+    }
+    figures.meanSquaredResidual = n == 0 ? 0.0 : sum / double(n);
+    figures.nAbove = nAbove;
+    figures.nBelow = nBelow;
+    figures.nOn = qsizetype(n) - nAbove - nBelow;
+    return figures;
+}
+
+std::optional<OwnLineComparison> CompareWithFit(
+    const SheetPoints &points, const FitReport &report, const QLineF &student)
+{
+    if (!report.bFitted || points.Size() < 2 || student.x2() == student.x1())
+        return std::nullopt;
+    const auto [lo, hi] = std::minmax_element(points.x.begin(), points.x.end());
+    OwnLineComparison comparison;
+    comparison.reference = QLineF(*lo, report.fit.ValueAt(*lo), *hi, report.fit.ValueAt(*hi));
+    comparison.verdict = JudgeLine(
+        student, comparison.reference, PositionBasisOf(comparison.reference, PointDataOf(points)));
+    comparison.studentResidual = MeasureLine(points, student).meanSquaredResidual;
+    comparison.fitResidual = MeasureLine(points, comparison.reference).meanSquaredResidual;
+
+    const double slope = SlopeOf(student);
+    const double uncertainty = report.fit.m_slopeUncertainty;
+    comparison.slopeOffset = uncertainty > 0.0 ? (slope - report.fit.m_slope) / uncertainty
+                                               : std::numeric_limits<double>::quiet_NaN();
+
+    QStringList paragraphs;
+    if (comparison.verdict.result == ResultCode::Correct) {
+        paragraphs << u"Your line passes the checks of the line-fitting lessons: its slope, "
+                      u"length and position are close to those of the least-squares line."_s;
+    } else {
+        paragraphs << LineFeedbackText(comparison.verdict.result, comparison.verdict.advice);
+    }
+    const QString unit = report.slopeUnit.isEmpty() ? QString() : u' ' + report.slopeUnit;
+    QString slopes = u"Your slope is %1%2; the least-squares slope is %3."_s.arg(
+        FourFigures(slope), unit, report.slope);
+    if (std::isfinite(comparison.slopeOffset)) {
+        const double offset = std::fabs(comparison.slopeOffset);
+        if (offset <= 1.0) {
+            slopes += u" Yours lies within its standard uncertainty."_s;
+        } else {
+            slopes += u" Yours lies %1 standard uncertainties %2 it."_s.arg(
+                QString::number(offset, 'f', 1),
+                comparison.slopeOffset > 0 ? u"above"_s : u"below"_s);
+        }
+    }
+    paragraphs << slopes;
+    paragraphs << u"Mean squared residual: %1 for your line, %2 for the least-squares line, the "
+                  u"smallest any line%3 can have."_s.arg(FourFigures(comparison.studentResidual),
+                      FourFigures(comparison.fitResidual),
+                      report.fit.m_model == FitModel::ThroughOrigin ? u" through the origin"_s
+                                                                    : QString());
+    comparison.text = paragraphs.join(u"\n\n"_s);
+    return comparison;
+}

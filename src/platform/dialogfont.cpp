@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#include "platform/dialogfont.h"
+
+#include <QString>
+
+namespace platform {
+
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace platform

@@ -1,0 +1,636 @@
+// SPDX-License-Identifier: MIT
+// The student's own table: cells as typed, the rows, pasting, the points and
+// why there is no line, and loading from a file.
+#include "exercise/measurementsheet.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(SheetCell)
+
+class TestMeasurementSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsCellsAsTyped_data();
+    void keepsCellsAsTyped();
+    void headings_data();
+    void headings();
+    void rowsMoveWithTheirTexts();
+    void setsCellsPastTheEnd();
+    void leavesOutEmptyRowsAndBadCells();
+    void swapsTheAxes();
+    void saysWhyThereIsNoLine_data();
+    void saysWhyThereIsNoLine();
+    void pastesBlocks_data();
+    void pastesBlocks();
+    void changesTheDecimalMark();
+    void loadsFiles_data();
+    void loadsFiles();
+    void loadsChosenColumns();
+    void refusedFileLeavesTheSheet_data();
+    void refusedFileLeavesTheSheet();
+    void cancelledLoadLeavesTheSheet();
+    void valuesTakeWhatTheyNeed();
+    void revisionTracksChanges();
+};
+
+namespace {
+
+// The sheet's cells as texts, row by row, "a|b".
+QStringList Rows(const CMeasurementSheet &sheet)
+{
+    QStringList rows;
+    for (qsizetype r = 0; r < sheet.RowCount(); ++r)
+        rows << sheet.Text(r, 0) + u'|' + sheet.Text(r, 1);
+    return rows;
+}
+
+CMeasurementSheet SheetOf(const QStringList &rows)
+{
+    CMeasurementSheet sheet;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(u'|');
+        for (int c = 0; c < 2 && c < cells.size(); ++c)
+            sheet.SetCell(r, c, cells[c]);
+    }
+    return sheet;
+}
+
+} // namespace
+
+void TestMeasurementSheet::keepsCellsAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<SheetCell>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept"); // the text is kept in full
+    QTest::addColumn<QString>("problem");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto number = SheetCell::Number;
+    const auto bad = SheetCell::NotANumber;
+    QTest::newRow("1.50") << u"1.50"_s << false << number << 1.5 << u"1.50"_s << false << QString();
+    QTest::newRow("1,5 under a decimal comma")
+        << u"1,5"_s << true << number << 1.5 << u"1,5"_s << false << QString();
+    QTest::newRow("1,5 under a point")
+        << u"1,5"_s << false << bad << nan << u"1,5"_s << true
+        << u"Row 1, Voltage (V): “1,5” is not a number. Write a decimal point, not a comma."_s;
+    QTest::newRow("1.5 under a decimal comma") << u"1.5"_s << true << bad << nan << u"1.5"_s << true
+                                               << u"Row 1, Voltage (V): “1.5” is not a number."_s;
+    QTest::newRow("2e3") << u"2e3"_s << false << number << 2000.0 << u"2e3"_s << false << QString();
+    QTest::newRow("2.0E+03") << u"2.0E+03"_s << false << number << 2000.0 << u"2.0E+03"_s << false
+                             << QString();
+    QTest::newRow("2,0E+03 under a decimal comma")
+        << u"2,0E+03"_s << true << number << 2000.0 << u"2,0E+03"_s << false << QString();
+    QTest::newRow("3.25e-05") << u"3.25e-05"_s << false << number << 3.25e-5 << u"3.25e-05"_s
+                              << false << QString();
+    QTest::newRow("1e+10") << u"1e+10"_s << false << number << 1e10 << u"1e+10"_s << false
+                           << QString();
+    QTest::newRow("-0.0") << u"-0.0"_s << false << number << -0.0 << u"-0.0"_s << false
+                          << QString();
+    QTest::newRow("blanks around")
+        << u" 7 "_s << false << number << 7.0 << u"7"_s << false << QString();
+    QTest::newRow("0.1") << u"0.1"_s << false << number << 0.1 << u"0.1"_s << false << QString();
+    QTest::newRow("-12.000") << u"-12.000"_s << false << number << -12.0 << u"-12.000"_s << false
+                             << QString();
+    QTest::newRow("a plus sign") << u"+5"_s << false << number << 5.0 << u"+5"_s << true
+                                 << QString();
+    QTest::newRow("no leading zero")
+        << u".5"_s << false << number << 0.5 << u".5"_s << true << QString();
+    QTest::newRow("a typographic minus")
+        << u"−2.5"_s << false << number << -2.5 << u"−2.5"_s << true << QString();
+    QTest::newRow("more digits than a double holds")
+        << u"12345678901234567890"_s << false << number << 12345678901234567890.0
+        << u"12345678901234567890"_s << true << QString();
+    QTest::newRow("too small for a double is zero")
+        << u"1e-400"_s << false << number << 0.0 << u"1e-400"_s << true << QString();
+    QTest::newRow("1e400") << u"1e400"_s << false << bad << nan << u"1e400"_s << true
+                           << u"Row 1, Voltage (V): “1e400” is too large a number to be plotted."_s;
+    QTest::newRow("nan") << u"nan"_s << false << bad << nan << u"nan"_s << true
+                         << u"Row 1, Voltage (V): “nan” is not a finite number, so it cannot be "
+                            u"plotted."_s;
+    QTest::newRow("inf") << u"inf"_s << false << bad << nan << u"inf"_s << true
+                         << u"Row 1, Voltage (V): “inf” is not a finite number, so it cannot be "
+                            u"plotted."_s;
+    QTest::newRow("-Infinity") << u"-Infinity"_s << false << bad << nan << u"-Infinity"_s << true
+                               << u"Row 1, Voltage (V): “-Infinity” is not a finite number, so it "
+                                  u"cannot be plotted."_s;
+    QTest::newRow("abc") << u"abc"_s << false << bad << nan << u"abc"_s << true
+                         << u"Row 1, Voltage (V): “abc” is not a number."_s;
+    QTest::newRow("a unit in the cell") << u"12 V"_s << false << bad << nan << u"12 V"_s << true
+                                        << u"Row 1, Voltage (V): “12 V” is not a number."_s;
+    QTest::newRow("a long text is quoted short")
+        << QString(50, u'x') << false << bad << nan << QString(50, u'x') << true
+        << u"Row 1, Voltage (V): “"_s + QString(39, u'x') + u"…” is not a number."_s;
+    QTest::newRow("a line break becomes a space")
+        << u"a\nb"_s << false << bad << nan << u"a b"_s << true
+        << u"Row 1, Voltage (V): “a b” is not a number."_s;
+    QTest::newRow("empty") << u""_s << false << SheetCell::Empty << nan << u""_s << false
+                           << QString();
+    QTest::newRow("blanks only") << u"  \t"_s << false << SheetCell::Empty << nan << u""_s << false
+                                 << QString();
+}
+
+void TestMeasurementSheet::keepsCellsAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, decimalComma);
+    QFETCH(SheetCell, kind);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
+    QFETCH(QString, problem);
+
+    CMeasurementSheet sheet;
+    sheet.SetDecimalComma(decimalComma);
+    sheet.SetColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
+    sheet.SetColumn(1, SheetColumn { u"Voltage"_s, u"V"_s });
+    sheet.SetCell(0, 0, u"1"_s);
+    sheet.SetCell(0, 1, typed);
+    QCOMPARE(sheet.Cell(0, 1), kind);
+    const double got = sheet.Value(0, 1);
+    if (std::isnan(value)) {
+        QVERIFY(std::isnan(got));
+    } else {
+        QCOMPARE(got, value);
+        QCOMPARE(std::signbit(got), std::signbit(value));
+    }
+    QCOMPARE(sheet.Text(0, 1), text);
+    QCOMPARE(sheet.KeptTextCount(), kept ? 1 : 0);
+    QCOMPARE(sheet.ProblemText(0, 1), problem);
+    QCOMPARE(sheet.ProblemCount(), problem.isEmpty() ? 0 : 1);
+    QCOMPARE(sheet.UsablePointCount(), kind == SheetCell::Number ? 1 : 0);
+}
+
+void TestMeasurementSheet::headings_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("both") << u"Current"_s << u"mA"_s << u"Current (mA)"_s;
+    QTest::newRow("no unit") << u"Count"_s << u""_s << u"Count"_s;
+    QTest::newRow("unit only") << u""_s << u"s"_s << u"(s)"_s;
+    QTest::newRow("neither") << u""_s << u""_s << u""_s;
+    QTest::newRow("blanks dropped") << u" Time "_s << u" s "_s << u"Time (s)"_s;
+}
+
+void TestMeasurementSheet::headings()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, unit);
+    QFETCH(QString, heading);
+    CMeasurementSheet sheet;
+    sheet.SetColumn(1, SheetColumn { quantity, unit });
+    QCOMPARE(sheet.Heading(1), heading);
+    QCOMPARE(sheet.Heading(0), QString());
+}
+
+void TestMeasurementSheet::rowsMoveWithTheirTexts()
+{
+    CMeasurementSheet sheet = SheetOf({ u"1|abc"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s });
+    QCOMPARE(sheet.KeptTextCount(), 4);
+    sheet.InsertRows(1, 2);
+    QCOMPARE(Rows(sheet),
+        QStringList({ u"1|abc"_s, u"|"_s, u"|"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s }));
+    QVERIFY(sheet.RowEmpty(1));
+    QCOMPARE(sheet.ProblemText(4, 1), u"Row 5, column 2: “x” is not a number."_s);
+
+    sheet.RemoveRows(0, 2);
+    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s }));
+    QCOMPARE(sheet.KeptTextCount(), 3);
+    // Past the end: as many as there are.
+    sheet.RemoveRows(2, 10);
+    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s }));
+    QCOMPARE(sheet.KeptTextCount(), 1);
+    // Out of range: nothing.
+    sheet.RemoveRows(-1, 1);
+    sheet.RemoveRows(5, 1);
+    sheet.InsertRows(99, 1);
+    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s, u"|"_s }));
+    sheet.Clear();
+    QCOMPARE(sheet.RowCount(), 0);
+    QCOMPARE(sheet.KeptTextCount(), 0);
+}
+
+void TestMeasurementSheet::setsCellsPastTheEnd()
+{
+    CMeasurementSheet sheet;
+    sheet.SetCell(3, 1, u"2"_s);
+    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"|"_s, u"|"_s, u"|2"_s }));
+    // An empty text past the end adds nothing; a cell out of range is ignored.
+    sheet.SetCell(9, 0, u" "_s);
+    sheet.SetCell(0, 2, u"5"_s);
+    sheet.SetCell(-1, 0, u"5"_s);
+    QCOMPARE(sheet.RowCount(), 4);
+    QCOMPARE(sheet.Cell(9, 0), SheetCell::Empty);
+    QVERIFY(std::isnan(sheet.Value(-1, 0)));
+    QCOMPARE(sheet.Text(7, 0), QString());
+}
+
+void TestMeasurementSheet::leavesOutEmptyRowsAndBadCells()
+{
+    CMeasurementSheet sheet
+        = SheetOf({ u"1|2"_s, u"|"_s, u"2|"_s, u"abc|4"_s, u"3|6"_s, u"4|nan"_s, u"5|10"_s });
+    const SheetPoints points = sheet.Points();
+    QCOMPARE(points.x, std::vector<double>({ 1, 3, 5 }));
+    QCOMPARE(points.y, std::vector<double>({ 2, 6, 10 }));
+    QCOMPARE(points.rows, std::vector<qsizetype>({ 0, 4, 6 }));
+    QCOMPARE(sheet.UsablePointCount(), 3);
+    QCOMPARE(sheet.ProblemCount(), 2);
+    const std::vector<SheetProblem> problems = sheet.Problems();
+    QCOMPARE(problems.size(), std::size_t(2));
+    QCOMPARE(problems[0].nRow, 3);
+    QCOMPARE(problems[0].nColumn, 0);
+    QCOMPARE(problems[0].text, u"Row 4, column 1: “abc” is not a number."_s);
+    QCOMPARE(problems[1].text,
+        u"Row 6, column 2: “nan” is not a finite number, so it cannot be plotted."_s);
+    QCOMPARE(sheet.Problems(1).size(), std::size_t(1));
+    // The empty cell of row 3 is no problem: the row is only half typed.
+    QCOMPARE(sheet.ProblemText(2, 1), QString());
+    QCOMPARE(sheet.NoLineReason(), QString());
+}
+
+void TestMeasurementSheet::swapsTheAxes()
+{
+    CMeasurementSheet sheet = SheetOf({ u"1|10"_s, u"2|20"_s });
+    QCOMPARE(sheet.AcrossColumn(), 0);
+    QCOMPARE(sheet.UpColumn(), 1);
+    QCOMPARE(sheet.Points().x, std::vector<double>({ 1, 2 }));
+    sheet.Swap();
+    QCOMPARE(sheet.AcrossColumn(), 1);
+    QCOMPARE(sheet.UpColumn(), 0);
+    QCOMPARE(sheet.Points().x, std::vector<double>({ 10, 20 }));
+    QCOMPARE(sheet.Points().y, std::vector<double>({ 1, 2 }));
+    // The table itself stays as typed.
+    QCOMPARE(Rows(sheet), QStringList({ u"1|10"_s, u"2|20"_s }));
+    sheet.Swap();
+    QCOMPARE(sheet.AcrossColumn(), 0);
+}
+
+void TestMeasurementSheet::saysWhyThereIsNoLine_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("throughOrigin");
+    QTest::addColumn<QString>("reason");
+
+    const QString noneYet = u"There is no line: a line needs at least two points, rows with a "
+                            u"number in both columns, and there is none yet."_s;
+    const QString one = u"There is no line: a line needs at least two points, rows with a "
+                        u"number in both columns, and there is one."_s;
+    QTest::newRow("an empty sheet") << QStringList() << false << noneYet;
+    QTest::newRow("half rows only") << QStringList { u"1|"_s, u"|2"_s } << false << noneYet;
+    QTest::newRow("one point") << QStringList { u"1|2"_s, u"x|3"_s } << false << one;
+    QTest::newRow("one point through the origin") << QStringList { u"1|2"_s } << true << one;
+    QTest::newRow("all x equal")
+        << QStringList { u"2.0|1"_s, u"2|3"_s, u"2.00|5"_s } << false
+        << u"There is no line: every point has the same Current (mA), 2.0, so the points stand "
+           u"in an upright column and no line of any slope fits them better than another."_s;
+    QTest::newRow("all x equal fit through the origin")
+        << QStringList { u"2|1"_s, u"2|3"_s } << true << QString();
+    QTest::newRow("all x zero through the origin")
+        << QStringList { u"0|1"_s, u"0.0|3"_s } << true
+        << u"There is no line through the origin: every point has Current (mA) zero, where "
+           u"every such line passes."_s;
+    QTest::newRow("two points") << QStringList { u"1|2"_s, u"2|3"_s } << false << QString();
+    QTest::newRow("values too large") << QStringList { u"1e300|1"_s, u"-1e300|3"_s,
+        u"0|2"_s } << false << u"There is no line: the values are too large to be fitted."_s;
+}
+
+void TestMeasurementSheet::saysWhyThereIsNoLine()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(bool, throughOrigin);
+    QFETCH(QString, reason);
+    CMeasurementSheet sheet = SheetOf(rows);
+    sheet.SetColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
+    QCOMPARE(sheet.NoLineReason(throughOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept),
+        reason);
+}
+
+void TestMeasurementSheet::pastesBlocks_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("headings"); // "first|second"
+    QTest::addColumn<int>("rowsWritten");
+    QTest::addColumn<int>("leftOut");
+
+    QTest::newRow("tabs from a spreadsheet")
+        << QStringList() << false << 0 << 0 << u"1\t2.0\n3\t4.0\n"_s
+        << QStringList { u"1|2.0"_s, u"3|4.0"_s } << u"|"_s << 2 << 0;
+    QTest::newRow("commas, CR LF") << QStringList() << false << 0 << 0 << u"1,2\r\n3,4\r\n"_s
+                                   << QStringList { u"1|2"_s, u"3|4"_s } << u"|"_s << 2 << 0;
+    QTest::newRow("semicolons with decimal commas")
+        << QStringList() << true << 0 << 0 << u"1,5;2,5\n3,5;4,5"_s
+        << QStringList { u"1,5|2,5"_s, u"3,5|4,5"_s } << u"|"_s << 2 << 0;
+    QTest::newRow("a column of decimal commas")
+        << QStringList { u"1|"_s, u"2|"_s } << true << 0 << 1 << u"1,5\n2,5\n"_s
+        << QStringList { u"1|1,5"_s, u"2|2,5"_s } << u"|"_s << 2 << 0;
+    QTest::newRow("over cells, past the end")
+        << QStringList { u"1|1"_s, u"2|2"_s } << false << 1 << 0 << u"5\t6\n7\t8\n9\t10"_s
+        << QStringList { u"1|1"_s, u"5|6"_s, u"7|8"_s, u"9|10"_s } << u"|"_s << 3 << 0;
+    QTest::newRow("into the second column, cells beyond left out")
+        << QStringList { u"1|"_s } << false << 0 << 1 << u"2\t3\t4\n5\t6"_s
+        << QStringList { u"1|2"_s, u"|5"_s } << u"|"_s << 2 << 3;
+    QTest::newRow("headings at the top")
+        << QStringList() << false << 0 << 0 << u"Current (mA)\tVoltage (V)\n1\t2\n"_s
+        << QStringList { u"1|2"_s } << u"Current (mA)|Voltage (V)"_s << 1 << 0;
+    QTest::newRow("no headings lower down")
+        << QStringList { u"1|1"_s } << false << 1 << 0 << u"Current\tVoltage\n1\t2\n"_s
+        << QStringList { u"1|1"_s, u"Current|Voltage"_s, u"1|2"_s } << u"|"_s << 2 << 0;
+    QTest::newRow("a single cell") << QStringList { u"1|1"_s } << false << 0 << 1 << u" 2.50 "_s
+                                   << QStringList { u"1|2.50"_s } << u"|"_s << 1 << 0;
+    QTest::newRow("an empty line inside stays a row")
+        << QStringList() << false << 0 << 0 << u"1\t2\n\n3\t4\n\n\n"_s
+        << QStringList { u"1|2"_s, u"|"_s, u"3|4"_s } << u"|"_s << 3 << 0;
+    QTest::newRow("bad cells kept") << QStringList() << false << 0 << 0 << u"1\tabc\nnan\t2"_s
+                                    << QStringList { u"1|abc"_s, u"nan|2"_s } << u"|"_s << 2 << 0;
+    QTest::newRow("quoted cells") << QStringList() << false << 0 << 0 << u"\"1\",\"a, b\"\n"_s
+                                  << QStringList { u"1|a, b"_s } << u"|"_s << 1 << 0;
+    QTest::newRow("nothing") << QStringList { u"1|1"_s } << false << 0 << 0 << u"\n\n"_s
+                             << QStringList { u"1|1"_s } << u"|"_s << 0 << 0;
+}
+
+void TestMeasurementSheet::pastesBlocks()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, decimalComma);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, after);
+    QFETCH(QString, headings);
+    QFETCH(int, rowsWritten);
+    QFETCH(int, leftOut);
+
+    CMeasurementSheet sheet;
+    sheet.SetDecimalComma(decimalComma);
+    for (qsizetype r = 0; r < before.size(); ++r) {
+        const QStringList cells = before[r].split(u'|');
+        sheet.SetCell(r, 0, cells[0]);
+        sheet.SetCell(r, 1, cells[1]);
+    }
+    const SheetPaste paste = sheet.Paste(row, column, text);
+    QCOMPARE(Rows(sheet), after);
+    QCOMPARE(sheet.Heading(0) + u'|' + sheet.Heading(1), headings);
+    QCOMPARE(paste.nRows, rowsWritten);
+    QCOMPARE(paste.nCellsLeftOut, leftOut);
+    QCOMPARE(paste.bHeadings, headings != u"|"_s);
+}
+
+void TestMeasurementSheet::changesTheDecimalMark()
+{
+    CMeasurementSheet sheet = SheetOf({ u"1,5|2.5"_s, u"abc|3"_s });
+    QCOMPARE(sheet.Cell(0, 0), SheetCell::NotANumber);
+    QCOMPARE(sheet.Cell(0, 1), SheetCell::Number);
+    sheet.SetDecimalComma(true);
+    QVERIFY(sheet.DecimalComma());
+    QCOMPARE(sheet.Cell(0, 0), SheetCell::Number);
+    QCOMPARE(sheet.Value(0, 0), 1.5);
+    QCOMPARE(sheet.Cell(0, 1), SheetCell::NotANumber);
+    // Nothing typed is lost by the change, either way.
+    QCOMPARE(Rows(sheet), QStringList({ u"1,5|2.5"_s, u"abc|3"_s }));
+    sheet.SetDecimalComma(false);
+    QCOMPARE(Rows(sheet), QStringList({ u"1,5|2.5"_s, u"abc|3"_s }));
+    QCOMPARE(sheet.Value(0, 1), 2.5);
+}
+
+void TestMeasurementSheet::loadsFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("headings");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<bool>("crlf");
+
+    QTest::newRow("CSV with a heading")
+        << "Current (mA),Voltage (V)\n1.0,2.50\n2.0,5.00\n"_ba
+        << QStringList { u"1.0|2.50"_s, u"2.0|5.00"_s } << u"Current (mA)|Voltage (V)"_s << u","_s
+        << false << false << false;
+    QTest::newRow("no heading, blanks")
+        << "1  2e3\n\n3  4E-2\n"_ba << QStringList { u"1|2e3"_s, u"3|4E-2"_s } << u"|"_s << u" "_s
+        << false << false << false;
+    QTest::newRow("decimal comma, semicolons, CR LF")
+        << "Zeit / s;Weg / m\r\n0,5;1,25\r\n1,0;abc\r\n"_ba
+        << QStringList { u"0,5|1,25"_s, u"1,0|abc"_s } << u"Zeit (s)|Weg (m)"_s << u";"_s << true
+        << false << true;
+    QTest::newRow("UTF-8 with a byte order mark")
+        << "\xEF\xBB\xBFT (\xC2\xB0"
+           "C)\tR (\xCE\xA9)\n20\t100.5\n"_ba
+        << QStringList { u"20|100.5"_s } << u"T (°C)|R (Ω)"_s << u"\t"_s << false << true << false;
+    QTest::newRow("a column of names first")
+        << "Name,Mass (g),Length (cm)\nA,1.5,10\nB,,20\n"_ba
+        << QStringList { u"1.5|10"_s, u"|20"_s } << u"Mass (g)|Length (cm)"_s << u","_s << false
+        << false << false;
+    QTest::newRow("one numeric column")
+        << "Name,Mass (g)\nA,1.5\nB,2.5\n"_ba << QStringList { u"1.5|"_s, u"2.5|"_s }
+        << u"Mass (g)|"_s << u","_s << false << false << false;
+    QTest::newRow("a row empty in both chosen columns")
+        << "a,b,c\n1,2,x\n,,y\n3,4,z\n"_ba << QStringList { u"1|2"_s, u"|"_s, u"3|4"_s } << u"a|b"_s
+        << u","_s << false << false << false;
+}
+
+void TestMeasurementSheet::loadsFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, headings);
+    QFETCH(QString, separator);
+    QFETCH(bool, decimalComma);
+    QFETCH(bool, mark);
+    QFETCH(bool, crlf);
+
+    CMeasurementSheet sheet;
+    sheet.Swap();
+    QString reason = u"stale"_s;
+    QVERIFY(sheet.LoadFile(bytes, &reason));
+    QCOMPARE(reason, QString());
+    QCOMPARE(Rows(sheet), rows);
+    QCOMPARE(sheet.Heading(0) + u'|' + sheet.Heading(1), headings);
+    QCOMPARE(QString(sheet.Separator()), separator);
+    QCOMPARE(sheet.DecimalComma(), decimalComma);
+    QCOMPARE(sheet.ByteOrderMark(), mark);
+    QCOMPARE(sheet.CrLf(), crlf);
+    QCOMPARE(sheet.AcrossColumn(), 0);
+}
+
+void TestMeasurementSheet::loadsChosenColumns()
+{
+    const QString text = u"a,b,c\n1,2,3\n4,5,6\n"_s;
+    const MeasurementTable table = ReadMeasurementText(text);
+    CMeasurementSheet sheet;
+    sheet.Load(table, text, 2, 0);
+    QCOMPARE(Rows(sheet), QStringList({ u"3|1"_s, u"6|4"_s }));
+    QCOMPARE(sheet.Heading(0), u"c"_s);
+    sheet.Load(table, text, 1, -1);
+    QCOMPARE(Rows(sheet), QStringList({ u"2|"_s, u"5|"_s }));
+    QCOMPARE(sheet.Heading(1), QString());
+    sheet.Load(table, text, 7, 1);
+    QCOMPARE(Rows(sheet), QStringList({ u"|2"_s, u"|5"_s }));
+}
+
+void TestMeasurementSheet::refusedFileLeavesTheSheet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty") << QByteArray() << u"The file is empty."_s;
+    QTest::newRow("no numbers") << "a,b\nc,d\n"_ba << u"It holds no column of numbers."_s;
+    QTest::newRow("a heading only") << "a,b\n"_ba << u"It holds a heading but no values."_s;
+    QTest::newRow("zero bytes") << QByteArray("1,2\0\n", 5)
+                                << u"The file is not text: it holds zero bytes, as pictures and "
+                                   u"programs do. (Text in UTF-16 needs a byte order mark.)"_s;
+    QTest::newRow("too large") << QByteArray(kMaxMeasurementBytes + 1, '1')
+                               << u"The file is larger than 50 MB."_s;
+}
+
+void TestMeasurementSheet::refusedFileLeavesTheSheet()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    CMeasurementSheet sheet = SheetOf({ u"1|abc"_s, u"2|3"_s });
+    sheet.SetColumn(0, SheetColumn { u"t"_s, u"s"_s });
+    QString why;
+    QVERIFY(!sheet.LoadFile(bytes, &why));
+    QCOMPARE(why, reason);
+    QCOMPARE(Rows(sheet), QStringList({ u"1|abc"_s, u"2|3"_s }));
+    QCOMPARE(sheet.Heading(0), u"t (s)"_s);
+}
+
+void TestMeasurementSheet::cancelledLoadLeavesTheSheet()
+{
+    QByteArray bytes = "x,y\n"_ba;
+    for (int i = 0; i < 20000; ++i)
+        bytes += QByteArray::number(i) + ',' + QByteArray::number(2 * i) + '\n';
+    CMeasurementSheet sheet = SheetOf({ u"1|2"_s });
+    QString reason;
+    QList<double> fractions;
+    QVERIFY(!sheet.LoadFile(bytes, &reason, [&](double f) {
+        fractions << f;
+        return fractions.size() < 2;
+    }));
+    QCOMPARE(reason, u"Reading was cancelled."_s);
+    QCOMPARE(Rows(sheet), QStringList({ u"1|2"_s }));
+
+    // Cancelled while the rows are taken, after the reading.
+    bool bSecondHalf = false;
+    QVERIFY(!sheet.LoadFile(bytes, &reason, [&](double f) {
+        if (f > 0.5)
+            bSecondHalf = true;
+        return f <= 0.5;
+    }));
+    QVERIFY(bSecondHalf);
+    QCOMPARE(reason, u"Reading was cancelled."_s);
+    QCOMPARE(Rows(sheet), QStringList({ u"1|2"_s }));
+
+    fractions.clear();
+    QVERIFY(sheet.LoadFile(bytes, &reason, [&](double f) {
+        fractions << f;
+        return true;
+    }));
+    QCOMPARE(sheet.RowCount(), 20000);
+    QVERIFY(fractions.size() > 2);
+    QVERIFY(std::is_sorted(fractions.begin(), fractions.end()));
+    QCOMPARE(fractions.back(), 1.0);
+    QVERIFY(fractions.front() <= 0.5);
+    // The second half moves on too, not only at its end.
+    QVERIFY(std::any_of(
+        fractions.begin(), fractions.end(), [](double f) { return f > 0.5 && f < 1.0; }));
+}
+
+void TestMeasurementSheet::valuesTakeWhatTheyNeed()
+{
+    // Typed values of every usual form, and a few texts kept whole.
+    constexpr int kRows = 100000;
+    QString text = u"t (s),h (mm)\n"_s;
+    for (int i = 0; i < kRows; ++i) {
+        text += QString::number(i * 0.001, 'f', 3) + u',';
+        text += (i % 1000 == 0 ? u"abc"_s : QString::number(1.0e3 + (i % 977) * 0.37, 'e', 2));
+        text += u'\n';
+    }
+    CMeasurementSheet sheet;
+    sheet.Load(ReadMeasurementText(text), text);
+    QCOMPARE(sheet.RowCount(), kRows);
+    QCOMPARE(sheet.KeptTextCount(), kRows / 1000);
+    QCOMPARE(sheet.Text(12345, 0), u"12.345"_s);
+    QCOMPARE(sheet.Text(12345, 1), QString::number(1.0e3 + (12345 % 977) * 0.37, 'e', 2));
+    // Two doubles and two format bytes a row, and little for the kept texts.
+    const double perRow = double(sheet.MemoryBytes()) / kRows;
+    QVERIFY2(perRow <= 19.0, qPrintable(QString::number(perRow)));
+}
+
+void TestMeasurementSheet::revisionTracksChanges()
+{
+    CMeasurementSheet sheet;
+    quint64 last = sheet.Revision();
+    // Each change moves the count on; what changes nothing leaves it.
+    const auto changed = [&] {
+        const bool bChanged = sheet.Revision() > last;
+        last = sheet.Revision();
+        return bChanged;
+    };
+    sheet.SetCell(0, 0, u"1.50"_s);
+    QVERIFY(changed());
+    sheet.SetCell(0, 0, u" 1.50 "_s);
+    QVERIFY(!changed());
+    sheet.SetCell(0, 0, u"1.5"_s);
+    QVERIFY(changed());
+    sheet.SetCell(0, 1, u"abc"_s);
+    QVERIFY(changed());
+    sheet.SetCell(0, 1, u"abc"_s);
+    QVERIFY(!changed());
+    sheet.SetCell(5, 0, QString());
+    QVERIFY(!changed());
+    sheet.SetColumn(0, SheetColumn { u"t"_s, u"s"_s });
+    QVERIFY(changed());
+    sheet.SetColumn(0, SheetColumn { u" t"_s, u"s "_s });
+    QVERIFY(!changed());
+    sheet.Swap();
+    QVERIFY(changed());
+    sheet.SetDecimalComma(true);
+    QVERIFY(changed());
+    sheet.SetDecimalComma(true);
+    QVERIFY(!changed());
+    sheet.InsertRows(0, 2);
+    QVERIFY(changed());
+    sheet.InsertRows(0, 0);
+    QVERIFY(!changed());
+    sheet.RemoveRows(0, 1);
+    QVERIFY(changed());
+    sheet.RemoveRows(9, 1);
+    QVERIFY(!changed());
+    sheet.Paste(0, 0, u"1;2"_s);
+    QVERIFY(changed());
+    sheet.Paste(0, 0, u"\n"_s);
+    QVERIFY(!changed());
+    // Reading changes nothing.
+    sheet.Points();
+    sheet.Problems();
+    sheet.Text(0, 0);
+    sheet.NoLineReason();
+    QVERIFY(!changed());
+    QString reason;
+    QVERIFY(!sheet.LoadFile(QByteArray(), &reason));
+    QVERIFY(!changed());
+    QVERIFY(sheet.LoadFile("a,b\n1,2\n"_ba, &reason));
+    QVERIFY(changed());
+    sheet.Clear();
+    QVERIFY(changed());
+}
+
+QTEST_GUILESS_MAIN(TestMeasurementSheet)
+#include "tst_measurementsheet.moc"
