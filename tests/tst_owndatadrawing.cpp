@@ -23,8 +23,6 @@
 
 using namespace platform;
 
-Q_DECLARE_METATYPE(QLineF)
-
 namespace {
 
 constexpr QSize kClient(640, 480);
