@@ -162,17 +162,43 @@ void COwnPointsCover::Build(const CGraphAxes &axes, const GraphLayout &layout,
     PixelBits centres;
     centres.Reset(m_bounds.adjusted(-reach - 64, -reach, reach + 64, reach));
     const QRect reachable = m_bounds.adjusted(-reach, -reach, reach, reach);
-    const qsizetype n = points.Size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const double x = points.x[std::size_t(i)];
-        const double y = points.y[std::size_t(i)];
-        if (!std::isfinite(x) || !std::isfinite(y))
+    // ValueToPixel's mapping, step for step, so that each point lands on the
+    // same pixel; a coordinate beyond the reachable pixels (or no number)
+    // is left out before it is truncated.
+    const QRect &plot = layout.plot;
+    const double width = plot.width();
+    const double height = plot.height();
+    const double left = plot.left();
+    const double bottom = plot.top() + plot.height();
+    const double xMin = axes.m_xMin;
+    const double yMin = axes.m_yMin;
+    const double xRange = axes.m_xRange;
+    const double yRange = axes.m_yRange;
+    const double loX = reachable.left() - 1;
+    const double hiX = reachable.right() + 1;
+    const double loY = reachable.top() - 1;
+    const double hiY = reachable.bottom() + 1;
+    const int cLeft = centres.area.left();
+    const int cTop = centres.area.top();
+    const double *xs = points.x.data();
+    const double *ys = points.y.data();
+    const std::size_t n = std::min(points.x.size(), points.y.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double px = width * (xs[i] - xMin) / xRange + left;
+        const double py = bottom - height * (ys[i] - yMin) / yRange;
+        if (!(px > loX && px < hiX && py > loY && py < hiY))
             continue;
-        const QPoint p = ValueToPixel(axes, layout, x, y);
-        if (!reachable.contains(p))
+        const int ix = static_cast<int>(px);
+        const int iy = static_cast<int>(py);
+        if (ix < reachable.left() || ix > reachable.right() || iy < reachable.top()
+            || iy > reachable.bottom())
             continue;
-        if (centres.Set(p.x(), p.y()))
-            ++m_nMarked;
+        const int bx = ix - cLeft;
+        std::uint64_t &word = centres.bits[std::size_t(iy - cTop) * std::size_t(centres.stride)
+            + std::size_t(bx / 64)];
+        const std::uint64_t mask = std::uint64_t(1) << (bx % 64);
+        m_nMarked += (word & mask) == 0;
+        word |= mask;
     }
 
     // Each covered row is the centres' rows, each moved by a marker row's
