@@ -74,8 +74,15 @@ struct Pane
         CDataSet lines;
         SetOwnLines(lines, QLineF(0.1, 0.2, 9.9, 19.8), view.StudentLine());
         platform::CExactPainter surface(&image);
+        surface.SetPixelRatio(Ratio());
         DrawOwnGraph(surface, view.Axes(), view.Points(), lines, kept.size());
         return image;
+    }
+    double Ratio() const { return view.devicePixelRatioF(); }
+    // Where the mouse goes, in the pane's logical pixels, for a device pixel.
+    QPoint Logical(QPoint device) const
+    {
+        return QPoint(qRound(device.x() / Ratio()), qRound(device.y() / Ratio()));
     }
     QPoint Handle(int handle) const
     {
@@ -114,7 +121,7 @@ void TestOwnDataView::pictureEqualsFullDrawing()
 {
     Pane pane;
     QVERIFY(pane.Show());
-    QCOMPARE(pane.view.Picture().size(), QSize(640, 480));
+    QCOMPARE(pane.view.Picture().size(), DeviceClientSize(QSize(640, 480), pane.Ratio()));
     QVERIFY(pane.view.Picture() == pane.FullPicture());
     // The pane on the screen shows the picture.
     const QImage grabbed = pane.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -138,7 +145,7 @@ void TestOwnDataView::dragMovesTheLine()
     QVERIFY(pane.Show());
     QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
     const QLineF before = *pane.view.StudentLine();
-    const QPoint start = pane.Handle(handle);
+    const QPoint start = pane.Logical(pane.Handle(handle));
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 5; ++step)
         QTest::mouseMove(&pane.view, start + by * step / 5);
@@ -147,14 +154,15 @@ void TestOwnDataView::dragMovesTheLine()
     QCOMPARE(moved.count(), 5);
     const QLineF after = *pane.view.StudentLine();
     QVERIFY(after != before);
-    // The ends land on the mouse; the middle keeps the line's slope and
-    // length and lands within a pixel of it.
-    const QPoint landed = pane.Handle(handle) - (start + by);
-    if (handle == kMiddleHandle)
-        QVERIFY2(std::abs(landed.x()) <= 1 && std::abs(landed.y()) <= 1,
-            qPrintable(QStringLiteral("%1, %2").arg(landed.x()).arg(landed.y())));
-    else
-        QCOMPARE(landed, QPoint(0, 0));
+    // The ends land on the mouse's device pixel; the middle keeps the
+    // line's slope and length and lands within a pixel of it (on a screen
+    // that scales, within the rounding of the mouse to device pixels).
+    const QPointF mouse = QPointF(start + by) * pane.Ratio();
+    const QPointF landed = QPointF(pane.Handle(handle)) - mouse;
+    const double allowed
+        = (handle == kMiddleHandle ? 1.0 : 0.0) + (pane.Ratio() == 1.0 ? 0.0 : 1.0);
+    QVERIFY2(std::abs(landed.x()) <= allowed && std::abs(landed.y()) <= allowed,
+        qPrintable(QStringLiteral("%1, %2").arg(landed.x()).arg(landed.y())));
     QCOMPARE(moved.last().at(0).value<QLineF>(), after);
     const LiveLineFigures sent = moved.last().at(1).value<LiveLineFigures>();
     const LiveLineFigures expected = MeasureLine(pane.view.Points(), after);
@@ -201,7 +209,19 @@ void TestOwnDataView::keysMoveTheChosenHandle()
     QCOMPARE(moved.count(), 0);
     QTest::keyClick(&pane.view, Qt::Key(moveKey), modifiers);
     QCOMPARE(moved.count(), 1);
-    QCOMPARE(pane.Handle(handle), start + by);
+    // The step is in logical pixels, drawn in device pixels.
+    const auto scaled = [&](int logical) {
+        const int pixels = platform::ScaledPixels(std::abs(logical), pane.Ratio());
+        return logical < 0 ? -pixels : pixels;
+    };
+    // An end lands on its pixel; the middle, which moves both ends by the
+    // step's distance in values, within a pixel of it.
+    const QPoint landed = pane.Handle(handle) - (start + QPoint(scaled(by.x()), scaled(by.y())));
+    const int allowed = handle == kMiddleHandle ? 1 : 0;
+    QVERIFY2(std::abs(landed.x()) <= allowed && std::abs(landed.y()) <= allowed,
+        qPrintable(QStringLiteral("%1, %2").arg(landed.x()).arg(landed.y())));
+    // The step moved it at all: not back onto its old pixel.
+    QVERIFY(pane.Handle(handle) != start);
     QVERIFY(pane.view.Picture() == pane.FullPicture());
 }
 
@@ -224,7 +244,7 @@ void TestOwnDataView::pressBesideTheHandlesDragsNothing()
     QVERIFY(pane.Show());
     QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
     const QLineF before = *pane.view.StudentLine();
-    const QPoint beside = pane.Handle(kMiddleHandle) + QPoint(0, 40);
+    const QPoint beside = pane.Logical(pane.Handle(kMiddleHandle)) + QPoint(0, 40);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, beside);
     QTest::mouseMove(&pane.view, beside + QPoint(20, 20));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, beside + QPoint(20, 20));
