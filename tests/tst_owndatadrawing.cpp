@@ -154,6 +154,8 @@ private slots:
     void residualPlotAboutTheZeroLine();
     void paperDrawsBlackMarkers();
     void pointsThatAreNoNumberAreLeftOut();
+    void degenerateAxesAndPanesDrawNoPoints_data();
+    void degenerateAxesAndPanesDrawNoPoints();
 };
 
 void TestOwnDataDrawing::crowdedPointsEqualEveryMarker_data()
@@ -384,6 +386,48 @@ void TestOwnDataDrawing::pointsThatAreNoNumberAreLeftOut()
     QCOMPARE(cover.MarkedPixelCount(), std::size_t(1));
     QVERIFY(cover.Covered(
         ValueToPixel(axes, layout, 3.0, 6.0).x(), ValueToPixel(axes, layout, 3.0, 6.0).y()));
+}
+
+void TestOwnDataDrawing::degenerateAxesAndPanesDrawNoPoints_data()
+{
+    QTest::addColumn<double>("xRange");
+    QTest::addColumn<double>("yRange");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("no range across") << 0.0 << 20.0 << kClient;
+    QTest::newRow("no range up") << 10.0 << 0.0 << kClient;
+    QTest::newRow("a range that is no number") << qQNaN() << 20.0 << kClient;
+    QTest::newRow("a pane too small for a plot") << 10.0 << 20.0 << QSize(12, 9);
+}
+
+void TestOwnDataDrawing::degenerateAxesAndPanesDrawNoPoints()
+{
+    QFETCH(double, xRange);
+    QFETCH(double, yRange);
+    QFETCH(QSize, client);
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    axes.m_xRange = xRange;
+    axes.m_yRange = yRange;
+    const SheetPoints points = Scatter(500, 0.0, 10.0, 1.0);
+    CDataSet lines;
+    SetOwnLines(lines, QLineF(0, 0, 10, 20), QLineF(1, 2, 9, 18));
+    QImage image = Image(client);
+    CExactPainter surface(&image);
+    COwnPointsCover cover;
+    const GraphLayout layout = DrawOwnGraph(surface, axes, points, lines, client, &cover);
+    // Nothing to put a point on: no marker is counted or drawn, and a drag
+    // step draws nothing out of place.
+    if (layout.plot.width() > 0 && layout.plot.height() > 0) {
+        QCOMPARE(cover.MarkedPixelCount(), std::size_t(0));
+        // (The title and labels are green too: only the plot's inside.)
+        const QRect inside = QRect(
+            layout.plot.left(), layout.plot.top(), layout.plot.width(), layout.plot.height())
+                                 .adjusted(1, 1, -1, -1);
+        QCOMPARE(CountColour(image, inside, 0xFF00FF00), qsizetype(0));
+    }
+    const QImage before = image;
+    RedrawOwnDraggedLine(surface, axes, layout, lines, cover, lines.m_studentLine);
+    QCOMPARE(FirstDifference(image, before), QString());
 }
 
 QTEST_MAIN(TestOwnDataDrawing)

@@ -109,6 +109,8 @@ private slots:
     void pressBesideTheHandlesDragsNothing();
     void residualPlotHasNoHandles();
     void accessibleNameAndFigures();
+    void withoutAStudentLineKeysAndMouseDoNothing();
+    void aTinyPaneTakesInputWithoutHarm();
 };
 
 void TestOwnDataView::initTestCase()
@@ -297,6 +299,39 @@ void TestOwnDataView::accessibleNameAndFigures()
     QTest::keyClick(&pane.view, Qt::Key_Up, Qt::ShiftModifier);
     QVERIFY(chart->text(QAccessible::Description) != expected);
     QCOMPARE(chart->text(QAccessible::Description), pane.view.FiguresText());
+}
+
+void TestOwnDataView::withoutAStudentLineKeysAndMouseDoNothing()
+{
+    Pane pane;
+    pane.view.SetStudentLine(std::nullopt);
+    QVERIFY(pane.Show());
+    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
+    const QImage before = pane.view.Picture();
+    QTest::keyClick(&pane.view, Qt::Key_Up);
+    QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(320, 240));
+    QTest::mouseMove(&pane.view, QPoint(330, 250));
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(330, 250));
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(pane.view.Picture() == before);
+    QCOMPARE(pane.view.FiguresText(), QString());
+    QVERIFY(pane.view.Picture() == pane.FullPicture());
+}
+
+void TestOwnDataView::aTinyPaneTakesInputWithoutHarm()
+{
+    Pane pane(100);
+    pane.view.resize(14, 10);
+    QVERIFY(pane.Show());
+    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
+    for (const Qt::Key key : { Qt::Key_2, Qt::Key_Up, Qt::Key_Left, Qt::Key_3, Qt::Key_Down })
+        QTest::keyClick(&pane.view, key, Qt::ShiftModifier);
+    QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(&pane.view, QPoint(8, 2));
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(8, 2));
+    // Nowhere inside a plot to move to.
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(*pane.view.StudentLine(), QLineF(1.0, 4.0, 9.0, 15.0));
 }
 
 QTEST_MAIN(TestOwnDataView)
