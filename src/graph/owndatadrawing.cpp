@@ -90,13 +90,6 @@ struct PixelBits
         word |= mask;
         return was;
     }
-    bool Test(int x, int y) const
-    {
-        if (!area.contains(x, y))
-            return false;
-        const int bx = x - area.left();
-        return (Row(y)[bx / 64] >> (bx % 64)) & 1;
-    }
 };
 
 // ORs `in` moved by `shift` bits (towards higher x when positive) into `out`,
