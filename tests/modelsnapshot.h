@@ -55,16 +55,9 @@ inline QString ModelSnapshot(const CPlotwiseDoc &doc)
       << Number(a.m_yMinorTick) << a.m_xFormat << a.m_yFormat
       << QString::number(a.m_nXTypedDecimals) << QString::number(a.m_nYTypedDecimals) << a.m_xMask
       << a.m_yMask << QString::number(a.m_bEditMode) << QString::number(a.m_nXEdits)
-      << QString::number(a.m_nYEdits) << QString::number(a.m_nEditCharWidth)
-      << QString::number(a.m_nEditCharHeight) << QString::number(quintptr(a.m_pEntries.get()))
-      << QString::number(bool(a.m_pEditFont));
-    if (a.m_pEntries) {
-        for (Axis axis : { Axis::Horizontal, Axis::Vertical })
-            for (int i = 0; i < a.m_pEntries->Count(axis); ++i)
-                f << a.m_pEntries->Text(axis, i);
-        f << QString::number(a.m_pEntries->BoxSize().width())
-          << QString::number(a.m_pEntries->BoxSize().height());
-    }
+      << QString::number(a.m_nYEdits) << QString::number(a.m_nEditBoxSet)
+      << QString::number(a.m_xTexts.size()) << a.m_xTexts << QString::number(a.m_yTexts.size())
+      << a.m_yTexts;
     f << QString::number(d.m_nScreen) << QString::number(d.m_bRandomX) << Number(d.m_randomError)
       << Number(d.m_systematicError) << QString::number(d.m_nExponent) << Number(d.m_exponentScale)
       << QString::number(d.m_nChosenExponent) << QString::number(d.m_bFitLine)

@@ -147,13 +147,14 @@ inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
 // the horizontal values in the units of the data's own exponent, which it
 // returns in `exponent` (for the exponents exercise's dialog). Returns whether
 // every box holds the text typed.
-inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
+inline bool TypeCorrectScaling(RunningApp &run, int *exponent = nullptr)
 {
-    const CDataSet &data = doc.m_dataSet;
-    CGraphAxes &axes = doc.m_graph;
-    if (AxisBoxes(axes, Axis::Horizontal).empty() || AxisBoxes(axes, Axis::Vertical).empty())
+    const CDataSet &data = run.Doc().m_dataSet;
+    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphView &view = run.Graph();
+    if (view.AxisBoxes(Axis::Horizontal).empty() || view.AxisBoxes(Axis::Vertical).empty())
         return false;
-    auto *sample = qobject_cast<CGraphEdit *>(AxisBoxes(axes, Axis::Horizontal).front().data());
+    auto *sample = qobject_cast<CGraphEdit *>(view.AxisBoxes(Axis::Horizontal).front().data());
     const auto fits = [sample](const QString &text) { return !sample || sample->Fits(text); };
     const auto [x, y] = CorrectScaling(data, fits);
     if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
@@ -165,9 +166,9 @@ inline bool TypeCorrectScaling(CPlotwiseDoc &doc, int *exponent = nullptr)
         complete = complete && box->text() == QString::number(value);
     };
     for (int i = 0; i < axes.m_nXEdits; ++i)
-        type(AxisBoxes(axes, Axis::Horizontal)[i].data(), x[i]);
+        type(view.AxisBoxes(Axis::Horizontal)[i].data(), x[i]);
     for (int i = 0; i < axes.m_nYEdits; ++i)
-        type(AxisBoxes(axes, Axis::Vertical)[i].data(), y[i]);
+        type(view.AxisBoxes(Axis::Vertical)[i].data(), y[i]);
     if (exponent)
         *exponent = data.m_nExponent;
     return complete;

@@ -29,12 +29,9 @@ struct ScalingFixture
         data.m_nScreen = nScreen;
         axes.m_nYEdits = static_cast<int>(ys.size());
         axes.m_nXEdits = static_cast<int>(xs.size());
-        axes.m_pEntries
-            = std::make_unique<CPlainAxisEntries>(axes.m_nXEdits, axes.m_nYEdits, QSize(40, 16));
-        for (int i = 0; i < axes.m_nYEdits; ++i)
-            axes.m_pEntries->SetText(Axis::Vertical, i, ys[i]);
-        for (int i = 0; i < axes.m_nXEdits; ++i)
-            axes.m_pEntries->SetText(Axis::Horizontal, i, xs[i]);
+        // The texts as the boxes wrote them into the record.
+        axes.m_yTexts = ys;
+        axes.m_xTexts = xs;
         data.m_points.points = QList<QPointF>(static_cast<int>(points.size()));
         for (int i = 0; i < points.size(); ++i)
             data.m_points.points[i] = QPointF(points[i].x(), points[i].y());
@@ -170,7 +167,7 @@ private slots:
             QCOMPARE(f.axes.m_yRange, -1.0);
         }
         // The boxes are left as typed.
-        QCOMPARE(f.axes.m_pEntries->Text(Axis::Vertical, 4), ys.split(u'|')[4]);
+        QCOMPARE(f.axes.AxisText(Axis::Vertical, 4), ys.split(u'|')[4]);
     }
 
     void acceptanceBecomesTheScaling()

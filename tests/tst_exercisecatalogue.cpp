@@ -221,9 +221,9 @@ void TestExerciseCatalogue::everyScreen()
     // Edit boxes, made after the divisions: one per major tick of each axis.
     const int xBoxes = expected.editMode ? expected.xDivisions + 1 : 0;
     const int yBoxes = expected.editMode ? expected.yDivisions + 1 : 0;
-    QCOMPARE(axes.m_pEntries ? axes.m_pEntries->Count(Axis::Horizontal) : 0, xBoxes);
-    QCOMPARE(axes.m_pEntries ? axes.m_pEntries->Count(Axis::Vertical) : 0, yBoxes);
-    QCOMPARE(bool(axes.m_pEditFont), expected.editMode == 1);
+    QCOMPARE(axes.m_xTexts.size(), qsizetype(xBoxes));
+    QCOMPARE(axes.m_yTexts.size(), qsizetype(yBoxes));
+    QCOMPARE(axes.HasEditBoxes(), expected.editMode == 1);
 }
 
 void TestExerciseCatalogue::chosenExponentLabel_data()

@@ -93,6 +93,7 @@ struct Pane
         view.resize(700, 500);
         view.show();
         doc.EnterScreen(screen);
+        view.LayOutScreen();
     }
 
     bool Ready()
@@ -713,7 +714,7 @@ void TestGraphAccessible::axisBoxesOnTheScalingScreen()
             namesInPane << paneIface->child(i)->text(QAccessible::Name);
     QCOMPARE(namesInPane.size(), axes.m_nXEdits + axes.m_nYEdits);
 
-    const QLineEdit *top = AxisBoxes(axes, Axis::Vertical).back();
+    const QLineEdit *top = pane.view.AxisBoxes(Axis::Vertical).back();
     QAccessibleInterface *topIface
         = QAccessible::queryAccessibleInterface(const_cast<QLineEdit *>(top));
     QCOMPARE(topIface->text(QAccessible::Name), u"vertical axis, top value"_qs);

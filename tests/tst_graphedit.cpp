@@ -4,6 +4,7 @@
 // full, the window's accelerators acting as commands while a box has the
 // focus, and boxes removed by the very key that a box is handling.
 #include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
 #include "graph/graphedit.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
@@ -42,15 +43,14 @@ struct Window
     }
     ~Window()
     {
-        delete view; // before the document that owns the record of its boxes
+        delete view; // before the document it shows
     }
 
-    QLineEdit *Y(int i) { return AxisBox(doc.m_graph, Axis::Vertical, i); }
-    QLineEdit *X(int i) { return AxisBox(doc.m_graph, Axis::Horizontal, i); }
+    QLineEdit *Y(int i) { return view->AxisBox(Axis::Vertical, i); }
+    QLineEdit *X(int i) { return view->AxisBox(Axis::Horizontal, i); }
     CGraphEdit *Top()
     {
-        return qobject_cast<CGraphEdit *>(
-            AxisBox(doc.m_graph, Axis::Vertical, doc.m_graph.m_nYEdits - 1));
+        return qobject_cast<CGraphEdit *>(view->AxisBox(Axis::Vertical, doc.m_graph.m_nYEdits - 1));
     }
 
     CPlotwiseDoc doc;
@@ -226,7 +226,7 @@ void TestGraphEdit::tabCyclesAroundTheBoxes()
         QCOMPARE(QApplication::focusWidget(), cycle.at(step));
     }
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (const QPointer<QLineEdit> &box : AxisBoxes(axes, axis))
+        for (const QPointer<QLineEdit> &box : window.view->AxisBoxes(axis))
             QVERIFY(box->text().isEmpty());
 }
 
@@ -236,7 +236,7 @@ void TestGraphEdit::tabOutsideTheBoxesMovesNothing()
     QVERIFY(Ready(window));
     window.button->setFocus();
     QCOMPARE(QApplication::focusWidget(), window.button);
-    CAxisEditBoxes *boxes = AxisEditBoxes(window.doc.m_graph);
+    CAxisEditBoxes *boxes = window.view->AxisEditBoxes();
     QVERIFY(boxes);
     boxes->FocusNext();
     QCOMPARE(QApplication::focusWidget(), window.button);
@@ -261,7 +261,7 @@ void TestGraphEdit::typingStopsWhereTheBoxIsFull()
     QVERIFY(Ready(window));
     CGraphEdit *box = window.Top();
     QVERIFY(box);
-    QCOMPARE(box->width(), 5 * window.doc.m_graph.m_nEditCharWidth);
+    QCOMPARE(box->width(), 5 * EditCharSize(EditBoxFont()).width());
 
     QTest::keyClick(box, typed.at(0).toLatin1());
     const int firstInk = InkColumns(box).first;
@@ -559,14 +559,15 @@ void TestGraphEdit::commandRemovesTheBoxesUnderTheKey()
 
     const CGraphAxes &axes = window.doc.m_graph;
     if (next == 5) {
-        QVERIFY(!axes.m_pEntries);
+        QVERIFY(!axes.HasEditBoxes());
+        QVERIFY(!window.view->AxisEditBoxes());
         QVERIFY(window.view->findChildren<QLineEdit *>().isEmpty());
         return;
     }
     // New, empty boxes; the new top box has the focus and takes the typing.
     QCOMPARE(window.view->findChildren<QLineEdit *>().size(),
-        qsizetype(
-            AxisBoxes(axes, Axis::Horizontal).size() + AxisBoxes(axes, Axis::Vertical).size()));
+        qsizetype(window.view->AxisBoxes(Axis::Horizontal).size()
+            + window.view->AxisBoxes(Axis::Vertical).size()));
     QCOMPARE(QApplication::focusWidget(), window.Top());
     QVERIFY(window.Top()->text().isEmpty());
     QTest::keyClicks(QApplication::focusWidget(), u"5"_s);
@@ -585,6 +586,7 @@ void TestGraphEdit::boxRemovedDuringItsOwnKey()
     int entered = 0;
     QObject::connect(top.data(), &QLineEdit::returnPressed, &window.frame, [&] {
         window.doc.EnterScreen(9);
+        window.view->OnScreenShown(9); // as the session shows a screen entered
         ++entered;
     });
     QTest::keyClicks(top.data(), u"100"_s);

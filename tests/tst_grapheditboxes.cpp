@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The axis edit boxes of the scaling exercises: how many, which ids, where,
-// in which font, with which focus and focus cycle, what the graph record
-// reads and places through them, and their removal.
+// The axis edit boxes of the scaling exercises: how many, their names, where,
+// in which font, with which focus and focus cycle, what reaches the graph
+// record when the student types, and their removal; and the graph view that
+// makes them for each set of boxes its document's record starts.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "grading/axisscalingcheck.h"
+#include "graph/editboxplacement.h"
 #include "graph/graphdescription.h"
 #include "graph/graphedit.h"
 #include "graph/grapheditboxes.h"
+#include "graph/graphlayout.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
 #include "platform/graphfont.h"
-#include "recordingstudent.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -23,33 +26,44 @@ class TestGraphEditBoxes : public QObject
     Q_OBJECT
 
 private slots:
-    void countsAndIds_data();
-    void countsAndIds();
+    void countsAndNames_data();
+    void countsAndNames();
     void fontAndSize();
-    void focusGoesToTheTopVerticalBox();
-    void textsAndPlacesThroughTheEntries();
+    void focusThroughTheBoxes();
+    void editsReachTheCallback();
+    void textsAndPlaces();
     void focusCycle_data();
     void focusCycle();
-    void withoutViewNoWidgets();
     void boxesWithoutViewStayHidden();
-    void removeDeletesTheBoxes();
+    void deletingRemovesTheBoxes();
     void removedDuringItsOwnKey();
     void tabAfterRemoval();
     void viewDestroyedFirst();
-    void destroyedBoxReadsEmpty();
+    void viewMakesTheRecordsBoxes();
+    void typingGoesIntoTheRecord();
+    void newSetMakesNewBoxes();
+    void boxesGoWithTheExercise();
+    void newBoxesShowTheRecordsTexts();
+    void destroyedBoxKeepsItsText();
     void graphFontSizes_data();
     void graphFontSizes();
 };
 
 namespace {
 
-// The texts of an axis' boxes read through the entries, joined by "|".
-QString Texts(const CAxisEntries &entries, Axis axis)
+// The texts of an axis' boxes, joined by "|".
+QString Texts(const CAxisEditBoxes &boxes, Axis axis)
 {
     QStringList texts;
-    for (int i = 0; i < entries.Count(axis); ++i)
-        texts.append(entries.Text(axis, i));
+    for (int i = 0; i < boxes.Count(axis); ++i)
+        texts.append(boxes.Text(axis, i));
     return texts.join(u'|');
+}
+
+// The texts the record keeps for an axis, joined by "|".
+QString RecordTexts(const CGraphAxes &axes, Axis axis)
+{
+    return (axis == Axis::Horizontal ? axes.m_xTexts : axes.m_yTexts).join(u'|');
 }
 
 // A shown, active view for the boxes.
@@ -63,75 +77,71 @@ bool ShowActive(QWidget &view)
     return QTest::qWaitForWindowActive(&view);
 }
 
+// The first scaling exercise: 5 boxes on each axis.
+constexpr int kScalingScreen = 4;
+// A line-fitting screen: no boxes.
+constexpr int kLineScreen = 17;
+
 } // namespace
 
-void TestGraphEditBoxes::countsAndIds_data()
+void TestGraphEditBoxes::countsAndNames_data()
 {
-    QTest::addColumn<int>("xDivisions");
-    QTest::addColumn<int>("yDivisions");
-    QTest::newRow("scaling exercise 4 × 4") << 4 << 4;
-    QTest::newRow("9 × 10") << 9 << 10;
-    QTest::newRow("no divisions") << 0 << 0;
+    QTest::addColumn<int>("nX");
+    QTest::addColumn<int>("nY");
+    QTest::newRow("scaling exercise 5 × 5") << 5 << 5;
+    QTest::newRow("10 × 11") << 10 << 11;
+    QTest::newRow("one box each") << 1 << 1;
 }
 
-void TestGraphEditBoxes::countsAndIds()
+void TestGraphEditBoxes::countsAndNames()
 {
-    QFETCH(int, xDivisions);
-    QFETCH(int, yDivisions);
+    QFETCH(int, nX);
+    QFETCH(int, nY);
     QWidget view;
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.m_xDivisions = xDivisions;
-    axes.m_yDivisions = yDivisions;
-    axes.CreateEditBoxes();
-    QCOMPARE(axes.m_nXEdits, xDivisions + 1);
-    QCOMPARE(axes.m_nYEdits, yDivisions + 1);
-    QVERIFY(AxisEditBoxes(axes));
-    QCOMPARE(axes.m_pEntries->Count(Axis::Horizontal), xDivisions + 1);
-    QCOMPARE(axes.m_pEntries->Count(Axis::Vertical), yDivisions + 1);
-    QCOMPARE(int(AxisBoxes(axes, Axis::Horizontal).size()), xDivisions + 1);
-    QCOMPARE(int(AxisBoxes(axes, Axis::Vertical).size()), yDivisions + 1);
-    for (int i = 0; i <= xDivisions; ++i) {
-        QLineEdit *box = AxisBox(axes, Axis::Horizontal, i);
+    CAxisEditBoxes boxes(&view, nX, nY, EditBoxFont());
+    QCOMPARE(boxes.Count(Axis::Horizontal), nX);
+    QCOMPARE(boxes.Count(Axis::Vertical), nY);
+    for (int i = 0; i < nX; ++i) {
+        QLineEdit *box = boxes.Box(Axis::Horizontal, i);
         QVERIFY(qobject_cast<CGraphEdit *>(box));
         QCOMPARE(box->parentWidget(), &view);
-        QCOMPARE(box->property("controlId").toInt(), 6144 + i);
-        QCOMPARE(box->objectName(), QString::number(6144 + i));
-        QCOMPARE(box->accessibleName(), AxisBoxName(true, i, xDivisions + 1));
+        QCOMPARE(box->objectName(), u"xAxisBox%1"_s.arg(i));
+        QCOMPARE(view.findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i)), box);
+        QVERIFY(!box->property("controlId").isValid());
+        QCOMPARE(box->accessibleName(), AxisBoxName(true, i, nX));
         QVERIFY(box->text().isEmpty());
     }
-    for (int i = 0; i <= yDivisions; ++i) {
-        QLineEdit *box = AxisBox(axes, Axis::Vertical, i);
+    for (int i = 0; i < nY; ++i) {
+        QLineEdit *box = boxes.Box(Axis::Vertical, i);
         QVERIFY(qobject_cast<CGraphEdit *>(box));
-        QCOMPARE(box->property("controlId").toInt(), 6208 + i);
-        QCOMPARE(box->objectName(), QString::number(6208 + i));
-        QCOMPARE(box->accessibleName(), AxisBoxName(false, i, yDivisions + 1));
+        QCOMPARE(box->objectName(), u"yAxisBox%1"_s.arg(i));
+        QCOMPARE(view.findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i)), box);
+        QCOMPARE(box->accessibleName(), AxisBoxName(false, i, nY));
         QVERIFY(box->text().isEmpty());
     }
-    QVERIFY(!AxisBox(axes, Axis::Horizontal, xDivisions + 1));
-    QVERIFY(!AxisBox(axes, Axis::Vertical, -1));
-    QCOMPARE(view.findChildren<QLineEdit *>().size(), qsizetype(xDivisions + yDivisions + 2));
+    QVERIFY(!boxes.Box(Axis::Horizontal, nX));
+    QVERIFY(!boxes.Box(Axis::Vertical, -1));
+    QVERIFY(!view.findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(nX)));
+    QCOMPARE(view.findChildren<QLineEdit *>().size(), qsizetype(nX + nY));
 }
 
 void TestGraphEditBoxes::fontAndSize()
 {
-    QWidget view;
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.CreateEditBoxes();
-    QVERIFY(axes.m_pEditFont);
-    const QFont &font = *axes.m_pEditFont;
+    const QFont font = EditBoxFont();
     QCOMPARE(font.family(), u"Verdana"_s);
     QCOMPARE(font.pixelSize(), (10 * platform::ScreenLogPixelsY() * 2 + 72) / 144);
     QCOMPARE(font.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
     const QFontMetrics metrics(font);
-    QCOMPARE(axes.m_nEditCharWidth, metrics.horizontalAdvance(u"E"_s));
-    QCOMPARE(axes.m_nEditCharHeight, metrics.height());
-    QVERIFY(axes.m_nEditCharWidth > 0 && axes.m_nEditCharHeight > 0);
-    const QSize size(5 * axes.m_nEditCharWidth, axes.m_nEditCharHeight);
-    QCOMPARE(axes.m_pEntries->BoxSize(), size);
+    const QSize size(5 * metrics.horizontalAdvance(u"E"_s), metrics.height());
+    QVERIFY(size.width() > 0 && size.height() > 0);
+    QCOMPARE(EditBoxSize(font), size);
+
+    QWidget view;
+    CAxisEditBoxes boxes(&view, 5, 5, font);
+    QCOMPARE(boxes.BoxSize(), size);
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (const QPointer<QLineEdit> &box : AxisBoxes(axes, axis)) {
+        for (int i = 0; i < boxes.Count(axis); ++i) {
+            const QLineEdit *box = boxes.Box(axis, i);
             QCOMPARE(box->geometry(), QRect(QPoint(-1000, -1000), size));
             QCOMPARE(box->font(), font);
             QVERIFY(!box->hasFrame());
@@ -139,60 +149,81 @@ void TestGraphEditBoxes::fontAndSize()
         }
 }
 
-void TestGraphEditBoxes::focusGoesToTheTopVerticalBox()
+void TestGraphEditBoxes::focusThroughTheBoxes()
 {
     QWidget view;
     QVERIFY(ShowActive(view));
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.CreateEditBoxes();
+    CAxisEditBoxes boxes(&view, 5, 5, EditBoxFont());
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (const QPointer<QLineEdit> &box : AxisBoxes(axes, axis)) {
-            QCOMPARE(box->parentWidget(), &view);
-            QVERIFY(box->isVisible());
-        }
-    QLineEdit *top = AxisBox(axes, Axis::Vertical, 4);
+        for (int i = 0; i < boxes.Count(axis); ++i)
+            QVERIFY(boxes.Box(axis, i)->isVisible());
+    boxes.Focus(Axis::Vertical, 4);
+    QLineEdit *top = boxes.Box(Axis::Vertical, 4);
     QTRY_COMPARE(QApplication::focusWidget(), top);
-    QVERIFY(top->hasFocus());
-    // What the student types goes there, and the entries read it.
+    // What the student types goes there.
     QTest::keyClicks(QApplication::focusWidget(), u"120"_s);
     QCOMPARE(top->text(), u"120"_s);
-    QVERIFY(AxisBox(axes, Axis::Vertical, 0)->text().isEmpty());
-    QCOMPARE(Texts(*axes.m_pEntries, Axis::Vertical), u"||||120"_s);
+    QCOMPARE(Texts(boxes, Axis::Vertical), u"||||120"_s);
 
-    // Focus through the entries moves the keyboard focus.
-    axes.m_pEntries->Focus(Axis::Horizontal, 2);
-    QCOMPARE(QApplication::focusWidget(), AxisBox(axes, Axis::Horizontal, 2));
-    axes.m_pEntries->Focus(Axis::Horizontal, 5); // no such box
-    QCOMPARE(QApplication::focusWidget(), AxisBox(axes, Axis::Horizontal, 2));
+    boxes.Focus(Axis::Horizontal, 2);
+    QCOMPARE(QApplication::focusWidget(), boxes.Box(Axis::Horizontal, 2));
+    boxes.Focus(Axis::Horizontal, 5); // no such box
+    QCOMPARE(QApplication::focusWidget(), boxes.Box(Axis::Horizontal, 2));
 }
 
-void TestGraphEditBoxes::textsAndPlacesThroughTheEntries()
+// Each edit the student makes reaches the callback with the box's axis and
+// place; a text the program puts in does not.
+void TestGraphEditBoxes::editsReachTheCallback()
 {
     QWidget view;
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.m_xDivisions = 2;
-    axes.m_yDivisions = 3;
-    axes.CreateEditBoxes();
-    CAxisEntries &entries = *axes.m_pEntries;
-    entries.SetText(Axis::Horizontal, 1, u"2.5"_s);
-    entries.SetText(Axis::Vertical, 3, u"30"_s);
-    entries.SetText(Axis::Vertical, 4, u"40"_s); // no such box
-    entries.SetText(Axis::Horizontal, -1, u"1"_s);
-    QCOMPARE(AxisBox(axes, Axis::Horizontal, 1)->text(), u"2.5"_s);
-    QCOMPARE(AxisBox(axes, Axis::Vertical, 3)->text(), u"30"_s);
-    QCOMPARE(Texts(entries, Axis::Horizontal), u"|2.5|"_s);
-    QCOMPARE(Texts(entries, Axis::Vertical), u"|||30"_s);
-    QVERIFY(entries.Text(Axis::Vertical, 4).isEmpty());
+    QVERIFY(ShowActive(view));
+    QStringList heard;
+    CAxisEditBoxes boxes(
+        &view, 3, 4, EditBoxFont(), [&heard](Axis axis, int i, const QString &text) {
+            heard.append(u"%1%2=%3"_s.arg(axis == Axis::Horizontal ? u"x" : u"y").arg(i).arg(text));
+        });
+    QTest::keyClicks(boxes.Box(Axis::Vertical, 3), u"12"_s);
+    QTest::keyClicks(boxes.Box(Axis::Horizontal, 1), u"5"_s);
+    QTest::keyClick(boxes.Box(Axis::Vertical, 3), Qt::Key_Backspace);
+    QCOMPARE(heard, (QStringList { u"y3=1"_s, u"y3=12"_s, u"x1=5"_s, u"y3=1"_s }));
+    boxes.SetText(Axis::Horizontal, 0, u"7"_s);
+    QCOMPARE(heard.size(), 4);
+    QCOMPARE(boxes.Text(Axis::Horizontal, 0), u"7"_s);
+}
 
-    const QSize size = entries.BoxSize();
-    entries.Place(Axis::Horizontal, 2, QPoint(120, 200));
-    entries.Place(Axis::Vertical, 0, QPoint(-3, 40));
-    entries.Place(Axis::Vertical, 9, QPoint(5, 5)); // no such box
-    QCOMPARE(AxisBox(axes, Axis::Horizontal, 2)->geometry(), QRect(QPoint(120, 200), size));
-    QCOMPARE(AxisBox(axes, Axis::Vertical, 0)->geometry(), QRect(QPoint(-3, 40), size));
-    QCOMPARE(AxisBox(axes, Axis::Horizontal, 0)->pos(), QPoint(-1000, -1000));
+void TestGraphEditBoxes::textsAndPlaces()
+{
+    QWidget view;
+    CAxisEditBoxes boxes(&view, 3, 4, EditBoxFont());
+    boxes.SetText(Axis::Horizontal, 1, u"2.5"_s);
+    boxes.SetText(Axis::Vertical, 3, u"30"_s);
+    boxes.SetText(Axis::Vertical, 4, u"40"_s); // no such box
+    boxes.SetText(Axis::Horizontal, -1, u"1"_s);
+    QCOMPARE(boxes.Box(Axis::Horizontal, 1)->text(), u"2.5"_s);
+    QCOMPARE(boxes.Box(Axis::Vertical, 3)->text(), u"30"_s);
+    QCOMPARE(Texts(boxes, Axis::Horizontal), u"|2.5|"_s);
+    QCOMPARE(Texts(boxes, Axis::Vertical), u"|||30"_s);
+    QVERIFY(boxes.Text(Axis::Vertical, 4).isEmpty());
+
+    const QSize size = boxes.BoxSize();
+    boxes.Place(Axis::Horizontal, 2, QPoint(120, 200));
+    boxes.Place(Axis::Vertical, 0, QPoint(-3, 40));
+    boxes.Place(Axis::Vertical, 9, QPoint(5, 5)); // no such box
+    QCOMPARE(boxes.Box(Axis::Horizontal, 2)->geometry(), QRect(QPoint(120, 200), size));
+    QCOMPARE(boxes.Box(Axis::Vertical, 0)->geometry(), QRect(QPoint(-3, 40), size));
+    QCOMPARE(boxes.Box(Axis::Horizontal, 0)->pos(), QPoint(-1000, -1000));
+
+    // A layout moves every box it has a place for; places without a box are
+    // ignored.
+    GraphLayout layout;
+    layout.xBoxTopLeft = { QPoint(10, 300), QPoint(60, 300), QPoint(110, 300), QPoint(160, 300) };
+    layout.yBoxTopLeft = { QPoint(2, 250), QPoint(2, 190) };
+    boxes.Place(layout);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(boxes.Box(Axis::Horizontal, i)->pos(), layout.xBoxTopLeft[i]);
+    QCOMPARE(boxes.Box(Axis::Vertical, 0)->pos(), QPoint(2, 250));
+    QCOMPARE(boxes.Box(Axis::Vertical, 1)->pos(), QPoint(2, 190));
+    QCOMPARE(boxes.Box(Axis::Vertical, 2)->pos(), QPoint(-1000, -1000));
 }
 
 void TestGraphEditBoxes::focusCycle_data()
@@ -209,19 +240,16 @@ void TestGraphEditBoxes::focusCycle()
     QFETCH(bool, backwards);
     QWidget view;
     QVERIFY(ShowActive(view));
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.m_xDivisions = 2;
-    axes.m_yDivisions = 3;
-    axes.CreateEditBoxes();
+    CAxisEditBoxes boxes(&view, 3, 4, EditBoxFont());
     QList<QLineEdit *> cycle;
     for (int k = 3; k >= 0; --k)
-        cycle.append(AxisBox(axes, Axis::Vertical, k));
+        cycle.append(boxes.Box(Axis::Vertical, k));
     for (int i = 0; i < 3; ++i)
-        cycle.append(AxisBox(axes, Axis::Horizontal, i));
+        cycle.append(boxes.Box(Axis::Horizontal, i));
     if (backwards)
         std::reverse(cycle.begin() + 1, cycle.end());
     cycle.append(cycle.first());
+    boxes.Focus(Axis::Vertical, 3);
     QTRY_COMPARE(QApplication::focusWidget(), cycle.first());
     for (qsizetype step = 1; step < cycle.size(); ++step) {
         if (backwards)
@@ -230,8 +258,8 @@ void TestGraphEditBoxes::focusCycle()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), cycle.at(step));
     }
-    QCOMPARE(Texts(*axes.m_pEntries, Axis::Vertical), u"|||"_s);
-    QCOMPARE(Texts(*axes.m_pEntries, Axis::Horizontal), u"||"_s);
+    QCOMPARE(Texts(boxes, Axis::Vertical), u"|||"_s);
+    QCOMPARE(Texts(boxes, Axis::Horizontal), u"||"_s);
 
     // From outside the boxes the cycle moves nothing.
     QWidget other(&view);
@@ -239,40 +267,15 @@ void TestGraphEditBoxes::focusCycle()
     other.show();
     other.setFocus();
     QCOMPARE(QApplication::focusWidget(), &other);
-    AxisEditBoxes(axes)->FocusNext();
-    AxisEditBoxes(axes)->FocusPrevious();
+    boxes.FocusNext();
+    boxes.FocusPrevious();
     QCOMPARE(QApplication::focusWidget(), &other);
-}
-
-// A record that no view installed its maker in makes plain entries: no
-// widgets at all.
-void TestGraphEditBoxes::withoutViewNoWidgets()
-{
-    const qsizetype widgetsBefore = QApplication::allWidgets().size();
-    CGraphAxes axes;
-    axes.CreateEditBoxes();
-    QVERIFY(axes.m_pEntries);
-    QVERIFY(!AxisEditBoxes(axes));
-    QVERIFY(!AxisBox(axes, Axis::Vertical, 0));
-    QVERIFY(AxisBoxes(axes, Axis::Horizontal).empty());
-    QCOMPARE(axes.m_pEntries->Count(Axis::Horizontal), 5);
-    QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
-
-    // Nor once the view that installed it is gone.
-    {
-        QWidget view;
-        InstallAxisEntries(axes, &view);
-    }
-    axes.CreateEditBoxes();
-    QVERIFY(!AxisEditBoxes(axes));
-    QCOMPARE(axes.m_pEntries->Count(Axis::Vertical), 5);
-    QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
 }
 
 // Boxes made without a view have no parent, are never shown and go at once.
 void TestGraphEditBoxes::boxesWithoutViewStayHidden()
 {
-    auto boxes = std::make_unique<CAxisEditBoxes>(nullptr, 3, 2, QSize(40, 16), QFont());
+    auto boxes = std::make_unique<CAxisEditBoxes>(nullptr, 3, 2, QFont());
     std::vector<QPointer<QLineEdit>> all;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
         for (int i = 0; i < boxes->Count(axis); ++i)
@@ -288,24 +291,22 @@ void TestGraphEditBoxes::boxesWithoutViewStayHidden()
         QVERIFY(box.isNull());
 }
 
-void TestGraphEditBoxes::removeDeletesTheBoxes()
+void TestGraphEditBoxes::deletingRemovesTheBoxes()
 {
     QWidget view;
     view.show();
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.m_bEditMode = 1;
-    axes.CreateEditBoxes();
-    std::vector<QPointer<QLineEdit>> boxes = AxisBoxes(axes, Axis::Horizontal);
-    for (const QPointer<QLineEdit> &box : AxisBoxes(axes, Axis::Vertical))
-        boxes.push_back(box);
-    QCOMPARE(boxes.size(), size_t(10));
-    QSignalSpy destroyed(boxes.front().data(), &QObject::destroyed);
+    auto boxes = std::make_unique<CAxisEditBoxes>(&view, 5, 5, EditBoxFont());
+    std::vector<QPointer<QLineEdit>> all;
+    for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
+        for (int i = 0; i < boxes->Count(axis); ++i)
+            all.emplace_back(boxes->Box(axis, i));
+    QCOMPARE(all.size(), size_t(10));
+    QSignalSpy destroyed(all.front().data(), &QObject::destroyed);
 
-    axes.RemoveEditBoxes();
+    boxes.reset();
     // Gone from the screen at once; deleted when control is back in the
     // event loop (a box may still be handling the key that removed it).
-    for (const QPointer<QLineEdit> &box : boxes) {
+    for (const QPointer<QLineEdit> &box : all) {
         QVERIFY(!box.isNull());
         QVERIFY(!box->isVisible());
         QVERIFY(!box->hasFocus());
@@ -313,22 +314,9 @@ void TestGraphEditBoxes::removeDeletesTheBoxes()
     QCOMPARE(destroyed.count(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(destroyed.count(), 1);
-    for (const QPointer<QLineEdit> &box : boxes)
+    for (const QPointer<QLineEdit> &box : all)
         QVERIFY(box.isNull());
     QVERIFY(view.findChildren<QLineEdit *>().isEmpty());
-    QCOMPARE(axes.m_bEditMode, 0);
-    QVERIFY(!axes.m_pEditFont);
-    QVERIFY(!axes.m_pEntries);
-    QVERIFY(AxisBoxes(axes, Axis::Horizontal).empty());
-    QVERIFY(AxisBoxes(axes, Axis::Vertical).empty());
-    QCOMPARE(axes.m_nXEdits, 5); // the counts keep their values
-    QCOMPARE(axes.m_nYEdits, 5);
-
-    // New boxes on the next scaling screen are new and empty.
-    axes.CreateEditBoxes();
-    QCOMPARE(AxisBoxes(axes, Axis::Horizontal).size(), size_t(5));
-    QVERIFY(AxisBox(axes, Axis::Horizontal, 0)->text().isEmpty());
-    QCOMPARE(view.findChildren<QLineEdit *>().size(), qsizetype(10));
 }
 
 // The box's own key (Enter here) removes the boxes: the box survives its
@@ -337,15 +325,13 @@ void TestGraphEditBoxes::removedDuringItsOwnKey()
 {
     QWidget view;
     QVERIFY(ShowActive(view));
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.m_bEditMode = 1;
-    axes.CreateEditBoxes();
-    QPointer<QLineEdit> top = AxisBox(axes, Axis::Vertical, 4);
+    auto boxes = std::make_unique<CAxisEditBoxes>(&view, 5, 5, EditBoxFont());
+    QPointer<QLineEdit> top = boxes->Box(Axis::Vertical, 4);
+    boxes->Focus(Axis::Vertical, 4);
     QTRY_COMPARE(QApplication::focusWidget(), top.data());
     int removed = 0;
     QObject::connect(top.data(), &QLineEdit::returnPressed, &view, [&] {
-        axes.RemoveEditBoxes();
+        boxes.reset();
         ++removed;
     });
     QTest::keyClicks(top.data(), u"100"_s);
@@ -353,84 +339,186 @@ void TestGraphEditBoxes::removedDuringItsOwnKey()
     QCOMPARE(removed, 1);
     QVERIFY(!top.isNull());
     QVERIFY(!top->isVisible());
-    QVERIFY(!axes.m_pEntries);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(top.isNull());
 }
 
-// A box waiting for its deletion no longer reaches the entries that made it:
-// Tab there moves nothing.
+// A box waiting for its deletion no longer reaches the set that made it:
+// Tab there moves nothing, and its edits reach no one.
 void TestGraphEditBoxes::tabAfterRemoval()
 {
     QWidget view;
     QVERIFY(ShowActive(view));
-    CGraphAxes axes;
-    InstallAxisEntries(axes, &view);
-    axes.CreateEditBoxes();
-    QPointer<QLineEdit> box = AxisBox(axes, Axis::Horizontal, 1);
-    axes.RemoveEditBoxes();
+    int edits = 0;
+    auto boxes = std::make_unique<CAxisEditBoxes>(
+        &view, 5, 5, EditBoxFont(), [&edits](Axis, int, const QString &) { ++edits; });
+    QPointer<QLineEdit> box = boxes->Box(Axis::Horizontal, 1);
+    boxes.reset();
     QVERIFY(!box.isNull());
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(box.data(), Qt::Key_Tab);
     QTest::keyClick(box.data(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), focus);
     QVERIFY(box->text().isEmpty());
+    QCOMPARE(edits, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(box.isNull());
 }
 
-// The view owns the boxes as children; if it goes first, the entries follow:
-// a box gone reads as empty, takes nothing, and removal has nothing left to
-// delete.
+// The view owns the boxes as children; if it goes first, a box gone reads as
+// empty, takes nothing, and deleting the set has nothing left to delete.
 void TestGraphEditBoxes::viewDestroyedFirst()
 {
-    CGraphAxes axes;
+    std::unique_ptr<CAxisEditBoxes> boxes;
     {
         QWidget view;
-        InstallAxisEntries(axes, &view);
-        axes.CreateEditBoxes();
-        axes.m_pEntries->SetText(Axis::Vertical, 0, u"5"_s);
+        boxes = std::make_unique<CAxisEditBoxes>(&view, 5, 5, EditBoxFont());
+        boxes->SetText(Axis::Vertical, 0, u"5"_s);
     }
-    QVERIFY(AxisBoxes(axes, Axis::Vertical).back().isNull());
-    QVERIFY(!AxisBox(axes, Axis::Vertical, 0));
-    QCOMPARE(axes.m_pEntries->Count(Axis::Vertical), 5);
-    QVERIFY(axes.m_pEntries->Text(Axis::Vertical, 0).isEmpty());
-    axes.m_pEntries->SetText(Axis::Vertical, 0, u"5"_s);
-    axes.m_pEntries->Place(Axis::Vertical, 0, QPoint(1, 1));
-    axes.m_pEntries->Focus(Axis::Vertical, 0);
-    QVERIFY(!axes.m_pEntries->BoxSize().isValid());
-    axes.RemoveEditBoxes();
-    QVERIFY(!axes.m_pEntries);
+    QVERIFY(!boxes->Box(Axis::Vertical, 0));
+    QCOMPARE(boxes->Count(Axis::Vertical), 5);
+    QVERIFY(boxes->Text(Axis::Vertical, 0).isEmpty());
+    boxes->SetText(Axis::Vertical, 0, u"5"_s);
+    boxes->Place(Axis::Vertical, 0, QPoint(1, 1));
+    boxes->Focus(Axis::Vertical, 0);
+    QVERIFY(!boxes->BoxSize().isValid());
+    boxes.reset();
 }
 
-// A box that its view destroyed reads as empty: the scaling check takes it
-// for a box left empty (0) instead of crashing.
-void TestGraphEditBoxes::destroyedBoxReadsEmpty()
+// On a scaling exercise the view makes as many boxes as the record has, in
+// the boxes' font, puts them at their ticks and gives the top vertical box
+// the focus.
+void TestGraphEditBoxes::viewMakesTheRecordsBoxes()
 {
-    QWidget view;
-    CGraphAxes axes;
-    axes.m_nXEdits = axes.m_nYEdits = 5;
-    axes.m_pEntries = std::make_unique<CAxisEditBoxes>(&view, 5, 5, QSize(40, 16), QFont());
-    const QStringList ys = { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
-    const QStringList xs = { u"0"_s, u"2"_s, u"4"_s, u"6"_s, u"8"_s };
-    for (int i = 0; i < 5; ++i) {
-        axes.m_pEntries->SetText(Axis::Vertical, i, ys[i]);
-        axes.m_pEntries->SetText(Axis::Horizontal, i, xs[i]);
+    CPlotwiseDoc doc;
+    CGraphView view(&doc);
+    QVERIFY(ShowActive(view));
+    doc.EnterScreen(kScalingScreen);
+    QVERIFY(doc.m_graph.HasEditBoxes());
+    view.OnScreenShown(kScalingScreen);
+    QVERIFY(view.AxisEditBoxes());
+    const CGraphAxes &axes = doc.m_graph;
+    QCOMPARE(int(view.AxisBoxes(Axis::Horizontal).size()), axes.m_nXEdits);
+    QCOMPARE(int(view.AxisBoxes(Axis::Vertical).size()), axes.m_nYEdits);
+    for (int i = 0; i < axes.m_nXEdits; ++i) {
+        QLineEdit *box = view.findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i));
+        QCOMPARE(box, view.AxisBox(Axis::Horizontal, i));
+        QCOMPARE(box->geometry(), QRect(view.Layout().xBoxTopLeft[i], EditBoxSize(EditBoxFont())));
+        QCOMPARE(box->font(), EditBoxFont());
     }
-    CDataSet data;
-    data.m_nScreen = 4;
-    data.m_points.points = QList<QPointF>(3);
-    data.m_points.points[0] = QPointF(1, 10);
-    data.m_points.points[1] = QPointF(4, 50);
-    data.m_points.points[2] = QPointF(7, 90);
-    delete AxisBox(axes, Axis::Vertical, 0);
-    QCOMPARE(axes.m_pEntries->Count(Axis::Vertical), 5);
-    QCOMPARE(axes.m_pEntries->Text(Axis::Vertical, 0), QString());
-    RecordingStudent student;
-    QCOMPARE(CheckAxisScaling(data, axes, student), ResultCode::Correct);
-    QVERIFY(student.Messages().isEmpty());
-    QCOMPARE(axes.m_yMin, 0.0);
-    QCOMPARE(axes.m_yRange, 100.0);
+    for (int i = 0; i < axes.m_nYEdits; ++i)
+        QCOMPARE(view.findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i))->pos(),
+            view.Layout().yBoxTopLeft[i]);
+    QLineEdit *top = view.AxisBox(Axis::Vertical, axes.m_nYEdits - 1);
+    QCOMPARE(view.TopVerticalBox(), top);
+    QTRY_COMPARE(QApplication::focusWidget(), top);
+    // Laid out again (a resize), the same boxes move along.
+    const QPointer<QLineEdit> first = view.AxisBox(Axis::Horizontal, 0);
+    view.resize(500, 360);
+    QCOMPARE(view.AxisBox(Axis::Horizontal, 0), first.data());
+    QCOMPARE(first->pos(), view.Layout().xBoxTopLeft[0]);
+}
+
+// What the student types reaches the record's texts, box for box, where the
+// check reads it.
+void TestGraphEditBoxes::typingGoesIntoTheRecord()
+{
+    CPlotwiseDoc doc;
+    CGraphView view(&doc);
+    QVERIFY(ShowActive(view));
+    doc.EnterScreen(kScalingScreen);
+    view.OnScreenShown(kScalingScreen);
+    const CGraphAxes &axes = doc.m_graph;
+    QTest::keyClicks(view.AxisBox(Axis::Vertical, 4), u"100"_s);
+    QTest::keyClicks(view.AxisBox(Axis::Horizontal, 1), u"2.5"_s);
+    QCOMPARE(RecordTexts(axes, Axis::Vertical), u"||||100"_s);
+    QCOMPARE(RecordTexts(axes, Axis::Horizontal), u"|2.5|||"_s);
+    QTest::keyClick(view.AxisBox(Axis::Vertical, 4), Qt::Key_Backspace);
+    QCOMPARE(axes.AxisText(Axis::Vertical, 4), u"10"_s);
+    // Selected and deleted: the record's box is empty again.
+    view.AxisBox(Axis::Horizontal, 1)->selectAll();
+    QTest::keyClick(view.AxisBox(Axis::Horizontal, 1), Qt::Key_Delete);
+    QCOMPARE(RecordTexts(axes, Axis::Horizontal), u"||||"_s);
+}
+
+// A new set in the record (a screen entered again) gets new, empty boxes; the
+// old ones go from the screen at once and are deleted later.
+void TestGraphEditBoxes::newSetMakesNewBoxes()
+{
+    CPlotwiseDoc doc;
+    CGraphView view(&doc);
+    QVERIFY(ShowActive(view));
+    doc.EnterScreen(kScalingScreen);
+    view.OnScreenShown(kScalingScreen);
+    const QPointer<QLineEdit> old = view.AxisBox(Axis::Vertical, 4);
+    QTest::keyClicks(old.data(), u"100"_s);
+    doc.EnterScreen(kScalingScreen);
+    QVERIFY(doc.m_graph.AxisText(Axis::Vertical, 4).isEmpty());
+    view.OnScreenShown(kScalingScreen);
+    QLineEdit *top = view.AxisBox(Axis::Vertical, 4);
+    QVERIFY(top && top != old.data());
+    QVERIFY(top->text().isEmpty());
+    QVERIFY(old && !old->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), top);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old.isNull());
+    QCOMPARE(view.findChildren<QLineEdit *>().size(),
+        qsizetype(doc.m_graph.m_nXEdits + doc.m_graph.m_nYEdits));
+}
+
+void TestGraphEditBoxes::boxesGoWithTheExercise()
+{
+    CPlotwiseDoc doc;
+    CGraphView view(&doc);
+    view.resize(400, 300);
+    doc.EnterScreen(kScalingScreen);
+    view.OnScreenShown(kScalingScreen);
+    const std::vector<QPointer<QLineEdit>> boxes = view.AxisBoxes(Axis::Horizontal);
+    QVERIFY(!boxes.empty());
+    doc.EnterScreen(kLineScreen);
+    view.OnScreenShown(kLineScreen);
+    QVERIFY(!view.AxisEditBoxes());
+    QVERIFY(view.AxisBoxes(Axis::Vertical).empty());
+    QVERIFY(!view.AxisBox(Axis::Horizontal, 0));
+    QVERIFY(!view.TopVerticalBox());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QLineEdit> &box : boxes)
+        QVERIFY(box.isNull());
+    QVERIFY(view.findChildren<QLineEdit *>().isEmpty());
+}
+
+// Boxes made for a record that holds texts already show them.
+void TestGraphEditBoxes::newBoxesShowTheRecordsTexts()
+{
+    CPlotwiseDoc doc;
+    doc.EnterScreen(kScalingScreen);
+    doc.m_graph.SetAxisText(Axis::Horizontal, 0, u"0"_s);
+    doc.m_graph.SetAxisText(Axis::Vertical, 4, u"100"_s);
+    CGraphView view(&doc);
+    view.resize(400, 300);
+    view.LayOutScreen();
+    QCOMPARE(view.AxisBox(Axis::Horizontal, 0)->text(), u"0"_s);
+    QCOMPARE(view.AxisBox(Axis::Vertical, 4)->text(), u"100"_s);
+    QVERIFY(view.AxisBox(Axis::Vertical, 0)->text().isEmpty());
+    QCOMPARE(RecordTexts(doc.m_graph, Axis::Vertical), u"||||100"_s);
+}
+
+// The record keeps what was typed even when a box goes before its screen
+// does: the check reads the text, not the widget.
+void TestGraphEditBoxes::destroyedBoxKeepsItsText()
+{
+    CPlotwiseDoc doc;
+    CGraphView view(&doc);
+    view.resize(400, 300);
+    doc.EnterScreen(kScalingScreen);
+    view.OnScreenShown(kScalingScreen);
+    QTest::keyClicks(view.AxisBox(Axis::Vertical, 0), u"25"_s);
+    delete view.AxisBox(Axis::Vertical, 0);
+    QVERIFY(!view.AxisBox(Axis::Vertical, 0));
+    QCOMPARE(view.AxisBoxes(Axis::Vertical).size(), size_t(doc.m_graph.m_nYEdits));
+    QCOMPARE(doc.m_graph.AxisText(Axis::Vertical, 0), u"25"_s);
+    view.LayOutScreen(); // nothing to place there, nothing made again
+    QVERIFY(!view.AxisBox(Axis::Vertical, 0));
 }
 
 void TestGraphEditBoxes::graphFontSizes_data()

@@ -130,6 +130,7 @@ void TestGraphExport::cleanupTestCase()
 void TestGraphExport::Enter(int screen)
 {
     m_doc->EnterScreen(screen);
+    m_view->OnScreenShown(screen);
     m_view->repaint();
 }
 
@@ -554,10 +555,13 @@ void TestGraphExport::typedScaleReadsAsTyped()
             = QPointF(inside(xs, i / 2.0) * xUnit, inside(ys, i == 1 ? 0.3 : i / 2.0));
     data.m_savedPoints = data.m_points;
     const auto type = [this](Axis axis, const QStringList &values) {
-        const auto boxes = AxisBoxes(m_doc->m_graph, axis);
+        const auto boxes = m_view->AxisBoxes(axis);
         QCOMPARE(qsizetype(boxes.size()), values.size());
-        for (qsizetype i = 0; i < values.size(); ++i)
-            boxes[size_t(i)]->setText(values[i]);
+        // Typed in: an edit of the student's reaches the record.
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            boxes[size_t(i)]->selectAll();
+            boxes[size_t(i)]->insert(values[i]);
+        }
     };
     type(Axis::Horizontal, xs);
     type(Axis::Vertical, ys);

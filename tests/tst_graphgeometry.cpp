@@ -149,36 +149,35 @@ void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
     axes.SetXLabel(QString());
     axes.SetYLabel(QString());
     axes.m_bEditMode = 1;
-    axes.m_nEditCharWidth = 8;
-    axes.m_nEditCharHeight = 16;
-    axes.m_nXEdits = 2;
-    axes.m_nYEdits = 3;
-    // Boxes of a size of their own, unlike five letters of the edit font.
-    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(2, 3, QSize(44, 18));
+    axes.m_xDivisions = 1;
+    axes.m_yDivisions = 2;
+    axes.CreateEditBoxes();
+    // The boxes are five letters "E" of their font wide and one high.
+    const QSize box = EditBoxSize(EditBoxFont());
+    const QSize letter = EditCharSize(EditBoxFont());
+    QCOMPARE(box, QSize(5 * letter.width(), letter.height()));
     const QFont font = CreateGraphFont(surface);
-    QCOMPARE(MeasureXTickBox(axes, font, surface), QSize(44, 18));
-    QCOMPARE(MeasureYTickBox(axes, font, surface), QSize(44, 18));
+    QCOMPARE(MeasureXTickBox(axes, font, surface), box);
+    QCOMPARE(MeasureYTickBox(axes, font, surface), box);
     const GraphLayout layout = LayOutGraph(axes, surface, image.size());
-    QCOMPARE(layout.xTickBox, QSize(44, 18));
-    QCOMPARE(layout.yTickBox, QSize(44, 18));
+    QCOMPARE(layout.xTickBox, box);
+    QCOMPARE(layout.yTickBox, box);
     // Empty labels measure a line high.
     const int line = QFontMetrics(font, &image).height();
-    QCOMPARE(layout.plot.left(), 44 + 2 * 8 + 2 * line);
-    QCOMPARE(layout.plot.width(), 640 - layout.plot.left() - 18 - 8);
-    QCOMPARE(layout.plot.height(), 480 - 2 * line - 18 - (line + line / 2) - 2 * 16);
+    QCOMPARE(layout.plot.left(), box.width() + 2 * letter.width() + 2 * line);
+    QCOMPARE(layout.plot.width(), 640 - layout.plot.left() - box.height() - letter.width());
+    QCOMPARE(layout.plot.height(),
+        480 - 2 * line - box.height() - (line + line / 2) - 2 * letter.height());
 
-    // Boxes that are gone, or none at all, measure as the masks do outside
-    // edit mode.
-    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(2, 3, QSize());
+    // Edit mode without boxes, and no edit mode, measure as the masks do.
+    axes.RemoveEditBoxes();
+    axes.m_bEditMode = 1;
     const QSize xGone = MeasureXTickBox(axes, font, surface);
     const QSize yGone = MeasureYTickBox(axes, font, surface);
-    axes.m_pEntries.reset();
-    QCOMPARE(MeasureXTickBox(axes, font, surface), xGone);
-    QCOMPARE(MeasureYTickBox(axes, font, surface), yGone);
     axes.m_bEditMode = 0;
     QCOMPARE(MeasureXTickBox(axes, font, surface), xGone);
     QCOMPARE(MeasureYTickBox(axes, font, surface), yGone);
-    QVERIFY(xGone != QSize(44, 18) && yGone != QSize(44, 18));
+    QVERIFY(xGone != box && yGone != box);
 }
 
 void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks_data()
@@ -203,29 +202,29 @@ void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
     axes.m_xDivisions = 4;
     axes.m_yDivisions = 5;
     axes.m_bEditMode = 1;
-    axes.m_nEditCharWidth = 8;
-    axes.m_nEditCharHeight = 16;
-    const QSize box(40, 16); // logical pixels of the view
-    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(5, 6, box);
+    axes.CreateEditBoxes();
+    const QSize box = EditBoxSize(EditBoxFont()); // logical pixels of the view
+    const int w = box.width();
+    const int h = box.height();
     const GraphLayout layout = LayOutGraph(axes, surface, image.size());
     QCOMPARE(layout.pixelRatio, ratio);
-    QCOMPARE(layout.xTickBox, QSize(surface.ScalePixels(40), surface.ScalePixels(16)));
+    QCOMPARE(layout.xTickBox, QSize(surface.ScalePixels(w), surface.ScalePixels(h)));
     QCOMPARE(layout.xBoxTopLeft.size(), 5);
     QCOMPARE(layout.yBoxTopLeft.size(), 6);
     const QRect &plot = layout.plot;
     // Box i is centred under (beside) the i-th tick, in logical pixels.
     for (int i = 0; i < 5; ++i) {
         const QPoint tick = surface.ToLogical(ValueToPixel(axes, layout, 2.5 * i, -50));
-        QCOMPARE(layout.xBoxTopLeft[i], QPoint(tick.x() - 20, tick.y() + 16));
+        QCOMPARE(layout.xBoxTopLeft[i], QPoint(tick.x() - w / 2, tick.y() + h));
     }
     for (int i = 0; i < 6; ++i) {
         const QPoint tick = surface.ToLogical(ValueToPixel(axes, layout, 0, -50 + 20.0 * i));
-        QCOMPARE(layout.yBoxTopLeft[i], QPoint(tick.x() - 8 - 40, tick.y() - 8));
+        QCOMPARE(layout.yBoxTopLeft[i], QPoint(tick.x() - h / 2 - w, tick.y() - h / 2));
     }
     // The first boxes sit at the plot's bottom left corner.
     const QPoint corner = surface.ToLogical(QPoint(plot.left(), plot.top() + plot.height()));
-    QCOMPARE(layout.xBoxTopLeft.first(), corner + QPoint(-20, 16));
-    QCOMPARE(layout.yBoxTopLeft.first(), corner + QPoint(-48, -8));
+    QCOMPARE(layout.xBoxTopLeft.first(), corner + QPoint(-w / 2, h));
+    QCOMPARE(layout.yBoxTopLeft.first(), corner + QPoint(-h / 2 - w, -h / 2));
 
     // A page's layout places no boxes: they belong to the view.
     QImage page(920, 1150, QImage::Format_RGB32);
@@ -235,7 +234,8 @@ void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
     QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
     QVERIFY(printed.plot.width() > plot.width() / ratio);
     // Nor does a record without boxes.
-    axes.m_pEntries.reset();
+    axes.RemoveEditBoxes();
+    axes.m_bEditMode = 1;
     const GraphLayout without = LayOutGraph(axes, surface, image.size());
     QVERIFY(without.xBoxTopLeft.isEmpty() && without.yBoxTopLeft.isEmpty());
 }
@@ -249,9 +249,12 @@ void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
     axes.m_xRange = 10;
     axes.m_yRange = 100;
     axes.m_bEditMode = 1;
-    axes.m_nEditCharWidth = 8;
-    axes.m_nEditCharHeight = 16;
-    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(5, 5, QSize(40, 16));
+    axes.m_xDivisions = axes.m_yDivisions = 4;
+    axes.CreateEditBoxes();
+    axes.SetAxisText(Axis::Vertical, 4, QStringLiteral("100"));
+    const QStringList xTexts = axes.m_xTexts;
+    const QStringList yTexts = axes.m_yTexts;
+    const int set = axes.m_nEditBoxSet;
     QImage image = ScreenImage();
     CExactPainter surface(&image);
     QImage page(920, 1150, QImage::Format_RGB32);
@@ -260,12 +263,11 @@ void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
     const GraphLayout onScreen = LayOutGraph(axes, surface, image.size());
     const GraphLayout printed = LayOutGraph(axes, paper, QSize(460, 500));
     QVERIFY(onScreen.plot != printed.plot);
-    // Working a layout out moves no box and changes nothing in the record.
-    auto *entries = static_cast<CPlainAxisEntries *>(axes.m_pEntries.get());
-    for (int i = 0; i < 5; ++i) {
-        QVERIFY(!entries->PlacedAt(Axis::Horizontal, i));
-        QVERIFY(!entries->PlacedAt(Axis::Vertical, i));
-    }
+    // Working a layout out changes nothing in the record, its boxes' texts
+    // included.
+    QCOMPARE(axes.m_xTexts, xTexts);
+    QCOMPARE(axes.m_yTexts, yTexts);
+    QCOMPARE(axes.m_nEditBoxSet, set);
     QCOMPARE(axes.m_title, QStringLiteral("Heating curve of water"));
     QCOMPARE(axes.m_xRange, 10.0);
     QCOMPARE(axes.m_bEditMode, 1);
@@ -274,12 +276,7 @@ void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
     QCOMPARE(again.plot, onScreen.plot);
     QCOMPARE(again.xBoxTopLeft, onScreen.xBoxTopLeft);
     QCOMPARE(again.yBoxTopLeft, onScreen.yBoxTopLeft);
-    // The view moves the boxes where its layout says.
-    PlaceEditBoxes(axes, onScreen);
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(entries->PlacedAt(Axis::Horizontal, i), onScreen.xBoxTopLeft[i]);
-        QCOMPARE(entries->PlacedAt(Axis::Vertical, i), onScreen.yBoxTopLeft[i]);
-    }
+    QCOMPARE(onScreen.xBoxTopLeft.size(), 5);
 }
 
 void TestGraphGeometry::printScale_data()

@@ -323,29 +323,31 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     axes.SetXLabel(QString());
     axes.SetYLabel(QString());
     axes.m_bEditMode = 1;
-    axes.m_nEditCharWidth = 8;
-    axes.m_nEditCharHeight = 16;
-    axes.m_nXEdits = axes.m_nYEdits = 5;
-    axes.m_pEntries = std::make_unique<CAxisEditBoxes>(&view, 5, 5, QSize(40, 16), QFont());
-    delete AxisBox(axes, Axis::Horizontal, 2); // a box already gone is skipped
+    axes.CreateEditBoxes();
+    const QFont font = EditBoxFont();
+    const QSize size = EditBoxSize(font);
+    const int w = size.width();
+    const int h = size.height();
+    CAxisEditBoxes boxes(&view, axes.m_nXEdits, axes.m_nYEdits, font);
+    delete boxes.Box(Axis::Horizontal, 2); // a box already gone is skipped
     GraphLayout layout;
     const QImage image = PaintAxes(axes, QSize(640, 480), layout);
     // Painting moves no box: they wait outside the view until placed.
     for (int i = 0; i <= 4; ++i) {
-        QCOMPARE(AxisBox(axes, Axis::Vertical, i)->pos(), QPoint(-1000, -1000));
+        QCOMPARE(boxes.Box(Axis::Vertical, i)->pos(), QPoint(-1000, -1000));
         if (i != 2)
-            QCOMPARE(AxisBox(axes, Axis::Horizontal, i)->pos(), QPoint(-1000, -1000));
+            QCOMPARE(boxes.Box(Axis::Horizontal, i)->pos(), QPoint(-1000, -1000));
     }
     // The layout says where they go, and the view moves them there.
-    PlaceEditBoxes(axes, layout);
+    boxes.Place(layout);
     for (int i = 0; i <= 4; ++i) {
         const QPoint x = ValueToPixel(axes, layout, i * 2.5, 0);
         if (i != 2)
-            QCOMPARE(AxisBox(axes, Axis::Horizontal, i)->geometry(),
-                QRect(x.x() - 20, x.y() + 16, 40, 16));
+            QCOMPARE(
+                boxes.Box(Axis::Horizontal, i)->geometry(), QRect(x.x() - w / 2, x.y() + h, w, h));
         const QPoint y = ValueToPixel(axes, layout, 0, i * 25.0);
-        QCOMPARE(
-            AxisBox(axes, Axis::Vertical, i)->geometry(), QRect(y.x() - 8 - 40, y.y() - 8, 40, 16));
+        QCOMPARE(boxes.Box(Axis::Vertical, i)->geometry(),
+            QRect(y.x() - h / 2 - w, y.y() - h / 2, w, h));
     }
     // No value text: below the frame and left of it, only black pane.
     const int b = layout.plot.top() + layout.plot.height();
@@ -354,7 +356,7 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
 
     // A printed page's layout places no box: the boxes stay where the
     // screen's put them.
-    const QRect placed = AxisBox(axes, Axis::Vertical, 4)->geometry();
+    const QRect placed = boxes.Box(Axis::Vertical, 4)->geometry();
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     GraphLayout printed;
     {
@@ -362,8 +364,8 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
         printed = DrawAxes(surface, axes, QSize(460, 575));
     }
     QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
-    PlaceEditBoxes(axes, printed);
-    QCOMPARE(AxisBox(axes, Axis::Vertical, 4)->geometry(), placed);
+    boxes.Place(printed);
+    QCOMPARE(boxes.Box(Axis::Vertical, 4)->geometry(), placed);
 }
 
 void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()

@@ -10,6 +10,7 @@
 
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphprinting.h"
@@ -81,11 +82,10 @@ LessonState Snapshot(const CPlotwiseDoc &doc, const CGraphView &view)
         data.m_studentLine.x2(), data.m_studentLine.y2());
     s.flags = { data.m_bShowStudentLine, data.m_bShowCorrectLine, data.m_bShowSavedLine,
         data.m_bShowDifferentials, doc.m_graph.m_bEditMode };
-    const CGraphAxes &axes = doc.m_graph;
     s.plot = view.Layout().plot;
     s.printScale = view.Layout().printScale;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
-        for (const auto &box : AxisBoxes(axes, axis)) {
+        for (const auto &box : view.AxisBoxes(axis)) {
             s.boxes.append(box->geometry());
             s.boxTexts.append(box->text());
         }
@@ -136,8 +136,11 @@ QRect ExpectedPlot(const CGraphAxes &axes, const QPrinter &printer, int *scale)
     extents.xTickBox = MeasureXTickBox(axes, font, surface);
     extents.yTickBox = MeasureYTickBox(axes, font, surface);
     extents.editMode = axes.m_bEditMode != 0;
-    extents.editCharWidth = surface.ScalePixels(axes.m_nEditCharWidth);
-    extents.editCharHeight = surface.ScalePixels(axes.m_nEditCharHeight);
+    if (extents.editMode) {
+        const QSize letter = EditCharSize(EditBoxFont());
+        extents.editCharWidth = surface.ScalePixels(letter.width());
+        extents.editCharHeight = surface.ScalePixels(letter.height());
+    }
     return PlotAreaFromExtents(kClient, *scale, extents);
 }
 
@@ -246,6 +249,7 @@ void TestGraphPrinting::TestForPrinter()
 void TestGraphPrinting::Enter(int screen)
 {
     m_doc->EnterScreen(screen);
+    m_view->OnScreenShown(screen);
     m_view->repaint();
 }
 
@@ -437,7 +441,7 @@ void TestGraphPrinting::editModePageHasNoValues()
     // without values, and the boxes stay where the screen put them.
     Enter(4);
     QVERIFY(m_doc->m_graph.m_bEditMode);
-    for (const auto &box : AxisBoxes(m_doc->m_graph, Axis::Horizontal))
+    for (const auto &box : m_view->AxisBoxes(Axis::Horizontal))
         box->setText(QStringLiteral("88"));
     const LessonState before = Snapshot(*m_doc, *m_view);
     const QString path = UsePdfPrinter(QStringLiteral("edit.pdf"));

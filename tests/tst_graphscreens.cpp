@@ -151,23 +151,23 @@ void TestGraphScreens::everyScreen()
     }
     if (axes.m_bEditMode) {
         // The boxes stand at their ticks, and no value text is drawn.
-        QCOMPARE(int(AxisBoxes(axes, Axis::Horizontal).size()), axes.m_xDivisions + 1);
+        QCOMPARE(int(m_view->AxisBoxes(Axis::Horizontal).size()), axes.m_xDivisions + 1);
         for (int i = 0; i <= axes.m_xDivisions; ++i) {
-            const QLineEdit *box = AxisBoxes(axes, Axis::Horizontal)[std::size_t(i)];
+            const QLineEdit *box = m_view->AxisBoxes(Axis::Horizontal)[std::size_t(i)];
             const double v = i * (axes.m_xRange / axes.m_xDivisions) + axes.m_xMin;
             const QPoint tick = ValueToPixel(axes, layout, v, axes.m_yMin);
             QCOMPARE(box->pos(), QPoint(tick.x() - box->width() / 2, tick.y() + box->height()));
         }
-        QCOMPARE(int(AxisBoxes(axes, Axis::Vertical).size()), axes.m_yDivisions + 1);
+        QCOMPARE(int(m_view->AxisBoxes(Axis::Vertical).size()), axes.m_yDivisions + 1);
         for (int i = 0; i <= axes.m_yDivisions; ++i) {
-            const QLineEdit *box = AxisBoxes(axes, Axis::Vertical)[std::size_t(i)];
+            const QLineEdit *box = m_view->AxisBoxes(Axis::Vertical)[std::size_t(i)];
             const double v = i * (axes.m_yRange / axes.m_yDivisions) + axes.m_yMin;
             const QPoint tick = ValueToPixel(axes, layout, axes.m_xMin, v);
             QCOMPARE(box->pos(),
                 QPoint(tick.x() - box->height() / 2 - box->width(), tick.y() - box->height() / 2));
         }
         QCOMPARE(CountColour(picture, frame,
-                     QRect(0, b + 1, 700, AxisBoxes(axes, Axis::Horizontal)[0]->height() * 2)),
+                     QRect(0, b + 1, 700, m_view->AxisBoxes(Axis::Horizontal)[0]->height() * 2)),
             0);
         QCOMPARE(CountColour(picture, frame, QRect(0, t, l - 1, layout.plot.height())), 0);
     } else {
@@ -196,12 +196,13 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
 {
     QFETCH(int, screen);
     m_doc->EnterScreen(screen);
+    m_view->OnScreenShown(screen);
     QImage page(1400, 1900, QImage::Format_RGB32);
     page.setDotsPerMeterX(7874); // 200 dpi, 7 pixels per millimetre
     page.setDotsPerMeterY(7874);
     page.fill(Qt::white);
     QList<QRect> boxes;
-    for (const auto &box : AxisBoxes(m_doc->m_graph, Axis::Horizontal))
+    for (const auto &box : m_view->AxisBoxes(Axis::Horizontal))
         boxes.append(box->geometry());
     GraphLayout layout;
     {
@@ -214,8 +215,8 @@ void TestGraphScreens::everyGraphPrintsBlackOnWhite()
     const int black = CountColour(page, kBlack, page.rect());
     QCOMPARE(black + CountColour(page, kWhite, page.rect()), 1400 * 1900);
     QVERIFY(black > 2000);
-    for (std::size_t i = 0; i < AxisBoxes(m_doc->m_graph, Axis::Horizontal).size(); ++i)
-        QCOMPARE(AxisBoxes(m_doc->m_graph, Axis::Horizontal)[i]->geometry(), boxes[qsizetype(i)]);
+    for (std::size_t i = 0; i < m_view->AxisBoxes(Axis::Horizontal).size(); ++i)
+        QCOMPARE(m_view->AxisBoxes(Axis::Horizontal)[i]->geometry(), boxes[qsizetype(i)]);
 }
 
 namespace {

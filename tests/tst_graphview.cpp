@@ -68,11 +68,11 @@ std::pair<QImage, GraphLayout> FreshPaint(const CGraphView &view, const CPlotwis
     return { image, layout };
 }
 
-// Where the boxes of an axis stand now.
-QList<QPoint> BoxPlaces(const CPlotwiseDoc &doc, Axis axis)
+// Where the view's boxes of an axis stand now; empty while it has none.
+QList<QPoint> BoxPlaces(const CGraphView &view, Axis axis)
 {
     QList<QPoint> places;
-    for (const auto &box : AxisBoxes(doc.m_graph, axis))
+    for (const auto &box : view.AxisBoxes(axis))
         places.append(box ? box->pos() : QPoint());
     return places;
 }
@@ -125,13 +125,18 @@ private slots:
 void TestGraphView::newViewRegistersItself()
 {
     CPlotwiseDoc doc;
-    QVERIFY(!doc.m_graph.m_makeEntries);
     {
         CGraphView view(&doc);
-        // The view makes the axis boxes of its document's scaling exercises.
-        QVERIFY(doc.m_graph.m_makeEntries);
         QCOMPARE(view.GetDocument(), &doc);
         QVERIFY(view.testAttribute(Qt::WA_OpaquePaintEvent));
+        // The view makes the axis boxes of its document's scaling exercises
+        // as its own children, when it lays such a screen out.
+        QVERIFY(!view.AxisEditBoxes());
+        doc.EnterScreen(4);
+        QVERIFY(!view.AxisEditBoxes());
+        view.LayOutScreen();
+        QVERIFY(view.AxisEditBoxes());
+        QCOMPARE(view.AxisBox(Axis::Vertical, 0)->parentWidget(), &view);
     }
 }
 
@@ -327,15 +332,13 @@ void TestGraphView::shownScreenIsLaidOutBeforeItsPaint()
     QCoreApplication::processEvents();
     const QRect lineScreenPlot = view.Layout().plot;
 
-    doc.EnterScreen(4); // a scaling exercise: boxes made outside the view
-    const QList<QPoint> waiting = BoxPlaces(doc, Axis::Vertical);
-    QVERIFY(!waiting.isEmpty());
-    for (const QPoint &place : waiting)
-        QCOMPARE(place, QPoint(-1000, -1000));
+    doc.EnterScreen(4); // a scaling exercise: the record holds its boxes' texts
+    QVERIFY(BoxPlaces(view, Axis::Vertical).isEmpty());
     view.OnScreenShown(4);
-    // No event has run: no paint, and the boxes are in place already.
-    QCOMPARE(BoxPlaces(doc, Axis::Vertical), view.Layout().yBoxTopLeft);
-    QCOMPARE(BoxPlaces(doc, Axis::Horizontal), view.Layout().xBoxTopLeft);
+    // No event has run: no paint, and the boxes are made and in place
+    // already.
+    QCOMPARE(BoxPlaces(view, Axis::Vertical), view.Layout().yBoxTopLeft);
+    QCOMPARE(BoxPlaces(view, Axis::Horizontal), view.Layout().xBoxTopLeft);
     QCOMPARE(view.Layout().yBoxTopLeft.size(), doc.m_graph.m_nYEdits);
     QVERIFY(view.Layout().plot != lineScreenPlot);
     // The paint then draws with that layout, the same as a fresh one.
@@ -387,13 +390,24 @@ void TestGraphView::documentChangedUntoldIsLaidOutBeforeItIsDrawn()
     const auto [fresh, layout] = FreshPaint(view, doc);
     QCOMPARE(view.Layout().plot, layout.plot);
     QCOMPARE(view.Picture(), fresh);
-    // The paint moved no box and changed nothing in the model.
-    for (const QPoint &place : BoxPlaces(doc, Axis::Horizontal))
-        QCOMPARE(place, QPoint(-1000, -1000));
+    // The paint made no box and changed nothing in the model.
+    QVERIFY(BoxPlaces(view, Axis::Horizontal).isEmpty());
     QCOMPARE(ModelSnapshot(doc), model);
     QCoreApplication::processEvents();
-    QCOMPARE(BoxPlaces(doc, Axis::Horizontal), view.Layout().xBoxTopLeft);
-    QCOMPARE(BoxPlaces(doc, Axis::Vertical), view.Layout().yBoxTopLeft);
+    QCOMPARE(BoxPlaces(view, Axis::Horizontal), view.Layout().xBoxTopLeft);
+    QCOMPARE(BoxPlaces(view, Axis::Vertical), view.Layout().yBoxTopLeft);
+    QCOMPARE(view.Layout().xBoxTopLeft.size(), doc.m_graph.m_nXEdits);
+
+    // Back to a screen without boxes, untold: the boxes go once the paint
+    // is over, hidden at once and deleted later.
+    const QPointer<QLineEdit> box = view.AxisBox(Axis::Horizontal, 0);
+    doc.EnterScreen(38);
+    view.repaint();
+    QVERIFY(box && box->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!view.AxisEditBoxes());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(box.isNull());
 }
 
 QTEST_MAIN(TestGraphView)

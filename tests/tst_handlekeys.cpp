@@ -401,8 +401,7 @@ void TestHandleKeys::focusGoesWhereTheScreensWorkIs()
     QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
     PressTimes(Qt::Key_Return, 3);
     QCOMPARE(run.Screen(), 4);
-    const CGraphAxes &axes = run.Doc().m_graph;
-    QLineEdit *top = AxisBoxes(axes, Axis::Vertical).back();
+    QLineEdit *top = run.Graph().AxisBoxes(Axis::Vertical).back();
     QCOMPARE(QApplication::focusWidget(), top);
     // A failed check keeps the student in the box typed into.
     QTest::keyClicks(top, QStringLiteral("7"));
@@ -479,28 +478,29 @@ void TestHandleKeys::paneKeysReachTheAxisBoxes()
     QVERIFY(Started(run));
     EnterScreen(run, 4);
     const CGraphAxes &axes = run.Doc().m_graph;
-    QVERIFY(!AxisBoxes(axes, Axis::Vertical).empty() && !AxisBoxes(axes, Axis::Horizontal).empty());
-    QTRY_VERIFY(AxisBoxes(axes, Axis::Vertical).back()->hasFocus());
+    QVERIFY(!run.Graph().AxisBoxes(Axis::Vertical).empty()
+        && !run.Graph().AxisBoxes(Axis::Horizontal).empty());
+    QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(Qt::Key_F6);
-    QVERIFY(AxisBoxes(axes, Axis::Vertical).back()->hasFocus());
+    QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_Tab);
-    QVERIFY(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
+    QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     Press(Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    QVERIFY(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
-    QCOMPARE(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 2)->text(), QStringLiteral("12"));
+    QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
+    QCOMPARE(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->text(), QStringLiteral("12"));
     // A new scaling screen: its top box again, the one its set-up focused.
     Press(Qt::Key_F6);
     EnterScreen(run, 6);
-    QTRY_VERIFY(AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->hasFocus());
+    QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
     Press(Qt::Key_F6);
-    QVERIFY(AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->hasFocus());
+    QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
 }
 
 void TestHandleKeys::spaceStepsThroughTheHandles()

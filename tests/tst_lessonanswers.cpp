@@ -246,7 +246,11 @@ bool TypeInto(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double>
         auto *pBox = qobject_cast<CGraphEdit *>(boxes[size_t(i)].data());
         if (!pBox || !pBox->Fits(text))
             return false;
-        pBox->setText(text);
+        // Typed over whatever the box holds, as an edit of the student's.
+        pBox->selectAll();
+        pBox->insert(text);
+        if (pBox->text() != text)
+            return false;
     }
     return true;
 }
@@ -269,6 +273,9 @@ private:
     {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
+        // The view makes the screen's boxes as it does when a screen is
+        // shown.
+        m_pView->LayOutScreen();
         // The edit boxes of the screen left go once no event uses them, and
         // new boxes post their own events: a loop without an event loop
         // delivers them here, or they pile up.
@@ -552,8 +559,8 @@ private slots:
                 *std::max_element(xs.begin(), xs.end()), axes.m_nXEdits);
             const QList<double> V = Recipe(*std::min_element(ys.begin(), ys.end()),
                 *std::max_element(ys.begin(), ys.end()), axes.m_nYEdits);
-            if (!TypeInto(AxisBoxes(axes, Axis::Horizontal), H)
-                || !TypeInto(AxisBoxes(axes, Axis::Vertical), V)) {
+            if (!TypeInto(m_pView->AxisBoxes(Axis::Horizontal), H)
+                || !TypeInto(m_pView->AxisBoxes(Axis::Vertical), V)) {
                 if (firstRejection.isEmpty())
                     firstRejection = u"seed %1: boxes cannot take the values"_s.arg(seed);
                 continue;

@@ -52,7 +52,7 @@ void Enter(RunningApp &run, int n)
 bool PassScaling(RunningApp &run, ModalAnswers &answers)
 {
     int exponent = 0;
-    if (!TypeCorrectScaling(run.Doc(), &exponent))
+    if (!TypeCorrectScaling(run, &exponent))
         return false;
     if (run.Screen() == 9)
         answers.Then(ChooseExponent(exponent));
@@ -164,7 +164,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     // Reversed vertical values.
     CGraphAxes &axes = run.Doc().m_graph;
     for (int i = 0; i < axes.m_nYEdits; ++i)
-        QTest::keyClicks(AxisBoxes(axes, Axis::Vertical)[i], QString::number(1000 - 250 * i));
+        QTest::keyClicks(run.Graph().AxisBoxes(Axis::Vertical)[i], QString::number(1000 - 250 * i));
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
@@ -174,9 +174,12 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     QVERIFY(answers.m_shown.last().startsWith(
         QStringLiteral("The vertical axis scaling values are reversed.")));
     // Not a number in the first horizontal box.
-    for (int i = 0; i < axes.m_nYEdits; ++i)
-        AxisBoxes(axes, Axis::Vertical)[i]->clear();
-    QTest::keyClicks(AxisBoxes(axes, Axis::Horizontal)[0], QStringLiteral("abc"));
+    for (int i = 0; i < axes.m_nYEdits; ++i) {
+        QLineEdit *box = run.Graph().AxisBoxes(Axis::Vertical)[i];
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+    }
+    QTest::keyClicks(run.Graph().AxisBoxes(Axis::Horizontal)[0], QStringLiteral("abc"));
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
@@ -247,7 +250,7 @@ void TestLessonFlow::acceptingRepeatStaysWithFreshData()
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
     // New, empty boxes; the exercise can be passed again.
-    QVERIFY(AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->text().isEmpty());
+    QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->text().isEmpty());
     QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     QCOMPARE(answers.Unexpected(), 0);
@@ -259,7 +262,7 @@ void TestLessonFlow::cancelledExponentDialogKeepsScreen()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 9);
-    QVERIFY(TypeCorrectScaling(run.Doc()));
+    QVERIFY(TypeCorrectScaling(run));
     answers.Then(PressEsc);
     ClickForward(run);
     QCOMPARE(run.Screen(), 9);
@@ -276,7 +279,7 @@ void TestLessonFlow::wrongExponentSendsBackFromFollowUp()
     ModalAnswers answers;
     Enter(run, 9);
     int exponent = 0;
-    QVERIFY(TypeCorrectScaling(run.Doc(), &exponent));
+    QVERIFY(TypeCorrectScaling(run, &exponent));
     // The dialog offers the exponents -7 to 7 with 0 chosen.
     bool zeroChosen = false;
     QString instructions;

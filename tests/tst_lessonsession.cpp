@@ -2,7 +2,6 @@
 // The lesson session without a window: what it tells its views, and when.
 // The checks run for real on the screens' own data, answered by a recording
 // student.
-#include "exercise/axisentries.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "grading/feedback.h"
@@ -46,21 +45,22 @@ public:
 // A line far too steep for any exercise's points.
 const QLineF kSteepLine(0, 0, 0.001, 1000);
 
-// Types the right scale values into the plain boxes of the scaling exercise
+// Types the right scale values into the boxes of the scaling exercise
 // on screen; false when the data give none.
-bool TypeCorrectScaling(CPlotwiseDoc &doc)
+bool TypeCorrectScaling(CLessonSession &session)
 {
-    CGraphAxes &axes = doc.m_graph;
-    if (!axes.m_pEntries)
+    const CPlotwiseDoc &doc = session.Document();
+    const CGraphAxes &axes = doc.m_graph;
+    if (!axes.HasEditBoxes())
         return false;
     const auto [x, y]
         = shelltest::CorrectScaling(doc.m_dataSet, [](const QString &) { return true; });
     if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
         return false;
     for (int i = 0; i < axes.m_nXEdits; ++i)
-        axes.m_pEntries->SetText(Axis::Horizontal, i, QString::number(x[i]));
+        session.SetAxisText(Axis::Horizontal, i, QString::number(x[i]));
     for (int i = 0; i < axes.m_nYEdits; ++i)
-        axes.m_pEntries->SetText(Axis::Vertical, i, QString::number(y[i]));
+        session.SetAxisText(Axis::Vertical, i, QString::number(y[i]));
     return true;
 }
 
@@ -112,6 +112,32 @@ private slots:
             QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));
         QVERIFY(!session.CanGoBack());
         QVERIFY(session.CanGoForward());
+    }
+
+    // What the student types into an axis box reaches the record's texts,
+    // which the check reads; a box the screen does not have takes nothing,
+    // and typing tells the views of nothing new.
+    void axisTextsGoIntoTheRecord()
+    {
+        RecordingStudent student;
+        CLessonSession session(student);
+        session.Document().EnterScreen(4);
+        SignalLog log(session);
+        session.SetAxisText(Axis::Vertical, 4, QStringLiteral("100"));
+        session.SetAxisText(Axis::Horizontal, 0, QStringLiteral("0"));
+        session.SetAxisText(Axis::Horizontal, 5, QStringLiteral("9"));
+        session.SetAxisText(Axis::Vertical, -1, QStringLiteral("9"));
+        const CGraphAxes &axes = session.Document().m_graph;
+        QCOMPARE(axes.m_yTexts.join(u'|'), QStringLiteral("||||100"));
+        QCOMPARE(axes.m_xTexts.join(u'|'), QStringLiteral("0||||"));
+        QVERIFY(log.m_events.isEmpty());
+        // Left empty but for the top value: the check finds a fault.
+        session.Forward();
+        QCOMPARE(session.Screen(), 4);
+        QVERIFY(IsScalingFault(ResultCode(session.LastScalingResult())));
+        // The check read the texts and left them as typed, to be put right.
+        QCOMPARE(axes.m_yTexts.join(u'|'), QStringLiteral("||||100"));
+        QCOMPARE(axes.m_xTexts.join(u'|'), QStringLiteral("0||||"));
     }
 
     // Each move shows the screen it lands on once, and then the commands'
@@ -460,7 +486,7 @@ private slots:
         QVERIFY(IsScalingFault(ResultCode(fault)));
         QCOMPARE(first.Messages().size(), 1);
         QCOMPARE(right.LastScalingResult(), 0);
-        QVERIFY(TypeCorrectScaling(right.Document()));
+        QVERIFY(TypeCorrectScaling(right));
         right.Forward();
         QCOMPARE(right.LastScalingResult(), int(ResultCode::Correct));
         QCOMPARE(right.Screen(), 5);

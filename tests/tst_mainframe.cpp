@@ -395,7 +395,7 @@ void TestMainFrame::axisBoxesAskTheFramesActions()
     run.ShowScreen(4);
     const CGraphAxes &axes = run.Doc().m_graph;
     QVERIFY(axes.m_nYEdits > 0);
-    auto *box = qobject_cast<CGraphEdit *>(AxisBox(axes, Axis::Vertical, axes.m_nYEdits - 1));
+    auto *box = qobject_cast<CGraphEdit *>(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 1));
     QVERIFY(box);
     QCOMPARE(box->window(), &run.Frame());
     QCOMPARE(AcceleratorCommand(key).has_value(), accelerator);
@@ -446,7 +446,7 @@ void TestMainFrame::menuKeysDoWhatTheMenuSays()
     } else if (where == u"Forward") {
         target = run.Control().m_btnForward;
     } else if (where == u"box") {
-        box = AxisBoxes(run.Doc().m_graph, Axis::Vertical).back();
+        box = run.Graph().AxisBoxes(Axis::Vertical).back();
         QVERIFY(box);
         QTest::keyClicks(box, u"12"_s);
         target = box;

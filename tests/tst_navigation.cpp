@@ -407,7 +407,7 @@ void TestNavigation::keypadWithEditBoxFocused()
     Enter(run, 4);
     CGraphAxes &axes = run.Doc().m_graph;
     QCOMPARE(axes.m_nYEdits, 5);
-    QLineEdit *top = AxisBoxes(axes, Axis::Vertical).back();
+    QLineEdit *top = run.Graph().AxisBoxes(Axis::Vertical).back();
     QVERIFY(top);
     top->setFocus();
     QTest::keyClicks(top, QStringLiteral("12"));

@@ -104,19 +104,20 @@ void TestPlotwiseDoc::entryReplacesEditBoxes()
     CPlotwiseDoc doc;
     doc.EnterScreen(4);
     QCOMPARE(doc.m_graph.m_bEditMode, 1);
-    QVERIFY(doc.m_graph.m_pEntries);
-    QCOMPARE(doc.m_graph.m_pEntries->Count(Axis::Horizontal), 5);
-    doc.m_graph.m_pEntries->SetText(Axis::Vertical, 4, u"100"_s);
+    QVERIFY(doc.m_graph.HasEditBoxes());
+    QCOMPARE(doc.m_graph.m_xTexts.size(), qsizetype(5));
+    doc.m_graph.SetAxisText(Axis::Vertical, 4, u"100"_s);
+    const int set = doc.m_graph.m_nEditBoxSet;
 
     doc.EnterScreen(4);
-    QVERIFY(doc.m_graph.m_pEntries);
-    QCOMPARE(doc.m_graph.m_pEntries->Count(Axis::Vertical), 5);
-    QVERIFY(doc.m_graph.m_pEntries->Text(Axis::Vertical, 4).isEmpty());
+    QVERIFY(doc.m_graph.HasEditBoxes());
+    QVERIFY(doc.m_graph.m_nEditBoxSet != set);
+    QCOMPARE(doc.m_graph.m_yTexts.size(), qsizetype(5));
+    QVERIFY(doc.m_graph.AxisText(Axis::Vertical, 4).isEmpty());
 
     doc.EnterScreen(5);
     QCOMPARE(doc.m_graph.m_bEditMode, 0);
-    QVERIFY(!doc.m_graph.m_pEntries);
-    QVERIFY(!doc.m_graph.m_pEditFont);
+    QVERIFY(!doc.m_graph.HasEditBoxes());
 }
 
 void TestPlotwiseDoc::entryResetsFailedAttemptsLast()

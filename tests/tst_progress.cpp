@@ -90,7 +90,7 @@ bool WalkTo(RunningApp &run, ModalAnswers &answers, int stop)
         const int n = run.Screen();
         if (IsScalingExercise(n)) {
             int exponent = 0;
-            if (!TypeCorrectScaling(run.Doc(), &exponent))
+            if (!TypeCorrectScaling(run, &exponent))
                 return false;
             if (n == 9)
                 answers.Then(ChooseExponent(exponent));

@@ -124,12 +124,12 @@ private slots:
         Enter(screen);
         CGraphAxes &axes = m_pDoc->m_graph;
         // The boxes are the view's own.
-        QCOMPARE(AxisBoxes(axes, Axis::Vertical).front()->parentWidget(), m_pView.get());
+        QCOMPARE(m_pView->AxisBoxes(Axis::Vertical).front()->parentWidget(), m_pView.get());
         const Extent e = DataExtent(m_pDoc->m_dataSet.m_points.points);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         const QList<double> H = NiceValues(e.xLo, e.xHi);
-        TypeValues(AxisBoxes(axes, Axis::Vertical), V);
-        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
+        TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
+        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
 
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 0);
         QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
@@ -164,8 +164,8 @@ private slots:
         // Reversed vertical values.
         QList<double> reversed = V;
         std::reverse(reversed.begin(), reversed.end());
-        TypeValues(AxisBoxes(axes, Axis::Vertical), reversed);
-        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
+        TypeValues(m_pView->AxisBoxes(Axis::Vertical), reversed);
+        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 3);
         QCOMPARE(recorder.Last(),
             QStringLiteral(
@@ -177,8 +177,8 @@ private slots:
                 "set."));
 
         // A word in the third horizontal box.
-        TypeValues(AxisBoxes(axes, Axis::Vertical), V);
-        Type(AxisBoxes(axes, Axis::Horizontal)[2], QStringLiteral("abc"));
+        TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
+        Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QStringLiteral("abc"));
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 7);
         QVERIFY2(recorder.Last().startsWith(
                      QStringLiteral("The text \"abc\" you entered in the horizontal axis box "
@@ -188,18 +188,18 @@ private slots:
 
         // A decimal comma, typed into a box as a student from a country that
         // writes one would: the message says how to write the number.
-        Type(AxisBoxes(axes, Axis::Horizontal)[2], QStringLiteral("3,0"));
+        Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QStringLiteral("3,0"));
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 7);
         QVERIFY2(recorder.Last().contains(
                      QStringLiteral("does not represent a number.\n\nWrite a decimal point, not "
                                     "a comma: type 3.0 for 3,0.\n\nDelete this text")),
             qPrintable(recorder.Last()));
-        Type(AxisBoxes(axes, Axis::Horizontal)[2], QString::number(H[2]));
+        Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QString::number(H[2]));
 
         // A horizontal range that stops short of the last point.
         for (double &h : H)
             h -= std::ceil(e.xHi - e.xLo);
-        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
+        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
         QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 9);
         QCOMPARE(recorder.Last().section(u'\n', 0, 2),
             QStringLiteral("The horizontal axis range\n\n")
@@ -222,8 +222,8 @@ private slots:
         const Extent e = DataExtent(data.m_savedPoints.points, 0.1);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         const QList<double> H = NiceValues(e.xLo, e.xHi);
-        TypeValues(AxisBoxes(axes, Axis::Vertical), V);
-        TypeValues(AxisBoxes(axes, Axis::Horizontal), H);
+        TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
+        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
 
         // With the exponent 0 the typed values are a thousand times too
         // large and miss the first point; the message gives the range as

@@ -648,11 +648,11 @@ void TestScreenTexts::recipeExamplesPassTheCheck()
         data.m_nExponent = -4;
         data.m_nChosenExponent = -4;
     }
-    axes.m_nXEdits = axes.m_nYEdits = 5;
-    axes.m_pEntries = std::make_unique<CPlainAxisEntries>(5, 5, QSize(40, 16));
+    axes.m_xDivisions = axes.m_yDivisions = 4;
+    axes.CreateEditBoxes();
     const auto type = [&axes](Axis axis, const QList<double> &typed) {
         for (int i = 0; i < typed.size(); ++i)
-            axes.m_pEntries->SetText(axis, i, QString::number(typed[i]));
+            axes.SetAxisText(axis, i, QString::number(typed[i]));
     };
     type(Axis::Horizontal, horizontal ? values : other);
     type(Axis::Vertical, horizontal ? other : values);

@@ -105,7 +105,7 @@ void TestGraphEditX11::keypadKeysTypeNothing()
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     view->repaint();
-    QLineEdit *top = AxisBoxes(doc.m_graph, Axis::Vertical).back();
+    QLineEdit *top = view->AxisBoxes(Axis::Vertical).back();
     QTRY_COMPARE(QApplication::focusWidget(), top);
 
     QVERIFY(Xdotool({ u"type"_s, u"--delay"_s, u"20"_s, u"12"_s }));

@@ -156,7 +156,7 @@ void TestX11Keys::keysReachCommandsFromEditBox()
     // With the top box of scaling exercise 1 focused.
     run.Doc().EnterScreen(4);
     run.ShowScreen(4);
-    QPointer<QLineEdit> box = AxisBoxes(run.Doc().m_graph, Axis::Vertical).back();
+    QPointer<QLineEdit> box = run.Graph().AxisBoxes(Axis::Vertical).back();
     QTRY_VERIFY(box && box->hasFocus());
     bool typed = false;
     Xdotool({ u"type"_s, u"12"_s }, &typed);
@@ -180,8 +180,8 @@ void TestX11Keys::keysReachCommandsFromEditBox()
     // A lesson key from a box.
     run.Doc().EnterScreen(4);
     run.ShowScreen(4);
-    QTRY_VERIFY(!AxisBoxes(run.Doc().m_graph, Axis::Vertical).empty()
-        && AxisBoxes(run.Doc().m_graph, Axis::Vertical).back()->hasFocus());
+    QTRY_VERIFY(!run.Graph().AxisBoxes(Axis::Vertical).empty()
+        && run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     QVERIFY(PressKey(u"ctrl+3"_s));
     QTRY_COMPARE(run.Screen(), 23);
     QCOMPARE(answers.Unexpected(), 0);

@@ -11,7 +11,6 @@
 #include "app/plotwiseapp.h"
 #include "app/workspacepane.h"
 #include "exercise/graphaxes.h"
-#include "graph/grapheditboxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "session/lessonsession.h"
@@ -255,18 +254,6 @@ void CMainFrame::SwitchPane()
         FocusGraphPane();
 }
 
-namespace {
-
-// The axis box that the focus goes to first on a scaling exercise, or null.
-QWidget *TopVerticalBox(const CGraphAxes &axes)
-{
-    if (!axes.m_bEditMode || !axes.m_pEntries)
-        return nullptr;
-    return AxisBox(axes, Axis::Vertical, axes.m_pEntries->Count(Axis::Vertical) - 1);
-}
-
-} // namespace
-
 void CMainFrame::FocusGraphPane()
 {
     CGraphView *graph = GetGraphView();
@@ -276,11 +263,10 @@ void CMainFrame::FocusGraphPane()
     // The graph view keeps the last of its children that had the focus; the
     // boxes of a screen left since are gone from it.
     QWidget *last = graph->focusWidget();
-    const CGraphAxes &axes = m_pSession->Document().m_graph;
     if (last && last != graph && graph->isAncestorOf(last) && last->isVisible()
         && last->isEnabled())
         target = last;
-    else if (QWidget *top = TopVerticalBox(axes))
+    else if (QWidget *top = graph->TopVerticalBox())
         target = top;
     target->setFocus(Qt::OtherFocusReason);
     graph->SetFocusVisible(true);
@@ -301,7 +287,7 @@ void CMainFrame::FocusScreenWork(int n)
     if (n == m_nFocusedScreen && !stranded)
         return;
     m_nFocusedScreen = n;
-    QWidget *target = TopVerticalBox(doc.m_graph);
+    QWidget *target = graph->TopVerticalBox();
     if (!target && doc.m_dataSet.m_bFitLine)
         target = graph;
     if (!target)

@@ -2,16 +2,6 @@
 #include "exercise/graphaxes.h"
 
 #include "platform/format.h"
-#include "platform/graphfont.h"
-
-#include <QFontMetrics>
-
-namespace {
-
-// A box is this many letters "E" wide.
-constexpr int kEditWidthInChars = 5;
-
-} // namespace
 
 CGraphAxes::CGraphAxes()
     : m_xFormat(QStringLiteral("%4.1f"))
@@ -21,10 +11,7 @@ CGraphAxes::CGraphAxes()
 {
 }
 
-CGraphAxes::~CGraphAxes()
-{
-    RemoveEditBoxes();
-}
+CGraphAxes::~CGraphAxes() = default;
 
 void CGraphAxes::ResetForScreen()
 {
@@ -69,25 +56,29 @@ int CGraphAxes::TypedDecimals(const QString &text)
 
 void CGraphAxes::CreateEditBoxes()
 {
-    m_pEntries.reset();
-    m_pEditFont = std::make_unique<QFont>(platform::MakeGraphFont(platform::ScreenLogPixelsY()));
-    const QFontMetrics metrics(*m_pEditFont);
-    m_nEditCharWidth = metrics.horizontalAdvance(u'E');
-    m_nEditCharHeight = metrics.height();
-
     m_nXEdits = m_xDivisions + 1;
     m_nYEdits = m_yDivisions + 1;
-    const QSize boxSize(kEditWidthInChars * m_nEditCharWidth, m_nEditCharHeight);
-    if (m_makeEntries)
-        m_pEntries = m_makeEntries(*this, m_nXEdits, m_nYEdits, boxSize);
-    if (!m_pEntries)
-        m_pEntries = std::make_unique<CPlainAxisEntries>(m_nXEdits, m_nYEdits, boxSize);
-    m_pEntries->Focus(Axis::Vertical, m_pEntries->Count(Axis::Vertical) - 1);
+    m_xTexts = QStringList(qMax(m_nXEdits, 0), QString());
+    m_yTexts = QStringList(qMax(m_nYEdits, 0), QString());
+    ++m_nEditBoxSet;
 }
 
 void CGraphAxes::RemoveEditBoxes()
 {
     m_bEditMode = 0;
-    m_pEntries.reset();
-    m_pEditFont.reset();
+    m_xTexts.clear();
+    m_yTexts.clear();
+}
+
+QString CGraphAxes::AxisText(Axis axis, int i) const
+{
+    const QStringList &texts = axis == Axis::Horizontal ? m_xTexts : m_yTexts;
+    return i >= 0 && i < texts.size() ? texts[i] : QString();
+}
+
+void CGraphAxes::SetAxisText(Axis axis, int i, const QString &text)
+{
+    QStringList &texts = axis == Axis::Horizontal ? m_xTexts : m_yTexts;
+    if (i >= 0 && i < texts.size())
+        texts[i] = text;
 }

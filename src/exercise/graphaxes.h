@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/axisentries.h"
-
 #include <QColor>
-#include <QFont>
 #include <QString>
-#include <memory>
+#include <QStringList>
+
+enum class Axis {
+    Horizontal, // boxes from the left
+    Vertical, // boxes from the bottom
+};
 
 // How the current screen's graph is framed: title and labels, colours, axis
 // ranges and divisions, tick value formats, and the axis edit boxes. Where a
 // picture puts these is not kept here: each surface lays the graph out for
 // itself (graph/graphlayout.h), and painting leaves the record as it is.
 //
-// The record owns the axis edit boxes while a scaling exercise is on screen,
-// through CAxisEntries, so that the boxes live and die with the exercise that
-// made them. The graph view installs the maker of boxes the student can type
-// into; a record without one makes plain entries.
+// Of the axis edit boxes of a scaling exercise the record keeps what the
+// check needs: how many boxes each axis has and the text typed into each.
+// The widgets are the graph view's own: it makes them for each new set of
+// boxes (m_nEditBoxSet) and writes what the student types back here.
 class CGraphAxes
 {
 public:
@@ -29,17 +31,21 @@ public:
     // on both axes, formats "%2.0f"/"%3.0f", masks "EE"/"EEE", default colours,
     // no edit boxes. Title, ranges and tick lengths are kept.
     void ResetForScreen();
-    // Makes the axis edit boxes of a scaling exercise: the edit font (the
-    // graph font of the screen), m_xDivisions + 1 horizontal boxes and
-    // m_yDivisions + 1 vertical ones, empty, each five letters "E" wide and
-    // one high, by m_makeEntries (plain entries without one). Boxes made
-    // before are removed first. The top vertical box gets the keyboard focus.
+    // Starts a new set of axis edit boxes for a scaling exercise:
+    // m_xDivisions + 1 horizontal boxes and m_yDivisions + 1 vertical ones,
+    // all empty, in place of any set before (m_nEditBoxSet counts on).
     void CreateEditBoxes();
-    // Turns edit mode off, deletes the edit font and the boxes (how a box
-    // goes is up to the entries: boxes on a view are hidden at once and
-    // deleted when control returns to the event loop, since a box may be
-    // handling the key that removes it). The box counts keep their values.
+    // Turns edit mode off and forgets the boxes and their texts. The box
+    // counts keep their values.
     void RemoveEditBoxes();
+    // Whether the record has a set of axis edit boxes.
+    bool HasEditBoxes() const { return !m_xTexts.isEmpty() || !m_yTexts.isEmpty(); }
+    // The text typed into box i of the axis; empty for a box that does not
+    // exist.
+    QString AxisText(Axis axis, int i) const;
+    // Keeps the text typed into box i of the axis; nothing for a box that
+    // does not exist.
+    void SetAxisText(Axis axis, int i, const QString &text);
 
     // The text of a tick value of the axis: on an axis whose scale the
     // student typed, the value with the decimals it needs up to those typed
@@ -57,7 +63,6 @@ public:
     void SetXMask(const QString &text) { m_xMask = text; }
     void SetYMask(const QString &text) { m_yMask = text; }
 
-    std::unique_ptr<QFont> m_pEditFont; // exists while the edit boxes exist
     QString m_title;
     QString m_xLabel;
     QString m_yLabel;
@@ -87,13 +92,13 @@ public:
     QString m_xMask;
     QString m_yMask;
     int m_bEditMode = 0;
-    // The edit boxes while they exist: horizontal ones from the left,
-    // vertical ones from the bottom.
-    std::unique_ptr<CAxisEntries> m_pEntries;
-    // Makes the boxes; installed by the graph view, empty for plain entries.
-    AxisEntriesMaker m_makeEntries;
     int m_nXEdits = 0;
     int m_nYEdits = 0;
-    int m_nEditCharWidth = 0; // extent of "E" in the edit font, screen pixels
-    int m_nEditCharHeight = 0;
+    // The texts typed into the edit boxes while they exist: horizontal ones
+    // from the left, vertical ones from the bottom.
+    QStringList m_xTexts;
+    QStringList m_yTexts;
+    // Counts the sets of boxes made, so that a view tells a new set from the
+    // one it shows.
+    int m_nEditBoxSet = 0;
 };

@@ -29,11 +29,11 @@ struct AxisRead
     QString strBadText;
 };
 
-AxisRead ReadBoxes(const CAxisEntries &entries, Axis axis, int nCount)
+AxisRead ReadBoxes(const CGraphAxes &axes, Axis axis, int nCount)
 {
     AxisRead read;
     for (int i = 0; i < nCount; ++i) {
-        const QString text = entries.Text(axis, i).left(kBoxReadLength);
+        const QString text = axes.AxisText(axis, i).left(kBoxReadLength);
         qsizetype end = 0;
         bool bOverflow = false;
         const double value = platform::StrToD(text, &end, &bOverflow);
@@ -106,21 +106,20 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
         }
     }
 
-    const CAxisEntries *pEntries = axes.m_pEntries.get();
-    const int nV = pEntries ? qMin(axes.m_nYEdits, pEntries->Count(Axis::Vertical)) : 0;
-    const int nH = pEntries ? qMin(axes.m_nXEdits, pEntries->Count(Axis::Horizontal)) : 0;
+    const int nV = int(qMin<qsizetype>(axes.m_nYEdits, axes.m_yTexts.size()));
+    const int nH = int(qMin<qsizetype>(axes.m_nXEdits, axes.m_xTexts.size()));
     const QList<QPointF> &points = data.m_points.points;
     // Without boxes or points there is nothing to grade.
     if (nV < 1 || nH < 1 || points.size() < 1)
         return ResultCode::Cancelled;
 
-    const AxisRead vertical = ReadBoxes(*pEntries, Axis::Vertical, nV);
+    const AxisRead vertical = ReadBoxes(axes, Axis::Vertical, nV);
     if (vertical.nBadIndex >= 0) {
         ShowFeedback(student, data.m_nScreen, {}, ResultCode::YNotNumber, vertical.nBadIndex,
             vertical.strBadText);
         return ResultCode::YNotNumber;
     }
-    const AxisRead horizontal = ReadBoxes(*pEntries, Axis::Horizontal, nH);
+    const AxisRead horizontal = ReadBoxes(axes, Axis::Horizontal, nH);
     if (horizontal.nBadIndex >= 0) {
         ShowFeedback(student, data.m_nScreen, {}, ResultCode::XNotNumber, horizontal.nBadIndex,
             horizontal.strBadText);

@@ -1,8 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "graph/editboxplacement.h"
 
-#include "exercise/graphaxes.h"
-#include "graph/graphlayout.h"
+#include "platform/graphfont.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// A box is this many letters "E" wide.
+constexpr int kEditWidthInChars = 5;
+
+} // namespace
+
+QFont EditBoxFont()
+{
+    return platform::MakeGraphFont(platform::ScreenLogPixelsY());
+}
+
+QSize EditCharSize(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return QSize(metrics.horizontalAdvance(u'E'), metrics.height());
+}
+
+QSize EditBoxSize(const QFont &font)
+{
+    const QSize letter = EditCharSize(font);
+    return QSize(kEditWidthInChars * letter.width(), letter.height());
+}
 
 QPoint XEditTopLeft(QSize box, QPoint tick)
 {
@@ -12,14 +37,4 @@ QPoint XEditTopLeft(QSize box, QPoint tick)
 QPoint YEditTopLeft(QSize box, QPoint tick)
 {
     return QPoint(tick.x() - box.height() / 2 - box.width(), tick.y() - box.height() / 2);
-}
-
-void PlaceEditBoxes(CGraphAxes &axes, const GraphLayout &layout)
-{
-    if (!axes.m_pEntries)
-        return;
-    for (int i = 0; i < layout.xBoxTopLeft.size(); ++i)
-        axes.m_pEntries->Place(Axis::Horizontal, i, layout.xBoxTopLeft[i]);
-    for (int i = 0; i < layout.yBoxTopLeft.size(); ++i)
-        axes.m_pEntries->Place(Axis::Vertical, i, layout.yBoxTopLeft[i]);
 }

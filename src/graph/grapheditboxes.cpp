@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "graph/grapheditboxes.h"
 
-#include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
 #include "graph/graphdescription.h"
 #include "graph/graphedit.h"
-#include "resource.h"
+#include "graph/graphlayout.h"
 
 #include <QApplication>
 
 namespace {
 
-// Where a box waits, outside the view, until the next paint places it.
+// Where a box waits, outside the view, until the view places it.
 constexpr int kOffscreen = -1000;
 
 } // namespace
 
-CAxisEditBoxes::CAxisEditBoxes(QWidget *view, int nX, int nY, QSize boxSize, const QFont &font)
+CAxisEditBoxes::CAxisEditBoxes(QWidget *view, int nX, int nY, const QFont &font, TextEdited edited)
+    : m_edited(std::move(edited))
 {
-    MakeBoxes(Axis::Horizontal, nX, IDC_X_EDIT_FIRST, view, boxSize, font);
-    MakeBoxes(Axis::Vertical, nY, IDC_Y_EDIT_FIRST, view, boxSize, font);
+    MakeBoxes(Axis::Horizontal, nX, view, font);
+    MakeBoxes(Axis::Vertical, nY, view, font);
 }
 
 CAxisEditBoxes::~CAxisEditBoxes()
@@ -47,16 +48,16 @@ CAxisEditBoxes::~CAxisEditBoxes()
     }
 }
 
-void CAxisEditBoxes::MakeBoxes(
-    Axis axis, int count, int firstId, QWidget *view, QSize boxSize, const QFont &font)
+void CAxisEditBoxes::MakeBoxes(Axis axis, int count, QWidget *view, const QFont &font)
 {
+    const QSize boxSize = EditBoxSize(font);
+    const bool horizontal = axis == Axis::Horizontal;
     BoxList &list = List(axis);
     for (int i = 0; i < count; ++i) {
         auto *box = new CGraphEdit(view);
         list.emplace_back(box);
-        const int id = firstId + i;
-        box->setObjectName(QString::number(id));
-        box->setProperty("controlId", id);
+        box->setObjectName((horizontal ? QStringLiteral("xAxisBox") : QStringLiteral("yAxisBox"))
+            + QString::number(i));
         box->setAccessibleName(AxisBoxName(axis == Axis::Horizontal, i, count));
         box->setGeometry(QRect(QPoint(kOffscreen, kOffscreen), boxSize));
         box->setText(QString());
@@ -66,6 +67,10 @@ void CAxisEditBoxes::MakeBoxes(
                 FocusPrevious();
             else
                 FocusNext();
+        });
+        QObject::connect(box, &QLineEdit::textEdited, box, [this, axis, i](const QString &text) {
+            if (m_edited)
+                m_edited(axis, i, text);
         });
         if (view)
             box->show();
@@ -110,6 +115,14 @@ void CAxisEditBoxes::Place(Axis axis, int i, QPoint topLeft)
 {
     if (QLineEdit *box = Box(axis, i))
         box->move(topLeft);
+}
+
+void CAxisEditBoxes::Place(const GraphLayout &layout)
+{
+    for (int i = 0; i < layout.xBoxTopLeft.size(); ++i)
+        Place(Axis::Horizontal, i, layout.xBoxTopLeft[i]);
+    for (int i = 0; i < layout.yBoxTopLeft.size(); ++i)
+        Place(Axis::Vertical, i, layout.yBoxTopLeft[i]);
 }
 
 void CAxisEditBoxes::Focus(Axis axis, int i)
@@ -169,34 +182,4 @@ void CAxisEditBoxes::FocusPrevious()
         else
             focusBox(Axis::Vertical, 0);
     }
-}
-
-void InstallAxisEntries(CGraphAxes &axes, QWidget *view)
-{
-    axes.m_makeEntries = [pView = QPointer<QWidget>(view)](CGraphAxes &record, int nX, int nY,
-                             QSize boxSize) -> std::unique_ptr<CAxisEntries> {
-        if (!pView || !record.m_pEditFont)
-            return std::make_unique<CPlainAxisEntries>(nX, nY, boxSize);
-        return std::make_unique<CAxisEditBoxes>(pView.data(), nX, nY, boxSize, *record.m_pEditFont);
-    };
-}
-
-CAxisEditBoxes *AxisEditBoxes(const CGraphAxes &axes)
-{
-    return dynamic_cast<CAxisEditBoxes *>(axes.m_pEntries.get());
-}
-
-QLineEdit *AxisBox(const CGraphAxes &axes, Axis axis, int i)
-{
-    const CAxisEditBoxes *boxes = AxisEditBoxes(axes);
-    return boxes ? boxes->Box(axis, i) : nullptr;
-}
-
-std::vector<QPointer<QLineEdit>> AxisBoxes(const CGraphAxes &axes, Axis axis)
-{
-    std::vector<QPointer<QLineEdit>> list;
-    if (const CAxisEditBoxes *boxes = AxisEditBoxes(axes))
-        for (int i = 0; i < boxes->Count(axis); ++i)
-            list.emplace_back(boxes->Box(axis, i));
-    return list;
 }

@@ -1,42 +1,59 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "exercise/axisentries.h"
+#include "exercise/graphaxes.h"
 
 #include <QFont>
 #include <QPointer>
+#include <QSize>
+#include <functional>
 #include <vector>
 
-class CGraphAxes;
 class CGraphEdit;
 class QLineEdit;
 class QWidget;
+struct GraphLayout;
 
 // The axis edit boxes of a scaling exercise on the graph view: nX horizontal
-// boxes (ids 6144 + i, from the left) and nY vertical ones (ids 6208 + i, from
-// the bottom), empty, in the given font and size, named for accessibility by
-// their axis and place, outside the view until a paint places them. Without a
-// view the boxes have no parent and are never shown.
+// boxes ("xAxisBox0" and on, from the left) and nY vertical ones ("yAxisBox0"
+// and on, from the bottom), empty, in the given font, each EditBoxSize(font),
+// named for accessibility by their axis and place, outside the view until the
+// view places them. Without a view the boxes have no parent and are never
+// shown. What the student types into a box (each edit, not a text set by the
+// program) goes to `edited` with the box's axis and index.
 //
 // Deleting the object removes the boxes: boxes on a view are hidden and lose
 // the focus at once and are deleted when control returns to the event loop (a
 // box may be handling the very key that removes it); boxes without a view are
 // deleted at once. A box that its view destroyed first is skipped.
-class CAxisEditBoxes : public CAxisEntries
+class CAxisEditBoxes
 {
 public:
-    CAxisEditBoxes(QWidget *view, int nX, int nY, QSize boxSize, const QFont &font);
-    ~CAxisEditBoxes() override;
+    using TextEdited = std::function<void(Axis axis, int i, const QString &text)>;
+
+    CAxisEditBoxes(QWidget *view, int nX, int nY, const QFont &font, TextEdited edited = {});
+    ~CAxisEditBoxes();
     CAxisEditBoxes(const CAxisEditBoxes &) = delete;
     CAxisEditBoxes &operator=(const CAxisEditBoxes &) = delete;
 
-    int Count(Axis axis) const override;
-    QString Text(Axis axis, int i) const override;
-    void SetText(Axis axis, int i, const QString &text) override;
-    // The size of the first box still there.
-    QSize BoxSize() const override;
-    void Place(Axis axis, int i, QPoint topLeft) override;
-    void Focus(Axis axis, int i) override;
+    // How many boxes were made for an axis. A box that its view destroyed
+    // first still counts.
+    int Count(Axis axis) const;
+    // The text of box i; empty for a box that does not exist (any more).
+    QString Text(Axis axis, int i) const;
+    // Puts text into box i (not an edit: `edited` hears nothing of it);
+    // nothing for a box that does not exist.
+    void SetText(Axis axis, int i, const QString &text);
+    // The size of the first box still there; invalid when none is.
+    QSize BoxSize() const;
+    // Moves box i so that its top left corner is at `topLeft`, in the view's
+    // pixels; nothing for a box that does not exist.
+    void Place(Axis axis, int i, QPoint topLeft);
+    // Moves the boxes where the layout puts them. A place without a box (or
+    // a box already destroyed) is ignored.
+    void Place(const GraphLayout &layout);
+    // Gives box i the keyboard focus; nothing for a box that does not exist.
+    void Focus(Axis axis, int i);
 
     // Box i of the axis, or null when there is none (any more).
     QLineEdit *Box(Axis axis, int i) const;
@@ -52,8 +69,7 @@ public:
 private:
     using BoxList = std::vector<QPointer<CGraphEdit>>;
 
-    void MakeBoxes(
-        Axis axis, int count, int firstId, QWidget *view, QSize boxSize, const QFont &font);
+    void MakeBoxes(Axis axis, int count, QWidget *view, const QFont &font);
     BoxList &List(Axis axis) { return axis == Axis::Horizontal ? m_x : m_y; }
     const BoxList &List(Axis axis) const { return axis == Axis::Horizontal ? m_x : m_y; }
     // The index of the box in the list that has the keyboard focus, or -1.
@@ -61,17 +77,5 @@ private:
 
     BoxList m_x;
     BoxList m_y;
+    TextEdited m_edited;
 };
-
-// Makes the graph record make its boxes as CAxisEditBoxes on `view` from now
-// on. Once the view is gone the record makes plain entries again.
-void InstallAxisEntries(CGraphAxes &axes, QWidget *view);
-
-// The widget of box i of an axis of the record's boxes; null when the record
-// has no boxes on a window or no such box.
-QLineEdit *AxisBox(const CGraphAxes &axes, Axis axis, int i);
-// All boxes of an axis, in order (null for a box its view destroyed first);
-// empty when the record has no boxes on a window.
-std::vector<QPointer<QLineEdit>> AxisBoxes(const CGraphAxes &axes, Axis axis);
-// The record's boxes on a window, or null.
-CAxisEditBoxes *AxisEditBoxes(const CGraphAxes &axes);

@@ -15,10 +15,11 @@ namespace {
 // any page, and well inside what the painter and int arithmetic can take.
 constexpr double kPixelLimit = 1 << 24;
 
-// The size of the axis edit boxes, invalid when there are none.
-QSize EditBoxSize(const CGraphAxes &axes)
+// The size of the axis edit boxes in the view's logical pixels, invalid when
+// the record has none.
+QSize AxisBoxSize(const CGraphAxes &axes)
 {
-    return axes.m_pEntries ? axes.m_pEntries->BoxSize() : QSize();
+    return axes.HasEditBoxes() ? EditBoxSize(EditBoxFont()) : QSize();
 }
 
 } // namespace
@@ -69,7 +70,7 @@ QSize MeasureXTickBox(
     const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface)
 {
     if (axes.m_bEditMode) {
-        const QSize box = EditBoxSize(axes);
+        const QSize box = AxisBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
@@ -81,7 +82,7 @@ QSize MeasureYTickBox(
     const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface)
 {
     if (axes.m_bEditMode) {
-        const QSize box = EditBoxSize(axes);
+        const QSize box = AxisBoxSize(axes);
         if (box.isValid())
             return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
     }
@@ -122,7 +123,7 @@ QList<QPoint> EditBoxPlaces(const CGraphAxes &axes, const GraphLayout &layout,
     const double range = horizontal ? axes.m_xRange : axes.m_yRange;
     const double minimum = horizontal ? axes.m_xMin : axes.m_yMin;
     const double step = range / n;
-    const QSize box = EditBoxSize(axes);
+    const QSize box = AxisBoxSize(axes);
     QList<QPoint> places;
     for (int i = 0; i <= n; ++i) {
         // The same value, and so the same pixel, as the tick drawn there.
@@ -151,8 +152,11 @@ GraphLayout LayOutGraph(const CGraphAxes &axes, platform::CExactPainter &surface
     extents.xTickBox = MeasureXTickBox(axes, layout.labelFont, surface);
     extents.yTickBox = MeasureYTickBox(axes, layout.labelFont, surface);
     extents.editMode = axes.m_bEditMode != 0;
-    extents.editCharWidth = surface.ScalePixels(axes.m_nEditCharWidth);
-    extents.editCharHeight = surface.ScalePixels(axes.m_nEditCharHeight);
+    if (extents.editMode) {
+        const QSize letter = EditCharSize(EditBoxFont());
+        extents.editCharWidth = surface.ScalePixels(letter.width());
+        extents.editCharHeight = surface.ScalePixels(letter.height());
+    }
     layout.xTickBox = extents.xTickBox;
     layout.yTickBox = extents.yTickBox;
 
@@ -161,7 +165,7 @@ GraphLayout LayOutGraph(const CGraphAxes &axes, platform::CExactPainter &surface
 
     // A page's pixels mean nothing to the boxes in the view: only the
     // screen's layout places them.
-    if (axes.m_bEditMode && axes.m_pEntries && !surface.Printing()) {
+    if (axes.m_bEditMode && axes.HasEditBoxes() && !surface.Printing()) {
         layout.xBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Horizontal);
         layout.yBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Vertical);
     }

@@ -23,8 +23,9 @@ class CExactPainter;
 // `client` is the size of the view's client area in pixels of the surface's
 // screen: its device pixels on the screen (DeviceClientSize), the view's own
 // logical pixels when the surface is a printer page. The axis edit boxes and
-// m_nEditCharWidth, m_nEditCharHeight are in the view's logical pixels and
-// are scaled by the surface's pixel ratio wherever they enter the layout.
+// the letters of their font (editboxplacement.h) are in the view's logical
+// pixels and are scaled by the surface's pixel ratio wherever they enter the
+// layout.
 
 // The device pixels a client area of `client` logical pixels covers on a
 // screen of `ratio` device pixels to the logical one: each side multiplied
@@ -43,9 +44,10 @@ int PixelsPerMillimetre(const platform::CExactPainter &surface);
 // square one. An empty client area gives 1.
 double PrintScale(const platform::CExactPainter &surface, QSize client);
 
-// The box one tick value takes on the horizontal (vertical) axis: the first
-// edit box's size (scaled by the surface's pixel ratio) in edit mode, else
-// the extent of the axis mask in `labelFont` widened by half a line.
+// The box one tick value takes on the horizontal (vertical) axis: the edit
+// boxes' size (EditBoxSize, scaled by the surface's pixel ratio) in edit mode
+// with boxes, else the extent of the axis mask in `labelFont` widened by half
+// a line.
 QSize MeasureXTickBox(
     const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface);
 QSize MeasureYTickBox(

@@ -33,8 +33,6 @@ CGraphView::CGraphView(CPlotwiseDoc *doc, QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
-    if (m_pDoc)
-        InstallAxisEntries(m_pDoc->m_graph, this);
     InstallGraphAccessibility();
 }
 
@@ -123,10 +121,8 @@ CGraphView::LayoutInputs CGraphView::CurrentLayoutInputs() const
     inputs.xRange = std::bit_cast<quint64>(axes.m_xRange);
     inputs.yMin = std::bit_cast<quint64>(axes.m_yMin);
     inputs.yRange = std::bit_cast<quint64>(axes.m_yRange);
-    inputs.entries = axes.m_pEntries.get();
-    inputs.boxSize = axes.m_pEntries ? axes.m_pEntries->BoxSize() : QSize();
-    inputs.editCharWidth = axes.m_nEditCharWidth;
-    inputs.editCharHeight = axes.m_nEditCharHeight;
+    inputs.hasEditBoxes = axes.HasEditBoxes();
+    inputs.editBoxSet = axes.m_nEditBoxSet;
     return inputs;
 }
 
@@ -160,8 +156,55 @@ bool CGraphView::ComputeLayout()
 void CGraphView::PlaceAxisBoxes()
 {
     m_bPlacingQueued = false;
-    if (m_pDoc)
-        PlaceEditBoxes(m_pDoc->m_graph, m_layout);
+    const CGraphAxes *axes = m_pDoc ? &m_pDoc->m_graph : nullptr;
+    if (!axes || !axes->HasEditBoxes()) {
+        m_pBoxes.reset();
+    } else if (!m_pBoxes || m_nBoxSet != axes->m_nEditBoxSet) {
+        // A new set: the old boxes go first, then the new ones come, empty
+        // unless the record holds texts for them, and the top vertical box
+        // takes the focus.
+        m_pBoxes.reset();
+        m_nBoxSet = axes->m_nEditBoxSet;
+        m_pBoxes = std::make_unique<CAxisEditBoxes>(this, int(axes->m_xTexts.size()),
+            int(axes->m_yTexts.size()), EditBoxFont(),
+            [this](Axis axis, int i, const QString &text) { OnAxisTextEdited(axis, i, text); });
+        for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
+            for (int i = 0; i < m_pBoxes->Count(axis); ++i)
+                if (const QString text = axes->AxisText(axis, i); !text.isEmpty())
+                    m_pBoxes->SetText(axis, i, text);
+        m_pBoxes->Focus(Axis::Vertical, m_pBoxes->Count(Axis::Vertical) - 1);
+    }
+    if (m_pBoxes)
+        m_pBoxes->Place(m_layout);
+}
+
+void CGraphView::OnAxisTextEdited(Axis axis, int i, const QString &text)
+{
+    if (m_pSession)
+        m_pSession->SetAxisText(axis, i, text);
+    else if (m_pDoc)
+        m_pDoc->m_graph.SetAxisText(axis, i, text);
+}
+
+QLineEdit *CGraphView::AxisBox(Axis axis, int i) const
+{
+    return m_pBoxes ? m_pBoxes->Box(axis, i) : nullptr;
+}
+
+std::vector<QPointer<QLineEdit>> CGraphView::AxisBoxes(Axis axis) const
+{
+    std::vector<QPointer<QLineEdit>> list;
+    if (m_pBoxes)
+        for (int i = 0; i < m_pBoxes->Count(axis); ++i)
+            list.emplace_back(m_pBoxes->Box(axis, i));
+    return list;
+}
+
+QWidget *CGraphView::TopVerticalBox() const
+{
+    if (!m_pBoxes || !m_pDoc || !m_pDoc->m_graph.m_bEditMode)
+        return nullptr;
+    return AxisBox(Axis::Vertical, m_pBoxes->Count(Axis::Vertical) - 1);
 }
 
 void CGraphView::LayOutScreen()
@@ -254,11 +297,14 @@ void CGraphView::paintEvent(QPaintEvent *)
 {
     if (!m_bBlitOnly) {
         // A document changed behind the view's back is laid out before it
-        // is drawn; widgets are not moved inside a paint, so the boxes follow
-        // once it is over.
-        if (!LayoutIsCurrent() && ComputeLayout() && !m_bPlacingQueued) {
-            m_bPlacingQueued = true;
-            QMetaObject::invokeMethod(this, &CGraphView::PlaceAxisBoxes, Qt::QueuedConnection);
+        // is drawn; widgets are not made or moved inside a paint, so the
+        // boxes follow once it is over.
+        if (!LayoutIsCurrent()) {
+            ComputeLayout();
+            if (!m_bPlacingQueued) {
+                m_bPlacingQueued = true;
+                QMetaObject::invokeMethod(this, &CGraphView::PlaceAxisBoxes, Qt::QueuedConnection);
+            }
         }
         EnsurePicture();
         m_picture.fill(Qt::black);

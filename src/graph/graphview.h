@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "exercise/graphaxes.h"
 #include "graph/graphlayout.h"
 #include "platform/exactpainter.h"
 #include "resource.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
+class CAxisEditBoxes;
 class CLessonSession;
 class CPlotwiseDoc;
 class QPainter;
@@ -26,6 +32,14 @@ class QPainter;
 // their ticks then, before the picture is shown. Painting, the mouse, the
 // keys and the screen reader all read that one layout; a page or an export
 // lays the graph out for its own surface and leaves the view's alone.
+//
+// Axis edit boxes. On a scaling exercise the view makes the boxes the
+// student types the scale values into (grapheditboxes.h), one set for each
+// set the document's record starts, when it lays the screen out: the top
+// vertical box takes the focus, and each box is put at its tick. What the
+// student types goes into the record through the session's SetAxisText (the
+// record's own setter for a view of a document alone). The boxes go when the
+// record has none any more.
 //
 // Painting. Every paint event draws the whole picture afresh into an
 // off-screen RGB32 image of the pane's size, which the view keeps, and copies
@@ -76,13 +90,23 @@ public:
     // The layout of the pane's picture of the current screen; an empty plot
     // on a screen without a graph.
     const GraphLayout &Layout() const { return m_layout; }
-    // Lays the current screen out for the pane's picture and moves the axis
-    // edit boxes to their ticks. The view does this itself when a screen is
-    // shown, when it is shown or resized and when its pixel ratio changes;
-    // a paint that finds the document changed behind its back (a screen
-    // entered without being shown) lays out before it draws, and moves the
-    // boxes once the paint is over.
+    // Lays the current screen out for the pane's picture, makes or drops the
+    // axis edit boxes as the record's set of boxes asks, and moves them to
+    // their ticks. The view does this itself when a screen is shown, when it
+    // is shown or resized and when its pixel ratio changes; a paint that
+    // finds the document changed behind its back (a screen entered without
+    // being shown) lays out before it draws, and makes and moves the boxes
+    // once the paint is over.
     void LayOutScreen();
+
+    // The view's axis edit boxes: box i of an axis (null when there is no
+    // such box, or none at all), all boxes of an axis in order (null for a
+    // box destroyed first; empty without boxes), the set itself (or null),
+    // and the box the focus goes to first, the top vertical one (or null).
+    QLineEdit *AxisBox(Axis axis, int i) const;
+    std::vector<QPointer<QLineEdit>> AxisBoxes(Axis axis) const;
+    CAxisEditBoxes *AxisEditBoxes() const { return m_pBoxes.get(); }
+    QWidget *TopVerticalBox() const;
 
     // Printing (graphprinting.cpp). Each prints or previews one page: the
     // current screen's graph drawn by OnDraw on the page, black on white. They
@@ -228,18 +252,22 @@ private:
         quint64 xRange = 0;
         quint64 yMin = 0;
         quint64 yRange = 0;
-        const void *entries = nullptr;
-        QSize boxSize;
-        int editCharWidth = 0;
-        int editCharHeight = 0;
+        bool hasEditBoxes = false;
+        int editBoxSet = 0;
     };
     LayoutInputs CurrentLayoutInputs() const;
     bool LayoutIsCurrent() const;
     // Lays out without moving the edit boxes (inside a paint); returns
     // whether the layout places boxes.
     bool ComputeLayout();
-    // Moves the edit boxes where the view's layout puts them.
+    // Makes the edit boxes of a new set in the record (and drops the old
+    // ones), or drops them when the record has none, then moves them where
+    // the view's layout puts them.
     void PlaceAxisBoxes();
+    // What the student typed into box i of an axis: into the record.
+    void OnAxisTextEdited(Axis axis, int i, const QString &text);
+    std::unique_ptr<CAxisEditBoxes> m_pBoxes;
+    int m_nBoxSet = 0; // the record's set of boxes m_pBoxes were made for
     GraphLayout m_layout;
     LayoutInputs m_layoutInputs;
     bool m_bPlacingQueued = false; // a paint left the boxes to be moved

@@ -206,6 +206,11 @@ void CLessonSession::SetStudentLine(const QLineF &line)
     emit lineMoved();
 }
 
+void CLessonSession::SetAxisText(Axis axis, int i, const QString &text)
+{
+    m_doc.m_graph.SetAxisText(axis, i, text);
+}
+
 void CLessonSession::ReportProgressProblem()
 {
     if (!m_pProgress)

@@ -101,6 +101,9 @@ public slots:
     void SetPrinterAvailable(bool available);
     // A drag or key step moved the student's line.
     void SetStudentLine(const QLineF &line);
+    // The student typed into box i of an axis: the text the check reads.
+    // Nothing for a box the screen does not have.
+    void SetAxisText(Axis axis, int i, const QString &text);
 
 signals:
     void screenShown(int n);

@@ -285,7 +285,7 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
     QCOMPARE(own.yBoxTopLeft, layout.yBoxTopLeft);
     QCOMPARE(kept, fresh);
     // The boxes of a scaling exercise stand where that layout puts them.
-    const auto boxes = AxisBoxes(pane.Axes(), Axis::Vertical);
+    const auto boxes = pane.view.AxisBoxes(Axis::Vertical);
     QCOMPARE(qsizetype(boxes.size()), own.yBoxTopLeft.size());
     for (std::size_t i = 0; i < boxes.size(); ++i)
         QCOMPARE(boxes[i]->pos(), own.yBoxTopLeft[qsizetype(i)]);
@@ -972,9 +972,9 @@ void TestGraphHiDpi::editBoxesSitAtTheirTicks()
     const QRectF plot(layout.plot.left() / ratio, layout.plot.top() / ratio,
         layout.plot.width() / ratio, layout.plot.height() / ratio);
     constexpr double kRounding = 1.5; // logical pixels
-    QCOMPARE(int(AxisBoxes(axes, Axis::Horizontal).size()), axes.m_xDivisions + 1);
+    QCOMPARE(int(pane.view.AxisBoxes(Axis::Horizontal).size()), axes.m_xDivisions + 1);
     for (int i = 0; i <= axes.m_xDivisions; ++i) {
-        const QLineEdit *box = AxisBoxes(axes, Axis::Horizontal)[size_t(i)];
+        const QLineEdit *box = pane.view.AxisBoxes(Axis::Horizontal)[size_t(i)];
         const QPoint tick = ValueToPixel(
             axes, layout, axes.m_xMin + i * axes.m_xRange / axes.m_xDivisions, axes.m_yMin);
         const QRectF at = box->geometry();
@@ -987,9 +987,9 @@ void TestGraphHiDpi::editBoxesSitAtTheirTicks()
         QVERIFY(!at.intersects(plot));
         QVERIFY(at.bottom() <= pane.view.height());
     }
-    QCOMPARE(int(AxisBoxes(axes, Axis::Vertical).size()), axes.m_yDivisions + 1);
+    QCOMPARE(int(pane.view.AxisBoxes(Axis::Vertical).size()), axes.m_yDivisions + 1);
     for (int i = 0; i <= axes.m_yDivisions; ++i) {
-        const QLineEdit *box = AxisBoxes(axes, Axis::Vertical)[size_t(i)];
+        const QLineEdit *box = pane.view.AxisBoxes(Axis::Vertical)[size_t(i)];
         const QPoint tick = ValueToPixel(
             axes, layout, axes.m_xMin, axes.m_yMin + i * axes.m_yRange / axes.m_yDivisions);
         const QRectF at = box->geometry();

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+// The axis boxes as the graph record keeps them, without any window: how
+// many boxes each axis has and the text typed into each, and the size of a
+// box worked out from its font.
+#include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The texts of an axis joined by "|", box 0 first.
+QString Joined(const CGraphAxes &axes, Axis axis)
+{
+    const int count = axis == Axis::Horizontal ? axes.m_nXEdits : axes.m_nYEdits;
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts.append(axes.AxisText(axis, i));
+    return texts.join(u'|');
+}
+
+} // namespace
+
+class TestAxisTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createdEmpty_data();
+    void createdEmpty();
+    void typedTexts();
+    void boxesThatDoNotExist();
+    void newSetStartsEmpty();
+    void removedTextsAndKeptCounts();
+    void resetForScreenRemoves();
+    void boxSizeFromTheFont();
+};
+
+void TestAxisTexts::createdEmpty_data()
+{
+    QTest::addColumn<int>("xDivisions");
+    QTest::addColumn<int>("yDivisions");
+    QTest::newRow("scaling exercise 4 × 4") << 4 << 4;
+    QTest::newRow("9 × 10") << 9 << 10;
+    QTest::newRow("no divisions") << 0 << 0;
+}
+
+void TestAxisTexts::createdEmpty()
+{
+    QFETCH(int, xDivisions);
+    QFETCH(int, yDivisions);
+    CGraphAxes axes;
+    QVERIFY(!axes.HasEditBoxes());
+    axes.m_xDivisions = xDivisions;
+    axes.m_yDivisions = yDivisions;
+    axes.m_bEditMode = 1;
+    axes.CreateEditBoxes();
+    QVERIFY(axes.HasEditBoxes());
+    QCOMPARE(axes.m_nXEdits, xDivisions + 1);
+    QCOMPARE(axes.m_nYEdits, yDivisions + 1);
+    QCOMPARE(axes.m_xTexts.size(), qsizetype(xDivisions + 1));
+    QCOMPARE(axes.m_yTexts.size(), qsizetype(yDivisions + 1));
+    QCOMPARE(Joined(axes, Axis::Horizontal), QString(xDivisions, u'|'));
+    QCOMPARE(Joined(axes, Axis::Vertical), QString(yDivisions, u'|'));
+    QCOMPARE(axes.m_bEditMode, 1);
+}
+
+void TestAxisTexts::typedTexts()
+{
+    CGraphAxes axes;
+    axes.m_xDivisions = 2;
+    axes.m_yDivisions = 3;
+    axes.CreateEditBoxes();
+    axes.SetAxisText(Axis::Horizontal, 0, u"0"_s);
+    axes.SetAxisText(Axis::Horizontal, 2, u"1.5e-003"_s);
+    axes.SetAxisText(Axis::Vertical, 3, u"120"_s);
+    axes.SetAxisText(Axis::Vertical, 3, u" 12x"_s); // typed over
+    QCOMPARE(axes.AxisText(Axis::Horizontal, 0), u"0"_s);
+    QVERIFY(axes.AxisText(Axis::Horizontal, 1).isEmpty());
+    QCOMPARE(axes.AxisText(Axis::Horizontal, 2), u"1.5e-003"_s);
+    QCOMPARE(axes.AxisText(Axis::Vertical, 3), u" 12x"_s);
+    // Each axis keeps its own texts.
+    QCOMPARE(Joined(axes, Axis::Vertical), u"||| 12x"_s);
+    QCOMPARE(Joined(axes, Axis::Horizontal), u"0||1.5e-003"_s);
+    // An empty text empties the box again.
+    axes.SetAxisText(Axis::Horizontal, 0, QString());
+    QCOMPARE(Joined(axes, Axis::Horizontal), u"||1.5e-003"_s);
+}
+
+void TestAxisTexts::boxesThatDoNotExist()
+{
+    CGraphAxes axes;
+    // No boxes at all: nothing is kept, everything reads empty.
+    axes.SetAxisText(Axis::Vertical, 0, u"5"_s);
+    QVERIFY(axes.AxisText(Axis::Vertical, 0).isEmpty());
+    QVERIFY(!axes.HasEditBoxes());
+
+    axes.m_xDivisions = 2;
+    axes.m_yDivisions = 3;
+    axes.CreateEditBoxes();
+    for (const int i : { -1, 3, 4, 1000 }) {
+        axes.SetAxisText(Axis::Horizontal, i, u"7"_s);
+        QVERIFY(axes.AxisText(Axis::Horizontal, i).isEmpty());
+    }
+    axes.SetAxisText(Axis::Vertical, 4, u"7"_s);
+    QVERIFY(axes.AxisText(Axis::Vertical, 4).isEmpty());
+    QCOMPARE(axes.m_xTexts.size(), qsizetype(3));
+    QCOMPARE(axes.m_yTexts.size(), qsizetype(4));
+    QCOMPARE(Joined(axes, Axis::Horizontal), u"||"_s);
+    QCOMPARE(Joined(axes, Axis::Vertical), u"|||"_s);
+}
+
+// Making the boxes again (a check that failed, with new data) is a new set:
+// empty, with its own number, so that a view makes new boxes for it.
+void TestAxisTexts::newSetStartsEmpty()
+{
+    CGraphAxes axes;
+    axes.m_xDivisions = 4;
+    axes.m_yDivisions = 9;
+    axes.CreateEditBoxes();
+    const int first = axes.m_nEditBoxSet;
+    axes.SetAxisText(Axis::Vertical, 9, u"100"_s);
+    axes.m_yDivisions = 4;
+    axes.CreateEditBoxes();
+    QVERIFY(axes.m_nEditBoxSet != first);
+    QCOMPARE(axes.m_nYEdits, 5);
+    QCOMPARE(Joined(axes, Axis::Vertical), u"||||"_s);
+    QVERIFY(axes.AxisText(Axis::Vertical, 9).isEmpty());
+}
+
+void TestAxisTexts::removedTextsAndKeptCounts()
+{
+    CGraphAxes axes;
+    axes.m_xDivisions = 4;
+    axes.m_yDivisions = 4;
+    axes.m_bEditMode = 1;
+    axes.CreateEditBoxes();
+    axes.SetAxisText(Axis::Vertical, 0, u"10"_s);
+    axes.RemoveEditBoxes();
+    QVERIFY(!axes.HasEditBoxes());
+    QCOMPARE(axes.m_bEditMode, 0);
+    QVERIFY(axes.AxisText(Axis::Vertical, 0).isEmpty());
+    // The counts keep their values.
+    QCOMPARE(axes.m_nXEdits, 5);
+    QCOMPARE(axes.m_nYEdits, 5);
+    // Removing twice removes nothing more, and a text for a removed box is
+    // not kept.
+    axes.RemoveEditBoxes();
+    axes.SetAxisText(Axis::Vertical, 0, u"10"_s);
+    QVERIFY(axes.AxisText(Axis::Vertical, 0).isEmpty());
+    QVERIFY(!axes.HasEditBoxes());
+}
+
+// A new screen of any kind starts without boxes.
+void TestAxisTexts::resetForScreenRemoves()
+{
+    CGraphAxes axes;
+    axes.ResetForScreen();
+    QVERIFY(!axes.HasEditBoxes());
+    axes.m_bEditMode = 1;
+    axes.CreateEditBoxes();
+    QVERIFY(axes.HasEditBoxes());
+    axes.ResetForScreen();
+    QVERIFY(!axes.HasEditBoxes());
+    QCOMPARE(axes.m_bEditMode, 0);
+}
+
+void TestAxisTexts::boxSizeFromTheFont()
+{
+    const QFont font = EditBoxFont();
+    QCOMPARE(font.family(), u"Verdana"_s);
+    const QFontMetrics metrics(font);
+    QVERIFY(metrics.horizontalAdvance(u'E') > 0 && metrics.height() > 0);
+    QCOMPARE(EditCharSize(font), QSize(metrics.horizontalAdvance(u'E'), metrics.height()));
+    QCOMPARE(EditBoxSize(font), QSize(5 * metrics.horizontalAdvance(u'E'), metrics.height()));
+    // Another font, another size: the size follows the font it is given.
+    QFont large = font;
+    large.setPixelSize(font.pixelSize() > 0 ? 3 * font.pixelSize() : 40);
+    const QFontMetrics largeMetrics(large);
+    QCOMPARE(
+        EditBoxSize(large), QSize(5 * largeMetrics.horizontalAdvance(u'E'), largeMetrics.height()));
+    QVERIFY(EditBoxSize(large).height() > EditBoxSize(font).height());
+}
+
+int main(int argc, char **argv)
+{
+    // No widgets: the record and the sizes need fonts only.
+    QGuiApplication app(argc, argv);
+    TestAxisTexts test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_axistexts.moc"
