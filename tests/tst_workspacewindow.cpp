@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/workspacepane.h"
+#include "graph/owndataview.h"
 #include "platform/printers.h"
 #include "session/workspacesession.h"
 #include "shellharness.h"
@@ -178,7 +179,23 @@ private slots:
         QCOMPARE(Workspace(run).Sheet().Heading(1), u"Voltage (V)"_s);
         QCOMPARE(run.Frame().windowTitle(), u"lab.csv[*] \u2013 Plotwise"_s);
         QVERIFY(!run.Frame().isWindowModified());
+        // The graph pane shows the file's points under its headings.
+        COwnDataView *graph = run.Frame().GetOwnDataView();
+        QVERIFY(graph->isVisible());
+        QCOMPARE(graph->Points().Size(), 3);
+        QCOMPARE(graph->Axes().m_yLabel, u"Voltage (V)"_s);
+        // F6 goes between the table and the graph.
+        Pane(run).Table()->setFocus();
+        QVERIFY(QTest::qWaitFor([&run] { return Pane(run).Table()->hasFocus(); }));
+        Key(run, Qt::Key_F6);
+        QVERIFY(graph->hasFocus());
+        Key(run, Qt::Key_F6);
+        QVERIFY(Pane(run).Table()->hasFocus());
         TypeRow(run);
+        // The first row typed over: the graph follows the table.
+        QCOMPARE(graph->Points().Size(), 3);
+        QCOMPARE(graph->Points().x[0], 4.0);
+        QCOMPARE(graph->Points().y[0], 8.1);
         QVERIFY(run.Frame().isWindowModified());
         // Save data writes to the same file; the mark goes.
         run.Frame().OnCommand(Command::FileSaveData);

@@ -17,6 +17,7 @@ class CGraphView;
 class CKeyFilter;
 class CLessonSession;
 class CMainActions;
+class COwnDataView;
 class CPlotwiseDoc;
 class CProgress;
 class CWorkspacePane;
@@ -96,6 +97,7 @@ public:
     // The own-data workspace: its session and its pane, made with the panes.
     CWorkspaceSession *GetWorkspaceSession() const { return m_pWorkspace.get(); }
     CWorkspacePane *GetWorkspacePane() const { return m_pWorkspacePane; }
+    COwnDataView *GetOwnDataView() const { return m_pOwnGraph; }
     // Whether the window shows the workspace rather than the lessons.
     bool InWorkspace() const;
     // Shows the workspace (bringing back, the first time in a run, the one
@@ -195,7 +197,7 @@ private:
     QStackedWidget *m_pTextStack = nullptr;
     CGraphView *m_pGraphView = nullptr;
     CControlView *m_pControlView = nullptr;
-    QWidget *m_pOwnGraph = nullptr;
+    COwnDataView *m_pOwnGraph = nullptr;
     std::unique_ptr<CWorkspaceSession> m_pWorkspace;
     CWorkspacePane *m_pWorkspacePane = nullptr;
     // Whether the workspace of the last run has been brought back (it is,

@@ -6,8 +6,10 @@
 #include "app/controlview.h"
 #include "app/fixedsplitterwnd.h"
 #include "app/mainframe.h"
+#include "app/owndatalink.h"
 #include "app/workspacepane.h"
 #include "graph/graphview.h"
+#include "graph/owndataview.h"
 #include "session/lessonsession.h"
 #include "session/workspacesession.h"
 
@@ -47,9 +49,10 @@ void CMainFrame::CreateWorkspace()
     m_pWorkspacePane->setObjectName(QStringLiteral("workspacePane"));
     m_pTextStack->addWidget(m_pWorkspacePane);
     // The student's data on the left.
-    m_pOwnGraph = new QWidget(m_pGraphStack);
+    m_pOwnGraph = new COwnDataView(m_pGraphStack);
     m_pOwnGraph->setObjectName(QStringLiteral("ownDataGraph"));
     m_pGraphStack->addWidget(m_pOwnGraph);
+    new COwnDataLink(*m_pOwnGraph, *m_pWorkspace, this);
     setAcceptDrops(true);
 
     connect(m_pWorkspacePane, &CWorkspacePane::backToLessons, this, &CMainFrame::ShowLessons);
