@@ -2,6 +2,7 @@
 // The student's own table at a million rows: reading a file into it, the
 // memory its values take per point, and a drag step's live figures (the
 // mean squared residual and the points above and below) over every point.
+#include "benchtiming.h"
 #include "exercise/measurementsheet.h"
 #include "grading/ownfitcheck.h"
 
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr int kRows = 1000 * 1000;
-// A frame at 60 Hz, in milliseconds.
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 QByteArray MillionRows()
 {
@@ -25,20 +24,6 @@ QByteArray MillionRows()
         bytes += '\n';
     }
     return bytes;
-}
-
-// The median of a few timed runs of f, in milliseconds.
-template <typename F> double MedianMs(int nRuns, F f)
-{
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // figures (the lessons' XOR redraw of the line, the points put back near it,
 // the mean squared residual and the counts over every point), each as a
 // share of a 60 Hz frame.
+#include "benchtiming.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "exercise/measurementsheet.h"
@@ -25,23 +26,6 @@ namespace {
 
 constexpr int kPoints = 1000 * 1000;
 constexpr QSize kClient(1920, 1080);
-// A frame at 60 Hz, in milliseconds.
-constexpr double kFrameMs = 1000.0 / 60.0;
-
-// The median of a few timed runs of f, in milliseconds.
-template <typename F> double MedianMs(int nRuns, F f)
-{
-    std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 class BenchOwnDataPaint : public QObject

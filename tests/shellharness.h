@@ -17,7 +17,6 @@
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "modalanswer.h"
-#include "resource.h"
 #include "scalevalues.h"
 #include "session/lessonsession.h"
 

@@ -28,7 +28,6 @@
 #include "modalanswer.h"
 #include "platform/exactpainter.h"
 #include "recordingstudent.h"
-#include "resource.h"
 #include "session/lessonsession.h"
 
 #include <QAbstractButton>

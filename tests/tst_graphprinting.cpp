@@ -20,7 +20,6 @@
 #include "platform/printers.h"
 #include "platform/random.h"
 #include "recordingstudent.h"
-#include "resource.h"
 #include "session/lessonsession.h"
 
 #include <QAbstractButton>

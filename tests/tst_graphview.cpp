@@ -11,7 +11,6 @@
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "modelsnapshot.h"
-#include "resource.h"
 
 #include <QLineEdit>
 #include <QScreen>

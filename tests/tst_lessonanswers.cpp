@@ -24,7 +24,6 @@
 #include "lesson/screenloader.h"
 #include "lesson/student.h"
 #include "platform/random.h"
-#include "resource.h"
 #include "session/navigation.h"
 
 #include <QAbstractButton>

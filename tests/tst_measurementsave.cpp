@@ -3,6 +3,7 @@
 // reader for files of every kind, and saves that fail with a message.
 #include "exercise/measurementsave.h"
 #include "exercise/measurementsheet.h"
+#include "smalldisk.h"
 
 #include <QtTest>
 
@@ -76,39 +77,6 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-bool Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
-// A file system of the test's own, as small as asked: root only.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &size)
-    {
-        m_bMounted = m_dir.isValid() && ::geteuid() == 0
-            && Run(u"mount"_s,
-                { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"plotwise-test"_s,
-                    m_dir.path() });
-    }
-    ~SmallDisk()
-    {
-        if (m_bMounted)
-            Run(u"umount"_s, { u"-l"_s, m_dir.path() });
-    }
-    bool Mounted() const { return m_bMounted; }
-    QString Path() const { return m_dir.path(); }
-    bool MakeReadOnly() { return Run(u"mount"_s, { u"-o"_s, u"remount,ro"_s, m_dir.path() }); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_bMounted = false;
-};
 
 // A sheet with the typed rows "a|b" and the headings.
 CMeasurementSheet SheetOf(const QStringList &rows, const SheetColumn &first = {},

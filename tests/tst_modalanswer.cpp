@@ -8,7 +8,6 @@
 #include "dialogs/errortypedlg.h"
 #include "dialogs/messagedlg.h"
 #include "modalanswer.h"
-#include "resource.h"
 
 #include <QDialog>
 #include <QProcess>

@@ -6,6 +6,7 @@
 #include "lesson/progress.h"
 #include "session/navigation.h"
 #include "shellharness.h"
+#include "smalldisk.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -104,42 +105,6 @@ bool WalkTo(RunningApp &run, ModalAnswers &answers, int stop)
     }
     return true;
 }
-
-// Runs a command to its end; true when it succeeded.
-bool Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
-// A small file system of the test's own, mounted on a temporary folder and
-// taken away again: a disk that can be filled, or made read-only, without
-// touching any of the machine's. Mounting needs root.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &size)
-    {
-        m_bMounted = m_dir.isValid() && ::geteuid() == 0
-            && Run(u"mount"_s,
-                { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"plotwise-test"_s,
-                    m_dir.path() });
-    }
-    ~SmallDisk()
-    {
-        if (m_bMounted)
-            Run(u"umount"_s, { u"-l"_s, m_dir.path() });
-    }
-    bool Mounted() const { return m_bMounted; }
-    QString Path() const { return m_dir.path(); }
-    bool MakeReadOnly() { return Run(u"mount"_s, { u"-o"_s, u"remount,ro"_s, m_dir.path() }); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_bMounted = false;
-};
 
 // Fills the file system the file is on until it takes no more.
 bool FillDisk(QFile &filler)

@@ -4,7 +4,6 @@
 #include "exercise/graphaxes.h"
 #include "graph/graphlayout.h"
 #include "platform/exactpainter.h"
-#include "resource.h"
 
 #include <QImage>
 #include <QLineEdit>
