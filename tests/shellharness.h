@@ -43,21 +43,20 @@ inline void IsolateSettings(const QString &folder)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
-// The running program: its application object started with no arguments,
-// and its shown main window. Its record of progress lives in `dataFolder`
-// (the user's data folder, XDG_DATA_HOME, while it runs), by default a
-// temporary folder of its own, so that every run starts afresh and the
-// user's own record is never touched.
+// The running program: its application object started with the command
+// line given (none by default), and its shown main window. Its record of progress lives in
+// `dataFolder` (the user's data folder, XDG_DATA_HOME, while it runs), by default a temporary
+// folder of its own, so that every run starts afresh and the user's own record is never touched.
 class RunningApp
 {
 public:
-    explicit RunningApp(const QString &dataFolder = QString())
+    explicit RunningApp(const QString &dataFolder = QString(), const QStringList &arguments = {})
         : m_oldDataHome(qgetenv("XDG_DATA_HOME"))
         , m_bHadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     {
         qputenv("XDG_DATA_HOME",
             (dataFolder.isEmpty() ? m_dataFolder.path() : dataFolder).toLocal8Bit());
-        m_bStarted = m_app.InitInstance({});
+        m_bStarted = m_app.InitInstance(arguments);
         if (m_bStarted)
             m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());
     }

@@ -22,6 +22,9 @@ private slots:
     void keypadCommands_data();
     void keypadCommands();
     void menuItemsAreDistinctCommands();
+    void acceleratorKeysAreDistinct();
+    void ownDataKeys_data();
+    void ownDataKeys();
 };
 
 void TestCommands::lessonCommands_data()
@@ -153,6 +156,51 @@ void TestCommands::menuItemsAreDistinctCommands()
     }
     QCOMPARE(items.size(), int(AllCommands().size()) - 1); // all but F1's general help
     QVERIFY(!items.contains(Command::Help));
+}
+
+// One key issues one command: a key given twice would leave the second
+// command without it (Qt calls such a shortcut ambiguous and runs neither).
+void TestCommands::acceleratorKeysAreDistinct()
+{
+    QList<QKeyCombination> keys;
+    for (const Accelerator &accelerator : Accelerators()) {
+        QVERIFY2(!keys.contains(accelerator.key), qPrintable(KeyName(accelerator.key)));
+        keys << accelerator.key;
+    }
+}
+
+void TestCommands::ownDataKeys_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("my own data") << Command::GoOwnData << (Qt::CTRL | Qt::Key_D)
+                                 << QStringLiteral("Work with your own measurements: type or open "
+                                                   "them, scale the graph and fit a line.");
+    QTest::newRow("open data")
+        << Command::FileOpenData << (Qt::CTRL | Qt::Key_O)
+        << QStringLiteral("Open a file of your own measurements (CSV or TSV) in My own data.");
+    // Ctrl+S shows and hides the status bar, as it did before there was data
+    // to save.
+    QTest::newRow("save data") << Command::FileSaveData << QKeyCombination()
+                               << QStringLiteral("Save the table of your own measurements.");
+    QTest::newRow("save data as") << Command::FileSaveDataAs << (Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                  << QStringLiteral(
+                                         "Save the table of your own measurements in a new file.");
+}
+
+void TestCommands::ownDataKeys()
+{
+    QFETCH(Command, command);
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, status);
+    QCOMPARE(AcceleratorKey(command), key);
+    if (key != QKeyCombination())
+        QCOMPARE(AcceleratorCommand(key), std::optional<Command>(command));
+    QCOMPARE(StatusPrompt(command), status);
+    QVERIFY(!ToolTipPrompt(command).isEmpty());
+    QVERIFY(!IsCheckable(command));
+    QCOMPARE(LessonOfCommand(command), 0);
 }
 
 QTEST_MAIN(TestCommands)

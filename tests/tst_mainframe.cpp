@@ -101,6 +101,10 @@ void TestMainFrame::menuHasEveryItemInOrder()
     // Titles, then items (separators as "-") with their exact texts.
     const QStringList expected = {
         u"&File"_s,
+        u"&Open data...\tCtrl+O"_s,
+        u"&Save data"_s,
+        u"Save data &as...\tCtrl+Shift+S"_s,
+        u"-"_s,
         u"&Print...\tCtrl+P"_s,
         u"Print pre&view"_s,
         u"Print set&up..."_s,
@@ -124,6 +128,8 @@ void TestMainFrame::menuHasEveryItemInOrder()
         u"-"_s,
         u"&Continue where I left off"_s,
         u"&Start over..."_s,
+        u"-"_s,
+        u"&My own data\tCtrl+D"_s,
         u"&Help"_s,
         u"Help &topics\tF1"_s,
         u"-"_s,

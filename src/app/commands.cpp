@@ -7,6 +7,10 @@ namespace {
 
 constexpr MenuEntry kMenu[] = {
     { MenuEntry::Kind::Popup, Command::FilePrint, u"&File" },
+    { MenuEntry::Kind::Item, Command::FileOpenData, u"&Open data...\tCtrl+O" },
+    { MenuEntry::Kind::Item, Command::FileSaveData, u"&Save data" },
+    { MenuEntry::Kind::Item, Command::FileSaveDataAs, u"Save data &as...\tCtrl+Shift+S" },
+    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
     { MenuEntry::Kind::Item, Command::FilePrint, u"&Print...\tCtrl+P" },
     { MenuEntry::Kind::Item, Command::FilePrintPreview, u"Print pre&view" },
     { MenuEntry::Kind::Item, Command::FilePrintSetup, u"Print set&up..." },
@@ -30,6 +34,8 @@ constexpr MenuEntry kMenu[] = {
     { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
     { MenuEntry::Kind::Item, Command::GoContinue, u"&Continue where I left off" },
     { MenuEntry::Kind::Item, Command::GoStartOver, u"&Start over..." },
+    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
+    { MenuEntry::Kind::Item, Command::GoOwnData, u"&My own data\tCtrl+D" },
     { MenuEntry::Kind::Popup, Command::FilePrint, u"&Help" },
     { MenuEntry::Kind::Item, Command::HelpFinder, u"Help &topics\tF1" },
     { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
@@ -55,6 +61,9 @@ const Accelerator kAccelerators[] = {
     { Qt::CTRL | Qt::Key_1, Command::LessonScaling },
     { Qt::CTRL | Qt::Key_S, Command::ViewStatusBar },
     { Qt::CTRL | Qt::Key_T, Command::ViewToolBar },
+    { Qt::CTRL | Qt::Key_D, Command::GoOwnData },
+    { Qt::CTRL | Qt::Key_O, Command::FileOpenData },
+    { Qt::CTRL | Qt::SHIFT | Qt::Key_S, Command::FileSaveDataAs },
 };
 
 constexpr std::optional<Command> kToolBar[] = {
@@ -108,9 +117,20 @@ constexpr Prompt kPrompts[] = {
     { Command::GoContinue,
         u"Go back to the screen you were on last time.\nContinue where I left off" },
     { Command::GoStartOver, u"Forget the progress kept so far and begin again.\nStart over" },
+    { Command::GoOwnData,
+        u"Work with your own measurements: type or open them, scale the graph and fit a "
+        u"line.\nMy own data" },
+    { Command::FileOpenData,
+        u"Open a file of your own measurements (CSV or TSV) in My own data.\nOpen data" },
+    { Command::FileSaveData, u"Save the table of your own measurements.\nSave data" },
+    { Command::FileSaveDataAs,
+        u"Save the table of your own measurements in a new file.\nSave data as" },
 };
 
 constexpr Command kCommands[] = {
+    Command::FileOpenData,
+    Command::FileSaveData,
+    Command::FileSaveDataAs,
     Command::FilePrint,
     Command::FilePrintPreview,
     Command::FilePrintSetup,
@@ -128,6 +148,7 @@ constexpr Command kCommands[] = {
     Command::GoForward,
     Command::GoContinue,
     Command::GoStartOver,
+    Command::GoOwnData,
     Command::HelpFinder,
     Command::Help,
     Command::AppAbout,

@@ -13,6 +13,9 @@
 // command, keyed by the command.
 
 enum class Command {
+    FileOpenData,
+    FileSaveData,
+    FileSaveDataAs,
     FilePrint,
     FilePrintPreview,
     FilePrintSetup,
@@ -30,6 +33,7 @@ enum class Command {
     GoForward,
     GoContinue,
     GoStartOver,
+    GoOwnData,
     HelpFinder,
     // F1, which opens the help as "Help topics" does; it has no menu item.
     Help,

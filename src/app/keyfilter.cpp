@@ -73,11 +73,14 @@ bool CKeyFilter::eventFilter(QObject *watched, QEvent *event)
         m_frame.SwitchPane();
         return true;
     }
-    if (type == QEvent::KeyPress && IsBackKey(key) && here && !TakesText(widget)) {
+    // In the workspace Backspace and the keypad's keys belong to the table
+    // (a cell's minus sign, a cell cleared), not to the lessons' moves.
+    const bool lessonKeys = here && !m_frame.InWorkspace();
+    if (type == QEvent::KeyPress && IsBackKey(key) && lessonKeys && !TakesText(widget)) {
         m_frame.TriggerCommand(Command::GoBack);
         return true;
     }
-    if (keypad && here) {
+    if (keypad && lessonKeys) {
         // Taking the override keeps an axis edit box from typing the key;
         // the key press that follows issues the command once.
         key->accept();

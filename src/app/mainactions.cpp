@@ -14,6 +14,26 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+namespace {
+
+// The commands that move in the lessons, which leave the workspace first.
+bool LeavesWorkspace(Command command)
+{
+    if (LessonOfCommand(command) > 0)
+        return true;
+    switch (command) {
+    case Command::GoBack:
+    case Command::GoForward:
+    case Command::GoContinue:
+    case Command::GoStartOver:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 CMainActions::CMainActions(CMainFrame &frame, CLessonSession *pSession)
     : QObject(&frame)
     , m_frame(frame)
@@ -96,6 +116,12 @@ void CMainActions::Run(Command command)
         return;
     }
     CGraphView *graph = m_frame.GetGraphView();
+    // A lesson's command shows the lessons again first, once the student has
+    // said what becomes of changes not saved (or chosen to stay).
+    if (LeavesWorkspace(command) && m_frame.InWorkspace() && !m_frame.LeaveWorkspace()) {
+        Update();
+        return;
+    }
     if (const int lesson = LessonOfCommand(command); lesson > 0) {
         if (m_pSession)
             m_pSession->StartLesson(lesson);
@@ -145,6 +171,18 @@ void CMainActions::Run(Command command)
     case Command::FileExportGraph:
         m_frame.OnFileExportGraph();
         break;
+    case Command::GoOwnData:
+        m_frame.EnterWorkspace();
+        break;
+    case Command::FileOpenData:
+        m_frame.OnFileOpenData();
+        break;
+    case Command::FileSaveData:
+        m_frame.OnFileSaveData();
+        break;
+    case Command::FileSaveDataAs:
+        m_frame.OnFileSaveDataAs();
+        break;
     case Command::ViewToolBar:
         if (m_frame.m_wndToolBar)
             m_frame.m_wndToolBar->setVisible(m_frame.m_wndToolBar->isHidden());
@@ -163,19 +201,27 @@ void CMainActions::Run(Command command)
 bool CMainActions::Enabled(Command command) const
 {
     const CLessonSession *session = m_pSession;
+    // The graph the print and export commands take is the lesson's, which
+    // the workspace hides.
+    const bool lessonShown = !m_frame.InWorkspace();
     switch (command) {
+    case Command::GoOwnData:
+        return lessonShown;
+    case Command::FileSaveData:
+    case Command::FileSaveDataAs:
+        return m_frame.CanSaveData();
     case Command::GoContinue:
         return session && session->CanContinue();
     case Command::GoStartOver:
     case Command::FileProgressReport:
         return session && session->HasProgress();
     case Command::FileExportGraph:
-        return m_frame.GetGraphView() && CanExportGraph(*m_frame.GetGraphView());
+        return lessonShown && m_frame.GetGraphView() && CanExportGraph(*m_frame.GetGraphView());
     case Command::GoBack:
         return session && session->CanGoBack();
     case Command::FilePrint:
     case Command::FilePrintPreview:
-        return session && session->CanPrintScreen();
+        return lessonShown && session && session->CanPrintScreen();
     case Command::FilePrintSetup:
         return session && session->PrinterAvailable();
     default:

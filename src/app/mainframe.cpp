@@ -9,10 +9,12 @@
 #include "app/keyfilter.h"
 #include "app/mainactions.h"
 #include "app/plotwiseapp.h"
+#include "app/workspacepane.h"
 #include "exercise/graphaxes.h"
 #include "graph/graphview.h"
 #include "lesson/plotwisedoc.h"
 #include "session/lessonsession.h"
+#include "session/workspacesession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 
 namespace {
@@ -43,6 +46,9 @@ CMainFrame::~CMainFrame()
         qApp->removeEventFilter(m_pKeyFilter);
     if (m_pHelpWindow)
         delete m_pHelpWindow.data();
+    // The pane follows the workspace session, which goes after it.
+    delete m_pWorkspacePane;
+    m_pWorkspacePane = nullptr;
 }
 
 bool CMainFrame::Create()
@@ -73,7 +79,7 @@ bool CMainFrame::Create()
 
 bool CMainFrame::PreCreateWindow()
 {
-    // The title is the application's alone: no document name is added.
+    // The title is the application's alone in the lessons (UpdateTitle).
     setWindowTitle(AppTitle());
     setWindowIcon(CPlotwiseApp::ProgramIcon());
     const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -118,11 +124,18 @@ int CMainFrame::OnCreate()
 bool CMainFrame::OnCreateClient()
 {
     m_wndSplitter = new CFixedSplitterWnd(this);
-    auto *graph = m_pSession ? new CGraphView(*m_pSession, m_wndSplitter)
-                             : new CGraphView(nullptr, m_wndSplitter);
-    auto *control = new CControlView(m_wndSplitter);
-    m_wndSplitter->addWidget(graph);
-    m_wndSplitter->addWidget(control);
+    m_pGraphStack = new QStackedWidget(m_wndSplitter);
+    m_pTextStack = new QStackedWidget(m_wndSplitter);
+    auto *graph = m_pSession ? new CGraphView(*m_pSession, m_pGraphStack)
+                             : new CGraphView(nullptr, m_pGraphStack);
+    auto *control = new CControlView(m_pTextStack);
+    m_pGraphView = graph;
+    m_pControlView = control;
+    m_pGraphStack->addWidget(graph);
+    m_pTextStack->addWidget(control);
+    CreateWorkspace();
+    m_wndSplitter->addWidget(m_pGraphStack);
+    m_wndSplitter->addWidget(m_pTextStack);
     m_wndSplitter->setStretchFactor(0, 1);
     m_wndSplitter->setStretchFactor(1, 0);
     m_wndSplitter->FixBars();
@@ -134,12 +147,12 @@ bool CMainFrame::OnCreateClient()
 
 CGraphView *CMainFrame::GetGraphView() const
 {
-    return m_wndSplitter ? qobject_cast<CGraphView *>(m_wndSplitter->widget(0)) : nullptr;
+    return m_pGraphView;
 }
 
 CControlView *CMainFrame::GetControlView() const
 {
-    return m_wndSplitter ? qobject_cast<CControlView *>(m_wndSplitter->widget(1)) : nullptr;
+    return m_pControlView;
 }
 
 void CMainFrame::OnSize(int nType, int cx, int)
@@ -149,10 +162,14 @@ void CMainFrame::OnSize(int nType, int cx, int)
     CControlView *control = GetControlView();
     if (!control)
         return;
-    // The control pane keeps the width of its layout; the graph pane takes the
-    // rest, less the bar between them, and is never narrower than the text pane.
-    const int w = control->FormSize().width();
+    // The control pane keeps the width of its layout (the workspace's pane
+    // at least its own); the graph pane takes the rest, less the bar between
+    // them, and is never narrower than the text pane.
+    int w = control->FormSize().width();
     control->setFixedWidth(w);
+    if (InWorkspace() && m_pWorkspacePane)
+        w = qMax(w, m_pWorkspacePane->sizeHint().width());
+    m_pTextStack->setFixedWidth(w);
     m_wndSplitter->SetColumnInfo(0, cx - w - m_wndSplitter->handleWidth(), w);
     m_wndSplitter->SetColumnInfo(1, w, w);
     m_wndSplitter->RecalcLayout();
@@ -175,6 +192,10 @@ void CMainFrame::changeEvent(QEvent *event)
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
+    if (!MayCloseWorkspace()) {
+        event->ignore();
+        return;
+    }
     SaveFrameSettings();
     if (m_pHelpWindow)
         m_pHelpWindow->close();
@@ -221,6 +242,10 @@ void CMainFrame::SwitchPane()
     CControlView *control = GetControlView();
     if (!graph || !control)
         return;
+    if (InWorkspace()) {
+        SwitchWorkspacePane();
+        return;
+    }
     // Two panes: F6 and Shift+F6 both go to the other one.
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == graph || graph->isAncestorOf(focus)))

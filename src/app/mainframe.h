@@ -7,6 +7,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 class CControlView;
 class CFixedSplitterWnd;
 class CFixedToolBar;
@@ -14,13 +17,21 @@ class CGraphView;
 class CKeyFilter;
 class CLessonSession;
 class CMainActions;
+class COwnDataView;
 class CPlotwiseDoc;
 class CProgress;
+class CWorkspacePane;
+class CWorkspaceSession;
 class QMenuBar;
+class QStackedWidget;
 class QStatusBar;
 
 // The main window: menu bar, toolbar, status bar, and a client area split
-// side by side into the graph pane (left) and the control pane (right). The
+// side by side into the graph pane (left) and the control pane (right). In
+// the own-data workspace (Go > "My own data") the right pane shows the
+// student's table (CWorkspacePane) instead of the lesson's text, and the left
+// one the student's data, until "< Back to lessons" shows the lesson as it
+// was. The
 // split is fixed: the bar cannot be dragged, and on every resize the control
 // pane keeps the width of its layout while the graph pane takes the rest.
 //
@@ -83,6 +94,32 @@ public:
     // after a check keeps the focus where it is.
     void FocusScreenWork(int n);
 
+    // The own-data workspace: its session and its pane, made with the panes.
+    CWorkspaceSession *GetWorkspaceSession() const { return m_pWorkspace.get(); }
+    CWorkspacePane *GetWorkspacePane() const { return m_pWorkspacePane; }
+    COwnDataView *GetOwnDataView() const { return m_pOwnGraph; }
+    // Whether the window shows the workspace rather than the lessons.
+    bool InWorkspace() const;
+    // Shows the workspace (bringing back, the first time in a run, the one
+    // the student left last time), then runs `then` once what was brought
+    // back has been read.
+    void EnterWorkspace(std::function<void()> then = {});
+    // Shows the lessons again, at the screen they were on, after asking
+    // about changes not saved; false when the student chose to stay.
+    bool LeaveWorkspace();
+    // Opens a measurement file in the workspace (a file dropped on the
+    // window, one named on the command line).
+    void OpenDataFile(const QString &path);
+    // At start-up: the workspace comes back when the student was in it when
+    // the program closed last.
+    void RestoreWorkspaceIfShown();
+    // File > "Open data...", "Save data" and "Save data as...".
+    void OnFileOpenData();
+    void OnFileSaveData();
+    void OnFileSaveDataAs();
+    // Whether the workspace has a table that can be saved.
+    bool CanSaveData() const;
+
     // The help window, once "Help topics" has opened it.
     CHelpWindow *GetHelpWindow() const { return m_pHelpWindow; }
 
@@ -126,6 +163,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 public:
     static constexpr int kSizeRestored = 0;
@@ -134,6 +173,17 @@ public:
 private:
     // Says, in a message, what went wrong with the record's file.
     void ShowProgressProblem(const QString &problem);
+    // The panes of the workspace, made with the lesson's panes.
+    void CreateWorkspace();
+    // The window's title: the program's alone in the lessons; the data
+    // file's name, with the mark of changes not saved, in the workspace.
+    void UpdateTitle();
+    void ShowLessons();
+    // F6 in the workspace: between its graph and its table.
+    void SwitchWorkspacePane();
+    // On closing: asks about changes not saved (false keeps the window
+    // open), then remembers the workspace and whether it was shown.
+    bool MayCloseWorkspace();
 
     CLessonSession *m_pSession = nullptr;
     CMainActions *m_pActions = nullptr;
@@ -141,4 +191,16 @@ private:
     QPointer<CHelpWindow> m_pHelpWindow;
     // The screen FocusScreenWork last placed the focus for.
     int m_nFocusedScreen = -1;
+
+    // Page 0 of each is the lesson's pane, page 1 the workspace's.
+    QStackedWidget *m_pGraphStack = nullptr;
+    QStackedWidget *m_pTextStack = nullptr;
+    CGraphView *m_pGraphView = nullptr;
+    CControlView *m_pControlView = nullptr;
+    COwnDataView *m_pOwnGraph = nullptr;
+    std::unique_ptr<CWorkspaceSession> m_pWorkspace;
+    CWorkspacePane *m_pWorkspacePane = nullptr;
+    // Whether the workspace of the last run has been brought back (it is,
+    // the first time the workspace shows in a run).
+    bool m_bWorkspaceRestored = false;
 };

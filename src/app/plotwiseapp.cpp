@@ -11,6 +11,7 @@
 #include "lesson/screenloader.h"
 #include "platform/modulefolder.h"
 #include "platform/printers.h"
+#include "session/dataargument.h"
 #include "session/lessonsession.h"
 #include "version.h"
 
@@ -209,8 +210,10 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     QApplication::setWindowIcon(ProgramIcon());
 
     // The command line: Qt's own options are taken by QApplication; the
-    // program adds none beyond --help and --version and opens no files.
+    // program adds none beyond --help and --version, and opens a data file
+    // it is given in the own-data workspace.
     QCommandLineParser parser;
+    DataFileArgument dataFile;
     const CommandLineOptions options = SetUpParser(parser);
     if (!arguments.isEmpty()) {
         if (!parser.parse(arguments)) {
@@ -222,11 +225,9 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
             m_nExitCode = 0;
             return false;
         }
-        if (!parser.positionalArguments().isEmpty()) {
-            WriteTo(stderr,
-                QStringLiteral("Plotwise: the tutorial opens no files; ignoring: ")
-                    + parser.positionalArguments().join(u' ') + u'\n');
-        }
+        dataFile = DataFileFromArguments(parser.positionalArguments(), QDir::currentPath());
+        if (!dataFile.problem.isEmpty())
+            WriteTo(stderr, QStringLiteral("Plotwise: ") + dataFile.problem + u'\n');
     }
 
     // The checks and the navigation ask the student through dialogs owned by
@@ -246,6 +247,12 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     m_pMainWnd->show();
     // The student's progress from earlier runs, kept in the user's data folder.
     m_pMainWnd->OpenProgress(CProgress::DefaultFilePath());
+    // A data file on the command line opens in the workspace; without one the
+    // workspace comes back if the student was in it when the program closed.
+    if (!dataFile.path.isEmpty())
+        m_pMainWnd->OpenDataFile(dataFile.path);
+    else
+        m_pMainWnd->RestoreWorkspaceIfShown();
     // The printer test runs once the window has painted: the print commands
     // stay off until it answers, then follow its answer.
     CMainFrame *frame = m_pMainWnd.get();

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "app/owndatalink.h"
+
+#include "exercise/graphaxes.h"
+#include "graph/owndataview.h"
+#include "session/workspacesession.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct AxisRange
+{
+    double min = 0.0;
+    double range = 0.0;
+    int divisions = 0;
+};
+
+// The typed values, when every one is a number and each is above the one
+// before.
+std::optional<AxisRange> TypedRange(const QStringList &texts)
+{
+    if (texts.size() < 2)
+        return std::nullopt;
+    QList<double> values;
+    for (const QString &text : texts) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(value) || (!values.isEmpty() && value <= values.back()))
+            return std::nullopt;
+        values << value;
+    }
+    return AxisRange { values.front(), values.back() - values.front(), int(values.size()) - 1 };
+}
+
+// The recipe's round values about the values given, or their own span.
+AxisRange DataRange(const std::vector<double> &values)
+{
+    if (values.empty())
+        return { 0.0, 1.0, kOwnScaleBoxes - 1 };
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    const AxisRecipe recipe = ScaleAxis(*lo, *hi);
+    if (recipe.bFound && recipe.values.size() >= 2 && recipe.values.back() > recipe.values.front())
+        return { recipe.values.front(), recipe.values.back() - recipe.values.front(),
+            int(recipe.values.size()) - 1 };
+    const double span = *hi > *lo ? *hi - *lo : std::max(1.0, std::abs(*lo));
+    return { *hi > *lo ? *lo : *lo - span / 2, span, kOwnScaleBoxes - 1 };
+}
+
+} // namespace
+
+void FrameOwnGraph(CGraphAxes &axes, const CWorkspaceSession &session)
+{
+    const TransformedPoints shown = session.Points();
+    const QString path = session.FilePath();
+    axes.SetTitle(path.isEmpty() ? QStringLiteral("My own data") : QFileInfo(path).fileName());
+    axes.SetXLabel(SheetHeading(shown.across));
+    axes.SetYLabel(SheetHeading(shown.up));
+    const AxisRange across
+        = TypedRange(session.HorizontalTexts()).value_or(DataRange(shown.points.x));
+    const AxisRange up = TypedRange(session.VerticalTexts()).value_or(DataRange(shown.points.y));
+    axes.m_xMin = across.min;
+    axes.m_xRange = across.range;
+    axes.m_xDivisions = std::max(1, across.divisions);
+    axes.m_yMin = up.min;
+    axes.m_yRange = up.range;
+    axes.m_yDivisions = std::max(1, up.divisions);
+}
+
+QLineF StartingLine(const CGraphAxes &axes)
+{
+    return QLineF(axes.m_xMin + 0.25 * axes.m_xRange, axes.m_yMin + 0.25 * axes.m_yRange,
+        axes.m_xMin + 0.75 * axes.m_xRange, axes.m_yMin + 0.75 * axes.m_yRange);
+}
+
+std::optional<QLineF> ShownFitLine(const CWorkspaceSession &session, const CGraphAxes &axes)
+{
+    if (!session.FitShown())
+        return std::nullopt;
+    const FitReport report = session.Report();
+    if (!report.bFitted)
+        return std::nullopt;
+    const double x0 = axes.m_xMin;
+    const double x1 = axes.m_xMin + axes.m_xRange;
+    return QLineF(x0, report.fit.ValueAt(x0), x1, report.fit.ValueAt(x1));
+}
+
+COwnDataLink::COwnDataLink(COwnDataView &view, CWorkspaceSession &session, QObject *parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_session(session)
+{
+    for (const auto signal : { &CWorkspaceSession::sheetChanged, &CWorkspaceSession::sheetReplaced,
+             &CWorkspaceSession::axisTextsChanged, &CWorkspaceSession::lineMoved })
+        connect(&m_session, signal, this, &COwnDataLink::Update);
+    connect(&m_session, &CWorkspaceSession::fitShown, this, &COwnDataLink::Update);
+    connect(&m_session, &CWorkspaceSession::filePathChanged, this, &COwnDataLink::Update);
+    connect(&m_view, &COwnDataView::lineMoved, this,
+        [this](const QLineF &line, const LiveLineFigures &) { LineMoved(line); });
+    Update();
+}
+
+void COwnDataLink::Update()
+{
+    // The graph moved the line itself, step by step.
+    if (m_bMoving)
+        return;
+    CGraphAxes &axes = m_view.Axes();
+    FrameOwnGraph(axes, m_session);
+    const TransformedPoints shown = m_session.Points();
+    const bool hasPoints = shown.points.Size() > 0;
+    m_view.SetPoints(shown.points);
+    m_view.SetFitLine(ShownFitLine(m_session, axes));
+    // The student's line, once there are points to fit it to; it starts
+    // across the middle of the plot.
+    std::optional<QLineF> line;
+    if (hasPoints)
+        line = m_session.StudentLine().isNull() ? StartingLine(axes) : m_session.StudentLine();
+    if (line != m_view.StudentLine())
+        m_view.SetStudentLine(line);
+    m_view.Refresh();
+}
+
+void COwnDataLink::LineMoved(const QLineF &line)
+{
+    m_bMoving = true;
+    m_session.SetStudentLine(line);
+    m_bMoving = false;
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineF>
+#include <QObject>
+
+#include <optional>
+
+class CGraphAxes;
+class COwnDataView;
+class CWorkspaceSession;
+
+// Keeps the graph of the student's own data in step with the workspace
+// session: the points as the columns are shown, the headings as the axes'
+// labels, the scale the student typed or "Scale for me" chose (the data's own
+// range, rounded by the recipe, until then), the least-squares line while
+// the fit is shown, and the student's line, which a drag or a key in the
+// graph moves in the session. Both outlive the link.
+class COwnDataLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    COwnDataLink(COwnDataView &view, CWorkspaceSession &session, QObject *parent = nullptr);
+
+    // Shows what the session holds now.
+    void Update();
+
+private:
+    void LineMoved(const QLineF &line);
+
+    COwnDataView &m_view;
+    CWorkspaceSession &m_session;
+    bool m_bMoving = false;
+};
+
+// The axes' title, labels and ranges for the session's points: the typed
+// values of each axis when they are numbers that rise, else the recipe's
+// round values about the points, else a unit range.
+void FrameOwnGraph(CGraphAxes &axes, const CWorkspaceSession &session);
+
+// Where the student's line starts on a graph framed by the axes: from the
+// lower left to the upper right of the middle of the plot.
+QLineF StartingLine(const CGraphAxes &axes);
+
+// The least-squares line across the axes' range, when the fit is shown and
+// there is one.
+std::optional<QLineF> ShownFitLine(const CWorkspaceSession &session, const CGraphAxes &axes);
