@@ -48,11 +48,13 @@ private slots:
                                   << u"“lab” is a folder, not a data file."_s;
         QTest::newRow("empty name")
             << QStringList { QString() } << QString() << u"the name of the data file is empty."_s;
-        QTest::newRow("two files") << QStringList { u"a.csv"_s, u"lab/b.tsv"_s } << u"a.csv"_s
-                                   << u"one data file is opened at a time; ignoring: lab/b.tsv"_s;
+        QTest::newRow("two files")
+            << QStringList { u"a.csv"_s, u"lab/b.tsv"_s } << u"a.csv"_s
+            << u"one data file is opened at a time, left unopened: lab/b.tsv."_s;
         QTest::newRow("a missing file and more")
             << QStringList { u"gone.csv"_s, u"a.csv"_s, u"x"_s } << QString()
-            << u"there is no file “gone.csv”. one data file is opened at a time; ignoring: a.csv x"_s;
+            << u"there is no file “gone.csv”; one data file is opened at a time, left unopened: "
+               u"a.csv x."_s;
     }
     void arguments()
     {
