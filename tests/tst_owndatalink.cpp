@@ -148,6 +148,59 @@ private slots:
         QVERIFY(!ShownFitLine(l->session, l->view.Axes()));
     }
 
+    void residualPlotOnRequest_data()
+    {
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("residuals");
+        QTest::newRow("fit and plot") << true << true << true;
+        QTest::newRow("plot without the fit") << false << true << false;
+        QTest::newRow("fit without the plot") << true << false << false;
+    }
+    void residualPlotOnRequest()
+    {
+        QFETCH(bool, fit);
+        QFETCH(bool, asked);
+        QFETCH(bool, residuals);
+        auto l = Make();
+        Fill(l->session);
+        struct
+        {
+            double m_xMin, m_xRange, m_yMin, m_yRange;
+        } dataAxes { l->view.Axes().m_xMin, l->view.Axes().m_xRange, l->view.Axes().m_yMin,
+            l->view.Axes().m_yRange };
+        l->session.ShowFit(fit);
+        l->session.ShowResidualPlot(asked);
+        QCOMPARE(l->view.ShowsResiduals(), residuals);
+        const CGraphAxes &axes = l->view.Axes();
+        if (!residuals) {
+            QCOMPARE(axes.m_yLabel, u"Voltage (V)"_s);
+            QCOMPARE(axes.m_yMin, dataAxes.m_yMin);
+            QCOMPARE(axes.m_yRange, dataAxes.m_yRange);
+            return;
+        }
+        // Every residual on the plot, zero inside it, the same axis across.
+        QCOMPARE(axes.m_yLabel, u"Voltage residual (V)"_s);
+        QCOMPARE(axes.m_xMin, dataAxes.m_xMin);
+        QCOMPARE(axes.m_xRange, dataAxes.m_xRange);
+        QVERIFY(axes.m_yMin < 0.0 && axes.m_yMin + axes.m_yRange > 0.0);
+        const CLinearFit fitted = l->session.Report().fit;
+        const SheetPoints &points = l->view.Points();
+        for (qsizetype i = 0; i < points.Size(); ++i) {
+            const double r = points.y[i] - fitted.ValueAt(points.x[i]);
+            QVERIFY(r >= axes.m_yMin && r <= axes.m_yMin + axes.m_yRange);
+        }
+        // Off again, or the fit hidden: the points come back on their own axis.
+        l->session.ShowResidualPlot(false);
+        QVERIFY(!l->view.ShowsResiduals());
+        QCOMPARE(l->view.Axes().m_yLabel, u"Voltage (V)"_s);
+        l->session.ShowResidualPlot(true);
+        QVERIFY(l->view.ShowsResiduals());
+        l->session.ShowFit(false);
+        QVERIFY(!l->view.ShowsResiduals());
+        QCOMPARE(l->view.Axes().m_yMin, dataAxes.m_yMin);
+    }
+
     void keysMoveTheLineInTheSession()
     {
         auto l = Make();

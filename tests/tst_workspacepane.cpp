@@ -335,13 +335,34 @@ private slots:
         QVERIFY(!p->Results().contains(origin.slope));
     }
 
+    void residualPlotWithTheFit()
+    {
+        auto p = MakePane();
+        Fill(*p);
+        QCheckBox *pResiduals = p->Find<QCheckBox>(u"residualPlotBox"_s);
+        // Residuals are from the fit: no plot of them before it is shown.
+        QVERIFY(!pResiduals->isEnabled());
+        Press(p->Find<QPushButton>(u"showFitButton"_s));
+        QVERIFY(pResiduals->isEnabled());
+        Press(pResiduals);
+        QVERIFY(p->session.ResidualPlot());
+        QVERIFY(pResiduals->isChecked());
+        Press(pResiduals);
+        QVERIFY(!p->session.ResidualPlot());
+        // Asked for in the session (a restored workspace): the box follows.
+        p->session.ShowResidualPlot(true);
+        QVERIFY(pResiduals->isChecked());
+        Press(p->Find<QPushButton>(u"showFitButton"_s));
+        QVERIFY(!pResiduals->isEnabled());
+    }
+
     void everyControlByTab()
     {
         auto p = MakePane();
         const QStringList expected = { u"heading1"_s, u"heading2"_s, u"dataTable"_s,
             u"swapButton"_s, u"acrossTransform"_s, u"upTransform"_s, u"checkScaleButton"_s,
-            u"scaleForMeButton"_s, u"showFitButton"_s, u"throughOriginBox"_s, u"resultsText"_s,
-            u"copyResultsButton"_s, u"backButton"_s };
+            u"scaleForMeButton"_s, u"showFitButton"_s, u"throughOriginBox"_s, u"residualPlotBox"_s,
+            u"resultsText"_s, u"copyResultsButton"_s, u"backButton"_s };
         // Copy results is there for results: something to copy first.
         Fill(*p);
         p->session.ShowFit(true);

@@ -113,6 +113,10 @@ void COwnDataLink::Update()
     const TransformedPoints shown = m_session.Points();
     const bool hasPoints = shown.points.Size() > 0;
     m_view.SetPoints(shown.points);
+    if (ShowResidualPlot(axes, shown))
+        return;
+    if (m_view.ShowsResiduals())
+        m_view.ShowData();
     m_view.SetFitLine(ShownFitLine(m_session, axes));
     // The student's line, once there are points to fit it to; it starts
     // across the middle of the plot.
@@ -122,6 +126,35 @@ void COwnDataLink::Update()
     if (line != m_view.StudentLine())
         m_view.SetStudentLine(line);
     m_view.Refresh();
+}
+
+bool COwnDataLink::ShowResidualPlot(CGraphAxes &axes, const TransformedPoints &shown)
+{
+    if (!m_session.FitShown() || !m_session.ResidualPlot() || shown.points.Size() == 0)
+        return false;
+    const FitReport report = m_session.Report();
+    if (!report.bFitted)
+        return false;
+    // The residuals about a zero line in the middle: the recipe's round
+    // values about the largest residual on either side.
+    const double slope = report.fit.m_slope;
+    const double intercept = report.fit.m_intercept;
+    double largest = 0.0;
+    for (std::size_t i = 0; i < shown.points.x.size(); ++i)
+        largest = std::max(
+            largest, std::abs(shown.points.y[i] - (intercept + slope * shown.points.x[i])));
+    if (!(largest > 0.0))
+        largest = 1.0;
+    const AxisRange up = DataRange({ -largest, largest });
+    axes.m_yMin = up.min;
+    axes.m_yRange = up.range;
+    axes.m_yDivisions = std::max(1, up.divisions);
+    axes.SetYLabel(SheetHeading(
+        SheetColumn { shown.up.quantity.isEmpty() ? QStringLiteral("Residual")
+                                                  : shown.up.quantity + QStringLiteral(" residual"),
+            shown.up.unit }));
+    m_view.ShowResiduals(slope, intercept);
+    return true;
 }
 
 void COwnDataLink::LineMoved(const QLineF &line)

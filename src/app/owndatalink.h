@@ -9,12 +9,14 @@
 class CGraphAxes;
 class COwnDataView;
 class CWorkspaceSession;
+struct TransformedPoints;
 
 // Keeps the graph of the student's own data in step with the workspace
 // session: the points as the columns are shown, the headings as the axes'
 // labels, the scale the student typed or "Scale for me" chose (the data's own
 // range, rounded by the recipe, until then), the least-squares line while
-// the fit is shown, and the student's line, which a drag or a key in the
+// the fit is shown (or, when the student asks, the residual plot of the
+// points about it), and the student's line, which a drag or a key in the
 // graph moves in the session. Both outlive the link.
 class COwnDataLink : public QObject
 {
@@ -28,6 +30,9 @@ public:
 
 private:
     void LineMoved(const QLineF &line);
+    // The residual plot, when the fit and the plot are asked for and a fit
+    // is there; false otherwise (nothing changed).
+    bool ShowResidualPlot(CGraphAxes &axes, const TransformedPoints &shown);
 
     COwnDataView &m_view;
     CWorkspaceSession &m_session;

@@ -249,14 +249,18 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     m_pShowFit->setCheckable(true);
     m_pOrigin = new QCheckBox(u"through the origin"_s, this);
     m_pOrigin->setObjectName(u"throughOriginBox"_s);
-    for (QAbstractButton *pButton :
-        { (QAbstractButton *)m_pCheckScale, (QAbstractButton *)m_pScaleForMe,
-            (QAbstractButton *)m_pShowFit, (QAbstractButton *)m_pOrigin })
+    m_pResidualPlot = new QCheckBox(u"Residual plot"_s, this);
+    m_pResidualPlot->setObjectName(u"residualPlotBox"_s);
+    m_pResidualPlot->setEnabled(false);
+    for (QAbstractButton *pButton : { (QAbstractButton *)m_pCheckScale,
+             (QAbstractButton *)m_pScaleForMe, (QAbstractButton *)m_pShowFit,
+             (QAbstractButton *)m_pOrigin, (QAbstractButton *)m_pResidualPlot })
         pButton->setAccessibleName(pButton->text());
     pButtons->addWidget(m_pCheckScale, 0, 0);
     pButtons->addWidget(m_pScaleForMe, 0, 1);
     pButtons->addWidget(m_pShowFit, 1, 0);
     pButtons->addWidget(m_pOrigin, 1, 1);
+    pButtons->addWidget(m_pResidualPlot, 2, 1);
     pLayout->addLayout(pButtons);
 
     m_pResults = new QPlainTextEdit(this);
@@ -285,6 +289,7 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     connect(m_pOrigin, &QCheckBox::toggled, this, [this](bool bOrigin) {
         m_session.SetModel(bOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept);
     });
+    connect(m_pResidualPlot, &QCheckBox::toggled, &m_session, &CWorkspaceSession::ShowResidualPlot);
     connect(m_pCopy, &QPushButton::clicked, this, &CWorkspacePane::CopyResults);
     connect(m_pBack, &QPushButton::clicked, this, &CWorkspacePane::BackToLessons);
 
@@ -302,7 +307,12 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     connect(&m_session, &CWorkspaceSession::fitShown, this, [this](bool bShown) {
         const QSignalBlocker blockFit(m_pShowFit);
         const QSignalBlocker blockOrigin(m_pOrigin);
+        const QSignalBlocker blockResiduals(m_pResidualPlot);
         m_pShowFit->setChecked(bShown);
+        // The residuals are from the fit: there is a plot of them only while
+        // the fit is shown.
+        m_pResidualPlot->setEnabled(bShown);
+        m_pResidualPlot->setChecked(m_session.ResidualPlot());
         m_pOrigin->setChecked(m_session.Model() == FitModel::ThroughOrigin);
         ShowResults();
     });

@@ -97,6 +97,7 @@ private:
     QPushButton *m_pScaleForMe = nullptr;
     QPushButton *m_pShowFit = nullptr;
     QCheckBox *m_pOrigin = nullptr;
+    QCheckBox *m_pResidualPlot = nullptr;
     QPlainTextEdit *m_pResults = nullptr;
     QPushButton *m_pCopy = nullptr;
     QPushButton *m_pBack = nullptr;

@@ -355,6 +355,14 @@ void CWorkspaceSession::ShowFit(bool bShow)
     emit fitShown(bShow);
 }
 
+void CWorkspaceSession::ShowResidualPlot(bool bShow)
+{
+    if (m_bResidualPlot == bShow)
+        return;
+    m_bResidualPlot = bShow;
+    emit fitShown(m_bFitShown);
+}
+
 void CWorkspaceSession::SetModel(FitModel model)
 {
     if (model == m_model)

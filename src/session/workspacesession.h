@@ -78,6 +78,9 @@ public:
 
     // The least-squares fit, when shown, with the model it was asked for.
     bool FitShown() const { return m_bFitShown; }
+    // Whether the graph shows the residuals from the fit instead of the
+    // points (only while the fit is shown).
+    bool ResidualPlot() const { return m_bResidualPlot; }
     FitModel Model() const { return m_model; }
     FitReport Report() const;
     // The student's line against the fit; empty without a line to compare.
@@ -118,6 +121,8 @@ public slots:
     // are also sent as scaleChecked.
     OwnScale ScaleForMe();
     void ShowFit(bool bShow);
+    // The residual plot on or off; fitShown tells the views.
+    void ShowResidualPlot(bool bShow);
     void SetModel(FitModel model);
 
     // Writes the workspace into the settings: the file's path and the rest
@@ -167,6 +172,7 @@ private:
     QStringList m_horizontal;
     FitModel m_model = FitModel::WithIntercept;
     bool m_bFitShown = false;
+    bool m_bResidualPlot = false;
     ColumnTransform m_across = ColumnTransform::None;
     ColumnTransform m_up = ColumnTransform::None;
     // What a restore brings back once its file is read.
