@@ -3,6 +3,7 @@
 // reader for files of every kind, and saves that fail with a message.
 #include "exercise/measurementsave.h"
 #include "exercise/measurementsheet.h"
+#include "sheetfixtures.h"
 #include "smalldisk.h"
 
 #include <QtTest>
@@ -35,14 +36,6 @@ private slots:
 };
 
 namespace {
-
-QStringList Rows(const CMeasurementSheet &sheet)
-{
-    QStringList rows;
-    for (qsizetype r = 0; r < sheet.RowCount(); ++r)
-        rows << sheet.Text(r, 0) + u'|' + sheet.Text(r, 1);
-    return rows;
-}
 
 // The rows that are not empty.
 QStringList FilledRows(const CMeasurementSheet &sheet)

@@ -2,6 +2,7 @@
 // The student's own table: cells as typed, the rows, pasting, the points and
 // why there is no line, and loading from a file.
 #include "exercise/measurementsheet.h"
+#include "sheetfixtures.h"
 
 #include <QtTest>
 
@@ -40,15 +41,6 @@ private slots:
 };
 
 namespace {
-
-// The sheet's cells as texts, row by row, "a|b".
-QStringList Rows(const CMeasurementSheet &sheet)
-{
-    QStringList rows;
-    for (qsizetype r = 0; r < sheet.RowCount(); ++r)
-        rows << sheet.Text(r, 0) + u'|' + sheet.Text(r, 1);
-    return rows;
-}
 
 CMeasurementSheet SheetOf(const QStringList &rows)
 {

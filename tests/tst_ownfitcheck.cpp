@@ -2,6 +2,7 @@
 // The student's line on the student's own data: the live figures, and how
 // far the line is from the least-squares line in the lessons' words.
 #include "grading/ownfitcheck.h"
+#include "sheetfixtures.h"
 
 #include <QtTest>
 
@@ -25,16 +26,6 @@ private slots:
 };
 
 namespace {
-
-SheetPoints PointsOf(const std::vector<double> &x, const std::vector<double> &y)
-{
-    SheetPoints points;
-    points.x = x;
-    points.y = y;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        points.rows.push_back(qsizetype(i));
-    return points;
-}
 
 // y = 2x, each point half a unit off, up and down in pairs: b = 1.9143,
 // a = 0.3, u(b) = 0.13997, mean squared residual of the fit 0.22857.

@@ -3,6 +3,7 @@
 // the lesson's rules and messages, and the lesson's recipe applied to the
 // data with its steps in words.
 #include "grading/ownscalecheck.h"
+#include "sheetfixtures.h"
 
 #include <QtTest>
 
@@ -28,16 +29,6 @@ private slots:
 };
 
 namespace {
-
-SheetPoints PointsOf(const std::vector<double> &x, const std::vector<double> &y)
-{
-    SheetPoints points;
-    points.x = x;
-    points.y = y;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        points.rows.push_back(qsizetype(i));
-    return points;
-}
 
 // x from 1.2 to 9.7, y from 0.012 to 0.089.
 SheetPoints Lab()
