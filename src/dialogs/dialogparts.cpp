@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 
 CDialogText::CDialogText(
     const QString &strName, const QString &strAccessibleName, int nWidthChars, QWidget *pParent)
@@ -288,6 +289,32 @@ QRadioButton *AddRadio(QButtonGroup *pGroup, int nIndex, const QString &strText,
     pRadio->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pGroup->addButton(pRadio, nIndex);
     return pRadio;
+}
+
+CDialogText *LayOutQuestionWithChoices(QDialog *pDialog, int nWidthChars,
+    const QString &strChoiceHeading, const QList<Choice> &choices, QButtonGroup *pGroup)
+{
+    // The choices stand this many average characters in from the headings.
+    constexpr int kIndentChars = 7;
+    const QString strQuestion = QStringLiteral("Question:");
+    QLabel *pQuestionHeading = MakeHeading(strQuestion, pDialog);
+    auto *pQuestion = new CDialogText(
+        QStringLiteral("questionText"), HeadingName(strQuestion), nWidthChars, pDialog);
+    QLabel *pChoiceHeading = MakeHeading(strChoiceHeading, pDialog);
+    auto *pChoices = new QVBoxLayout;
+    pChoices->setContentsMargins(kIndentChars * pDialog->fontMetrics().averageCharWidth(), 0, 0, 0);
+    for (int i = 0; i < int(choices.size()); ++i)
+        pChoices->addWidget(AddRadio(
+            pGroup, i, choices[i].text, choices[i].name, HeadingName(strChoiceHeading), pDialog));
+
+    auto *pLayout = new QVBoxLayout(pDialog);
+    pLayout->addWidget(pQuestionHeading);
+    pLayout->addWidget(pQuestion);
+    pLayout->addWidget(pChoiceHeading);
+    pLayout->addLayout(pChoices);
+    pLayout->addWidget(MakeSeparator(pDialog));
+    pLayout->addWidget(MakeOkCancel(pDialog));
+    return pQuestion;
 }
 
 int CheckedIndex(const QButtonGroup *pGroup)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QScrollArea>
 #include <QString>
 
@@ -96,5 +97,20 @@ QRadioButton *AddRadio(QButtonGroup *pGroup, int nIndex, const QString &strText,
 int CheckedIndex(const QButtonGroup *pGroup);
 // Checks the button with index nIndex and no other; -1 clears the group.
 void CheckIndex(QButtonGroup *pGroup, int nIndex);
+
+// One choice of a question: the button's text (with its mnemonic) and its
+// object name.
+struct Choice
+{
+    QString text;
+    QString name;
+};
+// Lays pDialog out as a question with a column of choices: the heading
+// "Question:" over the question's text (strWidthChars average characters
+// wide, named "questionText"), the choices' heading over the choices (radio
+// buttons of pGroup, indexed in order, indented from the headings), then a
+// separator and OK and Cancel. Returns the question's text.
+CDialogText *LayOutQuestionWithChoices(QDialog *pDialog, int nWidthChars,
+    const QString &strChoiceHeading, const QList<Choice> &choices, QButtonGroup *pGroup);
 
 } // namespace dialogparts
