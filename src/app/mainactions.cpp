@@ -115,7 +115,6 @@ void CMainActions::Run(Command command)
         Update();
         return;
     }
-    CGraphView *graph = m_frame.GetGraphView();
     // A lesson's command shows the lessons again first, once the student has
     // said what becomes of changes not saved (or chosen to stay).
     if (LeavesWorkspace(command) && m_frame.InWorkspace() && !m_frame.LeaveWorkspace()) {
@@ -138,12 +137,10 @@ void CMainActions::Run(Command command)
             m_pSession->Forward();
         break;
     case Command::FilePrint:
-        if (graph)
-            graph->OnFilePrint();
+        m_frame.OnFilePrint();
         break;
     case Command::FilePrintPreview:
-        if (graph)
-            graph->OnFilePrintPreview();
+        m_frame.OnFilePrintPreview();
         break;
     case Command::FilePrintSetup:
         CPlotwiseApp::OnFilePrintSetup(&m_frame);
