@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -402,29 +405,94 @@ private slots:
         }
     }
 
+    void aTableWithoutAPointPrintsNothing()
+    {
+        RunningApp run;
+        QVERIFY(run.Started());
+        QVERIFY(run.AwaitPrinterTest());
+        run.Frame().OnCommand(Command::GoOwnData);
+        CMeasurementSheet &sheet = Workspace(run).Sheet();
+        sheet.SetCell(0, 0, u"abc"_s);
+        sheet.SetCell(0, 1, u"1"_s);
+        Workspace(run).NoteSheetEdited();
+        QCOMPARE(sheet.RowCount(), 1);
+        for (const Command command :
+            { Command::FilePrint, Command::FilePrintPreview, Command::FileExportGraph })
+            QVERIFY(!Enabled(run, command));
+        sheet.SetCell(0, 0, u"2"_s);
+        Workspace(run).NoteSheetEdited();
+        for (const Command command :
+            { Command::FilePrint, Command::FilePrintPreview, Command::FileExportGraph })
+            QVERIFY(Enabled(run, command));
+        Workspace(run).NewSheet();
+    }
+
+    void printPreviewShowsTheOwnDataPage()
+    {
+        RunningApp run;
+        QVERIFY(run.Started());
+        QVERIFY(run.AwaitPrinterTest());
+        Key(run, Qt::Key_D, Qt::ControlModifier);
+        TypeRow(run);
+        QPrinter &printer = platform::AppPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = m_files.filePath(u"preview.pdf"_s);
+        printer.setOutputFileName(path);
+        int pages = -1;
+        auto answer = AnswerNextModal([&pages](QWidget *modal) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
+            QVERIFY(preview);
+            auto *widget = preview->findChild<QPrintPreviewWidget *>();
+            QVERIFY(widget);
+            pages = widget->pageCount();
+            preview->reject();
+        });
+        run.Frame().OnCommand(Command::FilePrintPreview);
+        QCOMPARE(pages, 1);
+        // Previewing prints nothing and leaves the workspace as it was.
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(run.Frame().InWorkspace());
+        QCOMPARE(Workspace(run).Sheet().Text(0, 1), u"8.1"_s);
+        QString message;
+        auto answered = AnswerNextModal(Click(u"discardButton"_s, &message));
+        Pane(run).BackToLessons();
+    }
+
     void enabledStates_data()
     {
         QTest::addColumn<Command>("command");
+        QTest::addColumn<bool>("printer");
         QTest::addColumn<bool>("lessons");
         QTest::addColumn<bool>("emptyWorkspace");
         QTest::addColumn<bool>("withTable");
-        QTest::newRow("my own data") << Command::GoOwnData << true << false << false;
-        QTest::newRow("open data") << Command::FileOpenData << true << true << true;
-        QTest::newRow("save data") << Command::FileSaveData << false << false << true;
-        QTest::newRow("save data as") << Command::FileSaveDataAs << false << false << true;
-        QTest::newRow("lesson 2") << Command::LessonBestFit << true << true << true;
-        QTest::newRow("forward") << Command::GoForward << true << true << true;
-        QTest::newRow("print") << Command::FilePrint << true << false << false;
-        QTest::newRow("print preview") << Command::FilePrintPreview << true << false << false;
-        QTest::newRow("export") << Command::FileExportGraph << true << false << false;
-        QTest::newRow("help") << Command::HelpFinder << true << true << true;
+        QTest::newRow("my own data") << Command::GoOwnData << true << true << false << false;
+        QTest::newRow("open data") << Command::FileOpenData << true << true << true << true;
+        QTest::newRow("save data") << Command::FileSaveData << true << false << false << true;
+        QTest::newRow("save data as") << Command::FileSaveDataAs << true << false << false << true;
+        QTest::newRow("lesson 2") << Command::LessonBestFit << true << true << true << true;
+        QTest::newRow("forward") << Command::GoForward << true << true << true << true;
+        // The workspace prints and exports its graph once it has a point.
+        QTest::newRow("print") << Command::FilePrint << true << true << false << true;
+        QTest::newRow("print preview")
+            << Command::FilePrintPreview << true << true << false << true;
+        QTest::newRow("export") << Command::FileExportGraph << true << true << false << true;
+        // Without a printer nothing prints, but the export needs none.
+        QTest::newRow("print, no printer")
+            << Command::FilePrint << false << false << false << false;
+        QTest::newRow("print preview, no printer")
+            << Command::FilePrintPreview << false << false << false << false;
+        QTest::newRow("export, no printer")
+            << Command::FileExportGraph << false << true << false << true;
+        QTest::newRow("help") << Command::HelpFinder << true << true << true << true;
     }
     void enabledStates()
     {
         QFETCH(Command, command);
+        QFETCH(bool, printer);
         QFETCH(bool, lessons);
         QFETCH(bool, emptyWorkspace);
         QFETCH(bool, withTable);
+        platform::SetDefaultPrinterQuery([printer] { return printer; });
         RunningApp run;
         QVERIFY(run.Started());
         QVERIFY(run.AwaitPrinterTest());

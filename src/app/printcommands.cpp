@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The main window's print commands: the print dialog and the preview of one
-// page, and the page the window prints.
+// The main window's print and export commands: the print dialog and the
+// preview of one page, and the page the window prints or exports: the
+// lesson's graph, or in the workspace the graph of the student's own data
+// with its results.
 #include "app/printcommands.h"
 
 #include "app/mainframe.h"
+#include "graph/graphexport.h"
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
+#include "graph/owndataprinting.h"
+#include "graph/owndataview.h"
 #include "platform/printers.h"
 #include "session/lessonsession.h"
+#include "session/workspacesession.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +32,21 @@ bool LessonGraphPrints(const CGraphView &view)
 }
 
 } // namespace
+
+OwnDataPage OwnDataPageOf(const COwnDataView &view, const CWorkspaceSession &session)
+{
+    // A residual plot has its zero line and no other.
+    const bool residuals = view.ShowsResiduals();
+    return OwnDataPage { view.Axes(), view.ShownPoints(),
+        residuals ? std::optional<QLineF>() : view.FitLine(),
+        residuals ? std::optional<QLineF>() : view.StudentLine(), residuals,
+        OwnDataPageText(session, view.Axes().m_title) };
+}
+
+bool OwnDataPrints(const COwnDataView &view)
+{
+    return view.Points().Size() > 0;
+}
 
 void PrintPageWithDialog(const PagePrinter &page, QWidget *parent)
 {
@@ -84,14 +107,65 @@ void PreviewLessonGraph(CGraphView &view, QWidget *parent)
     PreviewPage([&view](QPrinter &printer) { return PrintGraphPage(view, printer); }, parent);
 }
 
+void PrintOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent)
+{
+    if (!OwnDataPrints(view))
+        return;
+    const OwnDataPage page = OwnDataPageOf(view, session);
+    PrintPageWithDialog(
+        [&page](QPrinter &printer) { return PrintOwnDataPage(page, printer); }, parent);
+}
+
+void PreviewOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent)
+{
+    if (!OwnDataPrints(view))
+        return;
+    const OwnDataPage page = OwnDataPageOf(view, session);
+    PreviewPage([&page](QPrinter &printer) { return PrintOwnDataPage(page, printer); }, parent);
+}
+
+void ExportOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent)
+{
+    if (!OwnDataPrints(view))
+        return;
+    const OwnDataPage page = OwnDataPageOf(view, session);
+    const int dotsPerInch = view.logicalDpiY();
+    GraphExportWriters writers;
+    const int minimum = OwnDataPictureMinimumHeight(page, view.width(), dotsPerInch);
+    writers.pngSize = QSize(view.width(), std::max(view.height(), minimum));
+    writers.pngMinimum = QSize(16, minimum);
+    writers.png = [&page, dotsPerInch](const QString &path, QSize size) {
+        return ExportOwnDataPng(page, path, size, dotsPerInch);
+    };
+    writers.pdf = [&page](const QString &path) { return ExportOwnDataPdf(page, path); };
+    writers.svg = [&page](const QString &path) { return ExportOwnDataSvg(page, path); };
+    ExportWithDialogs(writers, parent);
+}
+
 void CMainFrame::OnFilePrint()
 {
-    if (CGraphView *graph = GetGraphView())
+    if (InWorkspace()) {
+        if (m_pSession && m_pSession->PrinterAvailable())
+            PrintOwnData(*m_pOwnGraph, *m_pWorkspace, this);
+    } else if (CGraphView *graph = GetGraphView()) {
         PrintLessonGraph(*graph, this);
+    }
 }
 
 void CMainFrame::OnFilePrintPreview()
 {
-    if (CGraphView *graph = GetGraphView())
+    if (InWorkspace()) {
+        if (m_pSession && m_pSession->PrinterAvailable())
+            PreviewOwnData(*m_pOwnGraph, *m_pWorkspace, this);
+    } else if (CGraphView *graph = GetGraphView()) {
         PreviewLessonGraph(*graph, this);
+    }
+}
+
+void CMainFrame::OnFileExportGraph()
+{
+    if (InWorkspace())
+        ExportOwnData(*m_pOwnGraph, *m_pWorkspace, this);
+    else if (CGraphView *graph = GetGraphView())
+        ::OnFileExportGraph(*graph, this);
 }

@@ -3,7 +3,11 @@
 
 #include <functional>
 
+#include "graph/owndatapage.h"
+
 class CGraphView;
+class COwnDataView;
+class CWorkspaceSession;
 class QPrinter;
 class QWidget;
 
@@ -33,3 +37,17 @@ void PrintLessonGraph(CGraphView &view, QWidget *parent);
 void PrintLessonGraphDirect(CGraphView &view);
 // The print preview of the page.
 void PreviewLessonGraph(CGraphView &view, QWidget *parent);
+
+// The workspace's page: the graph of the student's own data as its pane
+// shows it (the points or the residuals, the lines), laid out for the page,
+// with the results under it (OwnDataPageText). The page refers to the view's
+// axes and points, so it lives no longer than the view keeps them.
+OwnDataPage OwnDataPageOf(const COwnDataView &view, const CWorkspaceSession &session);
+// Whether the workspace's graph can be printed or exported: it shows at
+// least one point.
+bool OwnDataPrints(const COwnDataView &view);
+// The workspace's print dialog and page, its preview, and its export (PNG
+// at the pane's size to begin with, PDF, SVG); nothing without a point.
+void PrintOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
+void PreviewOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
+void ExportOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
