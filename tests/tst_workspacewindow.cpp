@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/workspacepane.h"
+#include "graph/graphexport.h"
+#include "graph/owndatapage.h"
 #include "graph/owndataview.h"
 #include "platform/printers.h"
 #include "session/workspacesession.h"
@@ -7,6 +9,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
@@ -14,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QUrl>
@@ -455,6 +460,88 @@ private slots:
         QCOMPARE(Workspace(run).Sheet().Text(0, 1), u"8.1"_s);
         QString message;
         auto answered = AnswerNextModal(Click(u"discardButton"_s, &message));
+        Pane(run).BackToLessons();
+    }
+
+    void exportThroughTheCommand_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written"); // the file written, or empty
+        QTest::newRow("svg") << u"graph.svg"_s << u"graph.svg"_s;
+        QTest::newRow("pdf") << u"graph.pdf"_s << u"graph.pdf"_s;
+        QTest::newRow("png") << u"graph.png"_s << u"graph.png"_s;
+        QTest::newRow("no suffix takes the filter's") << u"graph"_s << u"graph.png"_s;
+        QTest::newRow("a file where the folder should be") << u"plain.txt/graph.svg"_s << QString();
+    }
+    void exportThroughTheCommand()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFile plain(m_files.filePath(u"plain.txt"_s));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        RunningApp run;
+        QVERIFY(run.Started());
+        Key(run, Qt::Key_D, Qt::ControlModifier);
+        TypeRow(run);
+        const QString path = m_files.filePath(name);
+        const QString target = written.isEmpty() ? QString() : m_files.filePath(written);
+        if (!target.isEmpty())
+            QFile::remove(target);
+        ModalAnswers answers;
+        answers.Then([path](QFileDialog &dialog) {
+            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+            // The name typed into the dialog's box, and Enter.
+            auto *edit = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+            QVERIFY(edit);
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        if (written.endsWith(u".png"_s)) {
+            // The size dialog starts at the pane's size, with room for the
+            // results under the graph.
+            answers.Then([&run](QDialog &dialog) {
+                auto *width = dialog.findChild<QSpinBox *>(u"width"_s);
+                auto *height = dialog.findChild<QSpinBox *>(u"height"_s);
+                QVERIFY(width && height);
+                QCOMPARE(width->value(), run.Frame().GetOwnDataView()->width());
+                QVERIFY(height->value() >= run.Frame().GetOwnDataView()->height());
+                QVERIFY(height->minimum() > 100);
+                width->setValue(500);
+                height->setValue(460);
+                dialog.accept();
+            });
+        }
+        QString message;
+        if (written.isEmpty()) {
+            answers.Then([&message](QMessageBox &box) {
+                message = box.text();
+                box.accept();
+            });
+        }
+        run.Frame().OnCommand(Command::FileExportGraph);
+        if (written.isEmpty()) {
+            QCOMPARE(message, ExportRefusal(path));
+            QVERIFY(message.contains(u"is not a folder"_s));
+        } else {
+            QFile file(target);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(target));
+            const QByteArray bytes = file.readAll();
+            QVERIFY(!bytes.isEmpty());
+            // The results under the graph: without a fit, the data's name
+            // and its point.
+            const QString first
+                = OwnDataPageText(Workspace(run), u"My own data"_s).section(u'\n', 0, 0);
+            QVERIFY2(first.startsWith(u"My own data: 1 point"_s), qPrintable(first));
+            if (target.endsWith(u".svg"_s))
+                QVERIFY(bytes.contains(first.toUtf8()));
+            if (target.endsWith(u".pdf"_s))
+                QVERIFY(bytes.startsWith("%PDF"));
+            if (target.endsWith(u".png"_s))
+                QCOMPARE(QImage(target).size(), QSize(500, 460));
+        }
+        QString discard;
+        auto answered = AnswerNextModal(Click(u"discardButton"_s, &discard));
         Pane(run).BackToLessons();
     }
 
