@@ -321,6 +321,38 @@ private slots:
         QVERIFY(ExportOwnDataPng(page, small, QSize(700, minimum), 96));
     }
 
+    void pngGraphIsThePanesPicture()
+    {
+        // At the pane's width and its height plus the results', the graph
+        // part of the picture is the pane's own, pixel for pixel.
+        auto l = Make();
+        l->session.ShowFit(true);
+        l->view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l->view));
+        l->view.repaint();
+        QCOMPARE(l->view.devicePixelRatioF(), 1.0);
+        const QImage pane = l->view.Picture().copy();
+        QCOMPARE(pane.size(), l->view.size());
+        const OwnDataPage page = OwnDataPageOf(l->view, l->session);
+        const int dpi = l->view.logicalDpiY();
+        const int text = OwnDataPictureTextHeight(page, pane.width(), dpi);
+        QVERIFY(text > 0);
+        const QString path = m_dir.filePath(u"pane.png"_s);
+        QVERIFY(ExportOwnDataPng(page, path, QSize(pane.width(), pane.height() + text), dpi));
+        const QImage png = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(png.copy(0, 0, pane.width(), pane.height()), pane);
+        // Under it the results in the labels' colour, on black.
+        const QRgb ink = page.axes.m_labelColor.rgb() | 0xFF000000;
+        int inked = 0;
+        for (int y = pane.height(); y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb c = png.pixel(x, y);
+                QVERIFY(c == ink || c == qRgb(0, 0, 0));
+                inked += c == ink;
+            }
+        QVERIFY(inked > 100);
+    }
+
     void svgAndPdfCarryTheResults()
     {
         auto l = Make();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/printcommands.h"
 #include "app/workspacepane.h"
 #include "graph/graphexport.h"
 #include "graph/owndatapage.h"
@@ -504,9 +505,13 @@ private slots:
                 auto *width = dialog.findChild<QSpinBox *>(u"width"_s);
                 auto *height = dialog.findChild<QSpinBox *>(u"height"_s);
                 QVERIFY(width && height);
-                QCOMPARE(width->value(), run.Frame().GetOwnDataView()->width());
-                QVERIFY(height->value() >= run.Frame().GetOwnDataView()->height());
-                QVERIFY(height->minimum() > 100);
+                const COwnDataView &view = *run.Frame().GetOwnDataView();
+                const OwnDataPage page = OwnDataPageOf(view, Workspace(run));
+                const int dpi = view.logicalDpiY();
+                QCOMPARE(width->value(), view.width());
+                QCOMPARE(height->value(),
+                    view.height() + OwnDataPictureTextHeight(page, view.width(), dpi));
+                QCOMPARE(height->minimum(), OwnDataPictureMinimumHeight(page, view.width(), dpi));
                 width->setValue(500);
                 height->setValue(460);
                 dialog.accept();

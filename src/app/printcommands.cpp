@@ -131,8 +131,10 @@ void ExportOwnData(const COwnDataView &view, const CWorkspaceSession &session, Q
     const OwnDataPage page = OwnDataPageOf(view, session);
     const int dotsPerInch = view.logicalDpiY();
     GraphExportWriters writers;
+    // The graph at the pane's size to begin with, the results under it.
     const int minimum = OwnDataPictureMinimumHeight(page, view.width(), dotsPerInch);
-    writers.pngSize = QSize(view.width(), std::max(view.height(), minimum));
+    const int text = OwnDataPictureTextHeight(page, view.width(), dotsPerInch);
+    writers.pngSize = QSize(view.width(), std::max(view.height() + text, minimum));
     writers.pngMinimum = QSize(16, minimum);
     writers.png = [&page, dotsPerInch](const QString &path, QSize size) {
         return ExportOwnDataPng(page, path, size, dotsPerInch);

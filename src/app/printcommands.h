@@ -47,7 +47,8 @@ OwnDataPage OwnDataPageOf(const COwnDataView &view, const CWorkspaceSession &ses
 // least one point.
 bool OwnDataPrints(const COwnDataView &view);
 // The workspace's print dialog and page, its preview, and its export (PNG
-// at the pane's size to begin with, PDF, SVG); nothing without a point.
+// with the graph at the pane's size to begin with, PDF, SVG); nothing
+// without a point.
 void PrintOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
 void PreviewOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
 void ExportOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);

@@ -149,14 +149,22 @@ QImage BlankPicture(QSize size, int dotsPerInch)
 
 } // namespace
 
-int OwnDataPictureMinimumHeight(const OwnDataPage &page, int width, int dotsPerInch)
+int OwnDataPictureTextHeight(const OwnDataPage &page, int width, int dotsPerInch)
 {
     QImage probe = BlankPicture(QSize(8, 8), dotsPerInch);
     platform::CExactPainter surface(&probe);
     const QFont font = CreateGraphFont(surface);
     const int lineHeight = LineHeight(surface, font);
     const QStringList lines = WrapText(surface, font, page.text, width - 2 * lineHeight);
-    return (int(lines.size()) + 1 + kMinimumGraphLines) * lineHeight;
+    return lines.isEmpty() ? 0 : (int(lines.size()) + 1) * lineHeight;
+}
+
+int OwnDataPictureMinimumHeight(const OwnDataPage &page, int width, int dotsPerInch)
+{
+    QImage probe = BlankPicture(QSize(8, 8), dotsPerInch);
+    platform::CExactPainter surface(&probe);
+    const int lineHeight = LineHeight(surface, CreateGraphFont(surface));
+    return OwnDataPictureTextHeight(page, width, dotsPerInch) + kMinimumGraphLines * lineHeight;
 }
 
 QImage RenderOwnDataPicture(const OwnDataPage &page, QSize size, int dotsPerInch, int maxSide)

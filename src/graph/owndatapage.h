@@ -75,8 +75,10 @@ OwnDataPageLayout LayOutOwnDataPage(
 bool DrawOwnDataPage(
     platform::CExactPainter &surface, const OwnDataPage &page, QSize pageSize, bool sheet);
 
-// How many pixels high a picture of `width` pixels must at least be for the
-// results and a graph, at `dotsPerInch`.
+// On a picture of `width` pixels at `dotsPerInch`: how many pixels the
+// results take under the graph (with the line between them), and how high the
+// picture must at least be for the results and a graph.
+int OwnDataPictureTextHeight(const OwnDataPage &page, int width, int dotsPerInch);
 int OwnDataPictureMinimumHeight(const OwnDataPage &page, int width, int dotsPerInch);
 
 // The page as a picture of `size` pixels at `dotsPerInch` (the pane's
