@@ -29,8 +29,7 @@ namespace {
 // A lesson's title: the banner of its intro.
 QString LessonTitle(int nLesson)
 {
-    const char16_t *banner = Screen(FirstScreenOfLesson(nLesson)).banner;
-    return banner ? QString::fromUtf16(banner) : QString();
+    return ScreenBanner(FirstScreenOfLesson(nLesson));
 }
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");

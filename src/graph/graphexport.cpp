@@ -11,6 +11,7 @@
 #include "platform/exactpainter.h"
 #include "platform/printers.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -34,9 +35,26 @@ constexpr double kInchesPerMetre = 100.0 / 2.54;
 constexpr int kSvgResolution = 600;
 constexpr QSize kSvgPageSize(4961, 7016);
 
-const QString kPngFilter = QStringLiteral("PNG image, as on the screen (*.png)");
-const QString kPdfFilter = QStringLiteral("PDF document, as on paper (*.pdf)");
-const QString kSvgFilter = QStringLiteral("SVG drawing, as on paper (*.svg)");
+// The context of the export's texts for translation.
+struct GraphExport
+{
+    Q_DECLARE_TR_FUNCTIONS(GraphExport)
+};
+
+QString PngFilter()
+{
+    return GraphExport::tr("PNG image, as on the screen (*.png)");
+}
+
+QString PdfFilter()
+{
+    return GraphExport::tr("PDF document, as on paper (*.pdf)");
+}
+
+QString SvgFilter()
+{
+    return GraphExport::tr("SVG drawing, as on paper (*.svg)");
+}
 
 // The size dialog of a PNG export: width and height in pixels.
 class CExportSizeDlg : public QDialog
@@ -45,14 +63,14 @@ public:
     CExportSizeDlg(QSize initial, QWidget *parent)
         : QDialog(parent)
     {
-        setWindowTitle(QStringLiteral("Export graph"));
+        setWindowTitle(GraphExport::tr("Export graph"));
         auto *layout = new QFormLayout(this);
         m_width = MakeBox(initial.width());
         m_height = MakeBox(initial.height());
         m_width->setObjectName(QStringLiteral("width"));
         m_height->setObjectName(QStringLiteral("height"));
-        layout->addRow(QStringLiteral("&Width (pixels):"), m_width);
-        layout->addRow(QStringLiteral("&Height (pixels):"), m_height);
+        layout->addRow(GraphExport::tr("&Width (pixels):"), m_width);
+        layout->addRow(GraphExport::tr("&Height (pixels):"), m_height);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -221,19 +239,23 @@ void OnFileExportGraph(CGraphView &view, QWidget *parent)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, QStringLiteral("Export graph"));
+    QFileDialog dialog(parent, GraphExport::tr("Export graph"));
+    const QString pngFilter = PngFilter();
+    const QString pdfFilter = PdfFilter();
+    const QString svgFilter = SvgFilter();
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({ kPngFilter, kPdfFilter, kSvgFilter });
+    dialog.setNameFilters({ pngFilter, pdfFilter, svgFilter });
     dialog.setDirectory(folder);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(QStringLiteral("graph.png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &f) {
-        dialog.setDefaultSuffix(f == kPdfFilter ? QStringLiteral("pdf")
-                : f == kSvgFilter               ? QStringLiteral("svg")
-                                                : QStringLiteral("png"));
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, pdfFilter, svgFilter](const QString &f) {
+            dialog.setDefaultSuffix(f == pdfFilter ? QStringLiteral("pdf")
+                    : f == svgFilter               ? QStringLiteral("svg")
+                                                   : QStringLiteral("png"));
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().constFirst();
@@ -241,9 +263,9 @@ void OnFileExportGraph(CGraphView &view, QWidget *parent)
     if (format == GraphExportFormat::None) {
         // A name with another suffix takes the format of the chosen filter.
         const QString filter = dialog.selectedNameFilter();
-        format = filter == kPdfFilter ? GraphExportFormat::Pdf
-            : filter == kSvgFilter    ? GraphExportFormat::Svg
-                                      : GraphExportFormat::Png;
+        format = filter == pdfFilter ? GraphExportFormat::Pdf
+            : filter == svgFilter    ? GraphExportFormat::Svg
+                                     : GraphExportFormat::Png;
         path += format == GraphExportFormat::Pdf ? QStringLiteral(".pdf")
             : format == GraphExportFormat::Svg   ? QStringLiteral(".svg")
                                                  : QStringLiteral(".png");
@@ -267,8 +289,8 @@ void OnFileExportGraph(CGraphView &view, QWidget *parent)
         break;
     }
     if (!written) {
-        QMessageBox::warning(parent, QStringLiteral("Plotwise"),
-            QStringLiteral("Plotwise could not write the graph to %1.")
+        QMessageBox::warning(parent, GraphExport::tr("Plotwise"),
+            GraphExport::tr("Plotwise could not write the graph to %1.")
                 .arg(QDir::toNativeSeparators(path)));
     }
 }
