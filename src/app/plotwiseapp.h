@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <memory>
 
@@ -18,6 +19,8 @@ class QWidget;
 // program runs.
 class CPlotwiseApp
 {
+    Q_DECLARE_TR_FUNCTIONS(CPlotwiseApp)
+
 public:
     CPlotwiseApp();
     ~CPlotwiseApp();
