@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 namespace {
 
@@ -127,19 +128,25 @@ void CGraphView::OnFilePrintPreview()
     // command, with its dialog, instead of Qt's own print dialog, which would
     // offer page ranges and printing to a file.
     bool printAfterwards = false;
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction *action : preview.findChildren<QAction *>()) {
-        if (action->text() == printText) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
-                printAfterwards = true;
-                preview.accept();
-            });
-        }
+    if (QAction *action = PreviewPrintAction(preview)) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
+            printAfterwards = true;
+            preview.accept();
+        });
     }
     preview.exec();
     if (printAfterwards)
         OnFilePrint();
+}
+
+QAction *PreviewPrintAction(QPrintPreviewDialog &preview)
+{
+    const QToolBar *toolBar = preview.findChild<QToolBar *>();
+    if (!toolBar || toolBar->actions().isEmpty())
+        return nullptr;
+    QAction *action = toolBar->actions().constLast();
+    return action->isSeparator() ? nullptr : action;
 }
 
 void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered)
