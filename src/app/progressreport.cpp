@@ -287,7 +287,7 @@ void CProgressReportDlg::OnPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintProgressReport(m_progress, printer, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, QStringLiteral("Plotwise"),
+        QMessageBox::warning(this, tr("Plotwise"),
             CProgressReportDlg::tr("Plotwise could not print the progress report."));
 }
 
@@ -316,7 +316,7 @@ void CProgressReportDlg::OnSavePdf()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!SaveProgressReportPdf(m_progress, path, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, QStringLiteral("Plotwise"),
+        QMessageBox::warning(this, tr("Plotwise"),
             CProgressReportDlg::tr("Plotwise could not write the progress report to %1.")
                 .arg(QDir::toNativeSeparators(path)));
 }

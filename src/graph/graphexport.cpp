@@ -195,7 +195,7 @@ bool ExportGraphPdf(CGraphView &view, const QString &path)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(ExportOrientation(view.size()));
     printer.setFullPage(false);
-    printer.setDocName(QStringLiteral("Plotwise graph"));
+    printer.setDocName(GraphExport::tr("Plotwise graph"));
     printer.setCreator(QStringLiteral("Plotwise"));
     printer.setOutputFileName(path);
     if (view.size().isEmpty())
@@ -221,7 +221,7 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
     generator.setSize(page);
     generator.setViewBox(QRect(QPoint(0, 0), page));
     generator.setResolution(kSvgResolution);
-    generator.setTitle(QStringLiteral("Plotwise graph"));
+    generator.setTitle(GraphExport::tr("Plotwise graph"));
     bool drawn = false;
     {
         platform::CExactPainter surface(&generator, true);
