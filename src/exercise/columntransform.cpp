@@ -29,7 +29,7 @@ bool Compound(const QString &name)
 QString QuantityOf(const SheetColumn &column)
 {
     const QString quantity = column.quantity.trimmed();
-    return quantity.isEmpty() ? u"value"_s : quantity;
+    return quantity.isEmpty() ? ColumnTransformText::tr("value") : quantity;
 }
 
 // Why the value is left out under the transform, after the cell's place and

@@ -184,17 +184,16 @@ QString TooLargeTail(const QString &strAxis)
         .arg(strAxis);
 }
 
-QString UnevenText(const QString &strAxis, const QList<double> &values, int nCount)
+// The intervals between the first nCount values, one decimal each.
+QString IntervalLines(const QList<double> &values, int nCount)
 {
-    QString text = Feedback::tr("The scaling of the %1 axis is not uniform. The intervals are\n\n")
-                       .arg(strAxis);
+    QString text;
     const int n = qMin(nCount, static_cast<int>(values.size()));
     for (int i = 0; i + 1 < n; ++i) {
         text += platform::Format(QStringLiteral("\t%.1f - %.1f = %.1f\n"), values[i + 1], values[i],
             values[i + 1] - values[i]);
     }
-    return text
-        + Feedback::tr("\nDelete the %1 axis scaling values and type in a valid set.").arg(strAxis);
+    return text;
 }
 
 } // namespace
@@ -205,8 +204,6 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
     // The exponents exercise's powers of ten come with RangeFeedbackText;
     // the screen names the line revealed after the last failed attempt and
     // what follows a lesson's last exercise.
-    const QString kVertical = Feedback::tr("vertical");
-    const QString kHorizontal = Feedback::tr("horizontal");
     switch (nCode) {
     case ResultCode::YNotNumber:
         return NotANumberText(true, strBoxText, nExtra);
@@ -239,9 +236,9 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
         return RangeFeedbackText(nCode, facts);
     }
     case ResultCode::YUneven:
-        return UnevenText(kVertical, values, nExtra);
+        return UnevenFeedbackText(nCode, IntervalLines(values, nExtra));
     case ResultCode::XUneven:
-        return UnevenText(kHorizontal, values, nExtra);
+        return UnevenFeedbackText(nCode, IntervalLines(values, nExtra));
     case ResultCode::WrongSlope:
         return Feedback::tr(
             "The slope of the line you fit through the data is not correct for the criteria "
@@ -326,6 +323,16 @@ QString ErrorTypeText(ResultCode nCode, const QString &strReason)
                        "again: the Error Type dialog box appears again. Choose the option \"Random "
                        "and systematic error\" and click OK.");
     return text.arg(reason);
+}
+
+QString UnevenFeedbackText(ResultCode nCode, const QString &strIntervals)
+{
+    const QString strAxis
+        = nCode == ResultCode::XUneven ? Feedback::tr("horizontal") : Feedback::tr("vertical");
+    return Feedback::tr(
+        "The scaling of the %1 axis is not uniform. The intervals are\n\n%2\nDelete "
+        "the %1 axis scaling values and type in a valid set.")
+        .arg(strAxis, strIntervals);
 }
 
 QString TypedNumber(double value)

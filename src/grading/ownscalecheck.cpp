@@ -81,16 +81,11 @@ bool EvenAtTheirScale(const QList<double> &values)
 // rather than to one decimal.
 QString UnevenMessage(ResultCode code, const QList<double> &values)
 {
-    const QString lesson = FeedbackText(0, values, code, int(values.size()));
-    const qsizetype head = lesson.indexOf(u"\n\n"_s);
-    const qsizetype tail = lesson.lastIndexOf(u"\nDelete"_s);
-    if (head < 0 || tail < 0)
-        return lesson;
     QString intervals;
     for (qsizetype i = 0; i + 1 < values.size(); ++i)
         intervals += u'\t' + TypedNumber(values[i + 1]) + u" - "_s + TypedNumber(values[i])
             + u" = "_s + TypedNumber(values[i + 1] - values[i]) + u'\n';
-    return lesson.left(head + 2) + intervals + lesson.mid(tail);
+    return UnevenFeedbackText(code, intervals);
 }
 
 // The interval of a try: kRoundTenths[index] tenths of 10^power.
