@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutdlg.h"
 
+#include "app/commands.h"
 #include "app/plotwiseapp.h"
 #include "dialogs/dialogparts.h"
 #include "version.h"
@@ -33,7 +34,7 @@ CAboutDlg::CAboutDlg(QWidget *pParent)
     pIcon->setFixedSize(nIconSize, nIconSize);
 
     auto *pTexts = new QVBoxLayout;
-    pTexts->addWidget(MakeHeading(tr("Plotwise"), this));
+    pTexts->addWidget(MakeHeading(AppTitle(), this));
     pTexts->addWidget(
         MakeHeading(tr("Version %1").arg(QString::fromLatin1(kProgramVersion)), this));
     pTexts->addWidget(MakeHeading(tr("Copyright \u00A9 2026 The Plotwise developers"), this));

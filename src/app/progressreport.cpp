@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/progressreport.h"
 
+#include "app/commands.h"
 #include "graph/graphprinting.h"
 #include "lesson/progress.h"
 #include "lesson/screenloader.h"
@@ -287,7 +288,7 @@ void CProgressReportDlg::OnPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintProgressReport(m_progress, printer, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, tr("Plotwise"),
+        QMessageBox::warning(this, AppTitle(),
             CProgressReportDlg::tr("Plotwise could not print the progress report."));
 }
 
@@ -316,7 +317,7 @@ void CProgressReportDlg::OnSavePdf()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!SaveProgressReportPdf(m_progress, path, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, tr("Plotwise"),
+        QMessageBox::warning(this, AppTitle(),
             CProgressReportDlg::tr("Plotwise could not write the progress report to %1.")
                 .arg(QDir::toNativeSeparators(path)));
 }

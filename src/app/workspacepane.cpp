@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/workspacepane.h"
 
+#include "app/commands.h"
 #include "dialogs/messagedlg.h"
 #include "exercise/columntransform.h"
 #include "exercise/measurementmodel.h"
@@ -461,7 +462,7 @@ bool CWorkspacePane::MayDiscardChanges()
 {
     if (!m_session.HasUnsavedChanges())
         return true;
-    QMessageBox box(QMessageBox::Question, tr("Plotwise"),
+    QMessageBox box(QMessageBox::Question, AppTitle(),
         tr("The table has changes that are not saved. Save them?"), QMessageBox::NoButton, this);
     QPushButton *pSave = box.addButton(tr("Save"), QMessageBox::AcceptRole);
     pSave->setObjectName(u"saveButton"_s);

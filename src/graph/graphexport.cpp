@@ -289,7 +289,7 @@ void OnFileExportGraph(CGraphView &view, QWidget *parent)
         break;
     }
     if (!written) {
-        QMessageBox::warning(parent, GraphExport::tr("Plotwise"),
+        QMessageBox::warning(parent, QCoreApplication::applicationName(),
             GraphExport::tr("Plotwise could not write the graph to %1.")
                 .arg(QDir::toNativeSeparators(path)));
     }
