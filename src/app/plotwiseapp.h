@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+
 #include <memory>
 
 class CDialogStudent;

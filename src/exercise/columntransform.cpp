@@ -2,6 +2,7 @@
 #include "exercise/columntransform.h"
 
 #include <QCoreApplication>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;

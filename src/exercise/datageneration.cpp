@@ -11,6 +11,7 @@
 #include "platform/random.h"
 
 #include <QCoreApplication>
+
 #include <cmath>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 
 #include <QCoreApplication>
+
 #include <cmath>
 
 namespace {

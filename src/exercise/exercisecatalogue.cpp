@@ -5,6 +5,7 @@
 #include "exercise/graphaxes.h"
 #include "exercise/qualitydata.h"
 #include "platform/format.h"
+
 #include <QCoreApplication>
 
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/measurementfile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>

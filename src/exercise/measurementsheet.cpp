@@ -3,6 +3,7 @@
 #include "exercise/cellformat.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

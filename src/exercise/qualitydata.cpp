@@ -6,10 +6,10 @@
 #include "exercise/dataset.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -7,6 +7,7 @@
 #include "platform/strtod.h"
 
 #include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 

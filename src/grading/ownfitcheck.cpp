@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "grading/ownfitcheck.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 

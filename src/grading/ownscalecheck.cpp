@@ -5,11 +5,11 @@
 #include "grading/feedback.h"
 #include "platform/strtod.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-
-#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 

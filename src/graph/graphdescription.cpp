@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+
 #include <cmath>
 #include <iterator>
 

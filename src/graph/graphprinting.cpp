@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/display.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <QCoreApplication>
 #include <xcb/xcb.h>
 
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
