@@ -156,6 +156,9 @@ class TranslationCheck(unittest.TestCase):
                                  "It went wrong."),
             "a button over lines": ('    box.addButton(\n        u"Save"_s, QMessageBox::AcceptRole);\n',
                                     2, "Save"),
+            "a message box as a variable": ('    QMessageBox box(QMessageBox::Question, u"Plotwise"_s,\n'
+                                            '        tr("Save?"), QMessageBox::NoButton, this);\n',
+                                            1, "Plotwise"),
             "a new label": ('    new QLabel(QLatin1String("Name:"), this);\n', 1, "Name:"),
             "an axis title": ('    axes.SetTitle(QStringLiteral("Heating Curve"));\n', 1,
                               "Heating Curve"),
