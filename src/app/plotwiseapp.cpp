@@ -203,7 +203,8 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     m_nExitCode = 1;
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app) {
-        WriteTo(stderr, CPlotwiseApp::tr("Plotwise: the program needs a running QApplication.\n"));
+        WriteTo(stderr,
+            QStringLiteral("Plotwise: ") + tr("the program needs a running QApplication.") + u'\n');
         return false;
     }
     NameApplication();
