@@ -191,8 +191,7 @@ void CMainFrame::UpdateTitle()
         return;
     }
     const QString path = m_pWorkspace->FilePath();
-    const QString name
-        = path.isEmpty() ? QStringLiteral("My own data") : QFileInfo(path).fileName();
+    const QString name = path.isEmpty() ? tr("My own data") : QFileInfo(path).fileName();
     // "[*]" is where the mark of changes not saved goes.
     setWindowTitle(name + QStringLiteral("[*] \u2013 ") + AppTitle());
     setWindowModified(m_pWorkspace->HasUnsavedChanges());

@@ -166,15 +166,16 @@ void CWorkspaceSession::Open(const QString &path)
     m_pThread = QThread::create([this, pJob] {
         const QFileInfo info(pJob->path);
         if (info.isDir()) {
-            pJob->reason = u"Plotwise could not open “%1”. It is a folder, not a file."_s.arg(
-                info.fileName());
+            pJob->reason = tr("Plotwise could not open “%1”. It is a folder, not a file.")
+                               .arg(info.fileName());
             return;
         }
         // Only a regular file is read: a named pipe or a device would hold
         // the reading up for ever.
         if (info.isFile() && info.size() > kMaxMeasurementBytes) {
-            pJob->reason = u"Plotwise could not open “%1”. The file is larger than %2 MB."_s.arg(
-                info.fileName(), QString::number(kMaxMeasurementBytes / (1024 * 1024)));
+            pJob->reason
+                = tr("Plotwise could not open “%1”. The file is larger than %2 MB.")
+                      .arg(info.fileName(), QString::number(kMaxMeasurementBytes / (1024 * 1024)));
             return;
         }
         QByteArray bytes;
@@ -182,7 +183,7 @@ void CWorkspaceSession::Open(const QString &path)
         if (!platform::ReadRegularFile(pJob->path, kMaxMeasurementBytes, &bytes, &reason)) {
             if (!reason.isEmpty())
                 reason[0] = reason[0].toUpper();
-            pJob->reason = u"Plotwise could not open “%1”. %2."_s.arg(info.fileName(), reason);
+            pJob->reason = tr("Plotwise could not open “%1”. %2.").arg(info.fileName(), reason);
             return;
         }
         if (pJob->bCancel) {
@@ -203,7 +204,7 @@ void CWorkspaceSession::Open(const QString &path)
         pJob->bOpened = pJob->sheet.LoadFile(bytes, &reason, progress);
         pJob->bCancelled = !pJob->bOpened && pJob->bCancel;
         if (!pJob->bOpened)
-            pJob->reason = u"Plotwise could not open “%1”. %2"_s.arg(info.fileName(), reason);
+            pJob->reason = tr("Plotwise could not open “%1”. %2").arg(info.fileName(), reason);
     });
     // A finished signal still queued for a job already taken (by
     // WaitForOpen) finds another job or none, and does nothing.
@@ -389,8 +390,8 @@ void CWorkspaceSession::Remember()
         QString message;
         if (!QDir().mkpath(KeepFolder()) || !SaveMeasurementSheet(m_sheet, kept, &message)) {
             emit problem(message.isEmpty()
-                    ? u"Plotwise could not keep the table: the folder %1 cannot be made."_s.arg(
-                        QDir::toNativeSeparators(KeepFolder()))
+                    ? tr("Plotwise could not keep the table: the folder %1 cannot be made.")
+                          .arg(QDir::toNativeSeparators(KeepFolder()))
                     : message);
         } else {
             settings.setValue(u"kept"_s, kept);
