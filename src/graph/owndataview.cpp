@@ -35,8 +35,9 @@ COwnDataView::COwnDataView(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Graph of your data"));
+    // Before the name, which asks Qt for the pane's interface.
     InstallOwnDataAccessibility();
+    setAccessibleName(tr("Graph of your data"));
     m_axes.ResetForScreen();
     UpdateLines();
     UpdateFigures();
