@@ -239,6 +239,17 @@ void TestOwnDataAccessible::chartWithItsFigures()
     QCOMPARE(notices.size(), 1);
     QVERIFY(notices.first()->state().invisible);
     QCOMPARE(iface->indexOfChild(notices.first()), iface->childCount() - 1);
+
+    // Made inside a parent while a screen reader listens (Qt then asks for
+    // the interface before the view is constructed): the same chart.
+    QWidget parent;
+    auto *inside = new COwnDataView(&parent);
+    inside->SetPoints(Points());
+    inside->SetStudentLine(QLineF(1, 4, 9, 14));
+    QAccessibleInterface *insideIface = QAccessible::queryAccessibleInterface(inside);
+    QVERIFY(insideIface);
+    QCOMPARE(insideIface->role(), QAccessible::Chart);
+    QCOMPARE(insideIface->childCount(), 4);
 }
 
 void TestOwnDataAccessible::handlesAreSliders_data()

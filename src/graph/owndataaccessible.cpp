@@ -413,13 +413,19 @@ QAccessibleInterface *OwnDataAccessibleFactory(const QString &className, QObject
 
 } // namespace
 
-void InstallOwnDataAccessibility()
+void InstallOwnDataAccessibility(COwnDataView &view)
 {
     static const bool installed = [] {
         QAccessible::installFactory(OwnDataAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
+    // Qt asks for a widget's interface as soon as it has a parent, while
+    // the object is still a plain QWidget; that one is kept for the
+    // object's life unless taken away.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&view);
+    if (iface && !dynamic_cast<COwnDataAccessible *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 QString OwnHandleAnnouncement(

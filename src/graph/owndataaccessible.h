@@ -24,8 +24,11 @@ class QLineF;
 // result shows the notification. Both wait until the keys have rested for a
 // moment, so that a held key or a quick run of presses is spoken once.
 
-// Makes the pane's accessible interface known to Qt. Once is enough.
-void InstallOwnDataAccessibility();
+// Makes the pane's accessible interface known to Qt and gives it to `view`.
+// Called from the view's constructor: an interface Qt made for the view
+// while it was still being constructed (a plain widget's, when a screen
+// reader already listens) is replaced.
+void InstallOwnDataAccessibility(COwnDataView &view);
 
 // What is said of a handle (0 start, 1 end, 2 middle) of `line` on a graph
 // framed by `axes`, with the line's live figures in words (`figures`, as

@@ -35,8 +35,7 @@ COwnDataView::COwnDataView(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    // Before the name, which asks Qt for the pane's interface.
-    InstallOwnDataAccessibility();
+    InstallOwnDataAccessibility(*this);
     setAccessibleName(tr("Graph of your data"));
     m_axes.ResetForScreen();
     UpdateLines();
