@@ -201,6 +201,8 @@ private slots:
     void announcementInTheData_data();
     void announcementInTheData();
     void noHandlesOnAResidualPlot();
+    void spaceStepsAlongTheLine_data();
+    void spaceStepsAlongTheLine();
     void focusMarksByKeys();
     void enterAsksForTheFitFirst();
     void enterComparesWithTheFit();
@@ -346,6 +348,39 @@ void TestOwnDataAccessible::noHandlesOnAResidualPlot()
     QCOMPARE(pane.Children(QAccessible::Notification).size(), 1);
     pane.view.ShowData();
     QCOMPARE(pane.Children(QAccessible::Slider).size(), 3);
+}
+
+void TestOwnDataAccessible::spaceStepsAlongTheLine_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // Qt::Key_Space, or -1 for Shift+Space
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("space: the middle") << QList<int> { Qt::Key_Space } << int(kMiddleHandle);
+    QTest::newRow("space twice: the end")
+        << QList<int> { Qt::Key_Space, Qt::Key_Space } << int(kEndHandle);
+    QTest::newRow("space thrice: the start again")
+        << QList<int> { Qt::Key_Space, Qt::Key_Space, Qt::Key_Space } << int(kStartHandle);
+    QTest::newRow("shift+space: back to the end") << QList<int> { -1 } << int(kEndHandle);
+    QTest::newRow("space, shift+space: the start")
+        << QList<int> { Qt::Key_Space, -1 } << int(kStartHandle);
+}
+
+void TestOwnDataAccessible::spaceStepsAlongTheLine()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, chosen);
+    Pane pane;
+    QVERIFY(pane.Show());
+    QCOMPARE(pane.view.ChosenHandle(), int(kStartHandle));
+    for (int key : keys)
+        QTest::keyClick(
+            &pane.view, Qt::Key_Space, key < 0 ? Qt::ShiftModifier : Qt::KeyboardModifiers());
+    QCOMPARE(pane.view.ChosenHandle(), chosen);
+    // The chosen handle's slider is the selected one.
+    const QList<QAccessibleInterface *> sliders = pane.Children(QAccessible::Slider);
+    QCOMPARE(sliders.size(), 3);
+    const int place = chosen == kStartHandle ? 0 : chosen == kMiddleHandle ? 1 : 2;
+    for (int i = 0; i < sliders.size(); ++i)
+        QCOMPARE(bool(sliders[i]->state().selected), i == place);
 }
 
 // A frame along the edge and a square around the chosen handle while the

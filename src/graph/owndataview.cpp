@@ -269,7 +269,9 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
         int at = 0;
         while (at < kHandleCount && kHandlesAlongTheLine[at] != m_nChosenHandle)
             ++at;
-        m_nChosenHandle = kHandlesAlongTheLine[(at + 1) % kHandleCount];
+        // Shift+Space steps back.
+        const int step = (modifiers & Qt::ShiftModifier) ? kHandleCount - 1 : 1;
+        m_nChosenHandle = kHandlesAlongTheLine[(at + step) % kHandleCount];
         break;
     }
     case Qt::Key_Left:
