@@ -312,6 +312,9 @@ void TestOwnDataAccessible::announcementInTheData_data()
     QTest::newRow("a unit across only")
         << u"Time (s)"_s << u"Count"_s << 10.0 << 5 << QLineF(1, 2, 9, 6) << kEndHandle
         << u"End handle at 9 s, 6. Slope 0.5 1/s. F"_s;
+    QTest::newRow("slope just under a thousand, no exponent")
+        << u"Current (mA)"_s << u"Voltage (V)"_s << 10.0 << 5 << QLineF(0, 0, 0.01, 9.997)
+        << kStartHandle << u"Start handle at 0 mA, 0 V. Slope 1000 V/mA. F"_s;
     QTest::newRow("upright") << u"Current (mA)"_s << u"Voltage (V)"_s << 10.0 << 5
                              << QLineF(3, 2, 3, 6) << kEndHandle
                              << u"End handle at 3 mA, 6 V. Vertical. F"_s;

@@ -62,7 +62,8 @@ QString SpokenValue(double value, double min, double range, int divisions, const
 
 QString SpokenFigure(double value)
 {
-    if (std::abs(value) >= 1000)
+    // From 999.5 up, three significant figures would need an exponent.
+    if (std::abs(value) >= 999.5)
         return platform::Format(QStringLiteral("%.0f"), value);
     if (std::abs(value) < 0.0001)
         return QStringLiteral("0");

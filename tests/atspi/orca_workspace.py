@@ -9,9 +9,10 @@ student who hears only Orca would, driving the program with xdotool: Orca
 names the table of measurements and its size, and a cell when the arrow
 keys move in it; F6 goes to the graph, 3 chooses the end handle and
 Shift+Up moves it, each spoken with the handle's place in the data's units;
-Enter asks for "Show best fit" first; Tab reaches "Show best fit" and Space
-presses it, and the fit is read out as the results give it (read over
-AT-SPI); back in the graph, Enter reads out how the line compares with it.
+Enter asks for "Show best fit" first; Tab reaches "Scale for me" and Space
+presses it, and its steps are read out as the results give them (read over
+AT-SPI), as is the fit after "Show best fit"; back in the graph, Enter reads
+out how the line compares with it.
 
 What Orca says is read from its debug output after a mark set before each
 key, with a deadline, by the helpers of orca_lesson.py. Orca and the program
@@ -156,6 +157,21 @@ class WorkspaceByEar(unittest.TestCase):
                 return results.queryText().getText(0, -1)
         raise AssertionError("no results on the accessibility bus")
 
+    def press_button(self, name):
+        """Tab until the button `name` has the focus, then Space; returns the
+        notification it brings, without its role's word."""
+        for _ in range(MAX_TABS):
+            mark = self.key("Tab", "tab ")
+            heard = self.hear("the next control", lambda text: text != "layered pane", mark)
+            if heard.startswith(name + " "):
+                break
+        else:
+            self.fail("Tab never reached %s" % name)
+        mark = self.key("space", "space ")
+        heard = self.hear("what %s says" % name, lambda text: text.startswith("notification "),
+                          mark)
+        return heard[len("notification "):]
+
     def test_workspace_by_ear(self):
         # Out of the workspace by a lesson's key, and in again by Ctrl+D.
         mark = self.key("ctrl+1")
@@ -186,19 +202,13 @@ class WorkspaceByEar(unittest.TestCase):
         self.hear("the request for the fit", lambda text: text == 'notification To compare '
                   'your line with the best fit line, press "Show best fit" first.', mark)
 
-        # Tab to "Show best fit", Space: the fit, read out as shown.
-        for _ in range(MAX_TABS):
-            mark = self.key("Tab", "tab ")
-            heard = self.hear("the next control", lambda text: text != "layered pane", mark)
-            if heard.startswith("Show best fit"):
-                break
-        else:
-            self.fail("Tab never reached Show best fit")
-        mark = self.key("space", "space ")
-        heard = self.hear("the fit", lambda text: text.startswith("notification "), mark)
+        # Tab on to "Scale for me" and Space: the steps it took, read out as
+        # the results show them; then on to "Show best fit": the fit.
+        heard = self.press_button("Scale for me")
+        self.assertIn(heard, spoken(self.results_text()))
+        heard = self.press_button("Show best fit")
         self.assertIn("V/mA", heard)
-        results = self.results_text()
-        self.assertEqual(heard, "notification " + spoken(results))
+        self.assertTrue(spoken(self.results_text()).endswith(heard), heard)
 
         # Back in the graph, Enter compares the line with the fit.
         mark = self.key("F6", "F6 ")
