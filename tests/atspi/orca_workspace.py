@@ -6,8 +6,8 @@ accessibility session of atspi_session.sh, under an X server of its own, the
 program started on a small measurement file named on its command line. A
 lesson's key (Ctrl+1) leaves the workspace and Ctrl+D enters it again, as a
 student who hears only Orca would, driving the program with xdotool: Orca
-names the table of measurements and its size, and a cell when the arrow
-keys move in it; F6 goes to the graph, 3 chooses the end handle and
+names the table of measurements and its size, a cell when the arrow keys
+move in it, and the column's header with the cell when the column changes; F6 goes to the graph, 3 chooses the end handle and
 Shift+Up moves it, each spoken with the handle's place in the data's units;
 Enter asks for "Show best fit" first; Tab reaches "Scale for me" and Space
 presses it, and its steps are read out as the results give them (read over
@@ -184,6 +184,11 @@ class WorkspaceByEar(unittest.TestCase):
         mark = self.key("Down")
         self.hear("a cell of the second row",
                   lambda text: text.rstrip(".") in ROWS[1], mark)
+        # Across the row: the second column's header with the cell.
+        self.key("Home")
+        mark = self.key("End")
+        self.hear("the second column's header", lambda text: text
+                  == "Voltage (V) column header %s." % ROWS[1][1], mark)
 
         # The graph, its end handle and a move of it.
         mark = self.key("F6", "F6 ")
