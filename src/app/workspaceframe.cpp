@@ -8,6 +8,7 @@
 #include "app/mainframe.h"
 #include "app/owndatalink.h"
 #include "app/workspacepane.h"
+#include "app/workspacespeech.h"
 #include "graph/graphview.h"
 #include "graph/owndataview.h"
 #include "session/lessonsession.h"
@@ -53,6 +54,7 @@ void CMainFrame::CreateWorkspace()
     m_pOwnGraph->setObjectName(QStringLiteral("ownDataGraph"));
     m_pGraphStack->addWidget(m_pOwnGraph);
     new COwnDataLink(*m_pOwnGraph, *m_pWorkspace, this);
+    new CWorkspaceSpeech(*m_pOwnGraph, *m_pWorkspace, this);
     setAcceptDrops(true);
 
     connect(m_pWorkspacePane, &CWorkspacePane::backToLessons, this, &CMainFrame::ShowLessons);

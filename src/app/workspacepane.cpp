@@ -318,6 +318,7 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
         ShowResults();
     });
     connect(&m_session, &CWorkspaceSession::lineMoved, this, &CWorkspacePane::ShowResults);
+    connect(&m_session, &CWorkspaceSession::resultsChanged, this, &CWorkspacePane::ShowResults);
     connect(&m_session, &CWorkspaceSession::scaleChecked, this, [this](const QString &strText) {
         m_strScaleText = strText;
         ShowResults();

@@ -88,7 +88,8 @@ QString SidesText(const CGraphAxes &axes, const CDataSet &data, bool sayTheLine)
 // for what is smaller than a ten-thousandth.
 QString SpokenFigure(double value)
 {
-    if (std::abs(value) >= 1000)
+    // From 999.5 up, three significant figures would need an exponent.
+    if (std::abs(value) >= 999.5)
         return platform::Format(QStringLiteral("%.0f"), value);
     if (std::abs(value) < 0.0001)
         return QStringLiteral("0");

@@ -103,7 +103,7 @@ QString CWorkspaceSession::ResultsText() const
     if (!report.bFitted)
         return report.reason;
     if (!m_bFitShown)
-        return QString();
+        return m_strNote;
     QString text = report.text;
     if (const auto comparison = Comparison())
         text += u"\n\n"_s + comparison->text;
@@ -119,6 +119,7 @@ void CWorkspaceSession::NoteSheetEdited()
 void CWorkspaceSession::Replaced(bool bUnsaved)
 {
     m_nSavedRevision = bUnsaved ? kNeverSaved : m_sheet.Revision();
+    m_strNote.clear();
     emit sheetReplaced();
     emit sheetChanged();
     emit unsavedChanged(HasUnsavedChanges());
@@ -353,7 +354,36 @@ OwnScale CWorkspaceSession::ScaleForMe()
 void CWorkspaceSession::ShowFit(bool bShow)
 {
     m_bFitShown = bShow;
+    if (bShow)
+        m_strNote.clear();
     emit fitShown(bShow);
+}
+
+void CWorkspaceSession::CompareLine(const QLineF &line)
+{
+    const FitReport report = Report();
+    if (!report.bFitted) {
+        emit lineCompared(report.reason);
+        return;
+    }
+    if (!m_bFitShown) {
+        const QString note = tr("To compare your line with the best fit line, press \"Show best "
+                                "fit\" first.");
+        if (m_strNote != note) {
+            m_strNote = note;
+            emit resultsChanged();
+        }
+        emit lineCompared(note);
+        return;
+    }
+    if (line.isNull()) {
+        emit lineCompared(tr("There is no line of yours on the graph to compare yet."));
+        return;
+    }
+    if (const auto comparison = CompareWithFit(Points().points, report, line))
+        emit lineCompared(comparison->text);
+    else
+        emit lineCompared(tr("Your line stands upright: it has no slope to compare."));
 }
 
 void CWorkspaceSession::ShowResidualPlot(bool bShow)
