@@ -270,8 +270,8 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
         while (at < kHandleCount && kHandlesAlongTheLine[at] != m_nChosenHandle)
             ++at;
         // Shift+Space steps back.
-        const int step = (modifiers & Qt::ShiftModifier) ? kHandleCount - 1 : 1;
-        m_nChosenHandle = kHandlesAlongTheLine[(at + step) % kHandleCount];
+        const int by = (modifiers & Qt::ShiftModifier) ? kHandleCount - 1 : 1;
+        m_nChosenHandle = kHandlesAlongTheLine[(at + by) % kHandleCount];
         break;
     }
     case Qt::Key_Left:
