@@ -43,6 +43,7 @@ COwnDataView::COwnDataView(QWidget *parent)
 void COwnDataView::SetPoints(SheetPoints points)
 {
     m_points = std::move(points);
+    m_cover.Invalidate();
     if (m_bResiduals)
         m_residuals = ResidualPoints(m_points, m_dResidualSlope, m_dResidualIntercept);
     UpdateFigures();
@@ -74,6 +75,7 @@ void COwnDataView::ShowResiduals(double slope, double intercept)
     m_dResidualSlope = slope;
     m_dResidualIntercept = intercept;
     m_residuals = ResidualPoints(m_points, slope, intercept);
+    m_cover.Invalidate();
     m_bResiduals = true;
     m_nDragHandle = kNoHandle;
     UpdateLines();
@@ -84,6 +86,7 @@ void COwnDataView::ShowData()
 {
     m_bResiduals = false;
     m_residuals = SheetPoints();
+    m_cover.Invalidate();
     UpdateLines();
     Refresh();
 }
