@@ -75,7 +75,9 @@ public:
     // cover was kept).
     std::size_t PointPasses() const { return m_nPasses; }
     // Fills the covered pixels that lie in `part` (all of them when `part` is
-    // empty) with the marker colour, in copy mode, as horizontal runs.
+    // empty) with the marker colour, in copy mode, as horizontal runs:
+    // written straight into the picture when the surface allows it
+    // (WritableImage), through the painter otherwise.
     void Fill(platform::CExactPainter &surface, const QRect &part = QRect()) const;
 
 private:
