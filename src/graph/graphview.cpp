@@ -7,6 +7,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
+#include "graph/handledrag.h"
 #include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
@@ -21,6 +22,13 @@ namespace {
 
 // Inches per metre, for the image's resolution in dots per metre.
 constexpr double kInchesPerMetre = 100.0 / 2.54;
+
+// The focus marks: a frame this wide (logical pixels) along the pane's edge,
+// and a square this far outside the chosen handle's hit square. Magenta is no
+// colour of the graph's own, and shows on its black.
+constexpr int kFocusFrameWidth = 2;
+constexpr int kHandleMarkGap = 3;
+constexpr QRgb kFocusMarkColor = 0xFF00FF;
 
 } // namespace
 
@@ -270,6 +278,20 @@ void CGraphView::EndOverlay(const QRect &changed)
     NotifyGraphAccessibility(*this);
 }
 
+void CGraphView::OnScreenShown(int n)
+{
+    // The new screen's layout, with its boxes at their ticks, before the
+    // picture of it is shown.
+    LayOutScreen();
+    const bool canDrag = m_pDoc && m_pDoc->m_dataSet.m_bFitLine;
+    setFocusPolicy(canDrag ? Qt::StrongFocus : Qt::NoFocus);
+    if (n != m_nShownScreen)
+        m_nChosenHandle = kStartHandle;
+    if (n != m_nShownScreen && m_nShownScreen >= 0)
+        AnnounceScreen(*this);
+    m_nShownScreen = n;
+}
+
 void CGraphView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -328,4 +350,24 @@ void CGraphView::paintEvent(QPaintEvent *)
         painter.scale(1.0 / m_dPictureRatio, 1.0 / m_dPictureRatio);
         PaintFocusMarks(painter);
     }
+}
+
+void CGraphView::PaintFocusMarks(QPainter &painter) const
+{
+    const int width = platform::ScaledPixels(kFocusFrameWidth, m_dPictureRatio);
+    QPen pen { QColor(kFocusMarkColor) };
+    pen.setWidth(width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The frame, just inside the pane's edge.
+    const QRect pane(QPoint(0, 0), m_picture.size());
+    const int inset = width / 2;
+    painter.drawRect(pane.adjusted(inset, inset, -width + inset, -width + inset));
+    // The square around the chosen handle, outside its hit square.
+    const QPoint handle
+        = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, m_nChosenHandle);
+    const int half = platform::ScaledPixels(HandleHitRadius + kHandleMarkGap, m_dPictureRatio);
+    painter.drawRect(QRect(handle.x() - half, handle.y() - half, 2 * half, 2 * half));
 }

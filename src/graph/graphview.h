@@ -150,7 +150,7 @@ public:
     QString m_strSpokenName;
     QString m_strSpokenDescription;
 
-    // Handle dragging (graph/handlemouse.cpp): whether a handle is held,
+    // Handle dragging (graph/graphviewinput.cpp): whether a handle is held,
     // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
     // ended and the pixel of the step under way (device pixels of the
     // picture).
@@ -159,7 +159,7 @@ public:
     QPoint m_ptLast;
     QPoint m_ptCurrent;
 
-    // Moving the line from the keyboard (graph/handlekeys.cpp). While the
+    // Moving the line from the keyboard (graph/graphviewinput.cpp). While the
     // pane has the focus on a screen whose line can be dragged, 1, 2 and 3
     // choose the start, middle and end handle, Space (Shift+Space) steps to
     // the next (previous) one, and the arrow keys move the chosen handle by
@@ -201,11 +201,11 @@ protected:
     // A move to another screen may change the pixel ratio.
     bool event(QEvent *event) override;
     // The left button grabs a handle of the student's line, moves drag it and
-    // the release lets it go (graph/handlemouse.cpp).
+    // the release lets it go (graph/graphviewinput.cpp).
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // The keys of the pane and the focus marks (graph/handlekeys.cpp).
+    // The keys of the pane and the focus marks (graph/graphviewinput.cpp).
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
