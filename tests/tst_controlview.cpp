@@ -197,11 +197,11 @@ void TestControlView::viewWithoutDocumentIgnoresButtons()
     control.m_btnForward->setEnabled(true);
     QTest::mouseClick(control.m_btnForward, Qt::LeftButton);
     control.ShowScreen(3);
-    QCOMPARE(control.m_bBackEnabled, 1);
+    QCOMPARE(control.m_bBackEnabled, true);
     QCOMPARE(control.m_strText, QString());
     control.ShowScreen(46);
     control.ShowScreen(-1);
-    QCOMPARE(control.m_bForwardEnabled, 1);
+    QCOMPARE(control.m_bForwardEnabled, true);
 }
 
 // The pane's controls carry names that say what they are, by which a test

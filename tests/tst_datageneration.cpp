@@ -239,7 +239,7 @@ void TestDataGeneration::parameters()
 
     m_pDoc->EnterScreen(screen);
     const CDataSet &data = m_pDoc->m_dataSet;
-    QCOMPARE(data.m_bRandomX, randomX);
+    QCOMPARE(data.m_bRandomX, randomX != 0);
     QCOMPARE(data.m_randomError, randomError);
     QCOMPARE(data.m_systematicError, systematicError);
     if (IsFitScreen(screen)) {
@@ -829,7 +829,7 @@ void TestDataGeneration::balancedNeighboursErrBothWays()
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
         const CDataSet &data = m_pDoc->m_dataSet;
-        QCOMPARE(data.m_bBalancedSigns, balanced ? 1 : 0);
+        QCOMPARE(data.m_bBalancedSigns, balanced);
         const QLineF made = SetUpLine(screen);
         const QList<QPointF> &points = data.m_points.points;
         const auto off = [&](int i) {

@@ -238,10 +238,10 @@ void TestGraphAccessible::graphDescription()
     axes.m_yDivisions = 4;
     data.m_studentLine = QLineF(1, 2, 9, 6.25);
     SetPointsAroundTheLine(data);
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowCorrectLine = true;
     data.m_correctLine = QLineF(0, 2.5, 10, 7.5);
-    data.m_bShowSavedLine = 0;
-    data.m_bShowSumOfDifferentials = 0;
+    data.m_bShowSavedLine = false;
+    data.m_bShowSumOfDifferentials = false;
     QVERIFY(pane.Ready());
 
     QAccessibleInterface *iface = pane.Iface();
@@ -254,8 +254,8 @@ void TestGraphAccessible::graphDescription()
 
     // The saved line is the red one; without points on the line none are
     // said to be on it.
-    data.m_bShowCorrectLine = 0;
-    data.m_bShowSavedLine = 1;
+    data.m_bShowCorrectLine = false;
+    data.m_bShowSavedLine = true;
     data.m_savedLine = QLineF(0, 3, 10, 8);
     for (int i = 0; i < data.m_points.points.size(); ++i)
         data.m_points.points[i].ry() += 0.25;
@@ -270,7 +270,7 @@ void TestGraphAccessible::graphDescription()
 
     // A line no longer shown is no longer described; an untitled graph is a
     // "Graph".
-    data.m_bShowStudentLine = 0;
+    data.m_bShowStudentLine = false;
     axes.SetTitle(QString());
     QVERIFY(!pane.Description().contains(u"Your line"_qs));
     QCOMPARE(iface->text(QAccessible::Name), u"Graph"_qs);
@@ -318,7 +318,7 @@ void TestGraphAccessible::sumOfDifferentialsAsShown()
     QVERIFY(pane.Description().endsWith(u" Mean squared residual = 999999.9."_qs));
     // Where the graph draws no figure the description still gives it, as the
     // handles' announcements say it.
-    data.m_bShowSumOfDifferentials = 0;
+    data.m_bShowSumOfDifferentials = false;
     data.m_studentLine = QLineF(0, 0, 10, 10);
     QVERIFY(!pane.Description().contains(u"Mean squared residual ="_qs));
     QVERIFY2(pane.Description().endsWith(u" Mean squared residual 0.667."_qs),

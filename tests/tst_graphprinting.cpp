@@ -134,7 +134,7 @@ QRect ExpectedPlot(const CGraphAxes &axes, const QPrinter &printer, int *scale)
     extents.yLabelHeight = surface.TextSize(font, axes.m_yLabel).height();
     extents.xTickBox = MeasureXTickBox(axes, font, surface);
     extents.yTickBox = MeasureYTickBox(axes, font, surface);
-    extents.editMode = axes.m_bEditMode != 0;
+    extents.editMode = axes.m_bEditMode;
     if (extents.editMode) {
         const QSize letter = EditCharSize(EditBoxFont());
         extents.editCharWidth = surface.ScalePixels(letter.width());

@@ -256,7 +256,7 @@ void TestGraphScreens::lessonEndSummarisesTheRecord()
     auto forget = qScopeGuard([this] {
         m_doc->m_pProgress = nullptr;
         for (ScreenRecord &record : m_doc->m_screens)
-            record.m_bCompleted = 0;
+            record.m_bCompleted = false;
     });
     progress.NoteAttempt(18, false);
     progress.NoteAttempt(18, true);

@@ -96,9 +96,9 @@ void SetUpGraph(CPlotwiseDoc &doc)
     for (int i = 0; i < 5; ++i)
         data.m_points.points[i] = QPointF(80.0 * (i + 1), 6500.0 * (i + 1));
     data.m_studentLine = QLineF(20, 5000, 480, 5000);
-    data.m_bShowStudentLine = 1;
-    data.m_bShowDifferentials = 1;
-    data.m_bFitLine = 1;
+    data.m_bShowStudentLine = true;
+    data.m_bShowDifferentials = true;
+    data.m_bFitLine = true;
 }
 
 } // namespace

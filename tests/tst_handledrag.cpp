@@ -269,15 +269,15 @@ void TestHandleDrag::nothingToGrabWithoutALineToFit()
     Pane pane(18);
     QVERIFY(Ready(pane));
     const QPoint start = pane.Handle(kStart);
-    pane.Data().m_bFitLine = 0;
+    pane.Data().m_bFitLine = false;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
     QVERIFY(!pane.view.m_bDragging);
     QTest::mouseMove(&pane.view, start + QPoint(30, -30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, -30));
     QCOMPARE(pane.Handle(kStart), start);
 
-    pane.Data().m_bFitLine = 1;
-    pane.Data().m_bShowStudentLine = 0;
+    pane.Data().m_bFitLine = true;
+    pane.Data().m_bShowStudentLine = false;
     pane.view.repaint();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
     QVERIFY(pane.view.m_bDragging);

@@ -498,7 +498,7 @@ private slots:
                 qPrintable(u"%1 above, %2 below"_s.arg(above).arg(below)));
             // And that line, dragged to pixels, passes.
             data.SetStudentLine(DrawnLine(m_pDoc->m_graph, m_pView->Layout(), shown));
-            data.m_bShowStudentLine = 1;
+            data.m_bShowStudentLine = true;
             QCOMPARE(GradeLine(29, student), 0);
         }
     }

@@ -154,7 +154,7 @@ void TestLessonFive::walk()
     for (int n : { 48, 50, 52 }) {
         QVERIFY2(progress->Exercise(n).m_bPassed, qPrintable(QString::number(n)));
         QCOMPARE(progress->Exercise(n).m_nTries, 2);
-        QCOMPARE(run.Doc().m_screens[n].m_bCompleted, 1);
+        QCOMPARE(run.Doc().m_screens[n].m_bCompleted, true);
     }
 }
 
@@ -254,7 +254,7 @@ void TestLessonFive::continueComesBackToTheLesson()
     QCOMPARE(run.Screen(), 0);
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 49);
-    QCOMPARE(run.Doc().m_screens[48].m_bCompleted, 1);
+    QCOMPARE(run.Doc().m_screens[48].m_bCompleted, true);
     QVERIFY(run.Frame().GetProgress()->Exercise(48).m_bPassed);
     // Back on the passed exercise the repeat is offered; Esc goes on.
     ModalAnswers answers;

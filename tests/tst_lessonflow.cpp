@@ -145,7 +145,7 @@ void TestLessonFlow::correctStudentWalksToTheEnd()
     QCOMPARE(visited, expected);
     // Every exercise is marked passed; the messages were the "Correct!" ones.
     for (int n : { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42, 48, 50, 52 })
-        QVERIFY2(run.Doc().m_screens[n].m_bCompleted == 1, qPrintable(QString::number(n)));
+        QVERIFY2(run.Doc().m_screens[n].m_bCompleted, qPrintable(QString::number(n)));
     for (const QString &message : answers.m_shown) {
         if (!QStringList {
                 u"Exponent"_s, u"Error Type"_s, u"Residual Pattern"_s, u"Slope"_s, u"Straighten"_s }
@@ -169,7 +169,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(run.Session().LastScalingResult(), 3);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, false);
     QCOMPARE(answers.m_shown.size(), 1);
     QVERIFY(answers.m_shown.last().startsWith(
         QStringLiteral("The vertical axis scaling values are reversed.")));
@@ -188,7 +188,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     QCOMPARE(run.Session().LastScalingResult(), 0);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, true);
     QCOMPARE(answers.m_shown.size(), 2);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -215,7 +215,7 @@ void TestLessonFlow::backPastFollowUpLeadsToItsExercise()
     QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(answers.m_shown.last(), kRepeat);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, false);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -234,7 +234,7 @@ void TestLessonFlow::decliningRepeatSkipsFollowUp()
     QCOMPARE(answers.m_shown, QStringList { kRepeat });
     QCOMPARE(run.Screen(), 6);
     QCOMPARE(run.Control().m_strText, run.Doc().m_screens[6].m_strText);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, true);
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -248,7 +248,7 @@ void TestLessonFlow::acceptingRepeatStaysWithFreshData()
     answers.Then(PressOk);
     QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
     QCOMPARE(run.Screen(), 4);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, false);
     // New, empty boxes; the exercise can be passed again.
     QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->text().isEmpty());
     QVERIFY(PassScaling(run, answers));
@@ -268,7 +268,7 @@ void TestLessonFlow::cancelledExponentDialogKeepsScreen()
     QCOMPARE(run.Screen(), 9);
     QCOMPARE(run.Session().LastExponentResult(), 1);
     QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Exponent") });
-    QCOMPARE(run.Doc().m_screens[9].m_bCompleted, 0);
+    QCOMPARE(run.Doc().m_screens[9].m_bCompleted, false);
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -377,7 +377,7 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
     for (int i = 0; i < after.size() && i < before.size(); ++i)
         differs = differs || after[i].y() != before[i].y();
     QVERIFY(differs);
-    QCOMPARE(run.Doc().m_dataSet.m_bShowCorrectLine, 0);
+    QCOMPARE(run.Doc().m_dataSet.m_bShowCorrectLine, false);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -399,7 +399,7 @@ void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
     bool repainted = false;
     bool sameAsAFullPaint = false;
     answers.Then([&](QDialog &dialog) {
-        revealed = data.m_bShowCorrectLine == 1 && data.m_bShowStudentLine == 0;
+        revealed = data.m_bShowCorrectLine && !data.m_bShowStudentLine;
         repainted = QTest::qWaitFor([&] { return run.Graph().Picture() != before; }, 5000);
         const QImage shown = run.Graph().Picture();
         run.Graph().repaint();
@@ -414,7 +414,7 @@ void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
     QVERIFY(sameAsAFullPaint);
     // Afterwards the exercise starts again, the correct line hidden.
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(data.m_bShowCorrectLine, 0);
+    QCOMPARE(data.m_bShowCorrectLine, false);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -465,7 +465,7 @@ void TestLessonFlow::repeatOfferOnLineExercise()
     QCOMPARE(answers.m_shown.last(), kRepeat);
     QCOMPARE(buttons, (QStringList { u"&Repeat"_s, u"&Go on"_s }));
     QCOMPARE(run.Screen(), after);
-    QCOMPARE(run.Doc().m_screens[18].m_bCompleted, accept ? 0 : 1);
+    QCOMPARE(run.Doc().m_screens[18].m_bCompleted, !accept);
     QCOMPARE(run.Control().m_strText, run.Doc().m_screens[after].m_strText);
     // The offer is not made again for the screen reached by declining.
     QCOMPARE(answers.Remaining(), 0);

@@ -207,7 +207,7 @@ private slots:
         RecordingStudent student;
         student.m_repeats = { repeat };
         FixedNavigation navigation(doc, student);
-        doc.m_screens[std::size_t(screen)].m_bCompleted = 1;
+        doc.m_screens[std::size_t(screen)].m_bCompleted = true;
         navigation.Continue(screen);
         QCOMPARE(navigation.OfferRepeat(), !repeat);
         QCOMPARE(doc.m_nScreen, expected);
@@ -216,7 +216,7 @@ private slots:
             u"You have already successfully completed this exercise."));
         // Repeating clears the mark, so that the offer is not made again; the
         // screen after a declined offer has not been passed.
-        QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, repeat ? 0 : 1);
+        QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, !repeat);
         QVERIFY(!navigation.OfferRepeat());
         QCOMPARE(student.m_questions.size(), 1);
     }
@@ -231,7 +231,7 @@ private slots:
         navigation.result = ResultCode::WrongSlope;
         navigation.Continue(18);
         QVERIFY(!navigation.OfferRepeat()); // not passed when entered
-        doc.m_screens[18].m_bCompleted = 1; // a pass marked afterwards
+        doc.m_screens[18].m_bCompleted = true; // a pass marked afterwards
         navigation.Forward();
         QCOMPARE(navigation.asked.size(), 1);
         QVERIFY(!navigation.OfferRepeat());
@@ -254,8 +254,8 @@ private slots:
         FixedNavigation navigation(doc, student);
         navigation.result = ResultCode::WrongPosition;
         student.m_repeats = { false, true };
-        doc.m_screens[18].m_bCompleted = 1;
-        doc.m_screens[19].m_bCompleted = 1;
+        doc.m_screens[18].m_bCompleted = true;
+        doc.m_screens[19].m_bCompleted = true;
         navigation.Continue(17);
         QVERIFY(!navigation.OfferRepeat());
         navigation.Forward(); // an example: on to 18
@@ -357,7 +357,7 @@ private slots:
             navigation.Forward();
             QCOMPARE(doc.m_nScreen, screen);
             QVERIFY(student.m_messages.isEmpty());
-            QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, 0);
+            QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, false);
         }
         QCOMPARE(student.m_questions.size(), 2);
         QVERIFY(student.m_questions[0].contains(u"force and acceleration data"));
@@ -370,7 +370,7 @@ private slots:
         student.m_errorTypes = { doc.m_dataSet.m_systematicError == 0.0 };
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, 31);
-        QCOMPARE(doc.m_screens[30].m_bCompleted, 1);
+        QCOMPARE(doc.m_screens[30].m_bCompleted, true);
         QVERIFY2(student.Last().endsWith(
                      u"You have finished this lesson. Get ready for the next lesson."),
             qPrintable(student.Last()));

@@ -212,7 +212,7 @@ private slots:
         SignalLog log(session);
         student.m_onOffer = [&log] { log.Note(QStringLiteral("offer")); };
         session.Document().EnterScreen(17);
-        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Document().m_screens[18].m_bCompleted = true;
         session.Forward();
         QCOMPARE(session.Screen(), landing);
         QStringList expected { QStringLiteral("screenShown 18"), QStringLiteral("offer") };
@@ -221,7 +221,7 @@ private slots:
         expected << QStringLiteral("commandsChanged");
         QCOMPARE(log.m_events, expected);
         // Repeating it takes the pass away.
-        QCOMPARE(session.Document().m_screens[18].m_bCompleted != 0, !repeat);
+        QCOMPARE(session.Document().m_screens[18].m_bCompleted, !repeat);
     }
 
     // A lesson started from the menu asks no repeat, even on a passed screen.
@@ -230,7 +230,7 @@ private slots:
         RecordingStudent student;
         CLessonSession session(student);
         const int first = FirstScreenOfLesson(2);
-        session.Document().m_screens[std::size_t(first)].m_bCompleted = 1;
+        session.Document().m_screens[std::size_t(first)].m_bCompleted = true;
         SignalLog log(session);
         session.StartLesson(2);
         QCOMPARE(session.Screen(), first);
@@ -267,8 +267,8 @@ private slots:
         bool revealedAtMessage = false;
         student.m_onMessage = [&](const QString &) {
             log.Note(QStringLiteral("message"));
-            revealedAtMessage = data.m_bShowCorrectLine != 0
-                && data.m_studentLine.y2() == data.m_correctLine.y2();
+            revealedAtMessage
+                = data.m_bShowCorrectLine && data.m_studentLine.y2() == data.m_correctLine.y2();
         };
         session.Document().EnterScreen(screen);
         data.SetStudentLine(kSteepLine);
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(student.Last(), FeedbackText(screen, {}, ResultCode::AttemptsExceeded, 0));
         // Fresh data: the correct line is hidden again, the count restarted.
         QCOMPARE(session.Screen(), screen);
-        QCOMPARE(data.m_bShowCorrectLine, 0);
+        QCOMPARE(data.m_bShowCorrectLine, false);
         QCOMPARE(data.m_nFailedAttempts, 0);
     }
 
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(checked.at(0).at(0).toInt(), 18);
         QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::Correct);
         QCOMPARE(session.Screen(), 19);
-        QVERIFY(session.Document().m_screens[18].m_bCompleted != 0);
+        QVERIFY(session.Document().m_screens[18].m_bCompleted);
     }
 
     // The check mark of the Lessons menu follows the screens entered.
@@ -408,13 +408,13 @@ private slots:
         session.OpenProgress(folder.filePath(QStringLiteral("progress.json")));
         QVERIFY(session.HasProgress());
         session.StartLesson(2);
-        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Document().m_screens[18].m_bCompleted = true;
         session.Document().EnterScreen(19);
         SignalLog log(session);
         session.StartOver();
         QCOMPARE(session.Screen(), 0);
         QCOMPARE(session.CheckedLesson(), kNoLesson);
-        QCOMPARE(session.Document().m_screens[18].m_bCompleted, 0);
+        QCOMPARE(session.Document().m_screens[18].m_bCompleted, false);
         QVERIFY(!session.CanContinue());
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));

@@ -275,7 +275,7 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
             const QByteArray where = QByteArray::number(n) + (printer ? " with printer" : "");
             const bool back = !QList<int> { 0, 15, 23, 35, 45 }.contains(n);
             QVERIFY2(run.Control().m_btnBack->isEnabled() == back, where);
-            QVERIFY2(run.Control().m_bBackEnabled == (back ? 1 : 0), where);
+            QVERIFY2(run.Control().m_bBackEnabled == back, where);
             QVERIFY2(frame.GetAction(Command::GoBack)->isEnabled() == back, where);
             QVERIFY2(run.Control().m_btnForward->isEnabled() == (n != kLastScreen), where);
             QVERIFY2(frame.GetAction(Command::GoForward)->isEnabled(), where);
@@ -320,7 +320,7 @@ void TestNavigation::lessonCommandsFromAnywhere()
     QVERIFY(run.Started());
     ModalAnswers answers;
     // Even an exercise passed before is entered without the repeat offer.
-    run.Doc().m_screens[first].m_bCompleted = 1;
+    run.Doc().m_screens[first].m_bCompleted = true;
     Enter(run, from);
     QTest::keyClick(&run.Graph(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(run.Screen(), first);

@@ -94,8 +94,8 @@ void TestPlotwiseDoc::entryResetsBeforeSettingUp()
     QCOMPARE(doc.m_graph.m_yLabel, u" "_s);
     QCOMPARE(doc.m_graph.m_xDivisions, 10);
     QCOMPARE(doc.m_graph.m_yFormat, u"%3.0f"_s);
-    QCOMPARE(doc.m_dataSet.m_bFitLine, 0);
-    QCOMPARE(doc.m_dataSet.m_bShowStudentLine, 0);
+    QCOMPARE(doc.m_dataSet.m_bFitLine, false);
+    QCOMPARE(doc.m_dataSet.m_bShowStudentLine, false);
     QCOMPARE(doc.m_dataSet.m_points.points.size(), 0);
 }
 
@@ -103,7 +103,7 @@ void TestPlotwiseDoc::entryReplacesEditBoxes()
 {
     CPlotwiseDoc doc;
     doc.EnterScreen(4);
-    QCOMPARE(doc.m_graph.m_bEditMode, 1);
+    QCOMPARE(doc.m_graph.m_bEditMode, true);
     QVERIFY(doc.m_graph.HasEditBoxes());
     QCOMPARE(doc.m_graph.m_xTexts.size(), qsizetype(5));
     doc.m_graph.SetAxisText(Axis::Vertical, 4, u"100"_s);
@@ -116,7 +116,7 @@ void TestPlotwiseDoc::entryReplacesEditBoxes()
     QVERIFY(doc.m_graph.AxisText(Axis::Vertical, 4).isEmpty());
 
     doc.EnterScreen(5);
-    QCOMPARE(doc.m_graph.m_bEditMode, 0);
+    QCOMPARE(doc.m_graph.m_bEditMode, false);
     QVERIFY(!doc.m_graph.HasEditBoxes());
 }
 
@@ -176,7 +176,7 @@ void TestPlotwiseDoc::entryCarriesTitleRangesSavedLineAndPoints()
     for (int screen : { 42, 43 }) {
         doc.EnterScreen(screen);
         const QLineF pulled = LeastSquaresLine(doc.m_dataSet.m_points.points);
-        QCOMPARE(doc.m_dataSet.m_bShowSavedLine, 1);
+        QCOMPARE(doc.m_dataSet.m_bShowSavedLine, true);
         QCOMPARE(doc.m_dataSet.m_savedLine.x1(), pulled.x1());
         QCOMPARE(doc.m_dataSet.m_savedLine.y1(), pulled.y1());
         QCOMPARE(doc.m_dataSet.m_savedLine.y2(), pulled.y2());
@@ -195,7 +195,7 @@ void TestPlotwiseDoc::entryCarriesTitleRangesSavedLineAndPoints()
     doc.EnterScreen(42);
     QCOMPARE(doc.m_dataSet.m_savedLine.y1(), 25.0);
     QCOMPARE(doc.m_dataSet.m_savedLine.y2(), 85.0);
-    QCOMPARE(doc.m_dataSet.m_bShowSavedLine, 1);
+    QCOMPARE(doc.m_dataSet.m_bShowSavedLine, true);
     doc.EnterScreen(43);
     QCOMPARE(doc.m_dataSet.m_savedLine.y2(), 85.0);
     QCOMPARE(doc.m_dataSet.m_nChosenExponent, -4);
@@ -207,12 +207,12 @@ void TestPlotwiseDoc::entryCarriesTitleRangesSavedLineAndPoints()
 void TestPlotwiseDoc::entryLeavesCompletedAlone()
 {
     CPlotwiseDoc doc;
-    doc.m_screens[18].m_bCompleted = 1;
+    doc.m_screens[18].m_bCompleted = true;
     doc.EnterScreen(18);
-    QCOMPARE(doc.m_screens[18].m_bCompleted, 1);
+    QCOMPARE(doc.m_screens[18].m_bCompleted, true);
     doc.EnterScreen(19);
-    QCOMPARE(doc.m_screens[18].m_bCompleted, 1);
-    QCOMPARE(doc.m_screens[19].m_bCompleted, 0);
+    QCOMPARE(doc.m_screens[18].m_bCompleted, true);
+    QCOMPARE(doc.m_screens[19].m_bCompleted, false);
 }
 
 void TestPlotwiseDoc::enteringTwiceGivesNewData()

@@ -262,7 +262,7 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     QVERIFY(read);
     QCOMPARE(answers.Unexpected(), 0);
     QVERIFY(answers.m_shown.last().startsWith(u"Correct! ("_s + answer.strSlope));
-    QCOMPARE(run.Doc().m_screens[50].m_bCompleted, 1);
+    QCOMPARE(run.Doc().m_screens[50].m_bCompleted, true);
 }
 
 QTEST_MAIN(TestX11LessonKeys)

@@ -69,8 +69,8 @@ public:
     QPushButton *m_btnBack = nullptr;
     QPushButton *m_btnForward = nullptr;
     CLessonSession *m_pSession = nullptr;
-    int m_bBackEnabled = 0;
-    int m_bForwardEnabled = 0;
+    bool m_bBackEnabled = false;
+    bool m_bForwardEnabled = false;
 
     // The line the welcome screen's text gains while the session has a screen
     // from an earlier run to continue on.

@@ -148,14 +148,16 @@ public:
     static QString StartOverAnswer();
 
     CFixedSplitterWnd *m_wndSplitter = nullptr;
-    int m_bSplitterReady = 0;
+    bool m_bSplitterReady = false;
     QMenuBar *m_wndMenuBar = nullptr;
     CFixedToolBar *m_wndToolBar = nullptr;
     QStatusBar *m_wndStatusBar = nullptr;
 
 protected:
     bool PreCreateWindow();
-    int OnCreate();
+    // Makes the menus, the toolbar and the status bar; false when the
+    // menus cannot be built.
+    bool OnCreate();
     bool OnCreateClient();
     // nType is kSizeRestored or kSizeMinimized; cx, cy the client size.
     void OnSize(int nType, int cx, int cy);

@@ -25,7 +25,7 @@ ResultCode MarkPassed(CPlotwiseDoc &doc, ResultCode result)
 {
     const bool bPassed = result == ResultCode::Correct;
     if (bPassed && Screen(doc.m_nScreen).kind == ScreenKind::Exercise)
-        doc.m_screens[std::size_t(doc.m_nScreen)].m_bCompleted = 1;
+        doc.m_screens[std::size_t(doc.m_nScreen)].m_bCompleted = true;
     // The record kept between runs counts the try; it changes nothing here.
     if (doc.m_pProgress)
         doc.m_pProgress->NoteAttempt(doc.m_nScreen, bPassed);

@@ -244,7 +244,7 @@ private:
         QString yLabel;
         QString xMask;
         QString yMask;
-        int editMode = 0;
+        bool editMode = false;
         int xDivisions = 0;
         int yDivisions = 0;
         quint64 xMin = 0;

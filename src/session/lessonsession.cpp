@@ -170,7 +170,7 @@ void CLessonSession::StartOver()
     m_pProgress->Clear();
     m_bShowContinueHint = false;
     for (ScreenRecord &record : m_doc.m_screens)
-        record.m_bCompleted = 0;
+        record.m_bCompleted = false;
     m_nCheckedLesson = kNoLesson;
     m_doc.EnterScreen(0);
     AfterMove(false);

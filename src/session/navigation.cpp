@@ -148,7 +148,7 @@ bool CNavigation::OfferRepeat()
         return false;
     if (m_student.OfferRepeat(QString::fromUtf16(kRepeatOffer))) {
         // Stay: the exercise has fresh data from its entry just now.
-        record.m_bCompleted = 0;
+        record.m_bCompleted = false;
         return false;
     }
     Enter(NextScreenIndex(n, true));
