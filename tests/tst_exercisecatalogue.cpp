@@ -256,18 +256,18 @@ void TestExerciseCatalogue::heatingScreensAlternate()
 {
     CPlotwiseDoc doc;
     doc.EnterScreen(3);
-    QCOMPARE(doc.m_graph.m_yMin, 0.0);
-    QCOMPARE(doc.m_graph.m_yRange, 400.0);
+    QCOMPARE(doc.Graph().m_yMin, 0.0);
+    QCOMPARE(doc.Graph().m_yRange, 400.0);
     doc.EnterScreen(2);
-    QCOMPARE(doc.m_graph.m_yMin, 270.0);
-    QCOMPARE(doc.m_graph.m_yRange, 50.0);
-    QCOMPARE(doc.m_graph.m_yFormat, u"%4.0f"_s);
-    QCOMPARE(doc.m_graph.m_xDivisions, 10);
+    QCOMPARE(doc.Graph().m_yMin, 270.0);
+    QCOMPARE(doc.Graph().m_yRange, 50.0);
+    QCOMPARE(doc.Graph().m_yFormat, u"%4.0f"_s);
+    QCOMPARE(doc.Graph().m_xDivisions, 10);
     // The welcome screen after it keeps the title, with the reset settings.
     doc.EnterScreen(0);
-    QCOMPARE(doc.m_graph.m_title, u"Heating Curve of a Solid"_s);
-    QCOMPARE(doc.m_graph.m_yFormat, u"%3.0f"_s);
-    QCOMPARE(doc.m_graph.m_yMin, 270.0);
+    QCOMPARE(doc.Graph().m_title, u"Heating Curve of a Solid"_s);
+    QCOMPARE(doc.Graph().m_yFormat, u"%3.0f"_s);
+    QCOMPARE(doc.Graph().m_yMin, 270.0);
 }
 
 QTEST_MAIN(TestExerciseCatalogue)

@@ -291,15 +291,15 @@ private slots:
         QFETCH(bool, completed);
         RecordingStudent recorder;
         CPlotwiseDoc doc;
-        doc.m_nScreen = screen;
-        CDataSet &data = doc.m_dataSet;
+        doc.SetCurrentScreen(screen);
+        CDataSet &data = doc.DataSet();
         data.m_nScreen = screen;
         data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
         data.SetStudentLine(student);
         // The grading step runs the check and marks a passed exercise.
         QCOMPARE(int(GradeLineFit(doc, recorder)), expected);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
-        QCOMPARE(doc.m_screens[static_cast<size_t>(screen)].m_bCompleted, completed);
+        QCOMPARE(doc.Screens()[static_cast<size_t>(screen)].m_bCompleted, completed);
         QCOMPARE(data.m_nFailedAttempts, expected == 0 ? 0 : 1);
     }
 
@@ -362,15 +362,15 @@ private slots:
         RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(18);
-        doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
+        doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 4);
+            QCOMPARE(int(CheckFittedLine(doc.DataSet(), recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 4);
         doc.EnterScreen(19);
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
-        doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
-        QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 1);
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 0);
+        doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
+        QCOMPARE(int(CheckFittedLine(doc.DataSet(), recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 1);
     }
 
     void errorType_data()
@@ -493,14 +493,14 @@ private slots:
         RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(41);
-        const QLineF fitted = doc.m_dataSet.m_correctLine;
-        doc.m_dataSet.SetStudentLine(fitted);
+        const QLineF fitted = doc.DataSet().m_correctLine;
+        doc.DataSet().SetStudentLine(fitted);
         QCOMPARE(int(GradeLeastSquares(doc, recorder)), 0);
         QCOMPARE(recorder.Last(), kNextExerciseText);
-        QCOMPARE(doc.m_screens[41].m_bCompleted, true);
+        QCOMPARE(doc.Screens()[41].m_bCompleted, true);
         doc.EnterScreen(42);
-        QCOMPARE(doc.m_dataSet.m_bShowSavedLine, true);
-        QVERIFY(SameLine(doc.m_dataSet.m_savedLine, fitted));
+        QCOMPARE(doc.DataSet().m_bShowSavedLine, true);
+        QVERIFY(SameLine(doc.DataSet().m_savedLine, fitted));
     }
 
     void feedbackCodesWithoutText()

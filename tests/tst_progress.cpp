@@ -78,7 +78,7 @@ bool IsLineExercise(int n)
 
 void ClickForward(RunningApp &run)
 {
-    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
 }
 
 // Walks a correct student from the current screen until screen `stop`,
@@ -209,7 +209,7 @@ void TestProgress::recordIsWrittenAndReadBack()
     CPlotwiseDoc doc;
     again.ApplyMarks(doc);
     for (int n = 0; n < kScreenCount; ++n)
-        QCOMPARE(doc.m_screens[n].m_bCompleted, n == 4);
+        QCOMPARE(doc.Screens()[n].m_bCompleted, n == 4);
 }
 
 // The file's bytes, as every Plotwise of this format writes and reads them:
@@ -297,7 +297,7 @@ void TestProgress::lessonFiveIsRecorded()
     CPlotwiseDoc doc;
     again.ApplyMarks(doc);
     for (int n = 0; n < kScreenCount; ++n)
-        QCOMPARE(doc.m_screens[n].m_bCompleted, n == 48);
+        QCOMPARE(doc.Screens()[n].m_bCompleted, n == 48);
     // The final screen, after lesson 5, is a place too.
     again.NoteScreen(kLastScreen);
     QCOMPARE(again.Screen(), kLastScreen);
@@ -775,7 +775,7 @@ void TestProgress::continueEntersOnlyWhatHasItsWork()
     QCOMPARE(run.Screen(), expected);
     QCOMPARE(answers.m_shown, offer ? QStringList { kRepeat } : QStringList());
     QCOMPARE(answers.Unexpected(), 0);
-    const CDataSet &set = run.Doc().m_dataSet;
+    const CDataSet &set = run.Doc().DataSet();
     if (place == 43) {
         QCOMPARE(set.m_bShowSavedLine, true);
         QVERIFY(set.m_savedLine.x2() > set.m_savedLine.x1());
@@ -783,13 +783,13 @@ void TestProgress::continueEntersOnlyWhatHasItsWork()
     }
     // The exercise with its boxes, ready for the student's values; its
     // check runs on Forward (an empty box is a fault, not a pass).
-    QVERIFY(run.Doc().m_graph.m_bEditMode);
+    QVERIFY(run.Doc().Graph().m_bEditMode);
     if (expected != 4)
         return;
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), expected);
-    QCOMPARE(run.Doc().m_screens[std::size_t(expected)].m_bCompleted, false);
+    QCOMPARE(run.Doc().Screens()[std::size_t(expected)].m_bCompleted, false);
 }
 
 void TestProgress::studentContinuesInLessonThreeNextDay()
@@ -811,10 +811,10 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         answers.Then(PressEsc);
         ClickForward(run);
         answers.Then(ChooseErrorType(true)).Then(PressOk);
-        QLineF wrong = run.Doc().m_dataSet.m_correctLine;
+        QLineF wrong = run.Doc().DataSet().m_correctLine;
         wrong.setP2(
             QPointF(wrong.x2(), wrong.y2() + 10 * (std::abs(wrong.y2() - wrong.y1()) + 1.0)));
-        run.Doc().m_dataSet.SetStudentLine(wrong);
+        run.Doc().DataSet().SetStudentLine(wrong);
         ClickForward(run);
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
@@ -822,7 +822,7 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         // Within the run that made the record the welcome screen is as always.
         run.Doc().EnterScreen(0);
         run.ShowScreen(0);
-        QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+        QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
         QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
         run.Frame().close();
     }
@@ -842,13 +842,13 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
     RunningApp run(data.path());
     QVERIFY(run.Started());
     QCOMPARE(run.Screen(), 0);
-    QVERIFY(run.Control().m_editText->toPlainText().endsWith(CControlView::ContinueHint()));
-    QVERIFY(run.Control().m_editText->toPlainText().startsWith(
-        run.Doc().m_screens[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
+    QVERIFY(run.Control().TextBox()->toPlainText().endsWith(CControlView::ContinueHint()));
+    QVERIFY(run.Control().TextBox()->toPlainText().startsWith(
+        run.Doc().Screens()[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
     QVERIFY(!ProblemMessage(run));
     for (int n = 0; n < kScreenCount; ++n) {
         const bool passed = n == 4 || n == 6 || n == 9 || n == 18 || n == 19;
-        QCOMPARE(run.Doc().m_screens[n].m_bCompleted, passed);
+        QCOMPARE(run.Doc().Screens()[n].m_bCompleted, passed);
     }
 
     // Continue: screen 27 set up afresh, the check mark on lesson 3, no offer.
@@ -856,8 +856,8 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
     QVERIFY(run.Frame().GetAction(Command::GoContinue)->isEnabled());
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
-    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[27].m_strText);
-    QVERIFY(run.Doc().m_dataSet.m_points.points.size() > 0);
+    QCOMPARE(run.Control().Text(), run.Doc().Screens()[27].m_strText);
+    QVERIFY(run.Doc().DataSet().m_points.points.size() > 0);
     QVERIFY(run.Frame().GetAction(Command::LessonErrors)->isChecked());
     QVERIFY(!run.Frame().GetAction(Command::LessonScaling)->isChecked());
     QCOMPARE(answers.Unexpected(), 0);
@@ -905,7 +905,7 @@ void TestProgress::damagedFileDoesNotStopTheProgram()
     QCOMPARE(DamagedCopies(QFileInfo(path).absolutePath()).size(), 1);
     // A fresh record: nothing to continue, no hint, no marks.
     QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+    QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
     message->close();
     QTRY_VERIFY(!ProblemMessage(run));
 
@@ -925,7 +925,7 @@ void TestProgress::startOverAsksFirst()
     QVERIFY(WriteFile(RecordPath(data.path()), ValidRecord()));
     RunningApp run(data.path());
     QVERIFY(run.Started());
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, true);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     ModalAnswers answers;
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
@@ -951,7 +951,7 @@ void TestProgress::startOverAsksFirst()
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
         QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
-        QCOMPARE(run.Doc().m_screens[4].m_bCompleted, true);
+        QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     }
 
     // Start over forgets the record and the marks, keeps the name, and shows the
@@ -960,9 +960,9 @@ void TestProgress::startOverAsksFirst()
     run.Frame().GetAction(Command::GoStartOver)->trigger();
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(run.Screen(), 0);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, false);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
     QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+    QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
     CProgress kept(RecordPath(data.path()));
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
     QVERIFY(!kept.HasPlace());

@@ -66,8 +66,8 @@ int RunChild(int argc, char **argv)
     if (mode == u"--child-enter"_s) {
         CPlotwiseDoc doc;
         doc.EnterScreen(n);
-        out[u"text"_s] = doc.m_screens[n].m_strText;
-        out[u"points"_s] = doc.m_dataSet.m_points.points.size();
+        out[u"text"_s] = doc.Screens()[n].m_strText;
+        out[u"points"_s] = doc.DataSet().m_points.points.size();
     } else {
         ScreenRecord rec;
         rec.m_bCompleted = true;

@@ -162,7 +162,7 @@ void CControlView::ShowScreen(int n)
         m_bForwardEnabled = facts.nNext != n;
         m_btnForward->setEnabled(m_bForwardEnabled);
         if (m_pSession) {
-            m_strText = m_pSession->Document().m_screens[n].m_strText;
+            m_strText = m_pSession->Document().Screens()[n].m_strText;
             // The screen files break lines with CR LF; the box wants LF.
             QString shown = m_strText;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

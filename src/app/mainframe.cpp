@@ -288,7 +288,7 @@ void CMainFrame::FocusScreenWork(int n)
         return;
     m_nFocusedScreen = n;
     QWidget *target = graph->TopVerticalBox();
-    if (!target && doc.m_dataSet.m_bFitLine)
+    if (!target && doc.DataSet().m_bFitLine)
         target = graph;
     if (!target)
         target = control->ForwardButton()->isEnabled() ? control->ForwardButton()

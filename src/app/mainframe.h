@@ -147,11 +147,11 @@ public:
     // (Cancel, the default, keeps it).
     static QString StartOverAnswer();
 
-    CFixedSplitterWnd *m_wndSplitter = nullptr;
-    bool m_bSplitterReady = false;
-    QMenuBar *m_wndMenuBar = nullptr;
-    CFixedToolBar *m_wndToolBar = nullptr;
-    QStatusBar *m_wndStatusBar = nullptr;
+    // The window's splitter of the two panes, its toolbar and its status
+    // bar; null before Create.
+    CFixedSplitterWnd *Splitter() const { return m_wndSplitter; }
+    CFixedToolBar *ToolBar() const { return m_wndToolBar; }
+    QStatusBar *StatusBar() const { return m_wndStatusBar; }
 
 protected:
     bool PreCreateWindow();
@@ -187,6 +187,11 @@ private:
     // open), then remembers the workspace and whether it was shown.
     bool MayCloseWorkspace();
 
+    CFixedSplitterWnd *m_wndSplitter = nullptr;
+    bool m_bSplitterReady = false;
+    QMenuBar *m_wndMenuBar = nullptr;
+    CFixedToolBar *m_wndToolBar = nullptr;
+    QStatusBar *m_wndStatusBar = nullptr;
     CLessonSession *m_pSession = nullptr;
     CMainActions *m_pActions = nullptr;
     CKeyFilter *m_pKeyFilter = nullptr;

@@ -78,7 +78,7 @@ GraphLayout CGraphView::OnDraw(platform::CExactPainter &surface)
     // screen's picture from the device pixels the pane covers.
     const QSize client
         = surface.Printing() ? size() : DeviceClientSize(size(), surface.PixelRatio());
-    const int screen = m_pDoc->m_nScreen;
+    const int screen = m_pDoc->CurrentScreen();
     if (!IsScreen(screen))
         return {};
     const ScreenFacts &facts = Screen(screen);
@@ -100,8 +100,8 @@ GraphLayout CGraphView::OnDraw(platform::CExactPainter &surface)
     // The page is a picture of its own, laid out for the page; the kept sum
     // text is the pane's.
     if (surface.Printing())
-        return DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
-    DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, m_layout, &m_strSumDrawn);
+        return DrawGraphScreen(surface, m_pDoc->Graph(), m_pDoc->DataSet(), client);
+    DrawGraphScreen(surface, m_pDoc->Graph(), m_pDoc->DataSet(), m_layout, &m_strSumDrawn);
     return m_layout;
 }
 
@@ -115,8 +115,8 @@ CGraphView::LayoutInputs CGraphView::CurrentLayoutInputs() const
     inputs.dotsPerMetreY = m_picture.dotsPerMeterY();
     if (!m_pDoc)
         return inputs;
-    inputs.screen = m_pDoc->m_nScreen;
-    const CGraphAxes &axes = m_pDoc->m_graph;
+    inputs.screen = m_pDoc->CurrentScreen();
+    const CGraphAxes &axes = m_pDoc->Graph();
     inputs.title = axes.m_title;
     inputs.xLabel = axes.m_xLabel;
     inputs.yLabel = axes.m_yLabel;
@@ -145,9 +145,9 @@ bool CGraphView::ComputeLayout()
     m_layout = GraphLayout();
     m_layout.pixelRatio = m_dPictureRatio;
     m_layoutInputs = CurrentLayoutInputs();
-    if (!m_pDoc || !IsScreen(m_pDoc->m_nScreen))
+    if (!m_pDoc || !IsScreen(m_pDoc->CurrentScreen()))
         return false;
-    const ScreenFacts &facts = Screen(m_pDoc->m_nScreen);
+    const ScreenFacts &facts = Screen(m_pDoc->CurrentScreen());
     if (facts.banner || facts.kind == ScreenKind::LessonEnd || !facts.bGraph)
         return false;
     // Measured on a surface of the picture's resolution and ratio, so that
@@ -157,14 +157,14 @@ bool CGraphView::ComputeLayout()
     probe.setDotsPerMeterY(m_picture.dotsPerMeterY());
     platform::CExactPainter surface(&probe);
     surface.SetPixelRatio(m_dPictureRatio);
-    m_layout = LayOutGraph(m_pDoc->m_graph, surface, DeviceClientSize(size(), m_dPictureRatio));
+    m_layout = LayOutGraph(m_pDoc->Graph(), surface, DeviceClientSize(size(), m_dPictureRatio));
     return !m_layout.xBoxTopLeft.isEmpty() || !m_layout.yBoxTopLeft.isEmpty();
 }
 
 void CGraphView::PlaceAxisBoxes()
 {
     m_bPlacingQueued = false;
-    const CGraphAxes *axes = m_pDoc ? &m_pDoc->m_graph : nullptr;
+    const CGraphAxes *axes = m_pDoc ? &m_pDoc->Graph() : nullptr;
     if (!axes || !axes->HasEditBoxes()) {
         m_pBoxes.reset();
     } else if (!m_pBoxes || m_nBoxSet != axes->m_nEditBoxSet) {
@@ -191,7 +191,7 @@ void CGraphView::OnAxisTextEdited(Axis axis, int i, const QString &text)
     if (m_pSession)
         m_pSession->SetAxisText(axis, i, text);
     else if (m_pDoc)
-        m_pDoc->m_graph.SetAxisText(axis, i, text);
+        m_pDoc->Graph().SetAxisText(axis, i, text);
 }
 
 QLineEdit *CGraphView::AxisBox(Axis axis, int i) const
@@ -210,7 +210,7 @@ std::vector<QPointer<QLineEdit>> CGraphView::AxisBoxes(Axis axis) const
 
 QWidget *CGraphView::TopVerticalBox() const
 {
-    if (!m_pBoxes || !m_pDoc || !m_pDoc->m_graph.m_bEditMode)
+    if (!m_pBoxes || !m_pDoc || !m_pDoc->Graph().m_bEditMode)
         return nullptr;
     return AxisBox(Axis::Vertical, m_pBoxes->Count(Axis::Vertical) - 1);
 }
@@ -283,7 +283,7 @@ void CGraphView::OnScreenShown(int n)
     // The new screen's layout, with its boxes at their ticks, before the
     // picture of it is shown.
     LayOutScreen();
-    const bool canDrag = m_pDoc && m_pDoc->m_dataSet.m_bFitLine;
+    const bool canDrag = m_pDoc && m_pDoc->DataSet().m_bFitLine;
     setFocusPolicy(canDrag ? Qt::StrongFocus : Qt::NoFocus);
     if (n != m_nShownScreen)
         m_nChosenHandle = kStartHandle;
@@ -367,7 +367,7 @@ void CGraphView::PaintFocusMarks(QPainter &painter) const
     painter.drawRect(pane.adjusted(inset, inset, -width + inset, -width + inset));
     // The square around the chosen handle, outside its hit square.
     const QPoint handle
-        = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, m_nChosenHandle);
+        = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle);
     const int half = platform::ScaledPixels(HandleHitRadius + kHandleMarkGap, m_dPictureRatio);
     painter.drawRect(QRect(handle.x() - half, handle.y() - half, 2 * half, 2 * half));
 }

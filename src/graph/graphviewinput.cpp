@@ -72,13 +72,13 @@ void CGraphView::mousePressEvent(QMouseEvent *event)
     // The hit square grows with the handles on a screen that scales.
     const QPoint point = DevicePixel(event->position());
     const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
-    const int handle = HitHandle(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, point, radius);
+    const int handle = HitHandle(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), point, radius);
     if (handle == kNoHandle)
         return;
     m_nDragHandle = handle;
     m_nChosenHandle = handle;
     m_bDragging = true;
-    m_ptLast = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, handle);
+    m_ptLast = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), handle);
     // The mouse stays with the view until the release: Qt sends every move
     // and the release to the widget that took the press, also outside it.
 }
@@ -91,7 +91,7 @@ void CGraphView::mouseMoveEvent(QMouseEvent *event)
         return;
     // A screen without a line to fit (entered while the button was held) has
     // nothing to drag.
-    if (!m_pDoc->m_dataSet.m_bFitLine) {
+    if (!m_pDoc->DataSet().m_bFitLine) {
         EndDrag();
         return;
     }
@@ -101,22 +101,30 @@ void CGraphView::mouseMoveEvent(QMouseEvent *event)
 
 bool CGraphView::DragStep(int handle, QPoint point)
 {
-    CGraphAxes &axes = m_pDoc->m_graph;
-    CDataSet &data = m_pDoc->m_dataSet;
+    CGraphAxes &axes = m_pDoc->Graph();
+    CDataSet &data = m_pDoc->DataSet();
     if (!IsInPlot(m_layout, point.x(), point.y()))
         return false;
     m_ptCurrent = point;
     const QLineF line
         = DraggedLine(axes, m_layout, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
-    {
-        platform::CExactPainter overlay = BeginOverlay();
-        RedrawDraggedLine(overlay, axes, m_layout, data, line, m_strSumDrawn);
-    }
-    EndOverlay();
+    ShowDraggedLine(line);
     if (m_pSession)
         m_pSession->SetStudentLine(line);
     m_ptLast = m_ptCurrent;
     return true;
+}
+
+void CGraphView::ShowDraggedLine(const QLineF &line)
+{
+    if (!m_pDoc)
+        return;
+    {
+        platform::CExactPainter overlay = BeginOverlay();
+        RedrawDraggedLine(
+            overlay, m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), line, m_strSumDrawn);
+    }
+    EndOverlay();
 }
 
 void CGraphView::mouseReleaseEvent(QMouseEvent *event)
@@ -162,10 +170,10 @@ bool CGraphView::MoveChosenHandle(int dx, int dy)
 {
     // The mouse holding a handle keeps it: its steps go on from its own
     // last pixel.
-    if (!m_pDoc || !m_pDoc->m_dataSet.m_bFitLine || m_bDragging)
+    if (!m_pDoc || !m_pDoc->DataSet().m_bFitLine || m_bDragging)
         return false;
     EnsureScreenLayout();
-    const QPoint from = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, m_nChosenHandle);
+    const QPoint from = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle);
     // A handle far outside the plot lies near the limits of the pixel
     // range; the step from there stays outside and freezes.
     const QPoint to(from.x() + KeyStepPixels(dx, m_dPictureRatio),
@@ -186,7 +194,7 @@ void CGraphView::SetFocusVisible(bool visible)
 
 bool CGraphView::FocusMarksShown() const
 {
-    return m_bFocusVisible && hasFocus() && m_pDoc && m_pDoc->m_dataSet.m_bFitLine;
+    return m_bFocusVisible && hasFocus() && m_pDoc && m_pDoc->DataSet().m_bFitLine;
 }
 
 void CGraphView::keyPressEvent(QKeyEvent *event)
@@ -202,7 +210,7 @@ void CGraphView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!plain || !m_pDoc || !m_pDoc->m_dataSet.m_bFitLine) {
+    if (!plain || !m_pDoc || !m_pDoc->DataSet().m_bFitLine) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -258,6 +266,6 @@ void CGraphView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     // The marks go with the focus.
-    if (m_bFocusVisible && m_pDoc && m_pDoc->m_dataSet.m_bFitLine)
+    if (m_bFocusVisible && m_pDoc && m_pDoc->DataSet().m_bFitLine)
         update();
 }

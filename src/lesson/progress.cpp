@@ -414,7 +414,7 @@ void CProgress::ApplyMarks(CPlotwiseDoc &doc) const
 {
     for (const auto &[n, record] : m_exercises) {
         if (record.m_bPassed && n >= 0 && n < kScreenCount)
-            doc.m_screens[n].m_bCompleted = true;
+            doc.Screens()[n].m_bCompleted = true;
     }
 }
 

@@ -100,12 +100,12 @@ struct Pane
         view.show();
     }
 
-    CGraphAxes &Axes() { return doc.m_graph; }
-    CDataSet &Data() { return doc.m_dataSet; }
+    CGraphAxes &Axes() { return doc.Graph(); }
+    CDataSet &Data() { return doc.DataSet(); }
     double Ratio() { return view.devicePixelRatioF(); }
     // The view's layout, which its picture was drawn with.
     const GraphLayout &Layout() const { return view.Layout(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
+    QPoint Handle(int handle) { return HandlePixel(doc.Graph(), Layout(), doc.DataSet(), handle); }
     QRect Plot() { return Layout().plot; }
     // The logical position whose device pixel is nearest to `device`.
     QPoint Logical(QPoint device)
@@ -723,12 +723,12 @@ void TestGraphHiDpi::pressAtAHandleGrabsIt()
     QVERIFY(Ready(pane));
     const QPoint at = pane.Logical(pane.Handle(handle)) + offset;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.m_bDragging, grabs);
-    QCOMPARE(pane.view.m_nDragHandle, grabs ? handle : kNoHandle);
+    QCOMPARE(pane.view.Dragging(), grabs);
+    QCOMPARE(pane.view.DragHandle(), grabs ? handle : kNoHandle);
     if (grabs)
-        QCOMPARE(pane.view.m_ptLast, pane.Handle(handle));
+        QCOMPARE(pane.view.LastDragPixel(), pane.Handle(handle));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.m_bDragging, false);
+    QCOMPARE(pane.view.Dragging(), false);
 }
 
 void TestGraphHiDpi::dragPutsTheEndUnderTheMouse_data()
@@ -761,7 +761,7 @@ void TestGraphHiDpi::dragPutsTheEndUnderTheMouse()
     const QRect plot = pane.Plot();
     QTest::mousePress(
         &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     // Points on the handle's own side of the plot, so no clamp applies.
     const int side = handle == kStartHandle ? 0 : 1;
     const QList<QPointF> fractions = { { 0.10 + 0.7 * side, 0.25 }, { 0.15 + 0.7 * side, 0.6 },
@@ -774,7 +774,7 @@ void TestGraphHiDpi::dragPutsTheEndUnderTheMouse()
         const QPoint under = pane.view.DevicePixel(QPointF(at));
         QVERIFY(std::abs(under.x() - target.x()) <= 1 && std::abs(under.y() - target.y()) <= 1);
         QCOMPARE(pane.Handle(handle), under);
-        QCOMPARE(pane.view.m_ptLast, under);
+        QCOMPARE(pane.view.LastDragPixel(), under);
     }
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
 }
@@ -805,7 +805,7 @@ void TestGraphHiDpi::dragStepsEqualAFullRepaint()
     for (int handle : { kMiddleHandle, kStartHandle, kEndHandle }) {
         const QPoint from = pane.Logical(pane.Handle(handle));
         QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         for (const QPoint &step : { QPoint(3, -5), QPoint(7, -9), QPoint(-4, 11), QPoint(1, 1) }) {
             const QPoint at = pane.Logical(pane.Handle(handle)) + step;
             QTest::mouseMove(&pane.view, at);
@@ -844,7 +844,7 @@ void TestGraphHiDpi::keyAndMouseStepsEqualAFullRepaint()
     for (const auto &[choose, handle] : { std::pair(Qt::Key_1, kStartHandle),
              std::pair(Qt::Key_3, kEndHandle), std::pair(Qt::Key_2, kMiddleHandle) }) {
         QTest::keyClick(&pane.view, choose);
-        QCOMPARE(pane.view.m_nChosenHandle, handle);
+        QCOMPARE(pane.view.ChosenHandle(), handle);
         const QPoint before = pane.Handle(handle);
         for (const auto &[key, modifiers] : keys) {
             QTest::keyClick(&pane.view, key, modifiers);
@@ -856,7 +856,7 @@ void TestGraphHiDpi::keyAndMouseStepsEqualAFullRepaint()
         QVERIFY(pane.Handle(handle).x() < before.x() && pane.Handle(handle).y() < before.y());
         QTest::mousePress(
             &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         for (const QPoint &step : { QPoint(5, 8), QPoint(-9, -3) }) {
             QTest::mouseMove(&pane.view, pane.Logical(pane.Handle(handle)) + step);
             CheckPictureIsFullPaint(pane);
@@ -921,7 +921,7 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     // that column.
     QImage scratch = pane.view.Picture().copy();
     platform::CExactPainter surface(&scratch);
-    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.m_strSumDrawn).width();
+    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.SumDrawn()).width();
     QVERIFY2(text.left() + advance > lastClear + platform::ScaledPixels(4, pane.Ratio()),
         qPrintable(QStringLiteral("text from column %1, %2 wide, the last clear column %3")
                        .arg(text.left())
@@ -933,13 +933,13 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     const QRect plot = pane.Plot();
     QTest::mousePress(
         &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(kEndHandle)));
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     QStringList figures;
     for (double f : { 0.05, 0.95, 0.5, 0.1, 0.9, 0.3, 0.7 }) {
         const QPoint target(
             plot.left() + int(plot.width() * 0.9), plot.top() + int(plot.height() * f));
         QTest::mouseMove(&pane.view, pane.Logical(target));
-        figures << pane.view.m_strSumDrawn;
+        figures << pane.view.SumDrawn();
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
