@@ -134,7 +134,9 @@ public:
         s.invisible = m_strText.isEmpty();
         return s;
     }
+    void SetText(const QString &text) { m_strText = text; }
 
+private:
     QString m_strText;
 };
 
@@ -153,5 +155,5 @@ QAccessibleInterface *NewScreenNoticeAccessible(CGraphView *view)
 void SetScreenNoticeText(QAccessibleInterface *notice, const QString &text)
 {
     if (notice)
-        static_cast<CScreenNoticeAccessible *>(notice)->m_strText = text;
+        static_cast<CScreenNoticeAccessible *>(notice)->SetText(text);
 }
