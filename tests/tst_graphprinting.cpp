@@ -8,6 +8,7 @@
 #include "modalanswer.h"
 #include "pdfpage.h"
 
+#include "app/printcommands.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/editboxplacement.h"
@@ -25,12 +26,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,10 +109,31 @@ char *toString(const LessonState &s)
             .arg(s.boxes.size()));
 }
 
-QAbstractButton *ButtonWithText(QWidget *parent, const QString &text)
+// The button box of one of Qt's dialogs, not that of a dialog it holds.
+QDialogButtonBox *OwnButtonBox(QWidget *dialog)
 {
-    for (QAbstractButton *button : parent->findChildren<QAbstractButton *>())
-        if (button->text() == text)
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+        if (box->window() == dialog)
+            return box;
+    return nullptr;
+}
+
+// A dialog's standard button (its OK is Print in the print dialog).
+QAbstractButton *StandardButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    QDialogButtonBox *box = OwnButtonBox(dialog);
+    return box ? box->button(which) : nullptr;
+}
+
+// The first button of a role in a dialog's button box (the print dialog's
+// Options button is its only one in the reset role).
+QAbstractButton *ButtonInRole(QWidget *dialog, QDialogButtonBox::ButtonRole role)
+{
+    QDialogButtonBox *box = OwnButtonBox(dialog);
+    if (!box)
+        return nullptr;
+    for (QAbstractButton *button : box->buttons())
+        if (box->buttonRole(button) == role)
             return button;
     return nullptr;
 }
@@ -311,9 +335,9 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled()
     const QString path = UsePdfPrinter(QStringLiteral("disabled.pdf"));
     // No dialog may come up: any that does is closed and counted.
     ModalAnswers none;
-    m_view->OnFilePrint();
-    m_view->OnFilePrintDirect();
-    m_view->OnFilePrintPreview();
+    PrintLessonGraph(*m_view, m_view);
+    PrintLessonGraphDirect(*m_view);
+    PreviewLessonGraph(*m_view, m_view);
     QTest::qWait(20);
     QCOMPARE(none.Unexpected(), 0);
     QVERIFY(!QFile::exists(path));
@@ -342,7 +366,7 @@ void TestGraphPrinting::noPrinterSurfaceNothingHappens()
     const LessonState before = Snapshot(*m_doc, *m_view);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin.*")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(Snapshot(*m_doc, *m_view), before);
     m_doc->EnterScreen(0);
@@ -355,10 +379,10 @@ void TestGraphPrinting::paneWithoutAreaPrintsNothing()
     Enter(2);
     const QString path = UsePdfPrinter(QStringLiteral("nopane.pdf"));
     m_view->resize(0, kClient.height());
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     m_view->resize(kClient);
     QVERIFY(!QFile::exists(path));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QVERIFY(QFile::exists(path));
     m_doc->EnterScreen(0);
 }
@@ -386,7 +410,7 @@ void TestGraphPrinting::printsOnePageBlackOnWhite()
     const QRect plot = ExpectedPlot(m_doc->Graph(), printer, &scale);
     QVERIFY(scale >= 10); // A4 at 1200 dpi over a 700 x 520 pane
 
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
 
     QVERIFY2(QFile::exists(path), "no PDF was written");
     QString error;
@@ -444,7 +468,7 @@ void TestGraphPrinting::editModePageHasNoValues()
         box->setText(QStringLiteral("88"));
     const LessonState before = Snapshot(*m_doc, *m_view);
     const QString path = UsePdfPrinter(QStringLiteral("edit.pdf"));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QString error;
     const QImage page = pdfpage::Rasterise(path, kRasterDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
@@ -479,7 +503,7 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
     const QRect plot = ExpectedPlot(m_doc->Graph(), printer, &scale);
     const int p = printer.height() / printer.heightMM(); // page pixels per millimetre
     QVERIFY(p > 40);
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
 
     constexpr int dpi = 400;
     QString error;
@@ -546,7 +570,7 @@ void TestGraphPrinting::printingLeavesTheLessonUnchanged()
         const LessonState before = Snapshot(*m_doc, *m_view);
         const QImage picture = m_view->Picture().copy();
         UsePdfPrinter(QStringLiteral("unchanged%1.pdf").arg(screen));
-        m_view->OnFilePrintDirect();
+        PrintLessonGraphDirect(*m_view);
         // The layout, the document and the boxes as they were, at once.
         QCOMPARE(Snapshot(*m_doc, *m_view), before);
         // A paint afterwards draws the same picture with the same layout.
@@ -566,7 +590,7 @@ void TestGraphPrinting::printDialogOffersOnePage()
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
         // Show every part of the dialog before looking at it.
-        if (QAbstractButton *more = ButtonWithText(dialog, QPrintDialog::tr("&Options >>")))
+        if (QAbstractButton *more = ButtonInRole(dialog, QDialogButtonBox::ResetRole))
             more->click();
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintToFile));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
@@ -593,7 +617,7 @@ void TestGraphPrinting::printDialogOffersOnePage()
         answered = true;
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    m_view->OnFilePrint();
+    PrintLessonGraph(*m_view, m_view);
     QVERIFY(answered);
     QVERIFY(!QFile::exists(path));
     m_doc->EnterScreen(0);
@@ -606,12 +630,12 @@ void TestGraphPrinting::cancelledPrintDialogPrintsNothing()
     const QString path = UsePdfPrinter(QStringLiteral("cancelled.pdf"));
     bool answered = false;
     auto answer = AnswerNextModal([&answered](QWidget *modal) {
-        QAbstractButton *cancel = ButtonWithText(modal, QPrintDialog::tr("Cancel"));
+        QAbstractButton *cancel = StandardButton(modal, QDialogButtonBox::Cancel);
         QVERIFY(cancel);
         answered = true;
         cancel->click();
     });
-    m_view->OnFilePrint();
+    PrintLessonGraph(*m_view, m_view);
     QVERIFY(answered);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(Snapshot(*m_doc, *m_view), before);
@@ -622,7 +646,7 @@ void TestGraphPrinting::previewShowsThePrintedPage()
 {
     Enter(40);
     const QString path = UsePdfPrinter(QStringLiteral("preview.pdf"));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QString error;
     const QImage printed = pdfpage::Rasterise(path, kRasterDpi, &error);
     QVERIFY2(!printed.isNull(), qPrintable(error));
@@ -648,7 +672,7 @@ void TestGraphPrinting::previewShowsThePrintedPage()
         shown = graphics->viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
         preview->reject();
     });
-    m_view->OnFilePrintPreview();
+    PreviewLessonGraph(*m_view, m_view);
     QCOMPARE(pages, 1);
     QVERIFY(!shown.isNull());
     // Previewing prints nothing and changes nothing.
@@ -697,10 +721,7 @@ void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
     answers.Then([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         QVERIFY(preview);
-        QAction *print = nullptr;
-        for (QAction *action : preview->findChildren<QAction *>())
-            if (action->text() == QPrintPreviewDialog::tr("Print"))
-                print = action;
+        QAction *print = PreviewPrintAction(*preview);
         QVERIFY(print);
         previewAnswered = true;
         print->trigger();
@@ -714,7 +735,7 @@ void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
         dialogAnswered = true;
         dialog->reject();
     });
-    m_view->OnFilePrintPreview();
+    PreviewLessonGraph(*m_view, m_view);
     QVERIFY(previewAnswered);
     QVERIFY(dialogAnswered);
     QVERIFY(!QApplication::activeModalWidget());
@@ -741,7 +762,7 @@ void TestGraphPrinting::printSetup()
         QVERIFY(lying);
         lying->click();
         QAbstractButton *button
-            = ButtonWithText(modal, accept ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+            = StandardButton(modal, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QVERIFY(button);
         answered = true;
         button->click();
@@ -751,7 +772,7 @@ void TestGraphPrinting::printSetup()
     QCOMPARE(AppPrinter().pageLayout().orientation(),
         accept ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The next page is printed as set up.
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QString error;
     const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -56,7 +56,7 @@ void FrameOwnGraph(CGraphAxes &axes, const CWorkspaceSession &session)
 {
     const TransformedPoints shown = session.Points();
     const QString path = session.FilePath();
-    axes.SetTitle(path.isEmpty() ? QStringLiteral("My own data") : QFileInfo(path).fileName());
+    axes.SetTitle(path.isEmpty() ? COwnDataLink::tr("My own data") : QFileInfo(path).fileName());
     axes.SetXLabel(SheetHeading(shown.across));
     axes.SetYLabel(SheetHeading(shown.up));
     const AxisRange across
@@ -149,10 +149,9 @@ bool COwnDataLink::ShowResidualPlot(CGraphAxes &axes, const TransformedPoints &s
     axes.m_yMin = up.min;
     axes.m_yRange = up.range;
     axes.m_yDivisions = std::max(1, up.divisions);
-    axes.SetYLabel(SheetHeading(
-        SheetColumn { shown.up.quantity.isEmpty() ? QStringLiteral("Residual")
-                                                  : shown.up.quantity + QStringLiteral(" residual"),
-            shown.up.unit }));
+    axes.SetYLabel(SheetHeading(SheetColumn {
+        shown.up.quantity.isEmpty() ? tr("Residual") : tr("%1 residual").arg(shown.up.quantity),
+        shown.up.unit }));
     m_view.ShowResiduals(slope, intercept);
     return true;
 }

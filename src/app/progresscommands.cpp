@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The main window's commands on the progress kept between runs (continue,
-// start over, the progress report), the message when the record's file fails,
-// and the graph export.
+// start over, the progress report) and the message when the record's file
+// fails.
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "app/progressreport.h"
 #include "dialogs/messagedlg.h"
-#include "graph/graphexport.h"
-#include "graph/graphview.h"
 #include "lesson/progress.h"
 #include "session/lessonsession.h"
 
@@ -17,14 +15,14 @@
 
 QString CMainFrame::StartOverQuestion()
 {
-    return QStringLiteral("Start over? Plotwise will forget the screen you were on and every "
-                          "exercise you have passed.\n\nClick Start over to begin again, or Cancel "
-                          "to keep your progress.");
+    return tr("Start over? Plotwise will forget the screen you were on and every "
+              "exercise you have passed.\n\nClick Start over to begin again, or Cancel "
+              "to keep your progress.");
 }
 
 QString CMainFrame::StartOverAnswer()
 {
-    return QStringLiteral("&Start over");
+    return tr("&Start over");
 }
 
 CProgress *CMainFrame::GetProgress() const
@@ -63,8 +61,7 @@ void CMainFrame::OnGoStartOver()
     if (!m_pSession || !m_pSession->HasProgress() || m_pSession->IsBusy())
         return;
     // Forgetting the record cannot be undone: Enter keeps it.
-    CMessageDlg dlg(
-        this, StartOverAnswer(), QStringLiteral("Cancel"), CMessageDlg::DefaultAnswer::Negative);
+    CMessageDlg dlg(this, StartOverAnswer(), tr("Cancel"), CMessageDlg::DefaultAnswer::Negative);
     dlg.SetMessage(StartOverQuestion());
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -78,10 +75,4 @@ void CMainFrame::OnFileProgressReport()
         return;
     ::OnFileProgressReport(*progress, m_pSession->PrinterAvailable(), this);
     ShowProgressProblem(progress->TakeProblem());
-}
-
-void CMainFrame::OnFileExportGraph()
-{
-    if (CGraphView *graph = GetGraphView())
-        ::OnFileExportGraph(*graph, this);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// CGraphView's print commands.
+// The graph pane's page, the print dialog's choices and the printer test.
 #include "graph/graphprinting.h"
 
 #include "graph/graphview.h"
@@ -10,11 +10,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 namespace {
 
@@ -47,11 +47,6 @@ private:
         = { "gbPrintRange", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
               "printCurrentPage", "printSelection", "pageSetCombo", "pageSetLabel" };
 };
-
-bool PrintCommandsApply(const CLessonSession *session)
-{
-    return session && session->CanPrintScreen();
-}
 
 } // namespace
 
@@ -91,55 +86,13 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
     return printed;
 }
 
-void CGraphView::OnFilePrint()
+QAction *PreviewPrintAction(QPrintPreviewDialog &preview)
 {
-    if (!PrintCommandsApply(m_pSession))
-        return;
-    QPrinter &printer = platform::AppPrinter();
-    if (!platform::CanPrintOn(printer))
-        return;
-    QPrintDialog dialog(&printer, this);
-    PreparePrintDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PrintGraphPage(*this, printer);
-}
-
-void CGraphView::OnFilePrintDirect()
-{
-    if (!PrintCommandsApply(m_pSession))
-        return;
-    QPrinter &printer = platform::AppPrinter();
-    if (!platform::CanPrintOn(printer))
-        return;
-    printer.setPrintRange(QPrinter::AllPages);
-    PrintGraphPage(*this, printer);
-}
-
-void CGraphView::OnFilePrintPreview()
-{
-    if (!PrintCommandsApply(m_pSession))
-        return;
-    QPrintPreviewDialog preview(&platform::AppPrinter(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-        [this](QPrinter *printer) { PrintGraphPage(*this, *printer); });
-    // The preview's Print button closes the preview and runs the Print
-    // command, with its dialog, instead of Qt's own print dialog, which would
-    // offer page ranges and printing to a file.
-    bool printAfterwards = false;
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction *action : preview.findChildren<QAction *>()) {
-        if (action->text() == printText) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
-                printAfterwards = true;
-                preview.accept();
-            });
-        }
-    }
-    preview.exec();
-    if (printAfterwards)
-        OnFilePrint();
+    const QToolBar *toolBar = preview.findChild<QToolBar *>();
+    if (!toolBar || toolBar->actions().isEmpty())
+        return nullptr;
+    QAction *action = toolBar->actions().constLast();
+    return action->isSeparator() ? nullptr : action;
 }
 
 void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered)

@@ -13,6 +13,7 @@
 #include "../recordingstudent.h"
 #include "privatescheduler.h"
 
+#include "app/printcommands.h"
 #include "exercise/graphaxes.h"
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
@@ -23,10 +24,12 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTest>
 
 using namespace platform;
@@ -197,7 +200,7 @@ void TestPrintQueue::printDirect()
                             .arg(QCoreApplication::applicationPid())
                             .arg(++m_nJob);
     printer.setDocName(job);
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     CheckJobPage(job, landscape);
     printer.setPageOrientation(QPageLayout::Portrait);
 }
@@ -215,16 +218,19 @@ void TestPrintQueue::printThroughTheDialog()
     auto answer = AnswerNextModal([&answered](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
-        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-            if (button->text() == QPrintDialog::tr("&Print")) {
+        // Qt's print dialog calls its OK button Print.
+        for (auto *box : dialog->findChildren<QDialogButtonBox *>()) {
+            QPushButton *print
+                = box->window() == dialog ? box->button(QDialogButtonBox::Ok) : nullptr;
+            if (print) {
                 answered = true;
-                button->click();
+                print->click();
                 return;
             }
         }
         dialog->reject();
     });
-    m_view->OnFilePrint();
+    PrintLessonGraph(*m_view, m_view);
     QVERIFY2(answered, "the print dialog had no Print button");
     CheckJobPage(job, false);
 }
