@@ -238,8 +238,8 @@ void TestDataGeneration::parameters()
     QFETCH(QString, flags);
 
     m_pDoc->EnterScreen(screen);
-    const CDataSet &data = m_pDoc->m_dataSet;
-    QCOMPARE(data.m_bRandomX, randomX);
+    const CDataSet &data = m_pDoc->DataSet();
+    QCOMPARE(data.m_bRandomX, randomX != 0);
     QCOMPARE(data.m_randomError, randomError);
     QCOMPARE(data.m_systematicError, systematicError);
     if (IsFitScreen(screen)) {
@@ -284,7 +284,7 @@ void TestDataGeneration::pointCounts()
     QFETCH(int, screen);
     QFETCH(int, count);
     m_pDoc->EnterScreen(screen);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QCOMPARE(points.size(), count);
     QVERIFY(AllFinite(points));
     for (int i = 1; i < points.size(); ++i)
@@ -296,13 +296,13 @@ void TestDataGeneration::heatingCurve()
     const double temperatures[] = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
     for (int screen : { 2, 3, 2 }) {
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QCOMPARE(points.size(), 9);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(points[i].x(), double(i + 1));
             QCOMPARE(points[i].y(), temperatures[i]);
         }
-        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 255, 0));
+        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 255, 0));
     }
 }
 
@@ -310,11 +310,11 @@ void TestDataGeneration::kineticsCurve()
 {
     ScriptedDraws draws({});
     m_pDoc->EnterScreen(8);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     QCOMPARE(draws.Used(), size_t(0));
     QCOMPARE(data.m_nExponent, -3);
     QCOMPARE(data.m_exponentScale, 0.001);
-    QCOMPARE(m_pDoc->m_graph.m_xLabel, u"Time (10⁻³ min)"_s);
+    QCOMPARE(m_pDoc->Graph().m_xLabel, u"Time (10⁻³ min)"_s);
     QCOMPARE(data.m_points.points.size(), 14);
     // The points hold what the table shows: x in whole thousandths of a
     // minute (114.46 becomes 114), y with two decimals.
@@ -338,20 +338,20 @@ void TestDataGeneration::scalingPointsHiddenAndKept()
 {
     for (int screen : { 4, 6, 9 }) {
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> generated = m_pDoc->m_dataSet.m_points.points;
-        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 0, 0));
-        QCOMPARE(m_pDoc->m_dataSet.m_savedPoints.points.size(), generated.size());
+        const QList<QPointF> generated = m_pDoc->DataSet().m_points.points;
+        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 0, 0));
+        QCOMPARE(m_pDoc->DataSet().m_savedPoints.points.size(), generated.size());
         m_pDoc->EnterScreen(screen + 1);
-        const QList<QPointF> &shown = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &shown = m_pDoc->DataSet().m_points.points;
         QCOMPARE(shown.size(), generated.size());
-        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 255, 0));
+        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 255, 0));
         for (int i = 0; i < shown.size(); ++i) {
             QCOMPARE(shown[i].x(), generated[i].x());
             QCOMPARE(shown[i].y(), generated[i].y());
         }
     }
-    QCOMPARE(m_pDoc->m_dataSet.m_nExponent, -4);
-    QCOMPARE(m_pDoc->m_dataSet.m_exponentScale, 1e-4);
+    QCOMPARE(m_pDoc->DataSet().m_nExponent, -4);
+    QCOMPARE(m_pDoc->DataSet().m_exponentScale, 1e-4);
 }
 
 void TestDataGeneration::randomXInTheirParts_data()
@@ -369,7 +369,7 @@ void TestDataGeneration::randomXInTheirParts()
     QFETCH(int, screen);
     for (int visit = 0; visit < 20; ++visit) {
         m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->m_dataSet;
+        const CDataSet &data = m_pDoc->DataSet();
         const QList<QPointF> &points = data.m_points.points;
         const QLineF made = SetUpLine(screen);
         const double x1 = made.x1();
@@ -394,7 +394,7 @@ void TestDataGeneration::randomXInTheirParts()
     }
     // Screen 4's parts are steps of 42.5 from 430.
     if (screen == 4) {
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QVERIFY(points[0].x() >= 430 && points[0].x() <= 472.5);
         QVERIFY(points[7].x() >= 727.5 && points[7].x() <= 770);
     }
@@ -425,9 +425,9 @@ void TestDataGeneration::middleXValues()
     QFETCH(int, screen);
     QFETCH(QList<double>, xs);
     m_pDoc->EnterScreen(screen);
-    const QList<QPointF> first = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> first = m_pDoc->DataSet().m_points.points;
     m_pDoc->EnterScreen(screen);
-    const QList<QPointF> &second = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &second = m_pDoc->DataSet().m_points.points;
     QCOMPARE(first.size(), int(xs.size()));
     int changed = 0;
     for (int i = 0; i < first.size(); ++i) {
@@ -444,7 +444,7 @@ void TestDataGeneration::systematicErrorShiftsPoints()
     // Screen 25: small scatter about a line 0.15 above the yellow one, which
     // the red saved line shows.
     m_pDoc->EnterScreen(25);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     QCOMPARE(data.m_savedLine.y1(), data.m_correctLine.y1() + 0.15);
     QCOMPARE(data.m_savedLine.y2(), data.m_correctLine.y2() + 0.15);
     QCOMPARE(data.m_savedLine.x1(), 2.0);
@@ -478,14 +478,14 @@ void TestDataGeneration::outlierAndLeastSquaresRefit()
 {
     for (int screen : { 40, 41, 42, 43 }) {
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QCOMPARE(points.size(), 9);
         QCOMPARE(points[6].y(), 35.0);
         // Far below the line through the others (about 70 there).
         QVERIFY(LineAt(QLineF(2, 20, 9, 90), points[6].x()) - 35 > 25);
     }
     m_pDoc->EnterScreen(41);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     const QList<QPointF> &points = data.m_points.points;
     // The least-squares line of all nine points, outlier included, from the
     // first point's x to the last one's.
@@ -518,7 +518,7 @@ void TestDataGeneration::drawOrderPerPoint()
     // x at the top of its part, sign minus, size u = 1 (no error).
     ScriptedDraws draws({ 32767, 0, 32767 });
     m_pDoc->EnterScreen(18);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QCOMPARE(draws.Used(), size_t(45));
     for (int i = 0; i < 15; ++i) {
         QVERIFY(qAbs(points[i].x() - (2 + (i + 1) * 7.0 / 15)) < 1e-12);
@@ -531,7 +531,7 @@ void TestDataGeneration::drawOrderPerPoint()
         m_pDoc->EnterScreen(27);
         QCOMPARE(twoDraws.Used(), size_t(40));
         const double d = 3 * std::sqrt(-2 * std::log(int(u * 32767) / 32767.0));
-        const QList<QPointF> &p = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &p = m_pDoc->DataSet().m_points.points;
         QVERIFY(qAbs(p[0].y() - (12 + (sign == 16383 ? -d : d))) < 1e-9);
     }
 }
@@ -543,7 +543,7 @@ void TestDataGeneration::zeroSizeDrawIsDrawnAgain()
     // twice), size 32767 (no error).
     ScriptedDraws draws({ 0, 32767, 0, 0, 32767 });
     m_pDoc->EnterScreen(18);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QVERIFY(AllFinite(points));
     QCOMPARE(points[0].x(), 2.0);
     QCOMPARE(points[0].y(), LineAt(QLineF(2, 20, 9, 90), 2.0));
@@ -561,7 +561,7 @@ void TestDataGeneration::negativeRadicandIsDrawnAgain()
     // (no error).
     ScriptedDraws draws({ 0, 0, 1, 32767, 32767 });
     m_pDoc->EnterScreen(9);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QVERIFY(AllFinite(points));
     // x as the table shows it, in whole units of 10^-4; y the square root of
     // 5.6 with two decimals.
@@ -577,9 +577,9 @@ void TestDataGeneration::brokenGeneratorEndsWithFinitePoints()
     for (int screen : { 4, 9, 18, 24, 41 }) {
         ScriptedDraws draws({ 0 });
         m_pDoc->EnterScreen(screen);
-        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_points.points));
-        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_savedPoints.points));
-        QVERIFY(std::isfinite(m_pDoc->m_dataSet.m_correctLine.y2()));
+        QVERIFY(AllFinite(m_pDoc->DataSet().m_points.points));
+        QVERIFY(AllFinite(m_pDoc->DataSet().m_savedPoints.points));
+        QVERIFY(std::isfinite(m_pDoc->DataSet().m_correctLine.y2()));
     }
 }
 
@@ -588,7 +588,7 @@ void TestDataGeneration::squareRootFormIsAlwaysFinite()
     platform::SeedRand(9);
     for (int visit = 0; visit < 300; ++visit) {
         m_pDoc->EnterScreen(9);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QVERIFY(AllFinite(points));
         for (int i = 0; i < points.size(); ++i) {
             QVERIFY(points[i].y() >= 0);
@@ -601,17 +601,17 @@ void TestDataGeneration::seededRunsRepeat()
 {
     platform::SeedRand(1234);
     m_pDoc->EnterScreen(19);
-    const QList<QPointF> first = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> first = m_pDoc->DataSet().m_points.points;
     platform::SeedRand(1234);
     m_pDoc->EnterScreen(19);
-    const QList<QPointF> &again = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &again = m_pDoc->DataSet().m_points.points;
     for (int i = 0; i < first.size(); ++i) {
         QCOMPARE(again[i].x(), first[i].x());
         QCOMPARE(again[i].y(), first[i].y());
     }
     platform::SeedRand(4321);
     m_pDoc->EnterScreen(19);
-    QVERIFY(m_pDoc->m_dataSet.m_points.points[0].x() != first[0].x());
+    QVERIFY(m_pDoc->DataSet().m_points.points[0].x() != first[0].x());
 }
 
 void TestDataGeneration::referenceLineFitsThePoints_data()
@@ -632,7 +632,7 @@ void TestDataGeneration::referenceLineFitsThePoints()
     for (unsigned int seed = 1; seed <= 50; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->m_dataSet;
+        const CDataSet &data = m_pDoc->DataSet();
         const QList<QPointF> &points = data.m_points.points;
         const QLineF expected = LeastSquaresLine(points, skip);
         QVERIFY2(NearLine(data.m_correctLine, expected, 1e-9), qPrintable(QString::number(seed)));
@@ -660,7 +660,7 @@ void TestDataGeneration::referenceHoldsTheSystematicOffset()
         for (int seed = 1; seed <= sets; ++seed) {
             platform::SeedRand(static_cast<unsigned int>(seed));
             m_pDoc->EnterScreen(screen);
-            const CDataSet &data = m_pDoc->m_dataSet;
+            const CDataSet &data = m_pDoc->DataSet();
             offset = data.m_systematicError;
             const QLineF made = screen == 28 ? QLineF(10, 10, 90, 90) : QLineF(1, 12, 9, -40);
             const QPointF mid = Midpoint(data.m_correctLine);
@@ -678,13 +678,13 @@ void TestDataGeneration::examplesKeepTheirLines()
 {
     platform::SeedRand(77);
     m_pDoc->EnterScreen(16);
-    CompareLine(m_pDoc->m_dataSet.m_correctLine, { 1, 0.5, 9, 4.5 });
+    CompareLine(m_pDoc->DataSet().m_correctLine, { 1, 0.5, 9, 4.5 });
     for (int screen : { 36, 37, 40, 43 }) {
         m_pDoc->EnterScreen(screen);
-        CompareLine(m_pDoc->m_dataSet.m_correctLine, { 2, 20, 9, 90 });
+        CompareLine(m_pDoc->DataSet().m_correctLine, { 2, 20, 9, 90 });
     }
     m_pDoc->EnterScreen(24);
-    CompareLine(m_pDoc->m_dataSet.m_correctLine, { 2, 0.08, 18, 0.72 });
+    CompareLine(m_pDoc->DataSet().m_correctLine, { 2, 0.08, 18, 0.72 });
 }
 
 void TestDataGeneration::pointsStayOnTheAxes_data()
@@ -700,12 +700,12 @@ void TestDataGeneration::pointsStayOnTheAxes_data()
 void TestDataGeneration::pointsStayOnTheAxes()
 {
     QFETCH(int, screen);
-    const CGraphAxes &axes = m_pDoc->m_graph;
+    const CGraphAxes &axes = m_pDoc->Graph();
     // Before points were drawn again, up to 1.7 % of visits put one outside.
     for (unsigned int seed = 1; seed <= 1000; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QVERIFY(points.size() > 0);
         for (int i = 0; i < points.size(); ++i) {
             const QPointF &p = points[i];
@@ -730,7 +730,7 @@ void TestDataGeneration::pointOutsideTheAxesIsDrawnAgain()
     // point's sign the other way from the point before.
     ScriptedDraws draws({ 0, 1, 0, 16384 });
     m_pDoc->EnterScreen(27);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     const double size = std::sqrt(std::fabs(2 * 3.0 * 3.0 * std::log(16384.0 / 32767.0)));
     QCOMPARE(points[0].x(), 12.0);
     QCOMPARE(points[0].y(), 12.0 - size);
@@ -743,8 +743,8 @@ void TestDataGeneration::pointOutsideTheAxesIsDrawnAgain()
     // on the axes.
     ScriptedDraws stuck({ 0, 1 });
     m_pDoc->EnterScreen(29);
-    const CGraphAxes &axes = m_pDoc->m_graph;
-    const QList<QPointF> &stuckPoints = m_pDoc->m_dataSet.m_points.points;
+    const CGraphAxes &axes = m_pDoc->Graph();
+    const QList<QPointF> &stuckPoints = m_pDoc->DataSet().m_points.points;
     QCOMPARE(stuckPoints.size(), 20);
     for (int i = 0; i < stuckPoints.size(); ++i) {
         QVERIFY(stuckPoints[i].y() >= axes.m_yMin);
@@ -775,8 +775,8 @@ void TestDataGeneration::tableIsTheData()
     for (unsigned int seed = 1; seed <= 200; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
-        const QStringList lines = m_pDoc->m_screens[screen].m_strText.split(u"\r\n"_s);
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
+        const QStringList lines = m_pDoc->Screens()[screen].m_strText.split(u"\r\n"_s);
         // The rows are the last lines with a tab and a leading digit.
         QStringList rows;
         for (const QString &line : lines) {
@@ -799,7 +799,7 @@ void TestDataGeneration::tableIsTheData()
         }
         // The answer screen brings back the same points.
         if (screen == 4 || screen == 6 || screen == 9) {
-            const QList<QPointF> &saved = m_pDoc->m_dataSet.m_savedPoints.points;
+            const QList<QPointF> &saved = m_pDoc->DataSet().m_savedPoints.points;
             for (int i = 0; i < points.size(); ++i)
                 QCOMPARE(saved[i].x(), points[i].x());
         }
@@ -828,8 +828,8 @@ void TestDataGeneration::balancedNeighboursErrBothWays()
     for (unsigned int seed = 1; seed <= 200; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->m_dataSet;
-        QCOMPARE(data.m_bBalancedSigns, balanced ? 1 : 0);
+        const CDataSet &data = m_pDoc->DataSet();
+        QCOMPARE(data.m_bBalancedSigns, balanced);
         const QLineF made = SetUpLine(screen);
         const QList<QPointF> &points = data.m_points.points;
         const auto off = [&](int i) {
@@ -874,7 +874,7 @@ void TestDataGeneration::tableXValuesLieInsideTheirParts()
     // top of its own: as close as two neighbours can come.
     ScriptedDraws draws({ 0, 32767, 16384, 32767, 32767, 16384 });
     m_pDoc->EnterScreen(screen);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     QCOMPARE(data.m_xInset, inset);
     const QLineF made = SetUpLine(screen);
     const double step = (made.x2() - made.x1()) / data.m_points.points.size();
@@ -893,7 +893,7 @@ void TestDataGeneration::expectedLineOnTheErrorTypeExercises()
 {
     for (int screen = 0; screen < kScreenCount; ++screen) {
         m_pDoc->EnterScreen(screen);
-        const QLineF &expected = m_pDoc->m_dataSet.m_expectedLine;
+        const QLineF &expected = m_pDoc->DataSet().m_expectedLine;
         if (screen >= 27 && screen <= 30) {
             const QLineF made = SetUpLine(screen);
             QVERIFY(expected.x1() == made.x1() && expected.y1() == made.y1()

@@ -50,7 +50,7 @@ struct Window
     QLineEdit *X(int i) { return view->AxisBox(Axis::Horizontal, i); }
     CGraphEdit *Top()
     {
-        return qobject_cast<CGraphEdit *>(view->AxisBox(Axis::Vertical, doc.m_graph.m_nYEdits - 1));
+        return qobject_cast<CGraphEdit *>(view->AxisBox(Axis::Vertical, doc.Graph().m_nYEdits - 1));
     }
 
     CPlotwiseDoc doc;
@@ -65,7 +65,7 @@ bool Ready(Window &window)
     if (!QTest::qWaitForWindowActive(&window.frame))
         return false;
     // As after every screen shown: laid out, the boxes at their ticks.
-    window.view->OnScreenShown(window.doc.m_nScreen);
+    window.view->OnScreenShown(window.doc.CurrentScreen());
     window.view->repaint();
     return window.Top() && QApplication::focusWidget() == window.Top();
 }
@@ -206,7 +206,7 @@ void TestGraphEdit::tabCyclesAroundTheBoxes()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     Window window(screen);
     QVERIFY(Ready(window));
-    const CGraphAxes &axes = window.doc.m_graph;
+    const CGraphAxes &axes = window.doc.Graph();
     const int ny = axes.m_nYEdits;
     const int nx = axes.m_nXEdits;
     QVERIFY(ny > 1 && nx > 1);
@@ -551,13 +551,13 @@ void TestGraphEdit::commandRemovesTheBoxesUnderTheKey()
     QTest::keyClicks(window.Top(), u"40"_s);
 
     QTest::keyClick(window.Top(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(window.doc.m_nScreen, next);
+    QCOMPARE(window.doc.CurrentScreen(), next);
     QVERIFY(!old.isNull());
     QVERIFY(!old->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
 
-    const CGraphAxes &axes = window.doc.m_graph;
+    const CGraphAxes &axes = window.doc.Graph();
     if (next == 5) {
         QVERIFY(!axes.HasEditBoxes());
         QVERIFY(!window.view->AxisEditBoxes());

@@ -136,8 +136,8 @@ void SetUpData(CDataSet &data, std::initializer_list<QPointF> points)
     for (const QPointF &p : points)
         data.m_points.points[i++] = p;
     data.m_studentLine = QLineF(1, 40, 9, 40);
-    data.m_bShowStudentLine = 1;
-    data.m_bShowDifferentials = 1;
+    data.m_bShowStudentLine = true;
+    data.m_bShowDifferentials = true;
 }
 
 } // namespace
@@ -322,7 +322,7 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     SetUpAxes(axes, 4, 2, 4, 2);
     axes.SetXLabel(QString());
     axes.SetYLabel(QString());
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.CreateEditBoxes();
     const QFont font = EditBoxFont();
     const QSize size = EditBoxSize(font);
@@ -377,7 +377,7 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
     SetUpAxes(axes, 4, 1, 4, 1);
     CDataSet data;
     SetUpData(data, { QPointF(3, 80), QPointF(6, 10) });
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowCorrectLine = true;
     data.m_correctLine = QLineF(0, 90, 10, 90);
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     {
@@ -457,7 +457,7 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
     SetUpAxes(axes, 4, 5, 4, 5);
     CDataSet data;
     SetUpData(data, { QPointF(2, 30), QPointF(5, 50), QPointF(8, 20) });
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -484,8 +484,8 @@ void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
     axes.m_backColor = QColor(0, 0, 0);
     CDataSet data;
     SetUpData(data, { QPointF(5, 70), QPointF(8, 20) });
-    data.m_bShowDifferentials = 0;
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowDifferentials = false;
+    data.m_bShowCorrectLine = true;
     data.m_correctLine = QLineF(2, 90, 8, 90);
     const QSize client(640, 480);
     QImage image = Image(client);
@@ -566,7 +566,7 @@ void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
 
     // A vertical student's line has no differentials.
     data.m_studentLine = QLineF(5, 10, 5, 90);
-    data.m_bShowStudentLine = 0;
+    data.m_bShowStudentLine = false;
     QImage vertical = Image(client);
     {
         CExactPainter surface(&vertical);
@@ -609,7 +609,7 @@ void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
         { QPointF(1, 20), QPointF(2, 35), QPointF(3, 38), QPointF(4, 55), QPointF(5, 41),
             QPointF(6, 70), QPointF(7, 66), QPointF(8, 80), QPointF(9, 95) });
     data.m_studentLine = QLineF(0.5, 10, 9.5, 88);
-    data.m_bShowSavedLine = 1;
+    data.m_bShowSavedLine = true;
     data.m_savedLine = QLineF(0, 5, 10, 90);
     const QSize client(800, 600);
     QImage image = Image(client);

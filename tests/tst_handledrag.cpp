@@ -51,12 +51,12 @@ struct Pane
         view.show();
     }
 
-    CGraphAxes &Axes() { return doc.m_graph; }
-    CDataSet &Data() { return doc.m_dataSet; }
-    QLineF &Line() { return doc.m_dataSet.m_studentLine; }
+    CGraphAxes &Axes() { return doc.Graph(); }
+    CDataSet &Data() { return doc.DataSet(); }
+    QLineF &Line() { return doc.DataSet().m_studentLine; }
     // The view's layout, which its picture was drawn with.
     const GraphLayout &Layout() const { return view.Layout(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
+    QPoint Handle(int handle) { return HandlePixel(doc.Graph(), Layout(), doc.DataSet(), handle); }
     QRect Plot() { return Layout().plot; }
 
     CPlotwiseDoc doc;
@@ -207,19 +207,19 @@ void TestHandleDrag::pressGrabsAHandle()
     const QImage picture = pane.view.Picture().copy();
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre + offset);
-    QCOMPARE(pane.view.m_bDragging, grabbed);
-    QCOMPARE(pane.view.m_nDragHandle, grabbed ? handle : -1);
+    QCOMPARE(pane.view.Dragging(), grabbed);
+    QCOMPARE(pane.view.DragHandle(), grabbed ? handle : -1);
     if (grabbed) {
         // The drag starts from the handle's own centre, not the pressed pixel.
-        QCOMPARE(pane.view.m_ptLast, centre);
+        QCOMPARE(pane.view.LastDragPixel(), centre);
     }
     // A press alone moves nothing.
     QVERIFY(SameLine(pane.Line(), before));
     QCOMPARE(pane.view.Picture(), picture);
 
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, centre + offset);
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
 }
 
 void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle_data()
@@ -257,8 +257,8 @@ void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle()
     QCOMPARE(pane.Handle(kMiddle), start + QPoint(length / 2, 0));
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start + pressFromStart);
-    QCOMPARE(pane.view.m_nDragHandle, handle);
-    QCOMPARE(pane.view.m_bDragging, handle >= 0);
+    QCOMPARE(pane.view.DragHandle(), handle);
+    QCOMPARE(pane.view.Dragging(), handle >= 0);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + pressFromStart);
 }
 
@@ -269,24 +269,24 @@ void TestHandleDrag::nothingToGrabWithoutALineToFit()
     Pane pane(18);
     QVERIFY(Ready(pane));
     const QPoint start = pane.Handle(kStart);
-    pane.Data().m_bFitLine = 0;
+    pane.Data().m_bFitLine = false;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
-    QVERIFY(!pane.view.m_bDragging);
+    QVERIFY(!pane.view.Dragging());
     QTest::mouseMove(&pane.view, start + QPoint(30, -30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, -30));
     QCOMPARE(pane.Handle(kStart), start);
 
-    pane.Data().m_bFitLine = 1;
-    pane.Data().m_bShowStudentLine = 0;
+    pane.Data().m_bFitLine = true;
+    pane.Data().m_bShowStudentLine = false;
     pane.view.repaint();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
-    QVERIFY(pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, kStart);
+    QVERIFY(pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), kStart);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
 
     // Only the left button grabs.
     QTest::mousePress(&pane.view, Qt::RightButton, Qt::NoModifier, start);
-    QVERIFY(!pane.view.m_bDragging);
+    QVERIFY(!pane.view.Dragging());
     QTest::mouseRelease(&pane.view, Qt::RightButton, Qt::NoModifier, start);
 }
 
@@ -326,7 +326,7 @@ void TestHandleDrag::dragSteps()
     const QPoint centre = pane.Handle(handle);
     const QLineF original = pane.Line();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
 
     QPoint last = centre;
     for (const QPoint &step : steps) {
@@ -334,8 +334,8 @@ void TestHandleDrag::dragSteps()
         QVERIFY(pane.Plot().contains(to));
         const QLineF before = pane.Line();
         QTest::mouseMove(&pane.view, to);
-        QCOMPARE(pane.view.m_ptCurrent, to);
-        QCOMPARE(pane.view.m_ptLast, to);
+        QCOMPARE(pane.view.CurrentDragPixel(), to);
+        QCOMPARE(pane.view.LastDragPixel(), to);
         const QPointF value = PixelToValue(pane.Axes(), layout, to.x(), to.y());
         switch (handle) {
         case kStart:
@@ -368,7 +368,7 @@ void TestHandleDrag::dragSteps()
         last = to;
     }
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, last);
-    QVERIFY(!pane.view.m_bDragging);
+    QVERIFY(!pane.view.Dragging());
     // The release neither grades nor repaints: the last step's picture stands.
     const QImage afterRelease = pane.view.Picture().copy();
     pane.view.repaint();
@@ -406,7 +406,7 @@ void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd()
     const QPoint to(x, pane.Handle(handle).y() + dy);
     QTest::mouseMove(&pane.view, to);
     const int held = handle == kStart ? otherEnd.x() - 1 : otherEnd.x() + 1;
-    QCOMPARE(pane.view.m_ptLast, QPoint(held, to.y()));
+    QCOMPARE(pane.view.LastDragPixel(), QPoint(held, to.y()));
     QCOMPARE(pane.Handle(handle), QPoint(held, to.y()));
     QCOMPARE(pane.Handle(other), otherEnd);
     // Never vertical, never turned round.
@@ -442,8 +442,8 @@ void TestHandleDrag::middleHandleShiftsTheLine()
     const QLineF original = pane.Line();
     const QPoint pressed = centre + QPoint(6, -5);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, pressed);
-    QCOMPARE(pane.view.m_nDragHandle, kMiddle);
-    QCOMPARE(pane.view.m_ptLast, centre);
+    QCOMPARE(pane.view.DragHandle(), kMiddle);
+    QCOMPARE(pane.view.LastDragPixel(), centre);
     QTest::mouseMove(&pane.view, pressed);
     const CGraphAxes &axes = pane.Axes();
     const double dx = axes.m_xRange / layout.plot.width() * 6;
@@ -501,10 +501,10 @@ void TestHandleDrag::lineFreezesOutsideThePlot()
     else
         outside = QPoint(pane.view.width() + 30, pane.view.height() + 30);
     QTest::mouseMove(&pane.view, outside);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     QVERIFY(SameLine(pane.Line(), accepted));
     QCOMPARE(pane.view.Picture(), picture);
-    QCOMPARE(pane.view.m_ptLast, inside);
+    QCOMPARE(pane.view.LastDragPixel(), inside);
 
     // Back inside, the drag goes on from the last accepted step.
     const QPoint back = inside + QPoint(handle == kStart ? -20 : 20, 15);
@@ -543,7 +543,7 @@ void TestHandleDrag::endDraggedOutByTheMiddleCanBeGrabbedAgain()
     CheckPictureIsFullPaint(pane);
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, outStart);
-    QCOMPARE(pane.view.m_nDragHandle, kStart);
+    QCOMPARE(pane.view.DragHandle(), kStart);
     const QLineF before = pane.Line();
     QTest::mouseMove(&pane.view, outStart + QPoint(0, -20));
     QVERIFY(SameLine(pane.Line(), before));
@@ -560,8 +560,8 @@ void TestHandleDrag::releaseEndsTheDragAtAnyTime()
     QVERIFY(Ready(pane));
     // A release without a drag is harmless.
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
 
     // Outside the plot area, mid-drag: the line stays where the last step put it.
     const QPoint end = pane.Handle(kEnd);
@@ -569,8 +569,8 @@ void TestHandleDrag::releaseEndsTheDragAtAnyTime()
     QTest::mouseMove(&pane.view, end + QPoint(-20, -100));
     const QLineF placed = pane.Line();
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
     QVERIFY(SameLine(pane.Line(), placed));
     // Moves after the release do nothing.
     QTest::mouseMove(&pane.view, end + QPoint(-40, -150));
@@ -587,15 +587,15 @@ void TestHandleDrag::lostReleaseEndsTheDrag()
     QVERIFY(Ready(pane));
     const QPoint end = pane.Handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     const QLineF before = pane.Line();
     const QImage picture = pane.view.Picture().copy();
 
     const QPoint elsewhere = end + QPoint(-100, -100);
     QVERIFY(IsInPlot(layout, elsewhere.x(), elsewhere.y()));
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, elsewhere);
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
     QTest::mouseMove(&pane.view, elsewhere + QPoint(20, 20));
     QVERIFY(SameLine(pane.Line(), before));
     QCOMPARE(pane.view.Picture(), picture);
@@ -623,22 +623,22 @@ void TestHandleDrag::mouseStaysWithTheViewWhileHeld()
     QVERIFY(window);
     QSignalSpy clicked(button, &QPushButton::clicked);
 
-    const QPoint end = HandlePixel(doc.m_graph, view->Layout(), doc.m_dataSet, kEnd);
+    const QPoint end = HandlePixel(doc.Graph(), view->Layout(), doc.DataSet(), kEnd);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, view->mapTo(&frame, end));
-    QVERIFY(view->m_bDragging);
+    QVERIFY(view->Dragging());
     const QPoint inside = end + QPoint(-20, -30);
     QTest::mouseMove(window, view->mapTo(&frame, inside));
-    QCOMPARE(HandlePixel(doc.m_graph, view->Layout(), doc.m_dataSet, kEnd), inside);
-    const QLineF placed = doc.m_dataSet.m_studentLine;
+    QCOMPARE(HandlePixel(doc.Graph(), view->Layout(), doc.DataSet(), kEnd), inside);
+    const QLineF placed = doc.DataSet().m_studentLine;
     const QPoint overButton = button->mapTo(&frame, button->rect().center());
     QTest::mouseMove(window, overButton);
-    QVERIFY(view->m_bDragging);
-    QVERIFY(SameLine(doc.m_dataSet.m_studentLine, placed));
+    QVERIFY(view->Dragging());
+    QVERIFY(SameLine(doc.DataSet().m_studentLine, placed));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, overButton);
-    QVERIFY(!view->m_bDragging);
-    QCOMPARE(view->m_nDragHandle, -1);
+    QVERIFY(!view->Dragging());
+    QCOMPARE(view->DragHandle(), -1);
     QCOMPARE(clicked.count(), 0);
-    QVERIFY(SameLine(doc.m_dataSet.m_studentLine, placed));
+    QVERIFY(SameLine(doc.DataSet().m_studentLine, placed));
 }
 
 // Keypad plus while the button is held enters another screen and paints it
@@ -656,7 +656,7 @@ void TestHandleDrag::screenEnteredDuringADrag()
     pane.view.repaint();
     const QPoint to = pane.Handle(kEnd) + QPoint(-30, -50);
     QTest::mouseMove(&pane.view, to);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     QCOMPARE(pane.Handle(kEnd), to);
     CheckPictureIsFullPaint(pane);
 
@@ -666,8 +666,8 @@ void TestHandleDrag::screenEnteredDuringADrag()
     const QLineF line = pane.Line();
     const QImage picture = pane.view.Picture().copy();
     QTest::mouseMove(&pane.view, to + QPoint(5, 5));
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
     QVERIFY(SameLine(pane.Line(), line));
     QCOMPARE(pane.view.Picture(), picture);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to + QPoint(5, 5));
@@ -680,7 +680,6 @@ void TestHandleDrag::screenEnteredDuringADrag()
 void TestHandleDrag::shorterSumTextLeavesNothingBehind()
 {
     Pane pane(38);
-    const GraphLayout &layout = pane.Layout();
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
     const double x0 = axes.m_xMin;
@@ -696,12 +695,8 @@ void TestHandleDrag::shorterSumTextLeavesNothingBehind()
     const QLineF onThePoints(x0 + 0.02 * w, y, x0 + 0.9 * w, y);
     QStringList texts;
     for (const QLineF &line : { tilted, onThePoints, tilted, onThePoints }) {
-        {
-            platform::CExactPainter overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
-        }
-        pane.view.EndOverlay();
-        texts.append(pane.view.m_strSumDrawn);
+        pane.view.ShowDraggedLine(line);
+        texts.append(pane.view.SumDrawn());
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
@@ -738,7 +733,7 @@ void TestHandleDrag::dragAfterAPageWasLaidOut()
     }
     QCOMPARE(pane.Plot(), screenPlot);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
-    QCOMPARE(pane.view.m_nDragHandle, kEnd);
+    QCOMPARE(pane.view.DragHandle(), kEnd);
     QCOMPARE(pane.Plot(), screenPlot);
     QTest::mouseMove(&pane.view, end + QPoint(-30, -60));
     QCOMPARE(pane.Handle(kEnd), end + QPoint(-30, -60));
@@ -784,7 +779,6 @@ void TestHandleDrag::redrawEqualsAFullPaint()
     QFETCH(bool, differentials);
     QFETCH(bool, sum);
     Pane pane(screen);
-    const GraphLayout &layout = pane.Layout();
     CDataSet &data = pane.Data();
     data.m_bShowCorrectLine = correctLine;
     data.m_bShowSavedLine = savedLine;
@@ -808,11 +802,7 @@ void TestHandleDrag::redrawEqualsAFullPaint()
         QLineF(x0 + 0.1 * w, y0 + 0.5 * h, x0 + 0.9 * w, y0 + 0.5 * h),
     };
     for (const QLineF &line : lines) {
-        {
-            platform::CExactPainter overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
-        }
-        pane.view.EndOverlay();
+        pane.view.ShowDraggedLine(line);
         QVERIFY(SameLine(data.m_studentLine, line));
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
@@ -866,7 +856,7 @@ void TestHandleDrag::lineAboveEveryPointRefused()
     for (const auto &[handle, target] : { std::pair { kStart, start }, std::pair { kEnd, end } }) {
         const QPoint from = pane.Handle(handle);
         QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         QTest::mouseMove(&pane.view, (from + target) / 2);
         QTest::mouseMove(&pane.view, target);
         QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, target);
@@ -890,7 +880,7 @@ void TestHandleDrag::lineAboveEveryPointRefused()
     QVERIFY2(student.Last().contains(QStringLiteral(
                  "Your line lies above most of the points: move it down with the middle handle.")),
         qPrintable(student.Last()));
-    QCOMPARE(pane.doc.m_nScreen, screen);
+    QCOMPARE(pane.doc.CurrentScreen(), screen);
 }
 
 QTEST_MAIN(TestHandleDrag)

@@ -91,7 +91,7 @@ bool InGraphPane(RunningApp &run)
 
 QPoint Handle(RunningApp &run, int handle)
 {
-    return HandlePixel(run.Doc().m_graph, run.Graph().Layout(), run.Doc().m_dataSet, handle);
+    return HandlePixel(run.Doc().Graph(), run.Graph().Layout(), run.Doc().DataSet(), handle);
 }
 
 QRect Plot(RunningApp &run)
@@ -147,7 +147,7 @@ void Choose(RunningApp &run, int handle, bool bySpace)
         return;
     }
     const auto along = [](int h) { return h == kStartHandle ? 0 : h == kMiddleHandle ? 1 : 2; };
-    PressTimes(Qt::Key_Space, (along(handle) - along(run.Graph().m_nChosenHandle) + 3) % 3);
+    PressTimes(Qt::Key_Space, (along(handle) - along(run.Graph().ChosenHandle()) + 3) % 3);
 }
 
 // Brings the focus into the graph pane with F6 (once or twice).
@@ -204,9 +204,9 @@ void FitWithKeys(RunningApp &run, bool bySpace)
 {
     CGraphView &view = run.Graph();
     view.repaint();
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     const GraphLayout &layout = run.Graph().Layout();
-    const QLineF &correct = run.Doc().m_dataSet.m_correctLine;
+    const QLineF &correct = run.Doc().DataSet().m_correctLine;
     const QPoint start = ValueToPixel(axes, layout, correct.p1());
     const QPoint end = ValueToPixel(axes, layout, correct.p2());
     const QPoint middle = ValueToPixel(axes, layout, Midpoint(correct));
@@ -214,7 +214,7 @@ void FitWithKeys(RunningApp &run, bool bySpace)
 
     const KeySteps steps = Steps(run);
     Choose(run, kMiddleHandle, bySpace);
-    QCOMPARE(view.m_nChosenHandle, kMiddleHandle);
+    QCOMPARE(view.ChosenHandle(), kMiddleHandle);
     const QPoint from = Handle(run, kMiddleHandle);
     PressMove(run, 0, middle.y() - from.y());
     // The shift is exact in values; the middle's pixel is truncated anew.
@@ -226,7 +226,7 @@ void FitWithKeys(RunningApp &run, bool bySpace)
     for (int handle : startFirst ? QList<int> { kStartHandle, kEndHandle }
                                  : QList<int> { kEndHandle, kStartHandle }) {
         Choose(run, handle, bySpace);
-        QCOMPARE(view.m_nChosenHandle, handle);
+        QCOMPARE(view.ChosenHandle(), handle);
         const QPoint target = handle == kStartHandle ? start : end;
         const QPoint now = Handle(run, handle);
         PressMove(run, target.x() - now.x(), target.y() - now.y());
@@ -242,16 +242,16 @@ void FitWithKeys(RunningApp &run, bool bySpace)
     // The student is then told which way to go, and moves the middle handle
     // a step that way, as the message says.
     const PositionBasis basis = PositionBasisOf(
-        correct, run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint);
+        correct, run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint);
     for (int nudge = 0; nudge < 3; ++nudge) {
-        const LineVerdict verdict = JudgeLine(run.Doc().m_dataSet.m_studentLine, correct, basis);
+        const LineVerdict verdict = JudgeLine(run.Doc().DataSet().m_studentLine, correct, basis);
         if (verdict.result != ResultCode::WrongPosition)
             break;
         Choose(run, kMiddleHandle, bySpace);
         PressMove(run, 0, verdict.advice == LineAdvice::MoveDown ? steps.one : -steps.one);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct,
-                 run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint),
+    QCOMPARE(CompareLines(run.Doc().DataSet().m_studentLine, correct,
+                 run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint),
         ResultCode::Correct);
     CheckPictureIsFullPaint(view);
 }
@@ -335,10 +335,10 @@ void TestHandleKeys::everyLineExercisePassedWithKeys()
     // From the text pane (F6 from Forward, where the welcome screen puts the
     // focus, goes to the graph pane first): the lesson's accelerator, then
     // Enter (Forward).
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), run.Control().ForwardButton());
     Press(Qt::Key_F6);
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(lessonKey, Qt::ControlModifier);
     QCOMPARE(run.Screen(), firstScreen);
     QList<int> passed;
@@ -358,7 +358,7 @@ void TestHandleKeys::everyLineExercisePassedWithKeys()
         if (QTest::currentTestFailed())
             return;
         if (IsErrorExercise(n))
-            answers.Then(ErrorTypeByKeys(run.Doc().m_dataSet.m_systematicError == 0.0));
+            answers.Then(ErrorTypeByKeys(run.Doc().DataSet().m_systematicError == 0.0));
         answers.Then(KeyAnswer(Qt::Key_Return)); // the "correct" message
         if (round++ % 2 == 0)
             Press(Qt::Key_Return);
@@ -366,17 +366,17 @@ void TestHandleKeys::everyLineExercisePassedWithKeys()
             Press(Qt::Key_Plus, Qt::KeypadModifier);
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(answers.Unexpected(), 0);
-        QVERIFY2(run.Doc().m_screens[n].m_bCompleted, qPrintable(answers.m_shown.join(u'|')));
+        QVERIFY2(run.Doc().Screens()[n].m_bCompleted, qPrintable(answers.m_shown.join(u'|')));
         QCOMPARE(run.Screen(), n + 1);
         passed << n;
         // The offscreen platform gives the window no activation back when a
         // dialog closes (a window system does); the focus is the window's.
         QVERIFY(Started(run));
         // The next screen's work has the focus: its line, or Forward.
-        if (run.Doc().m_dataSet.m_bFitLine)
+        if (run.Doc().DataSet().m_bFitLine)
             QVERIFY(run.Graph().hasFocus());
         else
-            QCOMPARE(QApplication::focusWidget(), run.Control().m_btnForward);
+            QCOMPARE(QApplication::focusWidget(), run.Control().ForwardButton());
     }
     QCOMPARE(passed, exercises);
 }
@@ -392,13 +392,13 @@ void TestHandleKeys::focusGoesWhereTheScreensWorkIs()
     QVERIFY(Started(run));
     ModalAnswers answers;
     CControlView &control = run.Control();
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
 
     // Lesson 1 by its key, then Forward by Enter to the first scaling
     // exercise: the top vertical box.
     Press(Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 1);
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
     PressTimes(Qt::Key_Return, 3);
     QCOMPARE(run.Screen(), 4);
     QLineEdit *top = run.Graph().AxisBoxes(Axis::Vertical).back();
@@ -421,21 +421,21 @@ void TestHandleKeys::focusGoesWhereTheScreensWorkIs()
     // exercise's graph pane, whose keys act at once.
     Press(Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 15);
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
     PressTimes(Qt::Key_Return, 3);
     QCOMPARE(run.Screen(), 18);
     QCOMPARE(QApplication::focusWidget(), &run.Graph());
     QVERIFY(run.Graph().FocusMarksShown());
     Press(Qt::Key_3);
-    QCOMPARE(run.Graph().m_nChosenHandle, kEndHandle);
-    const QLineF before = run.Doc().m_dataSet.m_studentLine;
+    QCOMPARE(run.Graph().ChosenHandle(), kEndHandle);
+    const QLineF before = run.Doc().DataSet().m_studentLine;
     Press(Qt::Key_Up);
-    QVERIFY(!SameLine(run.Doc().m_dataSet.m_studentLine, before));
+    QVERIFY(!SameLine(run.Doc().DataSet().m_studentLine, before));
 
     // Back, by its key: an example screen, Forward.
     Press(Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), 17);
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -448,20 +448,20 @@ void TestHandleKeys::paneKeysSwitchBetweenThePanes()
     QVERIFY(run.Graph().hasFocus());
     QCOMPARE(run.Graph().focusPolicy(), Qt::StrongFocus);
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().hasFocus());
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6, Qt::ShiftModifier);
     QVERIFY(run.Graph().hasFocus());
     // From a button of the text pane as well.
-    run.Control().m_btnBack->setFocus(Qt::TabFocusReason);
+    run.Control().BackButton()->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().hasFocus());
     // Tab from the text pane's last button comes round to the graph pane on
     // a screen with a line to drag; not on one without.
-    run.Control().m_btnForward->setFocus(Qt::TabFocusReason);
+    run.Control().ForwardButton()->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Tab);
     QVERIFY(run.Graph().hasFocus());
     QVERIFY(run.Graph().FocusMarksShown());
@@ -477,19 +477,19 @@ void TestHandleKeys::paneKeysReachTheAxisBoxes()
     RunningApp run;
     QVERIFY(Started(run));
     EnterScreen(run, 4);
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     QVERIFY(!run.Graph().AxisBoxes(Axis::Vertical).empty()
         && !run.Graph().AxisBoxes(Axis::Horizontal).empty());
     QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_Tab);
     QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6, Qt::ShiftModifier);
     QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
     QCOMPARE(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->text(), QStringLiteral("12"));
@@ -498,7 +498,7 @@ void TestHandleKeys::paneKeysReachTheAxisBoxes()
     EnterScreen(run, 6);
     QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
 }
@@ -510,22 +510,22 @@ void TestHandleKeys::spaceStepsThroughTheHandles()
     EnterScreen(run, 38);
     FocusGraphPane(run);
     CGraphView &view = run.Graph();
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
     const QList<int> forward { kMiddleHandle, kEndHandle, kStartHandle, kMiddleHandle };
     for (int handle : forward) {
         Press(Qt::Key_Space);
-        QCOMPARE(view.m_nChosenHandle, handle);
+        QCOMPARE(view.ChosenHandle(), handle);
     }
     Press(Qt::Key_Space, Qt::ShiftModifier);
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
     Press(Qt::Key_Space, Qt::ShiftModifier);
-    QCOMPARE(view.m_nChosenHandle, kEndHandle);
+    QCOMPARE(view.ChosenHandle(), kEndHandle);
     Press(Qt::Key_1);
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
     Press(Qt::Key_3);
-    QCOMPARE(view.m_nChosenHandle, kEndHandle);
+    QCOMPARE(view.ChosenHandle(), kEndHandle);
     Press(Qt::Key_2);
-    QCOMPARE(view.m_nChosenHandle, kMiddleHandle);
+    QCOMPARE(view.ChosenHandle(), kMiddleHandle);
 
     // The arrows move the chosen handle only: here the end, by one and ten
     // logical pixels.
@@ -552,9 +552,9 @@ void TestHandleKeys::spaceStepsThroughTheHandles()
     // A new screen starts at the start handle; the same screen keeps it.
     Press(Qt::Key_3);
     EnterScreen(run, 38);
-    QCOMPARE(view.m_nChosenHandle, kEndHandle);
+    QCOMPARE(view.ChosenHandle(), kEndHandle);
     EnterScreen(run, 39);
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
 }
 
 void TestHandleKeys::anArrowMovesOneLogicalPixel_data()
@@ -585,9 +585,9 @@ void TestHandleKeys::anArrowMovesOneLogicalPixel()
     FocusGraphPane(run);
     // The line across the middle of the plot, with room for two Shift
     // steps each way around its end.
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     const double midY = axes.m_yMin + axes.m_yRange / 2;
-    run.Doc().m_dataSet.m_studentLine
+    run.Doc().DataSet().m_studentLine
         = QLineF(axes.m_xMin + axes.m_xRange * 0.3, midY, axes.m_xMin + axes.m_xRange * 0.7, midY);
     run.Graph().repaint();
     Choose(run, kEndHandle, false);
@@ -633,9 +633,9 @@ void TestHandleKeys::endHandlesStopOnePixelFromTheOtherEnd()
     PressTimes(towards, distance / steps.ten + 3, Qt::ShiftModifier);
     const int held = fixed.x() + (handle == kStartHandle ? -1 : 1);
     QCOMPARE(Handle(run, handle), QPoint(held, moving.y()));
-    const QLineF line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().DataSet().m_studentLine;
     PressTimes(towards, 3);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, line));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, line));
     QCOMPARE(Handle(run, other), fixed);
     // Up and down still work at the clamp; back away works too.
     Press(Qt::Key_Up);
@@ -705,15 +705,15 @@ void TestHandleKeys::handlesFreezeAtThePlotEdges()
     const QPoint shortOfEdge = Handle(run, handle);
     // The middle's pixel is truncated anew: one either way.
     QVERIFY(std::abs((shortOfEdge - edge).manhattanLength() - shortBy - leftOver) <= 1);
-    const QLineF before = run.Doc().m_dataSet.m_studentLine;
+    const QLineF before = run.Doc().DataSet().m_studentLine;
     Press(key, Qt::ShiftModifier);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, before));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, before));
     // Single steps go up to the edge and stop there.
     PressTimes(key, 8);
     QVERIFY(std::abs((Handle(run, handle) - edge).manhattanLength() - leftOver) <= 1);
-    const QLineF atEdge = run.Doc().m_dataSet.m_studentLine;
+    const QLineF atEdge = run.Doc().DataSet().m_studentLine;
     PressTimes(key, 3);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, atEdge));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, atEdge));
     if (handle != kMiddleHandle)
         QCOMPARE((Handle(run, handle) - edge).manhattanLength(), leftOver);
     CheckPictureIsFullPaint(run.Graph());
@@ -734,10 +734,10 @@ void TestHandleKeys::endOutsideThePlotStaysUntilTheMiddleBringsItBack()
     PressMove(run, toRight - 2, 0);
     QVERIFY(!plot.contains(Handle(run, kEndHandle)));
     Choose(run, kEndHandle, false);
-    const QLineF out = run.Doc().m_dataSet.m_studentLine;
+    const QLineF out = run.Doc().DataSet().m_studentLine;
     for (Qt::Key key : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right })
         Press(key);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, out));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, out));
     Choose(run, kMiddleHandle, false);
     PressMove(run, -(toRight - 2), 0);
     QVERIFY(plot.contains(Handle(run, kEndHandle)));
@@ -757,12 +757,12 @@ void TestHandleKeys::keysLeaveLinelessScreensAlone()
     EnterScreen(run, 17);
     run.Graph().setFocus();
     const QImage before = run.Graph().Picture().copy();
-    const QLineF line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().DataSet().m_studentLine;
     for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up })
         Press(key);
     run.Graph().repaint();
     QCOMPARE(run.Screen(), 17);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, line));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, line));
     QCOMPARE(run.Graph().Picture(), before);
     QVERIFY(!run.Graph().FocusMarksShown());
     QCOMPARE(DifferingPixels(OnPane(run.Graph()), run.Graph().Picture()), 0);
@@ -855,10 +855,10 @@ void TestHandleKeys::enterAndAcceleratorsFromTheGraphPane()
     QCOMPARE(run.Screen(), 18);
     FocusGraphPane(run);
     // Alt with an arrow moves no handle.
-    const QLineF line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().DataSet().m_studentLine;
     Press(Qt::Key_Up, Qt::AltModifier);
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().m_dataSet.m_studentLine.y1(), line.y1());
+    QCOMPARE(run.Doc().DataSet().m_studentLine.y1(), line.y1());
     Press(Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 35);
     Press(Qt::Key_Enter, Qt::KeypadModifier);

@@ -291,10 +291,10 @@ private:
     {
         platform::SeedRand(seed);
         record = fileText;
-        CDataSet &data = m_pDoc->m_dataSet;
+        CDataSet &data = m_pDoc->DataSet();
         data.Reset();
         data.ClearPoints();
-        SetUpExercise(m_pDoc->m_graph, data);
+        SetUpExercise(m_pDoc->Graph(), data);
         GenerateData(data, record.m_strText);
         data.m_nFailedAttempts = 0;
     }
@@ -317,7 +317,7 @@ private:
     // bSkipDialog the answer goes straight to the check that follows it.
     int GradeLine(int screen, Student &student, bool bRightType = true, bool bSkipDialog = false)
     {
-        const bool bRandomOnly = m_pDoc->m_dataSet.m_systematicError == 0.0;
+        const bool bRandomOnly = m_pDoc->DataSet().m_systematicError == 0.0;
         student.bRandomOnly = bRightType ? bRandomOnly : !bRandomOnly;
         switch (screen) {
         case 18:
@@ -329,7 +329,7 @@ private:
         case 30:
             if (bSkipDialog)
                 return int(
-                    CheckFittedLineAndErrorType(m_pDoc->m_dataSet, student.bRandomOnly, student));
+                    CheckFittedLineAndErrorType(m_pDoc->DataSet(), student.bRandomOnly, student));
             return int(GradeErrorType(*m_pDoc, student));
         default:
             return int(GradeLeastSquares(*m_pDoc, student));
@@ -422,7 +422,7 @@ private slots:
         ScreenRecord fileText;
         LoadScreen(fileText, screen);
         ScreenRecord record;
-        const CGraphAxes &axes = m_pDoc->m_graph;
+        const CGraphAxes &axes = m_pDoc->Graph();
         const GraphLayout &layout = m_pView->Layout();
         const double onePixel = axes.m_yRange / layout.plot.height();
         for (int seed = 1; seed <= kDataSets; ++seed) {
@@ -433,7 +433,7 @@ private slots:
                 Enter(screen, static_cast<unsigned int>(seed));
             else
                 Regenerate(fileText, static_cast<unsigned int>(seed), record);
-            CDataSet &data = m_pDoc->m_dataSet;
+            CDataSet &data = m_pDoc->DataSet();
             data.SetStudentLine(DrawnLine(axes, layout, LineOfKind(screen, data, kind, onePixel)));
             student.messages.clear();
             const int result = GradeLine(screen, student, true, !bFullPath);
@@ -459,14 +459,14 @@ private slots:
             ShowScreen(screen);
             for (unsigned int seed = 1; seed <= 100; ++seed) {
                 Enter(screen, seed);
-                CDataSet &data = m_pDoc->m_dataSet;
+                CDataSet &data = m_pDoc->DataSet();
                 data.SetStudentLine(DrawnLine(
-                    m_pDoc->m_graph, m_pView->Layout(), LeastSquaresLine(data.m_points.points)));
+                    m_pDoc->Graph(), m_pView->Layout(), LeastSquaresLine(data.m_points.points)));
                 student.messages.clear();
                 const int result = GradeLine(screen, student, false);
                 QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
                 QCOMPARE(data.m_nFailedAttempts, 0);
-                QCOMPARE(m_pDoc->m_nScreen, screen);
+                QCOMPARE(m_pDoc->CurrentScreen(), screen);
             }
         }
     }
@@ -479,7 +479,7 @@ private slots:
         Student student;
         for (unsigned int seed = 1; seed <= 50; ++seed) {
             Enter(29, seed);
-            CDataSet &data = m_pDoc->m_dataSet;
+            CDataSet &data = m_pDoc->DataSet();
             data.SetStudentLine(QLineF(1, 0, 9, 1));
             int result = 0;
             for (int attempt = 1; attempt <= kMaxFailedAttempts + 1; ++attempt)
@@ -497,8 +497,8 @@ private slots:
             QVERIFY2(above >= 3 && below >= 3,
                 qPrintable(u"%1 above, %2 below"_s.arg(above).arg(below)));
             // And that line, dragged to pixels, passes.
-            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, m_pView->Layout(), shown));
-            data.m_bShowStudentLine = 1;
+            data.SetStudentLine(DrawnLine(m_pDoc->Graph(), m_pView->Layout(), shown));
+            data.m_bShowStudentLine = true;
             QCOMPARE(GradeLine(29, student), 0);
         }
     }
@@ -545,7 +545,7 @@ private slots:
             const QString &text = record.m_strText;
             QList<double> xs = TableColumn(text, 0);
             const QList<double> ys = TableColumn(text, screen == 9 ? 2 : 1);
-            QCOMPARE(xs.size(), qsizetype(m_pDoc->m_dataSet.m_points.points.size()));
+            QCOMPARE(xs.size(), qsizetype(m_pDoc->DataSet().m_points.points.size()));
             QCOMPARE(ys.size(), xs.size());
             // On screen 9 the x values are brought to the chosen power of ten
             // (0.0005 is 5 × 10^-4 or 0.5 × 10^-3).
@@ -553,7 +553,7 @@ private slots:
                 for (double &x : xs)
                     x = std::round(x * 1e4) / std::pow(10.0, exponent + 4);
             }
-            CGraphAxes &axes = m_pDoc->m_graph;
+            CGraphAxes &axes = m_pDoc->Graph();
             const QList<double> H = Recipe(*std::min_element(xs.begin(), xs.end()),
                 *std::max_element(xs.begin(), xs.end()), axes.m_nXEdits);
             const QList<double> V = Recipe(*std::min_element(ys.begin(), ys.end()),
@@ -572,8 +572,8 @@ private slots:
                 result = int(GradeExponent(*m_pDoc, student)); // the exponent asked
             } else {
                 // What GradeExponent does once the dialog is answered.
-                m_pDoc->m_dataSet.m_nChosenExponent = exponent;
-                result = int(CheckAxisScaling(m_pDoc->m_dataSet, m_pDoc->m_graph, student));
+                m_pDoc->DataSet().m_nChosenExponent = exponent;
+                result = int(CheckAxisScaling(m_pDoc->DataSet(), m_pDoc->Graph(), student));
             }
             if (result == 0) {
                 ++passed;

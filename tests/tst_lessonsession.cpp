@@ -50,11 +50,11 @@ const QLineF kSteepLine(0, 0, 0.001, 1000);
 bool TypeCorrectScaling(CLessonSession &session)
 {
     const CPlotwiseDoc &doc = session.Document();
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     if (!axes.HasEditBoxes())
         return false;
     const auto [x, y]
-        = shelltest::CorrectScaling(doc.m_dataSet, [](const QString &) { return true; });
+        = shelltest::CorrectScaling(doc.DataSet(), [](const QString &) { return true; });
     if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
         return false;
     for (int i = 0; i < axes.m_nXEdits; ++i)
@@ -127,7 +127,7 @@ private slots:
         session.SetAxisText(Axis::Horizontal, 0, QStringLiteral("0"));
         session.SetAxisText(Axis::Horizontal, 5, QStringLiteral("9"));
         session.SetAxisText(Axis::Vertical, -1, QStringLiteral("9"));
-        const CGraphAxes &axes = session.Document().m_graph;
+        const CGraphAxes &axes = session.Document().Graph();
         QCOMPARE(axes.m_yTexts.join(u'|'), QStringLiteral("||||100"));
         QCOMPARE(axes.m_xTexts.join(u'|'), QStringLiteral("0||||"));
         QVERIFY(log.m_events.isEmpty());
@@ -165,7 +165,7 @@ private slots:
         RecordingStudent student;
         CLessonSession session(student);
         session.Document().EnterScreen(from);
-        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        session.Document().DataSet().SetStudentLine(kSteepLine);
         SignalLog log(session);
         if (forward)
             session.Forward();
@@ -212,7 +212,7 @@ private slots:
         SignalLog log(session);
         student.m_onOffer = [&log] { log.Note(QStringLiteral("offer")); };
         session.Document().EnterScreen(17);
-        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Document().Screens()[18].m_bCompleted = true;
         session.Forward();
         QCOMPARE(session.Screen(), landing);
         QStringList expected { QStringLiteral("screenShown 18"), QStringLiteral("offer") };
@@ -221,7 +221,7 @@ private slots:
         expected << QStringLiteral("commandsChanged");
         QCOMPARE(log.m_events, expected);
         // Repeating it takes the pass away.
-        QCOMPARE(session.Document().m_screens[18].m_bCompleted != 0, !repeat);
+        QCOMPARE(session.Document().Screens()[18].m_bCompleted, !repeat);
     }
 
     // A lesson started from the menu asks no repeat, even on a passed screen.
@@ -230,7 +230,7 @@ private slots:
         RecordingStudent student;
         CLessonSession session(student);
         const int first = FirstScreenOfLesson(2);
-        session.Document().m_screens[std::size_t(first)].m_bCompleted = 1;
+        session.Document().Screens()[std::size_t(first)].m_bCompleted = true;
         SignalLog log(session);
         session.StartLesson(2);
         QCOMPARE(session.Screen(), first);
@@ -263,12 +263,12 @@ private slots:
         WatchingStudent student;
         CLessonSession session(student);
         SignalLog log(session);
-        CDataSet &data = session.Document().m_dataSet;
+        CDataSet &data = session.Document().DataSet();
         bool revealedAtMessage = false;
         student.m_onMessage = [&](const QString &) {
             log.Note(QStringLiteral("message"));
-            revealedAtMessage = data.m_bShowCorrectLine != 0
-                && data.m_studentLine.y2() == data.m_correctLine.y2();
+            revealedAtMessage
+                = data.m_bShowCorrectLine && data.m_studentLine.y2() == data.m_correctLine.y2();
         };
         session.Document().EnterScreen(screen);
         data.SetStudentLine(kSteepLine);
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(student.Last(), FeedbackText(screen, {}, ResultCode::AttemptsExceeded, 0));
         // Fresh data: the correct line is hidden again, the count restarted.
         QCOMPARE(session.Screen(), screen);
-        QCOMPARE(data.m_bShowCorrectLine, 0);
+        QCOMPARE(data.m_bShowCorrectLine, false);
         QCOMPARE(data.m_nFailedAttempts, 0);
     }
 
@@ -297,12 +297,12 @@ private slots:
         CLessonSession session(student);
         QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
         session.Document().EnterScreen(18);
-        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        session.Document().DataSet().SetStudentLine(kSteepLine);
         for (int i = 0; i < kMaxFailedAttempts; ++i)
             session.Forward();
         QCOMPARE(graphChanged.count(), 0);
         QCOMPARE(student.Messages().size(), kMaxFailedAttempts);
-        QCOMPARE(session.Document().m_dataSet.m_nFailedAttempts, kMaxFailedAttempts);
+        QCOMPARE(session.Document().DataSet().m_nFailedAttempts, kMaxFailedAttempts);
     }
 
     // The slope exercise gives the answer in its own sixth message: no line
@@ -314,7 +314,7 @@ private slots:
         QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
         QSignalSpy checked(&session, &CLessonSession::checked);
         session.Document().EnterScreen(50);
-        session.Document().m_dataSet.m_nFailedAttempts = kMaxFailedAttempts;
+        session.Document().DataSet().m_nFailedAttempts = kMaxFailedAttempts;
         session.Forward();
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::AttemptsExceeded);
@@ -329,14 +329,14 @@ private slots:
         CLessonSession session(student);
         QSignalSpy checked(&session, &CLessonSession::checked);
         session.Document().EnterScreen(18);
-        CDataSet &data = session.Document().m_dataSet;
+        CDataSet &data = session.Document().DataSet();
         data.SetStudentLine(data.m_correctLine);
         session.Forward();
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(0).toInt(), 18);
         QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::Correct);
         QCOMPARE(session.Screen(), 19);
-        QVERIFY(session.Document().m_screens[18].m_bCompleted != 0);
+        QVERIFY(session.Document().Screens()[18].m_bCompleted);
     }
 
     // The check mark of the Lessons menu follows the screens entered.
@@ -408,13 +408,13 @@ private slots:
         session.OpenProgress(folder.filePath(QStringLiteral("progress.json")));
         QVERIFY(session.HasProgress());
         session.StartLesson(2);
-        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Document().Screens()[18].m_bCompleted = true;
         session.Document().EnterScreen(19);
         SignalLog log(session);
         session.StartOver();
         QCOMPARE(session.Screen(), 0);
         QCOMPARE(session.CheckedLesson(), kNoLesson);
-        QCOMPARE(session.Document().m_screens[18].m_bCompleted, 0);
+        QCOMPARE(session.Document().Screens()[18].m_bCompleted, false);
         QVERIFY(!session.CanContinue());
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));
@@ -526,7 +526,7 @@ private slots:
         const QLineF line(1, 2, 3, 4);
         session.SetStudentLine(line);
         QCOMPARE(moved.count(), 1);
-        const QLineF &kept = session.Document().m_dataSet.m_studentLine;
+        const QLineF &kept = session.Document().DataSet().m_studentLine;
         QCOMPARE(kept.x1(), 1.0);
         QCOMPARE(kept.y1(), 2.0);
         QCOMPARE(kept.x2(), 3.0);
@@ -547,13 +547,13 @@ private slots:
             session.StartLesson(1);
         };
         session.Document().EnterScreen(18);
-        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        session.Document().DataSet().SetStudentLine(kSteepLine);
         session.Forward();
         QVERIFY(!session.IsBusy());
         QCOMPARE(student.Messages().size(), 1);
         QCOMPARE(session.Screen(), 18);
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(session.Document().m_dataSet.m_nFailedAttempts, 1);
+        QCOMPARE(session.Document().DataSet().m_nFailedAttempts, 1);
     }
 
 private:

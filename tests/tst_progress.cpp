@@ -78,7 +78,7 @@ bool IsLineExercise(int n)
 
 void ClickForward(RunningApp &run)
 {
-    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
 }
 
 // Walks a correct student from the current screen until screen `stop`,
@@ -134,6 +134,7 @@ private slots:
     void initTestCase();
     // The record on its own.
     void recordIsWrittenAndReadBack();
+    void fileKeepsItsFormat();
     void lessonFiveIsRecorded();
     void fourLessonRecordIsRead();
     void triesStopCountingAtThePass();
@@ -191,12 +192,12 @@ void TestProgress::recordIsWrittenAndReadBack()
     QCOMPARE(again.Screen(), 24);
     QVERIFY(again.HasPlace());
     QCOMPARE(again.StudentName(), u"Ana Lima"_s);
-    QCOMPARE(again.Exercise(4).m_bPassed, 1);
+    QCOMPARE(again.Exercise(4).m_bPassed, true);
     QCOMPARE(again.Exercise(4).m_nTries, 2);
     QCOMPARE(again.Exercise(4).m_passedAt, when);
     QCOMPARE(again.Exercise(4).m_nRepeatTries, 1);
     QCOMPARE(again.Exercise(27).m_nRepeatTries, 0);
-    QCOMPARE(again.Exercise(27).m_bPassed, 0);
+    QCOMPARE(again.Exercise(27).m_bPassed, false);
     QCOMPARE(again.Exercise(27).m_nTries, 1);
     QCOMPARE(again.Exercise(25).m_nTries, 0);
     // The file is JSON a person can read.
@@ -208,7 +209,54 @@ void TestProgress::recordIsWrittenAndReadBack()
     CPlotwiseDoc doc;
     again.ApplyMarks(doc);
     for (int n = 0; n < kScreenCount; ++n)
-        QCOMPARE(doc.m_screens[n].m_bCompleted, n == 4 ? 1 : 0);
+        QCOMPARE(doc.Screens()[n].m_bCompleted, n == 4);
+}
+
+// The file's bytes, as every Plotwise of this format writes and reads them:
+// a pass is a JSON true or false, never a number.
+void TestProgress::fileKeepsItsFormat()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"progress.json"_s);
+    const QDateTime when(QDate(2024, 3, 5), QTime(10, 20, 30));
+    {
+        CProgress progress(path);
+        QCOMPARE(progress.Load(), CProgress::LoadResult::Fresh);
+        progress.NoteScreen(24);
+        progress.NoteAttempt(4, false, when);
+        progress.NoteAttempt(4, true, when);
+        progress.NoteAttempt(4, true, when.addDays(1));
+        progress.NoteAttempt(27, false, when);
+        progress.SetStudentName(u"Ana"_s);
+    }
+    const QByteArray expected = R"({
+    "exercises": [
+        {
+            "date": "2024-03-05T10:20:30",
+            "passed": true,
+            "repeats": 1,
+            "screen": 4,
+            "tries": 2
+        },
+        {
+            "date": "",
+            "passed": false,
+            "repeats": 0,
+            "screen": 27,
+            "tries": 1
+        }
+    ],
+    "format": 2,
+    "screen": 24,
+    "student": "Ana"
+}
+)"_ba;
+    QCOMPARE(ReadFile(path), expected);
+    // And read back, the passes are the same.
+    CProgress again(path);
+    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
+    QVERIFY(again.Exercise(4).m_bPassed);
+    QVERIFY(!again.Exercise(27).m_bPassed);
 }
 
 // The last lesson's exercises are kept as the others are, in lesson order
@@ -240,16 +288,16 @@ void TestProgress::lessonFiveIsRecorded()
     CProgress again(path);
     QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
     QCOMPARE(again.Screen(), 52);
-    QCOMPARE(again.Exercise(48).m_bPassed, 1);
+    QCOMPARE(again.Exercise(48).m_bPassed, true);
     QCOMPARE(again.Exercise(48).m_nTries, 2);
     QCOMPARE(again.Exercise(48).m_passedAt, when);
-    QCOMPARE(again.Exercise(52).m_bPassed, 0);
+    QCOMPARE(again.Exercise(52).m_bPassed, false);
     QCOMPARE(again.Exercise(52).m_nTries, 1);
     QCOMPARE(again.Exercise(49).m_nTries, 0);
     CPlotwiseDoc doc;
     again.ApplyMarks(doc);
     for (int n = 0; n < kScreenCount; ++n)
-        QCOMPARE(doc.m_screens[n].m_bCompleted, n == 48 ? 1 : 0);
+        QCOMPARE(doc.Screens()[n].m_bCompleted, n == 48);
     // The final screen, after lesson 5, is a place too.
     again.NoteScreen(kLastScreen);
     QCOMPARE(again.Screen(), kLastScreen);
@@ -272,7 +320,7 @@ void TestProgress::fourLessonRecordIsRead()
     QVERIFY(progress.TakeProblem().isEmpty());
     QCOMPARE(progress.Screen(), 45);
     QCOMPARE(progress.StudentName(), u"Ana"_s);
-    QCOMPARE(progress.Exercise(42).m_bPassed, 1);
+    QCOMPARE(progress.Exercise(42).m_bPassed, true);
     QCOMPARE(progress.Exercise(42).m_nTries, 3);
     progress.NoteScreen(46);
     const QJsonObject root = QJsonDocument::fromJson(ReadFile(path)).object();
@@ -294,7 +342,7 @@ void TestProgress::triesStopCountingAtThePass()
     QCOMPARE(progress.Exercise(18).m_passedAt, first);
     // The practice is counted apart, as repeat tries.
     QCOMPARE(progress.Exercise(18).m_nRepeatTries, 2);
-    QCOMPARE(progress.Exercise(18).m_bPassed, 1);
+    QCOMPARE(progress.Exercise(18).m_bPassed, true);
     // Start over forgets the exercises and the place, not the name.
     progress.SetStudentName(u"Ben"_s);
     progress.NoteScreen(19);
@@ -446,7 +494,7 @@ void TestProgress::unwritableFolderIsSaidOnce()
     QVERIFY(progress.TakeProblem().isEmpty()); // once only
     // The record goes on in memory.
     QCOMPARE(progress.Screen(), 28);
-    QCOMPARE(progress.Exercise(29).m_bPassed, 1);
+    QCOMPARE(progress.Exercise(29).m_bPassed, true);
     if (readOnly)
         QCOMPARE(ReadFile(path), ValidRecord());
 }
@@ -491,7 +539,7 @@ void TestProgress::fullDiskKeepsTheLastRecord()
     QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
     QCOMPARE(again.Screen(), 26);
     QCOMPARE(again.StudentName(), u"Ana Lima"_s);
-    QCOMPARE(again.Exercise(6).m_bPassed, 1);
+    QCOMPARE(again.Exercise(6).m_bPassed, true);
 }
 
 void TestProgress::hostileRecords_data()
@@ -727,21 +775,21 @@ void TestProgress::continueEntersOnlyWhatHasItsWork()
     QCOMPARE(run.Screen(), expected);
     QCOMPARE(answers.m_shown, offer ? QStringList { kRepeat } : QStringList());
     QCOMPARE(answers.Unexpected(), 0);
-    const CDataSet &set = run.Doc().m_dataSet;
+    const CDataSet &set = run.Doc().DataSet();
     if (place == 43) {
-        QCOMPARE(set.m_bShowSavedLine, 1);
+        QCOMPARE(set.m_bShowSavedLine, true);
         QVERIFY(set.m_savedLine.x2() > set.m_savedLine.x1());
         return;
     }
     // The exercise with its boxes, ready for the student's values; its
     // check runs on Forward (an empty box is a fault, not a pass).
-    QVERIFY(run.Doc().m_graph.m_bEditMode);
+    QVERIFY(run.Doc().Graph().m_bEditMode);
     if (expected != 4)
         return;
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), expected);
-    QCOMPARE(run.Doc().m_screens[std::size_t(expected)].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[std::size_t(expected)].m_bCompleted, false);
 }
 
 void TestProgress::studentContinuesInLessonThreeNextDay()
@@ -763,10 +811,10 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         answers.Then(PressEsc);
         ClickForward(run);
         answers.Then(ChooseErrorType(true)).Then(PressOk);
-        QLineF wrong = run.Doc().m_dataSet.m_correctLine;
+        QLineF wrong = run.Doc().DataSet().m_correctLine;
         wrong.setP2(
             QPointF(wrong.x2(), wrong.y2() + 10 * (std::abs(wrong.y2() - wrong.y1()) + 1.0)));
-        run.Doc().m_dataSet.SetStudentLine(wrong);
+        run.Doc().DataSet().SetStudentLine(wrong);
         ClickForward(run);
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
@@ -774,7 +822,7 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
         // Within the run that made the record the welcome screen is as always.
         run.Doc().EnterScreen(0);
         run.ShowScreen(0);
-        QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+        QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
         QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
         run.Frame().close();
     }
@@ -783,24 +831,24 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
     QCOMPARE(kept.Screen(), 27);
     for (int n : { 4, 6, 9, 18, 19 }) {
-        QCOMPARE(kept.Exercise(n).m_bPassed, 1);
+        QCOMPARE(kept.Exercise(n).m_bPassed, true);
         QCOMPARE(kept.Exercise(n).m_nTries, 1);
         QCOMPARE(kept.Exercise(n).m_passedAt.date(), QDate::currentDate());
     }
-    QCOMPARE(kept.Exercise(27).m_bPassed, 0);
+    QCOMPARE(kept.Exercise(27).m_bPassed, false);
     QCOMPARE(kept.Exercise(27).m_nTries, 1);
 
     // The next day: the welcome screen, which says how to go on.
     RunningApp run(data.path());
     QVERIFY(run.Started());
     QCOMPARE(run.Screen(), 0);
-    QVERIFY(run.Control().m_editText->toPlainText().endsWith(CControlView::ContinueHint()));
-    QVERIFY(run.Control().m_editText->toPlainText().startsWith(
-        run.Doc().m_screens[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
+    QVERIFY(run.Control().TextBox()->toPlainText().endsWith(CControlView::ContinueHint()));
+    QVERIFY(run.Control().TextBox()->toPlainText().startsWith(
+        run.Doc().Screens()[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
     QVERIFY(!ProblemMessage(run));
     for (int n = 0; n < kScreenCount; ++n) {
         const bool passed = n == 4 || n == 6 || n == 9 || n == 18 || n == 19;
-        QCOMPARE(run.Doc().m_screens[n].m_bCompleted, passed ? 1 : 0);
+        QCOMPARE(run.Doc().Screens()[n].m_bCompleted, passed);
     }
 
     // Continue: screen 27 set up afresh, the check mark on lesson 3, no offer.
@@ -808,8 +856,8 @@ void TestProgress::studentContinuesInLessonThreeNextDay()
     QVERIFY(run.Frame().GetAction(Command::GoContinue)->isEnabled());
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
-    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[27].m_strText);
-    QVERIFY(run.Doc().m_dataSet.m_points.points.size() > 0);
+    QCOMPARE(run.Control().Text(), run.Doc().Screens()[27].m_strText);
+    QVERIFY(run.Doc().DataSet().m_points.points.size() > 0);
     QVERIFY(run.Frame().GetAction(Command::LessonErrors)->isChecked());
     QVERIFY(!run.Frame().GetAction(Command::LessonScaling)->isChecked());
     QCOMPARE(answers.Unexpected(), 0);
@@ -857,7 +905,7 @@ void TestProgress::damagedFileDoesNotStopTheProgram()
     QCOMPARE(DamagedCopies(QFileInfo(path).absolutePath()).size(), 1);
     // A fresh record: nothing to continue, no hint, no marks.
     QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+    QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
     message->close();
     QTRY_VERIFY(!ProblemMessage(run));
 
@@ -877,7 +925,7 @@ void TestProgress::startOverAsksFirst()
     QVERIFY(WriteFile(RecordPath(data.path()), ValidRecord()));
     RunningApp run(data.path());
     QVERIFY(run.Started());
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     ModalAnswers answers;
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
@@ -903,7 +951,7 @@ void TestProgress::startOverAsksFirst()
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
         QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
-        QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+        QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     }
 
     // Start over forgets the record and the marks, keeps the name, and shows the
@@ -912,9 +960,9 @@ void TestProgress::startOverAsksFirst()
     run.Frame().GetAction(Command::GoStartOver)->trigger();
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(run.Screen(), 0);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
     QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+    QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
     CProgress kept(RecordPath(data.path()));
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
     QVERIFY(!kept.HasPlace());

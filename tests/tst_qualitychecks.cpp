@@ -373,7 +373,7 @@ void TestQualityChecks::patternAnswers()
     QFETCH(QString, reason);
     CDataSet data;
     data.m_nScreen = kPatternScreen;
-    data.m_bResidualPlot = 1;
+    data.m_bResidualPlot = true;
     data.m_nPattern = pattern;
     SetResiduals(data, points);
     RecordingStudent student;

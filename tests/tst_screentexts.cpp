@@ -302,8 +302,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
     for (int visit = 0; visit < kDataSets; ++visit) {
         platform::SeedRand(unsigned(1000 + visit));
         run.Doc().EnterScreen(screen);
-        const CDataSet &data = run.Doc().m_dataSet;
-        const CGraphAxes &axes = run.Doc().m_graph;
+        const CDataSet &data = run.Doc().DataSet();
+        const CGraphAxes &axes = run.Doc().Graph();
         const QList<QPointF> &points = data.m_points.points;
         switch (fact) {
         case Fact::Points15:
@@ -555,7 +555,7 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // to its left.
             run.Doc().EnterScreen(screen - 1);
             run.Doc().EnterScreen(screen);
-            const QList<QPointF> &shown = run.Doc().m_dataSet.m_points.points;
+            const QList<QPointF> &shown = run.Doc().DataSet().m_points.points;
             QCOMPARE(shown.size(), 8);
             const double sign = fact == Fact::ScaledPointsRise ? 1.0 : -1.0;
             for (int i = 2; i < shown.size(); ++i)
@@ -688,7 +688,7 @@ void TestScreenTexts::textFitsPaneOrSaysScrollDown()
     run.Doc().EnterScreen(screen);
     run.ShowScreen(screen);
     QCoreApplication::processEvents();
-    QPlainTextEdit *box = run.Control().m_editText;
+    QPlainTextEdit *box = run.Control().TextBox();
     if (box->verticalScrollBar()->maximum() == 0)
         return;
     const int at = box->toPlainText().indexOf(u"scroll down"_s);
@@ -762,8 +762,8 @@ void TestScreenTexts::labelsNameTheUnitOfOneTick()
     QFETCH(QString, yLabel);
     CPlotwiseDoc doc;
     doc.EnterScreen(screen);
-    QCOMPARE(doc.m_graph.m_xLabel, xLabel);
-    QCOMPARE(doc.m_graph.m_yLabel, yLabel);
+    QCOMPARE(doc.Graph().m_xLabel, xLabel);
+    QCOMPARE(doc.Graph().m_yLabel, yLabel);
     static const QRegularExpression convention(
         u"^[A-Z][A-Za-z ]*( \\(((10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+|[1-9][0-9 ]*) )?[^()×^ ]+\\))?$"_s);
     for (const QString &label : { xLabel, yLabel }) {
@@ -794,8 +794,8 @@ void TestScreenTexts::textsNameTheirGraphsLabels()
     QVERIFY2(FoldedText(screen).contains(label), qPrintable(label));
     CPlotwiseDoc doc;
     doc.EnterScreen(screen);
-    QVERIFY2(doc.m_graph.m_xLabel == label || doc.m_graph.m_yLabel == label,
-        qPrintable(doc.m_graph.m_xLabel + u" / "_s + doc.m_graph.m_yLabel));
+    QVERIFY2(doc.Graph().m_xLabel == label || doc.Graph().m_yLabel == label,
+        qPrintable(doc.Graph().m_xLabel + u" / "_s + doc.Graph().m_yLabel));
 }
 
 void TestScreenTexts::tablesNeverRepeatARow_data()
@@ -819,7 +819,7 @@ void TestScreenTexts::tablesNeverRepeatARow()
     for (int visit = 0; visit < kDataSets; ++visit) {
         platform::SeedRand(unsigned(5000 + visit));
         doc.EnterScreen(screen);
-        const QString &text = doc.m_screens[std::size_t(screen)].m_strText;
+        const QString &text = doc.Screens()[std::size_t(screen)].m_strText;
         QVERIFY(text.startsWith(plain.m_strText));
         QStringList lines = text.mid(plain.m_strText.size()).split(u"\r\n"_s);
         // The header ends with the column names and an empty line.

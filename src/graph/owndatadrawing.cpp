@@ -238,8 +238,8 @@ void RedrawOwnDraggedLine(platform::CExactPainter &surface, const CGraphAxes &ax
     // The least-squares line lies under the student's: the XOR erase puts
     // it back as it was, so the redraw leaves it alone instead of copying it
     // over the markers again.
-    const int showFit = lines.m_bShowCorrectLine;
-    lines.m_bShowCorrectLine = 0;
+    const bool showFit = lines.m_bShowCorrectLine;
+    lines.m_bShowCorrectLine = false;
     QString noSum;
     RedrawDraggedLine(surface, axes, layout, lines, line, noSum);
     lines.m_bShowCorrectLine = showFit;

@@ -100,12 +100,12 @@ struct Pane
         view.show();
     }
 
-    CGraphAxes &Axes() { return doc.m_graph; }
-    CDataSet &Data() { return doc.m_dataSet; }
+    CGraphAxes &Axes() { return doc.Graph(); }
+    CDataSet &Data() { return doc.DataSet(); }
     double Ratio() { return view.devicePixelRatioF(); }
     // The view's layout, which its picture was drawn with.
     const GraphLayout &Layout() const { return view.Layout(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
+    QPoint Handle(int handle) { return HandlePixel(doc.Graph(), Layout(), doc.DataSet(), handle); }
     QRect Plot() { return Layout().plot; }
     // The logical position whose device pixel is nearest to `device`.
     QPoint Logical(QPoint device)
@@ -423,9 +423,9 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     if (line == QLatin1String("differential")) {
         // The point at the differential's start (its marker covers the
         // first pixels), the level line through its end.
-        data.m_bFitLine = 1;
-        data.m_bShowStudentLine = 1;
-        data.m_bShowDifferentials = 1;
+        data.m_bFitLine = true;
+        data.m_bShowStudentLine = true;
+        data.m_bShowDifferentials = true;
         const double y = drawn.y2();
         data.m_studentLine
             = QLineF(axes.m_xMin + 0.05 * axes.m_xRange, y, axes.m_xMin + 0.95 * axes.m_xRange, y);
@@ -433,16 +433,16 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
         data.m_points.points[0] = drawn.p1();
         color = Rgb(data.m_differentialColor);
     } else if (student) {
-        data.m_bFitLine = 1;
-        data.m_bShowStudentLine = 1;
+        data.m_bFitLine = true;
+        data.m_bShowStudentLine = true;
         data.m_studentLine = drawn;
         color = Rgb(data.m_studentLineColor);
     } else if (line == QLatin1String("correct")) {
-        data.m_bShowCorrectLine = 1;
+        data.m_bShowCorrectLine = true;
         data.m_correctLine = drawn;
         color = Rgb(data.m_correctLineColor);
     } else {
-        data.m_bShowSavedLine = 1;
+        data.m_bShowSavedLine = true;
         data.m_savedLine = drawn;
         color = Rgb(data.m_savedLineColor);
     }
@@ -640,8 +640,8 @@ void TestGraphHiDpi::handlesAndMarkersGrowWithTheRatio()
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
     data.Reset();
-    data.m_bFitLine = 1;
-    data.m_bShowStudentLine = 1;
+    data.m_bFitLine = true;
+    data.m_bShowStudentLine = true;
     const double midY = axes.m_yMin + axes.m_yRange / 2;
     data.m_studentLine
         = QLineF(axes.m_xMin + axes.m_xRange * 0.2, midY, axes.m_xMin + axes.m_xRange * 0.8, midY);
@@ -723,12 +723,12 @@ void TestGraphHiDpi::pressAtAHandleGrabsIt()
     QVERIFY(Ready(pane));
     const QPoint at = pane.Logical(pane.Handle(handle)) + offset;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.m_bDragging, grabs);
-    QCOMPARE(pane.view.m_nDragHandle, grabs ? handle : kNoHandle);
+    QCOMPARE(pane.view.Dragging(), grabs);
+    QCOMPARE(pane.view.DragHandle(), grabs ? handle : kNoHandle);
     if (grabs)
-        QCOMPARE(pane.view.m_ptLast, pane.Handle(handle));
+        QCOMPARE(pane.view.LastDragPixel(), pane.Handle(handle));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.m_bDragging, false);
+    QCOMPARE(pane.view.Dragging(), false);
 }
 
 void TestGraphHiDpi::dragPutsTheEndUnderTheMouse_data()
@@ -761,7 +761,7 @@ void TestGraphHiDpi::dragPutsTheEndUnderTheMouse()
     const QRect plot = pane.Plot();
     QTest::mousePress(
         &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     // Points on the handle's own side of the plot, so no clamp applies.
     const int side = handle == kStartHandle ? 0 : 1;
     const QList<QPointF> fractions = { { 0.10 + 0.7 * side, 0.25 }, { 0.15 + 0.7 * side, 0.6 },
@@ -774,7 +774,7 @@ void TestGraphHiDpi::dragPutsTheEndUnderTheMouse()
         const QPoint under = pane.view.DevicePixel(QPointF(at));
         QVERIFY(std::abs(under.x() - target.x()) <= 1 && std::abs(under.y() - target.y()) <= 1);
         QCOMPARE(pane.Handle(handle), under);
-        QCOMPARE(pane.view.m_ptLast, under);
+        QCOMPARE(pane.view.LastDragPixel(), under);
     }
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
 }
@@ -805,7 +805,7 @@ void TestGraphHiDpi::dragStepsEqualAFullRepaint()
     for (int handle : { kMiddleHandle, kStartHandle, kEndHandle }) {
         const QPoint from = pane.Logical(pane.Handle(handle));
         QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         for (const QPoint &step : { QPoint(3, -5), QPoint(7, -9), QPoint(-4, 11), QPoint(1, 1) }) {
             const QPoint at = pane.Logical(pane.Handle(handle)) + step;
             QTest::mouseMove(&pane.view, at);
@@ -844,7 +844,7 @@ void TestGraphHiDpi::keyAndMouseStepsEqualAFullRepaint()
     for (const auto &[choose, handle] : { std::pair(Qt::Key_1, kStartHandle),
              std::pair(Qt::Key_3, kEndHandle), std::pair(Qt::Key_2, kMiddleHandle) }) {
         QTest::keyClick(&pane.view, choose);
-        QCOMPARE(pane.view.m_nChosenHandle, handle);
+        QCOMPARE(pane.view.ChosenHandle(), handle);
         const QPoint before = pane.Handle(handle);
         for (const auto &[key, modifiers] : keys) {
             QTest::keyClick(&pane.view, key, modifiers);
@@ -856,7 +856,7 @@ void TestGraphHiDpi::keyAndMouseStepsEqualAFullRepaint()
         QVERIFY(pane.Handle(handle).x() < before.x() && pane.Handle(handle).y() < before.y());
         QTest::mousePress(
             &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         for (const QPoint &step : { QPoint(5, 8), QPoint(-9, -3) }) {
             QTest::mouseMove(&pane.view, pane.Logical(pane.Handle(handle)) + step);
             CheckPictureIsFullPaint(pane);
@@ -897,10 +897,10 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     const CGraphAxes &axes = pane.Axes();
     QVERIFY(data.m_bShowSumOfDifferentials);
     const QImage with = pane.view.Picture().copy();
-    data.m_bShowSumOfDifferentials = 0;
+    data.m_bShowSumOfDifferentials = false;
     pane.view.repaint();
     const QImage without = pane.view.Picture().copy();
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     pane.view.repaint();
     QRect text;
     for (int y = 0; y < with.height(); ++y)
@@ -921,7 +921,7 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     // that column.
     QImage scratch = pane.view.Picture().copy();
     platform::CExactPainter surface(&scratch);
-    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.m_strSumDrawn).width();
+    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.SumDrawn()).width();
     QVERIFY2(text.left() + advance > lastClear + platform::ScaledPixels(4, pane.Ratio()),
         qPrintable(QStringLiteral("text from column %1, %2 wide, the last clear column %3")
                        .arg(text.left())
@@ -933,13 +933,13 @@ void TestGraphHiDpi::sumTextStaysOffTheFrameAndTicks()
     const QRect plot = pane.Plot();
     QTest::mousePress(
         &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(kEndHandle)));
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     QStringList figures;
     for (double f : { 0.05, 0.95, 0.5, 0.1, 0.9, 0.3, 0.7 }) {
         const QPoint target(
             plot.left() + int(plot.width() * 0.9), plot.top() + int(plot.height() * f));
         QTest::mouseMove(&pane.view, pane.Logical(target));
-        figures << pane.view.m_strSumDrawn;
+        figures << pane.view.SumDrawn();
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
