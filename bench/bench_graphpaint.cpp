@@ -88,13 +88,13 @@ void SetUp(CGraphAxes &axes, CDataSet &data)
     for (int i = 0; i < kPoints; ++i)
         data.m_points.points[i] = QPointF(i + 0.5, 4.0 * i + 10.0 + ((i * 7) % 5 - 2) * 3.0);
     data.m_correctLine = QLineF(0, 10, 20, 90);
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowCorrectLine = true;
     data.m_savedLine = QLineF(0, 15, 20, 85);
-    data.m_bShowSavedLine = 1;
+    data.m_bShowSavedLine = true;
     data.m_studentLine = QLineF(1, 20, 19, 60);
-    data.m_bShowStudentLine = 1;
-    data.m_bShowDifferentials = 1;
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowStudentLine = true;
+    data.m_bShowDifferentials = true;
+    data.m_bShowSumOfDifferentials = true;
 }
 
 } // namespace

@@ -51,7 +51,7 @@ struct Window
     QLineEdit *X(int i) { return view->AxisBox(Axis::Horizontal, i); }
     CGraphEdit *Top()
     {
-        return qobject_cast<CGraphEdit *>(view->AxisBox(Axis::Vertical, doc.m_graph.m_nYEdits - 1));
+        return qobject_cast<CGraphEdit *>(view->AxisBox(Axis::Vertical, doc.Graph().m_nYEdits - 1));
     }
 
     CPlotwiseDoc doc;
@@ -66,7 +66,7 @@ inline bool Ready(Window &window)
     if (!QTest::qWaitForWindowActive(&window.frame))
         return false;
     // As after every screen shown: laid out, the boxes at their ticks.
-    window.view->OnScreenShown(window.doc.m_nScreen);
+    window.view->OnScreenShown(window.doc.CurrentScreen());
     window.view->repaint();
     return window.Top() && QApplication::focusWidget() == window.Top();
 }

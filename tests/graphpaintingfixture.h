@@ -93,6 +93,6 @@ inline void SetUpData(CDataSet &data, std::initializer_list<QPointF> points)
     for (const QPointF &p : points)
         data.m_points.points[i++] = p;
     data.m_studentLine = QLineF(1, 40, 9, 40);
-    data.m_bShowStudentLine = 1;
-    data.m_bShowDifferentials = 1;
+    data.m_bShowStudentLine = true;
+    data.m_bShowDifferentials = true;
 }

@@ -70,15 +70,15 @@ inline LessonState Snapshot(const CPlotwiseDoc &doc, const CGraphView &view)
 {
     LessonState s;
     s.model = ModelSnapshot(doc);
-    s.screen = doc.m_nScreen;
-    s.text = doc.m_screens[std::size_t(doc.m_nScreen)].m_strText;
-    const CDataSet &data = doc.m_dataSet;
+    s.screen = doc.CurrentScreen();
+    s.text = doc.Screens()[std::size_t(doc.CurrentScreen())].m_strText;
+    const CDataSet &data = doc.DataSet();
     for (int i = 0; i < data.m_points.points.size(); ++i)
         s.points.append(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()));
     s.studentLine = QLineF(data.m_studentLine.x1(), data.m_studentLine.y1(),
         data.m_studentLine.x2(), data.m_studentLine.y2());
     s.flags = { data.m_bShowStudentLine, data.m_bShowCorrectLine, data.m_bShowSavedLine,
-        data.m_bShowDifferentials, doc.m_graph.m_bEditMode };
+        data.m_bShowDifferentials, doc.Graph().m_bEditMode };
     s.plot = view.Layout().plot;
     s.printScale = view.Layout().printScale;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {

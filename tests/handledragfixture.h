@@ -53,12 +53,12 @@ struct Pane
         view.show();
     }
 
-    CGraphAxes &Axes() { return doc.m_graph; }
-    CDataSet &Data() { return doc.m_dataSet; }
-    QLineF &Line() { return doc.m_dataSet.m_studentLine; }
+    CGraphAxes &Axes() { return doc.Graph(); }
+    CDataSet &Data() { return doc.DataSet(); }
+    QLineF &Line() { return doc.DataSet().m_studentLine; }
     // The view's layout, which its picture was drawn with.
     const GraphLayout &Layout() const { return view.Layout(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
+    QPoint Handle(int handle) { return HandlePixel(doc.Graph(), Layout(), doc.DataSet(), handle); }
     QRect Plot() { return Layout().plot; }
 
     CPlotwiseDoc doc;

@@ -50,7 +50,7 @@ inline bool InGraphPane(RunningApp &run)
 
 inline QPoint Handle(RunningApp &run, int handle)
 {
-    return HandlePixel(run.Doc().m_graph, run.Graph().Layout(), run.Doc().m_dataSet, handle);
+    return HandlePixel(run.Doc().Graph(), run.Graph().Layout(), run.Doc().DataSet(), handle);
 }
 
 inline QRect Plot(RunningApp &run)
@@ -106,7 +106,7 @@ inline void Choose(RunningApp &run, int handle, bool bySpace)
         return;
     }
     const auto along = [](int h) { return h == kStartHandle ? 0 : h == kMiddleHandle ? 1 : 2; };
-    PressTimes(Qt::Key_Space, (along(handle) - along(run.Graph().m_nChosenHandle) + 3) % 3);
+    PressTimes(Qt::Key_Space, (along(handle) - along(run.Graph().ChosenHandle()) + 3) % 3);
 }
 
 // Brings the focus into the graph pane with F6 (once or twice).

@@ -152,10 +152,10 @@ protected:
     {
         platform::SeedRand(seed);
         record = fileText;
-        CDataSet &data = m_pDoc->m_dataSet;
+        CDataSet &data = m_pDoc->DataSet();
         data.Reset();
         data.ClearPoints();
-        SetUpExercise(m_pDoc->m_graph, data);
+        SetUpExercise(m_pDoc->Graph(), data);
         GenerateData(data, record.m_strText);
         data.m_nFailedAttempts = 0;
     }
@@ -178,7 +178,7 @@ protected:
     // bSkipDialog the answer goes straight to the check that follows it.
     int GradeLine(int screen, Student &student, bool bRightType = true, bool bSkipDialog = false)
     {
-        const bool bRandomOnly = m_pDoc->m_dataSet.m_systematicError == 0.0;
+        const bool bRandomOnly = m_pDoc->DataSet().m_systematicError == 0.0;
         student.bRandomOnly = bRightType ? bRandomOnly : !bRandomOnly;
         switch (screen) {
         case 18:
@@ -190,7 +190,7 @@ protected:
         case 30:
             if (bSkipDialog)
                 return int(
-                    CheckFittedLineAndErrorType(m_pDoc->m_dataSet, student.bRandomOnly, student));
+                    CheckFittedLineAndErrorType(m_pDoc->DataSet(), student.bRandomOnly, student));
             return int(GradeErrorType(*m_pDoc, student));
         default:
             return int(GradeLeastSquares(*m_pDoc, student));

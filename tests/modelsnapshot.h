@@ -43,10 +43,10 @@ inline QString Points(const PointSet &set)
 inline QString ModelSnapshot(const CPlotwiseDoc &doc)
 {
     using namespace modelsnapshot;
-    const CGraphAxes &a = doc.m_graph;
-    const CDataSet &d = doc.m_dataSet;
+    const CGraphAxes &a = doc.Graph();
+    const CDataSet &d = doc.DataSet();
     QStringList f;
-    f << QString::number(doc.m_nScreen) << a.m_title << a.m_xLabel << a.m_yLabel
+    f << QString::number(doc.CurrentScreen()) << a.m_title << a.m_xLabel << a.m_yLabel
       << Colour(a.m_backColor) << Colour(a.m_frameColor) << Colour(a.m_titleColor)
       << Colour(a.m_labelColor) << Number(a.m_xMin) << Number(a.m_yMin) << Number(a.m_xRange)
       << Number(a.m_yRange) << QString::number(a.m_xDivisions) << QString::number(a.m_xSubdivisions)

@@ -73,7 +73,7 @@ public:
     CPlotwiseDoc &Doc() { return *m_app.Document(); }
     CGraphView &Graph() { return *Frame().GetGraphView(); }
     CControlView &Control() { return *Frame().GetControlView(); }
-    int Screen() { return Doc().m_nScreen; }
+    int Screen() { return Doc().CurrentScreen(); }
     // Shows the window the screen the test has entered in the document
     // itself, as the session shows a screen after a move: every view
     // follows its screenShown.
@@ -148,8 +148,8 @@ inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
 // every box holds the text typed.
 inline bool TypeCorrectScaling(RunningApp &run, int *exponent = nullptr)
 {
-    const CDataSet &data = run.Doc().m_dataSet;
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CDataSet &data = run.Doc().DataSet();
+    const CGraphAxes &axes = run.Doc().Graph();
     const CGraphView &view = run.Graph();
     if (view.AxisBoxes(Axis::Horizontal).empty() || view.AxisBoxes(Axis::Vertical).empty())
         return false;
@@ -177,7 +177,7 @@ inline bool TypeCorrectScaling(RunningApp &run, int *exponent = nullptr)
 // correct line, the points' own line (with any systematic offset in it).
 inline void FitLineExactly(CPlotwiseDoc &doc)
 {
-    CDataSet &data = doc.m_dataSet;
+    CDataSet &data = doc.DataSet();
     data.SetStudentLine(data.m_correctLine);
 }
 

@@ -57,7 +57,7 @@ void TestAxisTexts::createdEmpty()
     QVERIFY(!axes.HasEditBoxes());
     axes.m_xDivisions = xDivisions;
     axes.m_yDivisions = yDivisions;
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.CreateEditBoxes();
     QVERIFY(axes.HasEditBoxes());
     QCOMPARE(axes.m_nXEdits, xDivisions + 1);
@@ -66,7 +66,7 @@ void TestAxisTexts::createdEmpty()
     QCOMPARE(axes.m_yTexts.size(), qsizetype(yDivisions + 1));
     QCOMPARE(Joined(axes, Axis::Horizontal), QString(xDivisions, u'|'));
     QCOMPARE(Joined(axes, Axis::Vertical), QString(yDivisions, u'|'));
-    QCOMPARE(axes.m_bEditMode, 1);
+    QCOMPARE(axes.m_bEditMode, true);
 }
 
 void TestAxisTexts::typedTexts()
@@ -137,12 +137,12 @@ void TestAxisTexts::removedTextsAndKeptCounts()
     CGraphAxes axes;
     axes.m_xDivisions = 4;
     axes.m_yDivisions = 4;
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.CreateEditBoxes();
     axes.SetAxisText(Axis::Vertical, 0, u"10"_s);
     axes.RemoveEditBoxes();
     QVERIFY(!axes.HasEditBoxes());
-    QCOMPARE(axes.m_bEditMode, 0);
+    QCOMPARE(axes.m_bEditMode, false);
     QVERIFY(axes.AxisText(Axis::Vertical, 0).isEmpty());
     // The counts keep their values.
     QCOMPARE(axes.m_nXEdits, 5);
@@ -161,12 +161,12 @@ void TestAxisTexts::resetForScreenRemoves()
     CGraphAxes axes;
     axes.ResetForScreen();
     QVERIFY(!axes.HasEditBoxes());
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.CreateEditBoxes();
     QVERIFY(axes.HasEditBoxes());
     axes.ResetForScreen();
     QVERIFY(!axes.HasEditBoxes());
-    QCOMPARE(axes.m_bEditMode, 0);
+    QCOMPARE(axes.m_bEditMode, false);
 }
 
 void TestAxisTexts::boxSizeFromTheFont()

@@ -53,10 +53,10 @@ void TestControlView::laidOutByItsLayouts()
     const double character
         = metrics.horizontalAdvance(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s)
         / 52.0;
-    QVERIFY(control.m_editText->viewport()->width() >= int(41 * character));
-    const QRect text = control.m_editText->geometry();
-    const QRect back = control.m_btnBack->geometry();
-    const QRect forward = control.m_btnForward->geometry();
+    QVERIFY(control.TextBox()->viewport()->width() >= int(41 * character));
+    const QRect text = control.TextBox()->geometry();
+    const QRect back = control.BackButton()->geometry();
+    const QRect forward = control.ForwardButton()->geometry();
     const QRect c = control.rect();
     // The text box fills the width within the margins, and the height above
     // the buttons, which stand side by side at the bottom right, Forward
@@ -72,15 +72,15 @@ void TestControlView::laidOutByItsLayouts()
     QVERIFY(back.right() < forward.left());
     QVERIFY(text.bottom() < forward.top());
     QVERIFY(back.left() > text.left());
-    QVERIFY(control.m_btnForward->isDefault());
-    QVERIFY(control.m_editText->isReadOnly());
-    QCOMPARE(control.m_editText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(control.ForwardButton()->isDefault());
+    QVERIFY(control.TextBox()->isReadOnly());
+    QCOMPARE(control.TextBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // Taller, the pane keeps the buttons at its bottom and the box follows.
     const int height = control.height();
     run.Frame().resize(run.Frame().width(), run.Frame().height() + 100);
     QTRY_COMPARE(control.height(), height + 100);
-    QCOMPARE(control.m_btnForward->geometry().bottom(), control.rect().bottom() - margin);
-    QCOMPARE(control.m_editText->height(), text.height() + 100);
+    QCOMPARE(control.ForwardButton()->geometry().bottom(), control.rect().bottom() - margin);
+    QCOMPARE(control.TextBox()->height(), text.height() + 100);
 }
 
 void TestControlView::enterPressesDefaultButton_data()
@@ -105,9 +105,9 @@ void TestControlView::enterPressesDefaultButton()
     run.Doc().EnterScreen(2);
     run.ShowScreen(2);
     CControlView &control = run.Control();
-    QWidget *target = focus == u"text"_s ? static_cast<QWidget *>(control.m_editText)
-        : focus == u"forward"_s          ? static_cast<QWidget *>(control.m_btnForward)
-        : focus == u"back"_s             ? static_cast<QWidget *>(control.m_btnBack)
+    QWidget *target = focus == u"text"_s ? static_cast<QWidget *>(control.TextBox())
+        : focus == u"forward"_s          ? static_cast<QWidget *>(control.ForwardButton())
+        : focus == u"back"_s             ? static_cast<QWidget *>(control.BackButton())
                                          : static_cast<QWidget *>(&control);
     target->setFocus();
     QTest::keyClick(
@@ -125,8 +125,8 @@ void TestControlView::enterOnFinalScreenDoesNothing()
     QVERIFY(run.Started());
     run.Doc().EnterScreen(kLastScreen);
     run.ShowScreen(kLastScreen);
-    run.Control().m_editText->setFocus();
-    QTest::keyClick(run.Control().m_editText, Qt::Key_Return);
+    run.Control().TextBox()->setFocus();
+    QTest::keyClick(run.Control().TextBox(), Qt::Key_Return);
     QCOMPARE(run.Screen(), kLastScreen);
 }
 
@@ -140,7 +140,7 @@ void TestControlView::longTextScrollsWithoutScrollBar()
     run.Doc().EnterScreen(4);
     run.ShowScreen(4);
     QCoreApplication::processEvents();
-    QPlainTextEdit *box = run.Control().m_editText;
+    QPlainTextEdit *box = run.Control().TextBox();
     QVERIFY(box->toPlainText().contains(u"x\ty"_s));
     QScrollBar *bar = box->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
@@ -170,7 +170,7 @@ void TestControlView::failedCheckKeepsScrollPosition()
     run.Doc().EnterScreen(4);
     run.ShowScreen(4);
     QCoreApplication::processEvents();
-    QPlainTextEdit *box = run.Control().m_editText;
+    QPlainTextEdit *box = run.Control().TextBox();
     QScrollBar *bar = box->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     // The student scrolls down to the data table ...
@@ -181,8 +181,8 @@ void TestControlView::failedCheckKeepsScrollPosition()
     // ... and clicks Forward with empty boxes: the check fails (the range
     // 0 to 0 misses the data) and the screen stays.
     FeedbackRecorder recorder;
-    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
-    QCOMPARE(run.Doc().m_nScreen, 4);
+    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
+    QCOMPARE(run.Doc().CurrentScreen(), 4);
     QCOMPARE(recorder.Messages().size(), 1);
     QVERIFY(recorder.Last().contains(u"does not include all of the data points"_s));
     QCOMPARE(box->toPlainText(), text);
@@ -194,14 +194,14 @@ void TestControlView::viewWithoutDocumentIgnoresButtons()
     // A pane on its own, before its initial update: nothing to move, no crash.
     CControlView control;
     control.resize(control.FormSize());
-    control.m_btnForward->setEnabled(true);
-    QTest::mouseClick(control.m_btnForward, Qt::LeftButton);
+    control.ForwardButton()->setEnabled(true);
+    QTest::mouseClick(control.ForwardButton(), Qt::LeftButton);
     control.ShowScreen(3);
-    QCOMPARE(control.m_bBackEnabled, 1);
-    QCOMPARE(control.m_strText, QString());
+    QCOMPARE(control.BackEnabled(), true);
+    QCOMPARE(control.Text(), QString());
     control.ShowScreen(46);
     control.ShowScreen(-1);
-    QCOMPARE(control.m_bForwardEnabled, 1);
+    QCOMPARE(control.ForwardEnabled(), true);
 }
 
 // The pane's controls carry names that say what they are, by which a test
@@ -243,7 +243,7 @@ void TestControlView::focusShowsAndDiffersFromTheDefault()
     CControlView &pane = run.Control();
     run.Doc().EnterScreen(24);
     pane.ShowScreen(24);
-    QVERIFY(pane.m_btnBack->isEnabled() && pane.m_btnForward->isDefault());
+    QVERIFY(pane.BackButton()->isEnabled() && pane.ForwardButton()->isDefault());
     const QRgb mark = CControlView::FocusMarkColor(pane.palette()).rgb();
     const auto inside = [&pane, mark](QPushButton *button) {
         const QImage image = pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -253,25 +253,25 @@ void TestControlView::focusShowsAndDiffersFromTheDefault()
         const QImage image = pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect frame = pane.TextFocusFrame();
         return CountColour(image, mark, frame)
-            - CountColour(image, mark, pane.m_editText->geometry());
+            - CountColour(image, mark, pane.TextBox()->geometry());
     };
 
-    pane.m_btnBack->setFocus(Qt::TabFocusReason);
-    QVERIFY(pane.m_btnBack->hasFocus());
-    QVERIFY(inside(pane.m_btnBack) > 20);
-    QCOMPARE(inside(pane.m_btnForward), 0);
+    pane.BackButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(pane.BackButton()->hasFocus());
+    QVERIFY(inside(pane.BackButton()) > 20);
+    QCOMPARE(inside(pane.ForwardButton()), 0);
     QCOMPARE(aroundText(), 0);
 
-    pane.m_btnForward->setFocus(Qt::TabFocusReason);
-    QVERIFY(inside(pane.m_btnForward) > 20);
-    QCOMPARE(inside(pane.m_btnBack), 0);
+    pane.ForwardButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(inside(pane.ForwardButton()) > 20);
+    QCOMPARE(inside(pane.BackButton()), 0);
 
-    pane.m_editText->setFocus(Qt::TabFocusReason);
-    QVERIFY(pane.m_editText->hasFocus());
+    pane.TextBox()->setFocus(Qt::TabFocusReason);
+    QVERIFY(pane.TextBox()->hasFocus());
     const QRect frame = pane.TextFocusFrame();
     QVERIFY(aroundText() >= frame.width() + frame.height());
-    QCOMPARE(inside(pane.m_btnForward), 0);
-    QCOMPARE(inside(pane.m_btnBack), 0);
+    QCOMPARE(inside(pane.ForwardButton()), 0);
+    QCOMPARE(inside(pane.BackButton()), 0);
 }
 
 QTEST_MAIN(TestControlView)

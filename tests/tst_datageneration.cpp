@@ -128,8 +128,8 @@ void TestDataGeneration::parameters()
     QFETCH(QString, flags);
 
     m_pDoc->EnterScreen(screen);
-    const CDataSet &data = m_pDoc->m_dataSet;
-    QCOMPARE(data.m_bRandomX, randomX);
+    const CDataSet &data = m_pDoc->DataSet();
+    QCOMPARE(data.m_bRandomX, randomX != 0);
     QCOMPARE(data.m_randomError, randomError);
     QCOMPARE(data.m_systematicError, systematicError);
     if (IsFitScreen(screen)) {
@@ -174,7 +174,7 @@ void TestDataGeneration::pointCounts()
     QFETCH(int, screen);
     QFETCH(int, count);
     m_pDoc->EnterScreen(screen);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QCOMPARE(points.size(), count);
     QVERIFY(AllFinite(points));
     for (int i = 1; i < points.size(); ++i)
@@ -186,13 +186,13 @@ void TestDataGeneration::heatingCurve()
     const double temperatures[] = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
     for (int screen : { 2, 3, 2 }) {
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QCOMPARE(points.size(), 9);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(points[i].x(), double(i + 1));
             QCOMPARE(points[i].y(), temperatures[i]);
         }
-        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 255, 0));
+        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 255, 0));
     }
 }
 
@@ -200,11 +200,11 @@ void TestDataGeneration::kineticsCurve()
 {
     ScriptedDraws draws({});
     m_pDoc->EnterScreen(8);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     QCOMPARE(draws.Used(), size_t(0));
     QCOMPARE(data.m_nExponent, -3);
     QCOMPARE(data.m_exponentScale, 0.001);
-    QCOMPARE(m_pDoc->m_graph.m_xLabel, u"Time (10⁻³ min)"_s);
+    QCOMPARE(m_pDoc->Graph().m_xLabel, u"Time (10⁻³ min)"_s);
     QCOMPARE(data.m_points.points.size(), 14);
     // The points hold what the table shows: x in whole thousandths of a
     // minute (114.46 becomes 114), y with two decimals.
@@ -228,20 +228,20 @@ void TestDataGeneration::scalingPointsHiddenAndKept()
 {
     for (int screen : { 4, 6, 9 }) {
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> generated = m_pDoc->m_dataSet.m_points.points;
-        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 0, 0));
-        QCOMPARE(m_pDoc->m_dataSet.m_savedPoints.points.size(), generated.size());
+        const QList<QPointF> generated = m_pDoc->DataSet().m_points.points;
+        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 0, 0));
+        QCOMPARE(m_pDoc->DataSet().m_savedPoints.points.size(), generated.size());
         m_pDoc->EnterScreen(screen + 1);
-        const QList<QPointF> &shown = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &shown = m_pDoc->DataSet().m_points.points;
         QCOMPARE(shown.size(), generated.size());
-        QCOMPARE(m_pDoc->m_dataSet.m_points.markerColor, QColor(0, 255, 0));
+        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 255, 0));
         for (int i = 0; i < shown.size(); ++i) {
             QCOMPARE(shown[i].x(), generated[i].x());
             QCOMPARE(shown[i].y(), generated[i].y());
         }
     }
-    QCOMPARE(m_pDoc->m_dataSet.m_nExponent, -4);
-    QCOMPARE(m_pDoc->m_dataSet.m_exponentScale, 1e-4);
+    QCOMPARE(m_pDoc->DataSet().m_nExponent, -4);
+    QCOMPARE(m_pDoc->DataSet().m_exponentScale, 1e-4);
 }
 
 void TestDataGeneration::randomXInTheirParts_data()
@@ -259,7 +259,7 @@ void TestDataGeneration::randomXInTheirParts()
     QFETCH(int, screen);
     for (int visit = 0; visit < 20; ++visit) {
         m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->m_dataSet;
+        const CDataSet &data = m_pDoc->DataSet();
         const QList<QPointF> &points = data.m_points.points;
         const QLineF made = SetUpLine(screen);
         const double x1 = made.x1();
@@ -284,7 +284,7 @@ void TestDataGeneration::randomXInTheirParts()
     }
     // Screen 4's parts are steps of 42.5 from 430.
     if (screen == 4) {
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QVERIFY(points[0].x() >= 430 && points[0].x() <= 472.5);
         QVERIFY(points[7].x() >= 727.5 && points[7].x() <= 770);
     }
@@ -315,9 +315,9 @@ void TestDataGeneration::middleXValues()
     QFETCH(int, screen);
     QFETCH(QList<double>, xs);
     m_pDoc->EnterScreen(screen);
-    const QList<QPointF> first = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> first = m_pDoc->DataSet().m_points.points;
     m_pDoc->EnterScreen(screen);
-    const QList<QPointF> &second = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &second = m_pDoc->DataSet().m_points.points;
     QCOMPARE(first.size(), int(xs.size()));
     int changed = 0;
     for (int i = 0; i < first.size(); ++i) {
@@ -334,7 +334,7 @@ void TestDataGeneration::systematicErrorShiftsPoints()
     // Screen 25: small scatter about a line 0.15 above the yellow one, which
     // the red saved line shows.
     m_pDoc->EnterScreen(25);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     QCOMPARE(data.m_savedLine.y1(), data.m_correctLine.y1() + 0.15);
     QCOMPARE(data.m_savedLine.y2(), data.m_correctLine.y2() + 0.15);
     QCOMPARE(data.m_savedLine.x1(), 2.0);
@@ -368,14 +368,14 @@ void TestDataGeneration::outlierAndLeastSquaresRefit()
 {
     for (int screen : { 40, 41, 42, 43 }) {
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QCOMPARE(points.size(), 9);
         QCOMPARE(points[6].y(), 35.0);
         // Far below the line through the others (about 70 there).
         QVERIFY(LineAt(QLineF(2, 20, 9, 90), points[6].x()) - 35 > 25);
     }
     m_pDoc->EnterScreen(41);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     const QList<QPointF> &points = data.m_points.points;
     // The least-squares line of all nine points, outlier included, from the
     // first point's x to the last one's.

@@ -40,7 +40,7 @@ void TestDataGenerationDraws::drawOrderPerPoint()
     // x at the top of its part, sign minus, size u = 1 (no error).
     ScriptedDraws draws({ 32767, 0, 32767 });
     m_pDoc->EnterScreen(18);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QCOMPARE(draws.Used(), size_t(45));
     for (int i = 0; i < 15; ++i) {
         QVERIFY(qAbs(points[i].x() - (2 + (i + 1) * 7.0 / 15)) < 1e-12);
@@ -53,7 +53,7 @@ void TestDataGenerationDraws::drawOrderPerPoint()
         m_pDoc->EnterScreen(27);
         QCOMPARE(twoDraws.Used(), size_t(40));
         const double d = 3 * std::sqrt(-2 * std::log(int(u * 32767) / 32767.0));
-        const QList<QPointF> &p = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &p = m_pDoc->DataSet().m_points.points;
         QVERIFY(qAbs(p[0].y() - (12 + (sign == 16383 ? -d : d))) < 1e-9);
     }
 }
@@ -65,7 +65,7 @@ void TestDataGenerationDraws::zeroSizeDrawIsDrawnAgain()
     // twice), size 32767 (no error).
     ScriptedDraws draws({ 0, 32767, 0, 0, 32767 });
     m_pDoc->EnterScreen(18);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QVERIFY(AllFinite(points));
     QCOMPARE(points[0].x(), 2.0);
     QCOMPARE(points[0].y(), LineAt(QLineF(2, 20, 9, 90), 2.0));
@@ -83,7 +83,7 @@ void TestDataGenerationDraws::negativeRadicandIsDrawnAgain()
     // (no error).
     ScriptedDraws draws({ 0, 0, 1, 32767, 32767 });
     m_pDoc->EnterScreen(9);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     QVERIFY(AllFinite(points));
     // x as the table shows it, in whole units of 10^-4; y the square root of
     // 5.6 with two decimals.
@@ -99,9 +99,9 @@ void TestDataGenerationDraws::brokenGeneratorEndsWithFinitePoints()
     for (int screen : { 4, 9, 18, 24, 41 }) {
         ScriptedDraws draws({ 0 });
         m_pDoc->EnterScreen(screen);
-        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_points.points));
-        QVERIFY(AllFinite(m_pDoc->m_dataSet.m_savedPoints.points));
-        QVERIFY(std::isfinite(m_pDoc->m_dataSet.m_correctLine.y2()));
+        QVERIFY(AllFinite(m_pDoc->DataSet().m_points.points));
+        QVERIFY(AllFinite(m_pDoc->DataSet().m_savedPoints.points));
+        QVERIFY(std::isfinite(m_pDoc->DataSet().m_correctLine.y2()));
     }
 }
 
@@ -110,7 +110,7 @@ void TestDataGenerationDraws::squareRootFormIsAlwaysFinite()
     platform::SeedRand(9);
     for (int visit = 0; visit < 300; ++visit) {
         m_pDoc->EnterScreen(9);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QVERIFY(AllFinite(points));
         for (int i = 0; i < points.size(); ++i) {
             QVERIFY(points[i].y() >= 0);
@@ -123,17 +123,17 @@ void TestDataGenerationDraws::seededRunsRepeat()
 {
     platform::SeedRand(1234);
     m_pDoc->EnterScreen(19);
-    const QList<QPointF> first = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> first = m_pDoc->DataSet().m_points.points;
     platform::SeedRand(1234);
     m_pDoc->EnterScreen(19);
-    const QList<QPointF> &again = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &again = m_pDoc->DataSet().m_points.points;
     for (int i = 0; i < first.size(); ++i) {
         QCOMPARE(again[i].x(), first[i].x());
         QCOMPARE(again[i].y(), first[i].y());
     }
     platform::SeedRand(4321);
     m_pDoc->EnterScreen(19);
-    QVERIFY(m_pDoc->m_dataSet.m_points.points[0].x() != first[0].x());
+    QVERIFY(m_pDoc->DataSet().m_points.points[0].x() != first[0].x());
 }
 
 void TestDataGenerationDraws::pointsStayOnTheAxes_data()
@@ -149,12 +149,12 @@ void TestDataGenerationDraws::pointsStayOnTheAxes_data()
 void TestDataGenerationDraws::pointsStayOnTheAxes()
 {
     QFETCH(int, screen);
-    const CGraphAxes &axes = m_pDoc->m_graph;
+    const CGraphAxes &axes = m_pDoc->Graph();
     // Before points were drawn again, up to 1.7 % of visits put one outside.
     for (unsigned int seed = 1; seed <= 1000; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
         QVERIFY(points.size() > 0);
         for (int i = 0; i < points.size(); ++i) {
             const QPointF &p = points[i];
@@ -179,7 +179,7 @@ void TestDataGenerationDraws::pointOutsideTheAxesIsDrawnAgain()
     // point's sign the other way from the point before.
     ScriptedDraws draws({ 0, 1, 0, 16384 });
     m_pDoc->EnterScreen(27);
-    const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
+    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
     const double size = std::sqrt(std::fabs(2 * 3.0 * 3.0 * std::log(16384.0 / 32767.0)));
     QCOMPARE(points[0].x(), 12.0);
     QCOMPARE(points[0].y(), 12.0 - size);
@@ -192,8 +192,8 @@ void TestDataGenerationDraws::pointOutsideTheAxesIsDrawnAgain()
     // on the axes.
     ScriptedDraws stuck({ 0, 1 });
     m_pDoc->EnterScreen(29);
-    const CGraphAxes &axes = m_pDoc->m_graph;
-    const QList<QPointF> &stuckPoints = m_pDoc->m_dataSet.m_points.points;
+    const CGraphAxes &axes = m_pDoc->Graph();
+    const QList<QPointF> &stuckPoints = m_pDoc->DataSet().m_points.points;
     QCOMPARE(stuckPoints.size(), 20);
     for (int i = 0; i < stuckPoints.size(); ++i) {
         QVERIFY(stuckPoints[i].y() >= axes.m_yMin);

@@ -53,7 +53,7 @@ void TestDataGenerationReference::referenceLineFitsThePoints()
     for (unsigned int seed = 1; seed <= 50; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->m_dataSet;
+        const CDataSet &data = m_pDoc->DataSet();
         const QList<QPointF> &points = data.m_points.points;
         const QLineF expected = LeastSquaresLine(points, skip);
         QVERIFY2(NearLine(data.m_correctLine, expected, 1e-9), qPrintable(QString::number(seed)));
@@ -81,7 +81,7 @@ void TestDataGenerationReference::referenceHoldsTheSystematicOffset()
         for (int seed = 1; seed <= sets; ++seed) {
             platform::SeedRand(static_cast<unsigned int>(seed));
             m_pDoc->EnterScreen(screen);
-            const CDataSet &data = m_pDoc->m_dataSet;
+            const CDataSet &data = m_pDoc->DataSet();
             offset = data.m_systematicError;
             const QLineF made = screen == 28 ? QLineF(10, 10, 90, 90) : QLineF(1, 12, 9, -40);
             const QPointF mid = Midpoint(data.m_correctLine);
@@ -99,13 +99,13 @@ void TestDataGenerationReference::examplesKeepTheirLines()
 {
     platform::SeedRand(77);
     m_pDoc->EnterScreen(16);
-    CompareLine(m_pDoc->m_dataSet.m_correctLine, { 1, 0.5, 9, 4.5 });
+    CompareLine(m_pDoc->DataSet().m_correctLine, { 1, 0.5, 9, 4.5 });
     for (int screen : { 36, 37, 40, 43 }) {
         m_pDoc->EnterScreen(screen);
-        CompareLine(m_pDoc->m_dataSet.m_correctLine, { 2, 20, 9, 90 });
+        CompareLine(m_pDoc->DataSet().m_correctLine, { 2, 20, 9, 90 });
     }
     m_pDoc->EnterScreen(24);
-    CompareLine(m_pDoc->m_dataSet.m_correctLine, { 2, 0.08, 18, 0.72 });
+    CompareLine(m_pDoc->DataSet().m_correctLine, { 2, 0.08, 18, 0.72 });
 }
 
 void TestDataGenerationReference::tableIsTheData_data()
@@ -131,8 +131,8 @@ void TestDataGenerationReference::tableIsTheData()
     for (unsigned int seed = 1; seed <= 200; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->m_dataSet.m_points.points;
-        const QStringList lines = m_pDoc->m_screens[screen].m_strText.split(u"\r\n"_s);
+        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
+        const QStringList lines = m_pDoc->Screens()[screen].m_strText.split(u"\r\n"_s);
         // The rows are the last lines with a tab and a leading digit.
         QStringList rows;
         for (const QString &line : lines) {
@@ -155,7 +155,7 @@ void TestDataGenerationReference::tableIsTheData()
         }
         // The answer screen brings back the same points.
         if (screen == 4 || screen == 6 || screen == 9) {
-            const QList<QPointF> &saved = m_pDoc->m_dataSet.m_savedPoints.points;
+            const QList<QPointF> &saved = m_pDoc->DataSet().m_savedPoints.points;
             for (int i = 0; i < points.size(); ++i)
                 QCOMPARE(saved[i].x(), points[i].x());
         }
@@ -184,8 +184,8 @@ void TestDataGenerationReference::balancedNeighboursErrBothWays()
     for (unsigned int seed = 1; seed <= 200; ++seed) {
         platform::SeedRand(seed);
         m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->m_dataSet;
-        QCOMPARE(data.m_bBalancedSigns, balanced ? 1 : 0);
+        const CDataSet &data = m_pDoc->DataSet();
+        QCOMPARE(data.m_bBalancedSigns, balanced);
         const QLineF made = SetUpLine(screen);
         const QList<QPointF> &points = data.m_points.points;
         const auto off = [&](int i) {
@@ -230,7 +230,7 @@ void TestDataGenerationReference::tableXValuesLieInsideTheirParts()
     // top of its own: as close as two neighbours can come.
     ScriptedDraws draws({ 0, 32767, 16384, 32767, 32767, 16384 });
     m_pDoc->EnterScreen(screen);
-    const CDataSet &data = m_pDoc->m_dataSet;
+    const CDataSet &data = m_pDoc->DataSet();
     QCOMPARE(data.m_xInset, inset);
     const QLineF made = SetUpLine(screen);
     const double step = (made.x2() - made.x1()) / data.m_points.points.size();
@@ -249,7 +249,7 @@ void TestDataGenerationReference::expectedLineOnTheErrorTypeExercises()
 {
     for (int screen = 0; screen < kScreenCount; ++screen) {
         m_pDoc->EnterScreen(screen);
-        const QLineF &expected = m_pDoc->m_dataSet.m_expectedLine;
+        const QLineF &expected = m_pDoc->DataSet().m_expectedLine;
         if (screen >= 27 && screen <= 30) {
             const QLineF made = SetUpLine(screen);
             QVERIFY(expected.x1() == made.x1() && expected.y1() == made.y1()

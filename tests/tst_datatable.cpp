@@ -74,7 +74,7 @@ void TestDataTable::scalingExercise1()
     CPlotwiseDoc doc;
     doc.EnterScreen(4);
     QVERIFY(draws.AllUsed());
-    QCOMPARE(doc.m_screens[4].m_strText,
+    QCOMPARE(doc.Screens()[4].m_strText,
         FileText(4) + kScalingHeader + u"x\ty\r\n\r\n"_s
             + u"434\t157\r\n482\t170\r\n530\t185\r\n577\t196\r\n"
               u"625\t202\r\n673\t214\r\n720\t230\r\n768\t241\r\n"_s);
@@ -88,7 +88,7 @@ void TestDataTable::scalingExercise2()
     CPlotwiseDoc doc;
     doc.EnterScreen(6);
     QVERIFY(draws.AllUsed());
-    QCOMPARE(doc.m_screens[6].m_strText,
+    QCOMPARE(doc.Screens()[6].m_strText,
         FileText(6) + kScalingHeader + u"x\ty\r\n\r\n"_s
             + u"18\t548\r\n28\t502\r\n38\t452\r\n48\t411\r\n"
               u"58\t362\r\n60\t351\r\n70\t309\r\n80\t261\r\n"_s);
@@ -103,7 +103,7 @@ void TestDataTable::exponentsExercise()
     CPlotwiseDoc doc;
     doc.EnterScreen(9);
     QVERIFY(draws.AllUsed());
-    QCOMPARE(doc.m_screens[9].m_strText,
+    QCOMPARE(doc.Screens()[9].m_strText,
         FileText(9) + kScalingHeader
             + u"x\tx\t\ty\r\n\r\n"_s
             // The points are rounded to the four decimals of the first
@@ -150,7 +150,7 @@ void TestDataTable::kinetics()
     ScriptedDraws draws({});
     CPlotwiseDoc doc;
     doc.EnterScreen(8);
-    QCOMPARE(doc.m_screens[8].m_strText, FileText(8) + kKineticsTable);
+    QCOMPARE(doc.Screens()[8].m_strText, FileText(8) + kKineticsTable);
     QVERIFY(draws.AllUsed());
 
     const QLocale previous;
@@ -159,7 +159,7 @@ void TestDataTable::kinetics()
     doc.EnterScreen(8);
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(previous);
-    QCOMPARE(doc.m_screens[8].m_strText, FileText(8) + kKineticsTable);
+    QCOMPARE(doc.Screens()[8].m_strText, FileText(8) + kKineticsTable);
     if (!german)
         qInfo("no German C locale installed; the table was made under QLocale::German");
 }
@@ -205,9 +205,9 @@ void TestDataTable::enteringTwiceGivesTwoTables()
     platform::SeedRand(7);
     CPlotwiseDoc doc;
     doc.EnterScreen(4);
-    const QString first = doc.m_screens[4].m_strText;
+    const QString first = doc.Screens()[4].m_strText;
     doc.EnterScreen(4);
-    const QString second = doc.m_screens[4].m_strText;
+    const QString second = doc.Screens()[4].m_strText;
     QVERIFY(first != second);
     const QString intro = FileText(4);
     for (const QString &screenText : { first, second }) {

@@ -151,14 +151,14 @@ private slots:
         RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(41);
-        const QLineF fitted = doc.m_dataSet.m_correctLine;
-        doc.m_dataSet.SetStudentLine(fitted);
+        const QLineF fitted = doc.DataSet().m_correctLine;
+        doc.DataSet().SetStudentLine(fitted);
         QCOMPARE(int(GradeLeastSquares(doc, recorder)), 0);
         QCOMPARE(recorder.Last(), kNextExerciseText);
-        QCOMPARE(doc.m_screens[41].m_bCompleted, 1);
+        QCOMPARE(doc.Screens()[41].m_bCompleted, true);
         doc.EnterScreen(42);
-        QCOMPARE(doc.m_dataSet.m_bShowSavedLine, 1);
-        QVERIFY(SameLine(doc.m_dataSet.m_savedLine, fitted));
+        QCOMPARE(doc.DataSet().m_bShowSavedLine, true);
+        QVERIFY(SameLine(doc.DataSet().m_savedLine, fitted));
     }
 
     void feedbackCodesWithoutText()

@@ -28,7 +28,7 @@ struct Expected
     QString yMask = u"EEE"_s;
     bool hasRanges = false;
     double xMin = 0, xRange = 0, yMin = 0, yRange = 0;
-    int editMode = 0;
+    bool editMode = false;
     QColor textColor = QColor(0, 255, 0); // title and labels
     QColor frameColor = QColor(255, 255, 255);
 };
@@ -104,7 +104,7 @@ void TestExerciseCatalogue::everyScreen_data()
         axes(n, 4, 10, 4, 10);
     for (int n : { 4, 6 }) {
         ranges(n, 0, 100, 0, 100);
-        rows[n].editMode = 1;
+        rows[n].editMode = true;
     }
     texts(8, u"Chemical Kinetics"_s, QString(), u"Concentration (mM)"_s);
     axes(8, 9, 4, 8, 4);
@@ -113,7 +113,7 @@ void TestExerciseCatalogue::everyScreen_data()
     texts(9, u"Exponents Exercise"_s, QString(), QString());
     formats(9, u"%5.0f"_s, u"%5.0f"_s, u"EEEEE"_s, u"EEEEE"_s);
     ranges(9, 0, 120, 0, 12);
-    rows[9].editMode = 1;
+    rows[9].editMode = true;
     texts(10, u"Exponents Exercise"_s, u"X"_s, u"Y"_s);
     for (int n : { 16, 17 }) {
         texts(
@@ -193,7 +193,7 @@ void TestExerciseCatalogue::everyScreen()
     axes.m_yRange = 44;
     axes.SetXFormat(u"%9.9f"_s);
     axes.m_xDivisions = 3;
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     data.m_nScreen = screen;
     axes.ResetForScreen();
     ConfigureGraph(axes, data);
@@ -223,7 +223,7 @@ void TestExerciseCatalogue::everyScreen()
     const int yBoxes = expected.editMode ? expected.yDivisions + 1 : 0;
     QCOMPARE(axes.m_xTexts.size(), qsizetype(xBoxes));
     QCOMPARE(axes.m_yTexts.size(), qsizetype(yBoxes));
-    QCOMPARE(axes.HasEditBoxes(), expected.editMode == 1);
+    QCOMPARE(axes.HasEditBoxes(), expected.editMode);
 }
 
 void TestExerciseCatalogue::chosenExponentLabel_data()
@@ -256,18 +256,18 @@ void TestExerciseCatalogue::heatingScreensAlternate()
 {
     CPlotwiseDoc doc;
     doc.EnterScreen(3);
-    QCOMPARE(doc.m_graph.m_yMin, 0.0);
-    QCOMPARE(doc.m_graph.m_yRange, 400.0);
+    QCOMPARE(doc.Graph().m_yMin, 0.0);
+    QCOMPARE(doc.Graph().m_yRange, 400.0);
     doc.EnterScreen(2);
-    QCOMPARE(doc.m_graph.m_yMin, 270.0);
-    QCOMPARE(doc.m_graph.m_yRange, 50.0);
-    QCOMPARE(doc.m_graph.m_yFormat, u"%4.0f"_s);
-    QCOMPARE(doc.m_graph.m_xDivisions, 10);
+    QCOMPARE(doc.Graph().m_yMin, 270.0);
+    QCOMPARE(doc.Graph().m_yRange, 50.0);
+    QCOMPARE(doc.Graph().m_yFormat, u"%4.0f"_s);
+    QCOMPARE(doc.Graph().m_xDivisions, 10);
     // The welcome screen after it keeps the title, with the reset settings.
     doc.EnterScreen(0);
-    QCOMPARE(doc.m_graph.m_title, u"Heating Curve of a Solid"_s);
-    QCOMPARE(doc.m_graph.m_yFormat, u"%3.0f"_s);
-    QCOMPARE(doc.m_graph.m_yMin, 270.0);
+    QCOMPARE(doc.Graph().m_title, u"Heating Curve of a Solid"_s);
+    QCOMPARE(doc.Graph().m_yFormat, u"%3.0f"_s);
+    QCOMPARE(doc.Graph().m_yMin, 270.0);
 }
 
 QTEST_MAIN(TestExerciseCatalogue)

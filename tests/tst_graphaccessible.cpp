@@ -222,8 +222,8 @@ void TestGraphAccessible::paneNameOnScreensWithoutGraph()
 void TestGraphAccessible::graphDescription()
 {
     Pane pane(18);
-    CGraphAxes &axes = pane.doc.m_graph;
-    CDataSet &data = pane.doc.m_dataSet;
+    CGraphAxes &axes = pane.doc.Graph();
+    CDataSet &data = pane.doc.DataSet();
     QVERIFY(data.m_bShowStudentLine);
     axes.SetTitle(u"Spring"_qs);
     axes.SetXLabel(u"Mass (g)"_qs);
@@ -238,12 +238,11 @@ void TestGraphAccessible::graphDescription()
     axes.m_yDivisions = 4;
     data.m_studentLine = QLineF(1, 2, 9, 6.25);
     SetPointsAroundTheLine(data);
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowCorrectLine = true;
     data.m_correctLine = QLineF(0, 2.5, 10, 7.5);
-    data.m_bShowSavedLine = 0;
-    data.m_bShowSumOfDifferentials = 0;
+    data.m_bShowSavedLine = false;
+    data.m_bShowSumOfDifferentials = false;
     QVERIFY(pane.Ready());
-
     QAccessibleInterface *iface = pane.Iface();
     QCOMPARE(iface->text(QAccessible::Name), u"Spring"_qs);
     QCOMPARE(iface->text(QAccessible::Description),
@@ -254,8 +253,8 @@ void TestGraphAccessible::graphDescription()
 
     // The saved line is the red one; without points on the line none are
     // said to be on it.
-    data.m_bShowCorrectLine = 0;
-    data.m_bShowSavedLine = 1;
+    data.m_bShowCorrectLine = false;
+    data.m_bShowSavedLine = true;
     data.m_savedLine = QLineF(0, 3, 10, 8);
     for (int i = 0; i < data.m_points.points.size(); ++i)
         data.m_points.points[i].ry() += 0.25;
@@ -270,7 +269,7 @@ void TestGraphAccessible::graphDescription()
 
     // A line no longer shown is no longer described; an untitled graph is a
     // "Graph".
-    data.m_bShowStudentLine = 0;
+    data.m_bShowStudentLine = false;
     axes.SetTitle(QString());
     QVERIFY(!pane.Description().contains(u"Your line"_qs));
     QCOMPARE(iface->text(QAccessible::Name), u"Graph"_qs);
@@ -282,7 +281,7 @@ void TestGraphAccessible::scalingScreenHidesTheScale()
 {
     Pane pane(4);
     QVERIFY(pane.Ready());
-    const CGraphAxes &axes = pane.doc.m_graph;
+    const CGraphAxes &axes = pane.doc.Graph();
     QVERIFY(axes.m_bEditMode);
     const QString description = pane.Description();
     QVERIFY2(
@@ -301,7 +300,7 @@ void TestGraphAccessible::scalingScreenHidesTheScale()
 void TestGraphAccessible::sumOfDifferentialsAsShown()
 {
     Pane pane(38);
-    CDataSet &data = pane.doc.m_dataSet;
+    CDataSet &data = pane.doc.DataSet();
     QVERIFY(data.m_bShowSumOfDifferentials);
     data.m_points.points = QList<QPointF>(3);
     data.m_points.points[0] = QPointF(0, 1);
@@ -312,13 +311,13 @@ void TestGraphAccessible::sumOfDifferentialsAsShown()
     QVERIFY2(pane.Description().endsWith(u" Mean squared residual = 0.6666667."_qs),
         qPrintable(pane.Description()));
     // The same figure as the graph draws.
-    QCOMPARE(pane.view.m_strSumDrawn.simplified(), u"Mean squared residual = 0.6666667"_qs);
+    QCOMPARE(pane.view.SumDrawn().simplified(), u"Mean squared residual = 0.6666667"_qs);
 
     data.m_studentLine = QLineF(0, 0, 10, 1e6);
     QVERIFY(pane.Description().endsWith(u" Mean squared residual = 999999.9."_qs));
     // Where the graph draws no figure the description still gives it, as the
     // handles' announcements say it.
-    data.m_bShowSumOfDifferentials = 0;
+    data.m_bShowSumOfDifferentials = false;
     data.m_studentLine = QLineF(0, 0, 10, 10);
     QVERIFY(!pane.Description().contains(u"Mean squared residual ="_qs));
     QVERIFY2(pane.Description().endsWith(u" Mean squared residual 0.667."_qs),
@@ -338,8 +337,8 @@ void TestGraphAccessible::pointsTable()
     QFETCH(int, screen);
     Pane pane(screen);
     QVERIFY(pane.Ready());
-    const CGraphAxes &axes = pane.doc.m_graph;
-    const QList<QPointF> &points = pane.doc.m_dataSet.m_points.points;
+    const CGraphAxes &axes = pane.doc.Graph();
+    const QList<QPointF> &points = pane.doc.DataSet().m_points.points;
     QVERIFY(points.size() > 0);
 
     QAccessibleInterface *paneIface = pane.Iface();
@@ -404,13 +403,13 @@ void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
     const QString before = pane.Description();
     Recorded().clear();
 
-    const CGraphAxes &axes = pane.doc.m_graph;
-    const CDataSet &data = pane.doc.m_dataSet;
+    const CGraphAxes &axes = pane.doc.Graph();
+    const CDataSet &data = pane.doc.DataSet();
     const QPoint end = HandlePixel(axes, pane.view.Layout(), data, kEndHandle);
     const QPoint target = end - QPoint(40, 60);
     QVERIFY(IsInPlot(pane.view.Layout(), target.x(), target.y()));
     QTest::mousePress(&pane.view, Qt::LeftButton, {}, end);
-    QCOMPARE(pane.view.m_nDragHandle, kEndHandle);
+    QCOMPARE(pane.view.DragHandle(), kEndHandle);
     QTest::mouseMove(&pane.view, target);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, target);
 
@@ -424,7 +423,7 @@ void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
 
     REQUIRE_LISTENER();
     QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.m_strSpokenDescription, after);
+    QCOMPARE(pane.view.SpokenDescription(), after);
 
     // A move that changes nothing (outside the plot: the line freezes) says
     // nothing new.
@@ -442,8 +441,8 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
 {
     Pane pane(41);
     QVERIFY(pane.Ready());
-    CGraphAxes &axes = pane.doc.m_graph;
-    CDataSet &data = pane.doc.m_dataSet;
+    CGraphAxes &axes = pane.doc.Graph();
+    CDataSet &data = pane.doc.DataSet();
     const QString sumBefore = SumOfDifferentialsText(data).simplified();
     QVERIFY(pane.Description().contains(sumBefore));
     Recorded().clear();
@@ -451,11 +450,7 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
     QPoint current = HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle) - QPoint(0, 25);
     const QLineF line = DraggedLine(axes, pane.view.Layout(), data.m_studentLine, kMiddleHandle,
         current, HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle));
-    {
-        platform::CExactPainter overlay = pane.view.BeginOverlay();
-        RedrawDraggedLine(overlay, axes, pane.view.Layout(), data, line, pane.view.m_strSumDrawn);
-    }
-    pane.view.EndOverlay();
+    pane.view.ShowDraggedLine(line);
 
     const QString after = pane.Description();
     const QString sumAfter = SumOfDifferentialsText(data).simplified();
@@ -467,7 +462,7 @@ void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
     REQUIRE_LISTENER();
     QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
     QCOMPARE(CountEvents(&pane.view, QAccessible::NameChanged), 0);
-    QCOMPARE(pane.view.m_strSpokenDescription, after);
+    QCOMPARE(pane.view.SpokenDescription(), after);
 }
 
 // Entering another screen: the next paint announces the new name and
@@ -477,7 +472,7 @@ void TestGraphAccessible::newScreenAnnouncesNameAndDescription()
     REQUIRE_LISTENER();
     Pane pane(15);
     QVERIFY(pane.Ready());
-    QCOMPARE(pane.view.m_strSpokenDescription, u"Lesson 2: Best Fit Line"_qs);
+    QCOMPARE(pane.view.SpokenDescription(), u"Lesson 2: Best Fit Line"_qs);
     Recorded().clear();
     pane.view.repaint();
     QCOMPARE(Recorded().size(), 0);
@@ -486,8 +481,8 @@ void TestGraphAccessible::newScreenAnnouncesNameAndDescription()
     pane.view.repaint();
     QCOMPARE(CountEvents(&pane.view, QAccessible::NameChanged), 1);
     QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.m_strSpokenName, pane.doc.m_graph.m_title.simplified());
-    QVERIFY(pane.view.m_strSpokenDescription.contains(u"Your line from"_qs));
+    QCOMPARE(pane.view.SpokenName(), pane.doc.Graph().m_title.simplified());
+    QVERIFY(pane.view.SpokenDescription().contains(u"Your line from"_qs));
 }
 
 // The sixth failed check puts the correct line in the student's place: the
@@ -496,8 +491,8 @@ void TestGraphAccessible::revealedCorrectLineIsAnnounced()
 {
     Pane pane(18);
     QVERIFY(pane.Ready());
-    CDataSet &data = pane.doc.m_dataSet;
-    const CGraphAxes &axes = pane.doc.m_graph;
+    CDataSet &data = pane.doc.DataSet();
+    const CGraphAxes &axes = pane.doc.Graph();
     QVERIFY(pane.Description().contains(u"Your line from"_qs));
     QVERIFY(!pane.Description().contains(u"Yellow line"_qs));
     // A line far too flat fails every time.
@@ -523,7 +518,7 @@ void TestGraphAccessible::revealedCorrectLineIsAnnounced()
 
     REQUIRE_LISTENER();
     QTRY_COMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.m_strSpokenDescription, pane.Description());
+    QCOMPARE(pane.view.SpokenDescription(), pane.Description());
 }
 
 // On a screen with a line to move, the handles follow the points table as
@@ -545,7 +540,7 @@ void TestGraphAccessible::handlesAndNoticeInThePane()
         QVERIFY(handle->state().focusable);
         // Each lies on its handle, on the screen.
         const QPoint centre
-            = HandlePixel(pane.doc.m_graph, pane.view.Layout(), pane.doc.m_dataSet, along[place]);
+            = HandlePixel(pane.doc.Graph(), pane.view.Layout(), pane.doc.DataSet(), along[place]);
         QVERIFY(handle->rect().contains(pane.view.mapToGlobal(centre)));
     }
     QCOMPARE(own[4]->role(), QAccessible::Notification);
@@ -601,7 +596,7 @@ void TestGraphAccessible::keysAnnounceTheHandle()
 
     // A mouse drag ends spoken too.
     const QPoint start
-        = HandlePixel(pane.doc.m_graph, pane.view.Layout(), pane.doc.m_dataSet, kStartHandle);
+        = HandlePixel(pane.doc.Graph(), pane.view.Layout(), pane.doc.DataSet(), kStartHandle);
     QTest::mousePress(&pane.view, Qt::LeftButton, {}, start);
     QTest::mouseMove(&pane.view, start - QPoint(0, 30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, start - QPoint(0, 30));
@@ -668,14 +663,14 @@ void TestGraphAccessible::newScreenShowsTheNotice()
     session.Forward();
     QCOMPARE(session.Screen(), 18);
     QTRY_COMPARE(notices().size(), 1);
-    const QString text = control->m_editText->toPlainText();
+    const QString text = control->TextBox()->toPlainText();
     QCOMPARE(notices().first(), ScreenAnnouncement(&doc, text));
     QVERIFY2(notices().first().startsWith(text.section(u'\n', 0, 0).simplified()),
         qPrintable(notices().first()));
     QVERIFY(notices().first().endsWith(
         u"The graph has changed: "_qs + GraphAccessibleName(&doc) + u'.'));
     // The same screen shown again (a check that fails) is no new screen.
-    doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
+    doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
     session.Forward();
     QCOMPARE(session.Screen(), 18);
     QTest::qWait(400);
@@ -687,7 +682,7 @@ void TestGraphAccessible::newScreenShowsTheNotice()
     dialog.show();
     dialog.activateWindow();
     QTRY_VERIFY(dialog.isActiveWindow());
-    doc.m_dataSet.SetStudentLine(doc.m_dataSet.m_correctLine);
+    doc.DataSet().SetStudentLine(doc.DataSet().m_correctLine);
     session.Forward();
     QCOMPARE(session.Screen(), 19);
     QTest::qWait(400);
@@ -695,7 +690,7 @@ void TestGraphAccessible::newScreenShowsTheNotice()
     dialog.close();
     splitter.activateWindow();
     QTRY_COMPARE(notices().size(), 2);
-    QCOMPARE(notices().last(), ScreenAnnouncement(&doc, control->m_editText->toPlainText()));
+    QCOMPARE(notices().last(), ScreenAnnouncement(&doc, control->TextBox()->toPlainText()));
 }
 
 // The boxes of a real scaling screen, as the screen reader finds them: named
@@ -704,7 +699,7 @@ void TestGraphAccessible::axisBoxesOnTheScalingScreen()
 {
     Pane pane(4);
     QVERIFY(pane.Ready());
-    const CGraphAxes &axes = pane.doc.m_graph;
+    const CGraphAxes &axes = pane.doc.Graph();
     QVERIFY(axes.m_nYEdits >= 2);
     QAccessibleInterface *paneIface = pane.Iface();
     QStringList namesInPane;
@@ -728,12 +723,12 @@ void TestGraphAccessible::axisBoxesOnTheScalingScreen()
 void TestGraphAccessible::controlPaneNames()
 {
     CControlView pane;
-    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(pane.m_editText);
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(pane.TextBox());
     QCOMPARE(text->text(QAccessible::Name), u"Lesson text"_qs);
     QVERIFY(text->state().readOnly);
-    QCOMPARE(QAccessible::queryAccessibleInterface(pane.m_btnBack)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(pane.BackButton())->text(QAccessible::Name),
         u"< Back"_qs);
-    QCOMPARE(QAccessible::queryAccessibleInterface(pane.m_btnForward)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(pane.ForwardButton())->text(QAccessible::Name),
         u"Forward >"_qs);
 }
 

@@ -112,7 +112,7 @@ void TestGraphDescription::lineSides()
     QFETCH(int, on);
     CPlotwiseDoc doc;
     doc.EnterScreen(18);
-    CDataSet &data = doc.m_dataSet;
+    CDataSet &data = doc.DataSet();
     QVERIFY(data.m_points.points.size() >= int(points.size()));
     // The points beyond those of the row lie on the line's start.
     for (int i = 0; i < data.m_points.points.size(); ++i)
@@ -132,8 +132,8 @@ void TestGraphDescription::handleAnnouncements()
 {
     CPlotwiseDoc doc;
     doc.EnterScreen(18);
-    CGraphAxes &axes = doc.m_graph;
-    CDataSet &data = doc.m_dataSet;
+    CGraphAxes &axes = doc.Graph();
+    CDataSet &data = doc.DataSet();
     axes.SetXFormat(u"%2.0f"_qs);
     axes.SetYFormat(u"%4.1f"_qs);
     data.m_studentLine = QLineF(1, 2, 9, 6.25);
@@ -234,7 +234,7 @@ void TestGraphDescription::screensWithoutGraph()
     QFETCH(QString, shows);
     CPlotwiseDoc doc;
     doc.EnterScreen(screen);
-    doc.m_graph.SetTitle(u"Spring"_qs);
+    doc.Graph().SetTitle(u"Spring"_qs);
     QCOMPARE(GraphAccessibleName(&doc), u"Graph"_qs);
     QCOMPARE(GraphAccessibleDescription(&doc), description);
     QCOMPARE(ScreenAnnouncement(&doc, u"Title"_qs), u"Title. "_qs + shows);
@@ -247,8 +247,8 @@ void TestGraphDescription::pointsTableTexts()
 {
     CPlotwiseDoc doc;
     doc.EnterScreen(18);
-    CGraphAxes &axes = doc.m_graph;
-    CDataSet &data = doc.m_dataSet;
+    CGraphAxes &axes = doc.Graph();
+    CDataSet &data = doc.DataSet();
     axes.SetXLabel(u" Mass (g) "_qs);
     axes.SetYLabel(QString());
     axes.SetXFormat(u"%2.0f"_qs);

@@ -85,7 +85,7 @@ void TestGraphEdit::tabCyclesAroundTheBoxes()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     Window window(screen);
     QVERIFY(Ready(window));
-    const CGraphAxes &axes = window.doc.m_graph;
+    const CGraphAxes &axes = window.doc.Graph();
     const int ny = axes.m_nYEdits;
     const int nx = axes.m_nXEdits;
     QVERIFY(ny > 1 && nx > 1);

@@ -197,13 +197,13 @@ void TestGraphEditAccelerators::commandRemovesTheBoxesUnderTheKey()
     QTest::keyClicks(window.Top(), u"40"_s);
 
     QTest::keyClick(window.Top(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(window.doc.m_nScreen, next);
+    QCOMPARE(window.doc.CurrentScreen(), next);
     QVERIFY(!old.isNull());
     QVERIFY(!old->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
 
-    const CGraphAxes &axes = window.doc.m_graph;
+    const CGraphAxes &axes = window.doc.Graph();
     if (next == 5) {
         QVERIFY(!axes.HasEditBoxes());
         QVERIFY(!window.view->AxisEditBoxes());

@@ -394,10 +394,10 @@ void TestGraphEditBoxes::viewMakesTheRecordsBoxes()
     CGraphView view(&doc);
     QVERIFY(ShowActive(view));
     doc.EnterScreen(kScalingScreen);
-    QVERIFY(doc.m_graph.HasEditBoxes());
+    QVERIFY(doc.Graph().HasEditBoxes());
     view.OnScreenShown(kScalingScreen);
     QVERIFY(view.AxisEditBoxes());
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     QCOMPARE(int(view.AxisBoxes(Axis::Horizontal).size()), axes.m_nXEdits);
     QCOMPARE(int(view.AxisBoxes(Axis::Vertical).size()), axes.m_nYEdits);
     for (int i = 0; i < axes.m_nXEdits; ++i) {
@@ -428,7 +428,7 @@ void TestGraphEditBoxes::typingGoesIntoTheRecord()
     QVERIFY(ShowActive(view));
     doc.EnterScreen(kScalingScreen);
     view.OnScreenShown(kScalingScreen);
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     QTest::keyClicks(view.AxisBox(Axis::Vertical, 4), u"100"_s);
     QTest::keyClicks(view.AxisBox(Axis::Horizontal, 1), u"2.5"_s);
     QCOMPARE(RecordTexts(axes, Axis::Vertical), u"||||100"_s);
@@ -453,7 +453,7 @@ void TestGraphEditBoxes::newSetMakesNewBoxes()
     const QPointer<QLineEdit> old = view.AxisBox(Axis::Vertical, 4);
     QTest::keyClicks(old.data(), u"100"_s);
     doc.EnterScreen(kScalingScreen);
-    QVERIFY(doc.m_graph.AxisText(Axis::Vertical, 4).isEmpty());
+    QVERIFY(doc.Graph().AxisText(Axis::Vertical, 4).isEmpty());
     view.OnScreenShown(kScalingScreen);
     QLineEdit *top = view.AxisBox(Axis::Vertical, 4);
     QVERIFY(top && top != old.data());
@@ -463,7 +463,7 @@ void TestGraphEditBoxes::newSetMakesNewBoxes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
     QCOMPARE(view.findChildren<QLineEdit *>().size(),
-        qsizetype(doc.m_graph.m_nXEdits + doc.m_graph.m_nYEdits));
+        qsizetype(doc.Graph().m_nXEdits + doc.Graph().m_nYEdits));
 }
 
 void TestGraphEditBoxes::boxesGoWithTheExercise()
@@ -492,15 +492,15 @@ void TestGraphEditBoxes::newBoxesShowTheRecordsTexts()
 {
     CPlotwiseDoc doc;
     doc.EnterScreen(kScalingScreen);
-    doc.m_graph.SetAxisText(Axis::Horizontal, 0, u"0"_s);
-    doc.m_graph.SetAxisText(Axis::Vertical, 4, u"100"_s);
+    doc.Graph().SetAxisText(Axis::Horizontal, 0, u"0"_s);
+    doc.Graph().SetAxisText(Axis::Vertical, 4, u"100"_s);
     CGraphView view(&doc);
     view.resize(400, 300);
     view.LayOutScreen();
     QCOMPARE(view.AxisBox(Axis::Horizontal, 0)->text(), u"0"_s);
     QCOMPARE(view.AxisBox(Axis::Vertical, 4)->text(), u"100"_s);
     QVERIFY(view.AxisBox(Axis::Vertical, 0)->text().isEmpty());
-    QCOMPARE(RecordTexts(doc.m_graph, Axis::Vertical), u"||||100"_s);
+    QCOMPARE(RecordTexts(doc.Graph(), Axis::Vertical), u"||||100"_s);
 }
 
 // The record keeps what was typed even when a box goes before its screen
@@ -515,8 +515,8 @@ void TestGraphEditBoxes::destroyedBoxKeepsItsText()
     QTest::keyClicks(view.AxisBox(Axis::Vertical, 0), u"25"_s);
     delete view.AxisBox(Axis::Vertical, 0);
     QVERIFY(!view.AxisBox(Axis::Vertical, 0));
-    QCOMPARE(view.AxisBoxes(Axis::Vertical).size(), size_t(doc.m_graph.m_nYEdits));
-    QCOMPARE(doc.m_graph.AxisText(Axis::Vertical, 0), u"25"_s);
+    QCOMPARE(view.AxisBoxes(Axis::Vertical).size(), size_t(doc.Graph().m_nYEdits));
+    QCOMPARE(doc.Graph().AxisText(Axis::Vertical, 0), u"25"_s);
     view.LayOutScreen(); // nothing to place there, nothing made again
     QVERIFY(!view.AxisBox(Axis::Vertical, 0));
 }

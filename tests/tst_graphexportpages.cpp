@@ -334,7 +334,7 @@ void TestGraphExportPages::typedScaleReadsAsTyped()
     QFETCH(QStringList, absent);
     Enter(screen);
     // Points that the typed scale fits: a little inside both ends.
-    CDataSet &data = m_doc->m_dataSet;
+    CDataSet &data = m_doc->DataSet();
     const auto inside = [](const QStringList &typed, double t) {
         const double lo = typed.first().toDouble(), hi = typed.last().toDouble();
         return lo + (0.05 + 0.9 * t) * (hi - lo);
@@ -363,7 +363,7 @@ void TestGraphExportPages::typedScaleReadsAsTyped()
         ResultCode::Correct);
     QVERIFY2(student.Messages().isEmpty(), qPrintable(student.Last()));
     Enter(screen + 1);
-    CGraphAxes &axes = m_doc->m_graph;
+    CGraphAxes &axes = m_doc->Graph();
     QVERIFY(!axes.m_bEditMode);
 
     // The pane: exactly the picture of the same graph with "%g" tick values.

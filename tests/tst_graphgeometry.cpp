@@ -148,7 +148,7 @@ void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
     CGraphAxes axes;
     axes.SetXLabel(QString());
     axes.SetYLabel(QString());
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.m_xDivisions = 1;
     axes.m_yDivisions = 2;
     axes.CreateEditBoxes();
@@ -171,10 +171,10 @@ void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
 
     // Edit mode without boxes, and no edit mode, measure as the masks do.
     axes.RemoveEditBoxes();
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     const QSize xGone = MeasureXTickBox(axes, font, surface);
     const QSize yGone = MeasureYTickBox(axes, font, surface);
-    axes.m_bEditMode = 0;
+    axes.m_bEditMode = false;
     QCOMPARE(MeasureXTickBox(axes, font, surface), xGone);
     QCOMPARE(MeasureYTickBox(axes, font, surface), yGone);
     QVERIFY(xGone != box && yGone != box);
@@ -201,7 +201,7 @@ void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
     axes.m_yRange = 100;
     axes.m_xDivisions = 4;
     axes.m_yDivisions = 5;
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.CreateEditBoxes();
     const QSize box = EditBoxSize(EditBoxFont()); // logical pixels of the view
     const int w = box.width();
@@ -235,7 +235,7 @@ void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
     QVERIFY(printed.plot.width() > plot.width() / ratio);
     // Nor does a record without boxes.
     axes.RemoveEditBoxes();
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     const GraphLayout without = LayOutGraph(axes, surface, image.size());
     QVERIFY(without.xBoxTopLeft.isEmpty() && without.yBoxTopLeft.isEmpty());
 }
@@ -248,7 +248,7 @@ void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
     axes.SetXLabel(QStringLiteral("Time (min)"));
     axes.m_xRange = 10;
     axes.m_yRange = 100;
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.m_xDivisions = axes.m_yDivisions = 4;
     axes.CreateEditBoxes();
     axes.SetAxisText(Axis::Vertical, 4, QStringLiteral("100"));
@@ -270,7 +270,7 @@ void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
     QCOMPARE(axes.m_nEditBoxSet, set);
     QCOMPARE(axes.m_title, QStringLiteral("Heating curve of water"));
     QCOMPARE(axes.m_xRange, 10.0);
-    QCOMPARE(axes.m_bEditMode, 1);
+    QCOMPARE(axes.m_bEditMode, true);
     // A layout worked out again for the same surface is the same.
     const GraphLayout again = LayOutGraph(axes, surface, image.size());
     QCOMPARE(again.plot, onScreen.plot);

@@ -230,7 +230,7 @@ void TestGraphPainting::editModePlacesTheBoxesInsteadOfValues()
     SetUpAxes(axes, 4, 2, 4, 2);
     axes.SetXLabel(QString());
     axes.SetYLabel(QString());
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.CreateEditBoxes();
     const QFont font = EditBoxFont();
     const QSize size = EditBoxSize(font);
@@ -285,7 +285,7 @@ void TestGraphPainting::paperIsBlackOnWhiteWithPensFromTheMillimetre()
     SetUpAxes(axes, 4, 1, 4, 1);
     CDataSet data;
     SetUpData(data, { QPointF(3, 80), QPointF(6, 10) });
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowCorrectLine = true;
     data.m_correctLine = QLineF(0, 90, 10, 90);
     QImage page = Image(QSize(920, 1150), Qt::white, 23000);
     {
@@ -365,7 +365,7 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
     SetUpAxes(axes, 4, 5, 4, 5);
     CDataSet data;
     SetUpData(data, { QPointF(2, 30), QPointF(5, 50), QPointF(8, 20) });
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {

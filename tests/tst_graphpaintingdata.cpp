@@ -31,8 +31,8 @@ void TestGraphPaintingData::markersHandlesAndLinesWhereThePointsAre()
     axes.m_backColor = QColor(0, 0, 0);
     CDataSet data;
     SetUpData(data, { QPointF(5, 70), QPointF(8, 20) });
-    data.m_bShowDifferentials = 0;
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowDifferentials = false;
+    data.m_bShowCorrectLine = true;
     data.m_correctLine = QLineF(2, 90, 8, 90);
     const QSize client(640, 480);
     QImage image = Image(client);
@@ -113,7 +113,7 @@ void TestGraphPaintingData::differentialsRunFromTheMarkerRimToTheLine()
 
     // A vertical student's line has no differentials.
     data.m_studentLine = QLineF(5, 10, 5, 90);
-    data.m_bShowStudentLine = 0;
+    data.m_bShowStudentLine = false;
     QImage vertical = Image(client);
     {
         CExactPainter surface(&vertical);
@@ -156,7 +156,7 @@ void TestGraphPaintingData::drawingTheMovingPartsTwiceRestoresThePicture()
         { QPointF(1, 20), QPointF(2, 35), QPointF(3, 38), QPointF(4, 55), QPointF(5, 41),
             QPointF(6, 70), QPointF(7, 66), QPointF(8, 80), QPointF(9, 95) });
     data.m_studentLine = QLineF(0.5, 10, 9.5, 88);
-    data.m_bShowSavedLine = 1;
+    data.m_bShowSavedLine = true;
     data.m_savedLine = QLineF(0, 5, 10, 90);
     const QSize client(800, 600);
     QImage image = Image(client);

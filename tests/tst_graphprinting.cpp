@@ -34,7 +34,7 @@ QRect ExpectedPlot(const CGraphAxes &axes, const QPrinter &printer, int *scale)
     extents.yLabelHeight = surface.TextSize(font, axes.m_yLabel).height();
     extents.xTickBox = MeasureXTickBox(axes, font, surface);
     extents.yTickBox = MeasureYTickBox(axes, font, surface);
-    extents.editMode = axes.m_bEditMode != 0;
+    extents.editMode = axes.m_bEditMode;
     if (extents.editMode) {
         const QSize letter = EditCharSize(EditBoxFont());
         extents.editCharWidth = surface.ScalePixels(letter.width());
@@ -119,7 +119,7 @@ void TestGraphPrinting::enabling()
     if (screen < kScreenCount)
         m_doc->EnterScreen(screen);
     else
-        m_doc->m_nScreen = screen; // no screen there: nothing to print
+        m_doc->SetCurrentScreen(screen); // no screen there: nothing to print
     // A graph prints, and so does a lesson end's summary.
     const bool lessonEnd = screen < kScreenCount && Screen(screen).kind == ScreenKind::LessonEnd;
     const bool graph = screen < kScreenCount && ShowsGraph(screen);
@@ -144,7 +144,7 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled()
     QFETCH(int, screen);
     QFETCH(bool, printer);
     m_doc->EnterScreen(std::min(screen, kScreenCount - 1));
-    m_doc->m_nScreen = screen;
+    m_doc->SetCurrentScreen(screen);
     m_session->SetPrinterAvailable(printer);
     const QString path = UsePdfPrinter(QStringLiteral("disabled.pdf"));
     // No dialog may come up: any that does is closed and counted.
@@ -221,7 +221,7 @@ void TestGraphPrinting::printsOnePageBlackOnWhite()
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrinter &printer = AppPrinter();
     int scale = 0;
-    const QRect plot = ExpectedPlot(m_doc->m_graph, printer, &scale);
+    const QRect plot = ExpectedPlot(m_doc->Graph(), printer, &scale);
     QVERIFY(scale >= 10); // A4 at 1200 dpi over a 700 x 520 pane
 
     PrintLessonGraphDirect(*m_view);
@@ -277,7 +277,7 @@ void TestGraphPrinting::editModePageHasNoValues()
     // Screen 4 asks for the scale in edit boxes: the page shows the axes
     // without values, and the boxes stay where the screen put them.
     Enter(4);
-    QVERIFY(m_doc->m_graph.m_bEditMode);
+    QVERIFY(m_doc->Graph().m_bEditMode);
     for (const auto &box : m_view->AxisBoxes(Axis::Horizontal))
         box->setText(QStringLiteral("88"));
     const LessonState before = Snapshot(*m_doc, *m_view);
@@ -308,13 +308,13 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
     // handles. On paper the frame pen is 0.2 mm, and a handle is a white
     // square 2 mm across framed by a 0.3 mm pen (whole page pixels, truncated).
     Enter(40);
-    const CDataSet &data = m_doc->m_dataSet;
+    const CDataSet &data = m_doc->DataSet();
     QVERIFY(data.m_bShowStudentLine);
     QCOMPARE(data.m_studentLine.y1(), data.m_studentLine.y2());
     const QString path = UsePdfPrinter(QStringLiteral("millimetres.pdf"));
     QPrinter &printer = AppPrinter();
     int scale = 0;
-    const QRect plot = ExpectedPlot(m_doc->m_graph, printer, &scale);
+    const QRect plot = ExpectedPlot(m_doc->Graph(), printer, &scale);
     const int p = printer.height() / printer.heightMM(); // page pixels per millimetre
     QVERIFY(p > 40);
     PrintLessonGraphDirect(*m_view);
@@ -347,7 +347,7 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
 
     // The start handle: up from its centre, past the line, white inside, then
     // the top of its frame 1 mm above the centre.
-    const CGraphAxes &axes = m_doc->m_graph;
+    const CGraphAxes &axes = m_doc->Graph();
     const QPointF start = data.m_studentLine.p1();
     const double cx = plot.left() + plot.width() / axes.m_xRange * (start.x() - axes.m_xMin);
     const double cy

@@ -99,7 +99,7 @@ void TestGraphScreens::everyScreen()
 {
     QFETCH(int, screen);
     m_doc->EnterScreen(screen);
-    QCOMPARE(m_doc->m_nScreen, screen);
+    QCOMPARE(m_doc->CurrentScreen(), screen);
     m_view->OnScreenShown(screen);
     const QImage grabbed = m_view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage &picture = m_view->Picture();
@@ -121,8 +121,8 @@ void TestGraphScreens::everyScreen()
         return;
     }
 
-    const CGraphAxes &axes = m_doc->m_graph;
-    const CDataSet &data = m_doc->m_dataSet;
+    const CGraphAxes &axes = m_doc->Graph();
+    const CDataSet &data = m_doc->DataSet();
     // The layout the pane drew with.
     const GraphLayout &layout = m_view->Layout();
     const int l = layout.plot.left(), t = layout.plot.top();
@@ -177,7 +177,7 @@ void TestGraphScreens::everyScreen()
         QVERIFY(CountColour(picture, frame, QRect(0, t, l - 1, layout.plot.height())) > 20);
     }
     if (data.m_bShowSumOfDifferentials) {
-        QVERIFY(m_view->m_strSumDrawn.startsWith(QStringLiteral("Mean squared residual = ")));
+        QVERIFY(m_view->SumDrawn().startsWith(QStringLiteral("Mean squared residual = ")));
         const QPoint anchor = ValueToPixel(
             axes, layout, axes.m_xMin + 0.08 * axes.m_xRange, axes.m_yMin + 0.94 * axes.m_yRange);
         QVERIFY(CountColour(picture, kWhite, QRect(anchor, QSize(200, 20))) > 100);
@@ -252,11 +252,11 @@ void TestGraphScreens::lessonEndSummarisesTheRecord()
 {
     QFETCH(bool, kept);
     CProgress progress;
-    m_doc->m_pProgress = kept ? &progress : nullptr;
+    m_doc->SetProgress(kept ? &progress : nullptr);
     auto forget = qScopeGuard([this] {
-        m_doc->m_pProgress = nullptr;
-        for (ScreenRecord &record : m_doc->m_screens)
-            record.m_bCompleted = 0;
+        m_doc->SetProgress(nullptr);
+        for (ScreenRecord &record : m_doc->Screens())
+            record.m_bCompleted = false;
     });
     progress.NoteAttempt(18, false);
     progress.NoteAttempt(18, true);

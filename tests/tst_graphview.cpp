@@ -62,7 +62,7 @@ std::pair<QImage, GraphLayout> FreshPaint(const CGraphView &view, const CPlotwis
     GraphLayout layout;
     {
         CExactPainter surface(&image);
-        layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, image.size());
+        layout = DrawGraphScreen(surface, doc.Graph(), doc.DataSet(), image.size());
     }
     return { image, layout };
 }
@@ -79,7 +79,7 @@ QList<QPoint> BoxPlaces(const CGraphView &view, Axis axis)
 // A graph of the kind a line-fitting screen shows.
 void SetUpGraph(CPlotwiseDoc &doc)
 {
-    CGraphAxes &axes = doc.m_graph;
+    CGraphAxes &axes = doc.Graph();
     axes.ResetForScreen();
     axes.SetTitle(QStringLiteral("Hubble's law"));
     axes.SetXLabel(QStringLiteral("Distance (Mpc)"));
@@ -90,15 +90,15 @@ void SetUpGraph(CPlotwiseDoc &doc)
     axes.m_yRange = 40000;
     axes.SetXFormat(QStringLiteral("%3.0f"));
     axes.SetYFormat(QStringLiteral("%5.0f"));
-    CDataSet &data = doc.m_dataSet;
+    CDataSet &data = doc.DataSet();
     data.Reset();
     data.m_points.points = QList<QPointF>(5);
     for (int i = 0; i < 5; ++i)
         data.m_points.points[i] = QPointF(80.0 * (i + 1), 6500.0 * (i + 1));
     data.m_studentLine = QLineF(20, 5000, 480, 5000);
-    data.m_bShowStudentLine = 1;
-    data.m_bShowDifferentials = 1;
-    data.m_bFitLine = 1;
+    data.m_bShowStudentLine = true;
+    data.m_bShowDifferentials = true;
+    data.m_bFitLine = true;
 }
 
 } // namespace
@@ -155,7 +155,7 @@ void TestGraphView::bannersShowTheirWords()
 {
     QFETCH(int, screen);
     CPlotwiseDoc doc;
-    doc.m_nScreen = screen;
+    doc.SetCurrentScreen(screen);
     CGraphView view(&doc);
     view.resize(640, 480);
     const QImage image = Grab(view);
@@ -179,7 +179,7 @@ void TestGraphView::lessonEndsShowABlackPane()
     CGraphView view(&doc);
     view.resize(500, 400);
     for (int screen : { 11, 20, 31, 44 }) {
-        doc.m_nScreen = screen;
+        doc.SetCurrentScreen(screen);
         QVERIFY(AllBlack(Grab(view)));
     }
 }
@@ -188,7 +188,7 @@ void TestGraphView::graphScreenShowsTheGraph()
 {
     CPlotwiseDoc doc;
     SetUpGraph(doc);
-    doc.m_nScreen = 17;
+    doc.SetCurrentScreen(17);
     CGraphView view(&doc);
     view.resize(700, 500);
     const QImage image = Grab(view);
@@ -198,7 +198,7 @@ void TestGraphView::graphScreenShowsTheGraph()
     GraphLayout layout;
     {
         CExactPainter surface(&expected);
-        layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, QSize(700, 500));
+        layout = DrawGraphScreen(surface, doc.Graph(), doc.DataSet(), QSize(700, 500));
     }
     QCOMPARE(image, expected);
     // The view keeps the layout it drew with: the one the surface gives.
@@ -206,7 +206,7 @@ void TestGraphView::graphScreenShowsTheGraph()
     QCOMPARE(view.Layout().xTickBox, layout.xTickBox);
     QCOMPARE(view.Layout().yTickBox, layout.yTickBox);
     QCOMPARE(view.Layout().printScale, 1.0);
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     QVERIFY(layout.plot.width() > 500 && layout.plot.height() > 350);
     QCOMPARE(image.pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 255, 255));
     const QPoint point = ValueToPixel(axes, layout, 160, 13000);
@@ -220,7 +220,7 @@ void TestGraphView::nothingToDrawLeavesThePaneBlack()
     CGraphView view(&doc);
     view.resize(300, 200);
     for (int screen : { 46, -1, 1000 }) {
-        doc.m_nScreen = screen;
+        doc.SetCurrentScreen(screen);
         QVERIFY(AllBlack(Grab(view)));
     }
     CGraphView withoutDocument(nullptr);
@@ -232,7 +232,7 @@ void TestGraphView::pageOfAViewWithoutAreaStaysBlank()
 {
     CPlotwiseDoc doc;
     SetUpGraph(doc);
-    doc.m_nScreen = 5;
+    doc.SetCurrentScreen(5);
     CGraphView view(&doc);
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
@@ -266,7 +266,7 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
 {
     CPlotwiseDoc doc;
     SetUpGraph(doc);
-    doc.m_nScreen = 37;
+    doc.SetCurrentScreen(37);
     CGraphView view(&doc);
     view.resize(640, 480);
     view.show();
@@ -279,20 +279,20 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // A drag step: erase the line and differentials, move the line, draw
     // them again. The record changes meanwhile in a way a full paint would
     // show (a red frame); the overlay must not show it.
-    doc.m_graph.m_frameColor = QColor(255, 0, 0);
+    doc.Graph().m_frameColor = QColor(255, 0, 0);
     {
         CExactPainter overlay = view.BeginOverlay();
-        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
-        DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
-        doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 35000);
-        DrawDifferentials(overlay, doc.m_graph, layout, doc.m_dataSet);
-        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.Graph(), layout, doc.DataSet());
+        DrawDifferentials(overlay, doc.Graph(), layout, doc.DataSet());
+        doc.DataSet().m_studentLine = QLineF(20, 5000, 480, 35000);
+        DrawDifferentials(overlay, doc.Graph(), layout, doc.DataSet());
+        DrawStudentLine(overlay, doc.Graph(), layout, doc.DataSet());
     }
     view.EndOverlay();
     const QImage shown = OnScreen(view);
     QCOMPARE(shown, view.Picture());
     QVERIFY(shown != painted);
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     QCOMPARE(shown.pixel(layout.plot.left(), layout.plot.top() + 3), qRgb(255, 255, 255));
     const QPoint moved = ValueToPixel(axes, layout, 250, 20000); // the new line's middle handle
     QCOMPARE(shown.pixel(moved.x() - 4, moved.y() - 4), qRgb(255, 255, 255));
@@ -303,9 +303,9 @@ void TestGraphView::overlayIsShownWithoutRepaintingTheGraph()
     // handle is erased in the picture but still shows outside that part.
     {
         CExactPainter overlay = view.BeginOverlay();
-        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
-        doc.m_dataSet.m_studentLine = QLineF(20, 5000, 480, 5000);
-        DrawStudentLine(overlay, doc.m_graph, layout, doc.m_dataSet);
+        DrawStudentLine(overlay, doc.Graph(), layout, doc.DataSet());
+        doc.DataSet().m_studentLine = QLineF(20, 5000, 480, 5000);
+        DrawStudentLine(overlay, doc.Graph(), layout, doc.DataSet());
     }
     view.EndOverlay(QRect(old - QPoint(10, 10), QSize(21, 21)));
     const QImage part = OnScreen(view);
@@ -338,7 +338,7 @@ void TestGraphView::shownScreenIsLaidOutBeforeItsPaint()
     // already.
     QCOMPARE(BoxPlaces(view, Axis::Vertical), view.Layout().yBoxTopLeft);
     QCOMPARE(BoxPlaces(view, Axis::Horizontal), view.Layout().xBoxTopLeft);
-    QCOMPARE(view.Layout().yBoxTopLeft.size(), doc.m_graph.m_nYEdits);
+    QCOMPARE(view.Layout().yBoxTopLeft.size(), doc.Graph().m_nYEdits);
     QVERIFY(view.Layout().plot != lineScreenPlot);
     // The paint then draws with that layout, the same as a fresh one.
     view.repaint();
@@ -395,7 +395,7 @@ void TestGraphView::documentChangedUntoldIsLaidOutBeforeItIsDrawn()
     QCoreApplication::processEvents();
     QCOMPARE(BoxPlaces(view, Axis::Horizontal), view.Layout().xBoxTopLeft);
     QCOMPARE(BoxPlaces(view, Axis::Vertical), view.Layout().yBoxTopLeft);
-    QCOMPARE(view.Layout().xBoxTopLeft.size(), doc.m_graph.m_nXEdits);
+    QCOMPARE(view.Layout().xBoxTopLeft.size(), doc.Graph().m_nXEdits);
 
     // Back to a screen without boxes, untold: the boxes go once the paint
     // is over, hidden at once and deleted later.

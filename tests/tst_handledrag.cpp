@@ -101,19 +101,19 @@ void TestHandleDrag::pressGrabsAHandle()
     const QImage picture = pane.view.Picture().copy();
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre + offset);
-    QCOMPARE(pane.view.m_bDragging, grabbed);
-    QCOMPARE(pane.view.m_nDragHandle, grabbed ? handle : -1);
+    QCOMPARE(pane.view.Dragging(), grabbed);
+    QCOMPARE(pane.view.DragHandle(), grabbed ? handle : -1);
     if (grabbed) {
         // The drag starts from the handle's own centre, not the pressed pixel.
-        QCOMPARE(pane.view.m_ptLast, centre);
+        QCOMPARE(pane.view.LastDragPixel(), centre);
     }
     // A press alone moves nothing.
     QVERIFY(SameLine(pane.Line(), before));
     QCOMPARE(pane.view.Picture(), picture);
 
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, centre + offset);
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
 }
 
 void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle_data()
@@ -151,8 +151,8 @@ void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle()
     QCOMPARE(pane.Handle(kMiddle), start + QPoint(length / 2, 0));
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start + pressFromStart);
-    QCOMPARE(pane.view.m_nDragHandle, handle);
-    QCOMPARE(pane.view.m_bDragging, handle >= 0);
+    QCOMPARE(pane.view.DragHandle(), handle);
+    QCOMPARE(pane.view.Dragging(), handle >= 0);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + pressFromStart);
 }
 
@@ -163,24 +163,24 @@ void TestHandleDrag::nothingToGrabWithoutALineToFit()
     Pane pane(18);
     QVERIFY(Ready(pane));
     const QPoint start = pane.Handle(kStart);
-    pane.Data().m_bFitLine = 0;
+    pane.Data().m_bFitLine = false;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
-    QVERIFY(!pane.view.m_bDragging);
+    QVERIFY(!pane.view.Dragging());
     QTest::mouseMove(&pane.view, start + QPoint(30, -30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, -30));
     QCOMPARE(pane.Handle(kStart), start);
 
-    pane.Data().m_bFitLine = 1;
-    pane.Data().m_bShowStudentLine = 0;
+    pane.Data().m_bFitLine = true;
+    pane.Data().m_bShowStudentLine = false;
     pane.view.repaint();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
-    QVERIFY(pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, kStart);
+    QVERIFY(pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), kStart);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
 
     // Only the left button grabs.
     QTest::mousePress(&pane.view, Qt::RightButton, Qt::NoModifier, start);
-    QVERIFY(!pane.view.m_bDragging);
+    QVERIFY(!pane.view.Dragging());
     QTest::mouseRelease(&pane.view, Qt::RightButton, Qt::NoModifier, start);
 }
 
@@ -220,7 +220,7 @@ void TestHandleDrag::dragSteps()
     const QPoint centre = pane.Handle(handle);
     const QLineF original = pane.Line();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
 
     QPoint last = centre;
     for (const QPoint &step : steps) {
@@ -228,8 +228,8 @@ void TestHandleDrag::dragSteps()
         QVERIFY(pane.Plot().contains(to));
         const QLineF before = pane.Line();
         QTest::mouseMove(&pane.view, to);
-        QCOMPARE(pane.view.m_ptCurrent, to);
-        QCOMPARE(pane.view.m_ptLast, to);
+        QCOMPARE(pane.view.CurrentDragPixel(), to);
+        QCOMPARE(pane.view.LastDragPixel(), to);
         const QPointF value = PixelToValue(pane.Axes(), layout, to.x(), to.y());
         switch (handle) {
         case kStart:
@@ -262,7 +262,7 @@ void TestHandleDrag::dragSteps()
         last = to;
     }
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, last);
-    QVERIFY(!pane.view.m_bDragging);
+    QVERIFY(!pane.view.Dragging());
     // The release neither grades nor repaints: the last step's picture stands.
     const QImage afterRelease = pane.view.Picture().copy();
     pane.view.repaint();
@@ -300,7 +300,7 @@ void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd()
     const QPoint to(x, pane.Handle(handle).y() + dy);
     QTest::mouseMove(&pane.view, to);
     const int held = handle == kStart ? otherEnd.x() - 1 : otherEnd.x() + 1;
-    QCOMPARE(pane.view.m_ptLast, QPoint(held, to.y()));
+    QCOMPARE(pane.view.LastDragPixel(), QPoint(held, to.y()));
     QCOMPARE(pane.Handle(handle), QPoint(held, to.y()));
     QCOMPARE(pane.Handle(other), otherEnd);
     // Never vertical, never turned round.
@@ -336,8 +336,8 @@ void TestHandleDrag::middleHandleShiftsTheLine()
     const QLineF original = pane.Line();
     const QPoint pressed = centre + QPoint(6, -5);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, pressed);
-    QCOMPARE(pane.view.m_nDragHandle, kMiddle);
-    QCOMPARE(pane.view.m_ptLast, centre);
+    QCOMPARE(pane.view.DragHandle(), kMiddle);
+    QCOMPARE(pane.view.LastDragPixel(), centre);
     QTest::mouseMove(&pane.view, pressed);
     const CGraphAxes &axes = pane.Axes();
     const double dx = axes.m_xRange / layout.plot.width() * 6;
@@ -401,7 +401,7 @@ void TestHandleDrag::lineAboveEveryPointRefused()
     for (const auto &[handle, target] : { std::pair { kStart, start }, std::pair { kEnd, end } }) {
         const QPoint from = pane.Handle(handle);
         QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         QTest::mouseMove(&pane.view, (from + target) / 2);
         QTest::mouseMove(&pane.view, target);
         QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, target);
@@ -425,7 +425,7 @@ void TestHandleDrag::lineAboveEveryPointRefused()
     QVERIFY2(student.Last().contains(QStringLiteral(
                  "Your line lies above most of the points: move it down with the middle handle.")),
         qPrintable(student.Last()));
-    QCOMPARE(pane.doc.m_nScreen, screen);
+    QCOMPARE(pane.doc.CurrentScreen(), screen);
 }
 
 QTEST_MAIN(TestHandleDrag)

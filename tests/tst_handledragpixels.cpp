@@ -23,7 +23,6 @@ private slots:
 void TestHandleDragPixels::shorterSumTextLeavesNothingBehind()
 {
     Pane pane(38);
-    const GraphLayout &layout = pane.Layout();
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
     const double x0 = axes.m_xMin;
@@ -39,12 +38,8 @@ void TestHandleDragPixels::shorterSumTextLeavesNothingBehind()
     const QLineF onThePoints(x0 + 0.02 * w, y, x0 + 0.9 * w, y);
     QStringList texts;
     for (const QLineF &line : { tilted, onThePoints, tilted, onThePoints }) {
-        {
-            platform::CExactPainter overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
-        }
-        pane.view.EndOverlay();
-        texts.append(pane.view.m_strSumDrawn);
+        pane.view.ShowDraggedLine(line);
+        texts.append(pane.view.SumDrawn());
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
@@ -81,7 +76,7 @@ void TestHandleDragPixels::dragAfterAPageWasLaidOut()
     }
     QCOMPARE(pane.Plot(), screenPlot);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
-    QCOMPARE(pane.view.m_nDragHandle, kEnd);
+    QCOMPARE(pane.view.DragHandle(), kEnd);
     QCOMPARE(pane.Plot(), screenPlot);
     QTest::mouseMove(&pane.view, end + QPoint(-30, -60));
     QCOMPARE(pane.Handle(kEnd), end + QPoint(-30, -60));
@@ -127,7 +122,6 @@ void TestHandleDragPixels::redrawEqualsAFullPaint()
     QFETCH(bool, differentials);
     QFETCH(bool, sum);
     Pane pane(screen);
-    const GraphLayout &layout = pane.Layout();
     CDataSet &data = pane.Data();
     data.m_bShowCorrectLine = correctLine;
     data.m_bShowSavedLine = savedLine;
@@ -151,11 +145,7 @@ void TestHandleDragPixels::redrawEqualsAFullPaint()
         QLineF(x0 + 0.1 * w, y0 + 0.5 * h, x0 + 0.9 * w, y0 + 0.5 * h),
     };
     for (const QLineF &line : lines) {
-        {
-            platform::CExactPainter overlay = pane.view.BeginOverlay();
-            RedrawDraggedLine(overlay, axes, layout, data, line, pane.view.m_strSumDrawn);
-        }
-        pane.view.EndOverlay();
+        pane.view.ShowDraggedLine(line);
         QVERIFY(SameLine(data.m_studentLine, line));
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())

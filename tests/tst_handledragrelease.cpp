@@ -59,10 +59,10 @@ void TestHandleDragRelease::lineFreezesOutsideThePlot()
     else
         outside = QPoint(pane.view.width() + 30, pane.view.height() + 30);
     QTest::mouseMove(&pane.view, outside);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     QVERIFY(SameLine(pane.Line(), accepted));
     QCOMPARE(pane.view.Picture(), picture);
-    QCOMPARE(pane.view.m_ptLast, inside);
+    QCOMPARE(pane.view.LastDragPixel(), inside);
 
     // Back inside, the drag goes on from the last accepted step.
     const QPoint back = inside + QPoint(handle == kStart ? -20 : 20, 15);
@@ -101,7 +101,7 @@ void TestHandleDragRelease::endDraggedOutByTheMiddleCanBeGrabbedAgain()
     CheckPictureIsFullPaint(pane);
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, outStart);
-    QCOMPARE(pane.view.m_nDragHandle, kStart);
+    QCOMPARE(pane.view.DragHandle(), kStart);
     const QLineF before = pane.Line();
     QTest::mouseMove(&pane.view, outStart + QPoint(0, -20));
     QVERIFY(SameLine(pane.Line(), before));
@@ -118,8 +118,8 @@ void TestHandleDragRelease::releaseEndsTheDragAtAnyTime()
     QVERIFY(Ready(pane));
     // A release without a drag is harmless.
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
 
     // Outside the plot area, mid-drag: the line stays where the last step put it.
     const QPoint end = pane.Handle(kEnd);
@@ -127,8 +127,8 @@ void TestHandleDragRelease::releaseEndsTheDragAtAnyTime()
     QTest::mouseMove(&pane.view, end + QPoint(-20, -100));
     const QLineF placed = pane.Line();
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
     QVERIFY(SameLine(pane.Line(), placed));
     // Moves after the release do nothing.
     QTest::mouseMove(&pane.view, end + QPoint(-40, -150));
@@ -145,15 +145,15 @@ void TestHandleDragRelease::lostReleaseEndsTheDrag()
     QVERIFY(Ready(pane));
     const QPoint end = pane.Handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     const QLineF before = pane.Line();
     const QImage picture = pane.view.Picture().copy();
 
     const QPoint elsewhere = end + QPoint(-100, -100);
     QVERIFY(IsInPlot(layout, elsewhere.x(), elsewhere.y()));
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, elsewhere);
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
     QTest::mouseMove(&pane.view, elsewhere + QPoint(20, 20));
     QVERIFY(SameLine(pane.Line(), before));
     QCOMPARE(pane.view.Picture(), picture);
@@ -181,22 +181,22 @@ void TestHandleDragRelease::mouseStaysWithTheViewWhileHeld()
     QVERIFY(window);
     QSignalSpy clicked(button, &QPushButton::clicked);
 
-    const QPoint end = HandlePixel(doc.m_graph, view->Layout(), doc.m_dataSet, kEnd);
+    const QPoint end = HandlePixel(doc.Graph(), view->Layout(), doc.DataSet(), kEnd);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, view->mapTo(&frame, end));
-    QVERIFY(view->m_bDragging);
+    QVERIFY(view->Dragging());
     const QPoint inside = end + QPoint(-20, -30);
     QTest::mouseMove(window, view->mapTo(&frame, inside));
-    QCOMPARE(HandlePixel(doc.m_graph, view->Layout(), doc.m_dataSet, kEnd), inside);
-    const QLineF placed = doc.m_dataSet.m_studentLine;
+    QCOMPARE(HandlePixel(doc.Graph(), view->Layout(), doc.DataSet(), kEnd), inside);
+    const QLineF placed = doc.DataSet().m_studentLine;
     const QPoint overButton = button->mapTo(&frame, button->rect().center());
     QTest::mouseMove(window, overButton);
-    QVERIFY(view->m_bDragging);
-    QVERIFY(SameLine(doc.m_dataSet.m_studentLine, placed));
+    QVERIFY(view->Dragging());
+    QVERIFY(SameLine(doc.DataSet().m_studentLine, placed));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, overButton);
-    QVERIFY(!view->m_bDragging);
-    QCOMPARE(view->m_nDragHandle, -1);
+    QVERIFY(!view->Dragging());
+    QCOMPARE(view->DragHandle(), -1);
     QCOMPARE(clicked.count(), 0);
-    QVERIFY(SameLine(doc.m_dataSet.m_studentLine, placed));
+    QVERIFY(SameLine(doc.DataSet().m_studentLine, placed));
 }
 
 // Keypad plus while the button is held enters another screen and paints it
@@ -214,7 +214,7 @@ void TestHandleDragRelease::screenEnteredDuringADrag()
     pane.view.repaint();
     const QPoint to = pane.Handle(kEnd) + QPoint(-30, -50);
     QTest::mouseMove(&pane.view, to);
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     QCOMPARE(pane.Handle(kEnd), to);
     CheckPictureIsFullPaint(pane);
 
@@ -224,8 +224,8 @@ void TestHandleDragRelease::screenEnteredDuringADrag()
     const QLineF line = pane.Line();
     const QImage picture = pane.view.Picture().copy();
     QTest::mouseMove(&pane.view, to + QPoint(5, 5));
-    QVERIFY(!pane.view.m_bDragging);
-    QCOMPARE(pane.view.m_nDragHandle, -1);
+    QVERIFY(!pane.view.Dragging());
+    QCOMPARE(pane.view.DragHandle(), -1);
     QVERIFY(SameLine(pane.Line(), line));
     QCOMPARE(pane.view.Picture(), picture);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to + QPoint(5, 5));

@@ -38,22 +38,22 @@ void TestHandleKeys::spaceStepsThroughTheHandles()
     EnterScreen(run, 38);
     FocusGraphPane(run);
     CGraphView &view = run.Graph();
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
     const QList<int> forward { kMiddleHandle, kEndHandle, kStartHandle, kMiddleHandle };
     for (int handle : forward) {
         Press(Qt::Key_Space);
-        QCOMPARE(view.m_nChosenHandle, handle);
+        QCOMPARE(view.ChosenHandle(), handle);
     }
     Press(Qt::Key_Space, Qt::ShiftModifier);
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
     Press(Qt::Key_Space, Qt::ShiftModifier);
-    QCOMPARE(view.m_nChosenHandle, kEndHandle);
+    QCOMPARE(view.ChosenHandle(), kEndHandle);
     Press(Qt::Key_1);
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
     Press(Qt::Key_3);
-    QCOMPARE(view.m_nChosenHandle, kEndHandle);
+    QCOMPARE(view.ChosenHandle(), kEndHandle);
     Press(Qt::Key_2);
-    QCOMPARE(view.m_nChosenHandle, kMiddleHandle);
+    QCOMPARE(view.ChosenHandle(), kMiddleHandle);
 
     // The arrows move the chosen handle only: here the end, by one and ten
     // logical pixels.
@@ -80,9 +80,9 @@ void TestHandleKeys::spaceStepsThroughTheHandles()
     // A new screen starts at the start handle; the same screen keeps it.
     Press(Qt::Key_3);
     EnterScreen(run, 38);
-    QCOMPARE(view.m_nChosenHandle, kEndHandle);
+    QCOMPARE(view.ChosenHandle(), kEndHandle);
     EnterScreen(run, 39);
-    QCOMPARE(view.m_nChosenHandle, kStartHandle);
+    QCOMPARE(view.ChosenHandle(), kStartHandle);
 }
 
 void TestHandleKeys::anArrowMovesOneLogicalPixel_data()
@@ -113,9 +113,9 @@ void TestHandleKeys::anArrowMovesOneLogicalPixel()
     FocusGraphPane(run);
     // The line across the middle of the plot, with room for two Shift
     // steps each way around its end.
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     const double midY = axes.m_yMin + axes.m_yRange / 2;
-    run.Doc().m_dataSet.m_studentLine
+    run.Doc().DataSet().m_studentLine
         = QLineF(axes.m_xMin + axes.m_xRange * 0.3, midY, axes.m_xMin + axes.m_xRange * 0.7, midY);
     run.Graph().repaint();
     Choose(run, kEndHandle, false);
@@ -161,9 +161,9 @@ void TestHandleKeys::endHandlesStopOnePixelFromTheOtherEnd()
     PressTimes(towards, distance / steps.ten + 3, Qt::ShiftModifier);
     const int held = fixed.x() + (handle == kStartHandle ? -1 : 1);
     QCOMPARE(Handle(run, handle), QPoint(held, moving.y()));
-    const QLineF line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().DataSet().m_studentLine;
     PressTimes(towards, 3);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, line));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, line));
     QCOMPARE(Handle(run, other), fixed);
     // Up and down still work at the clamp; back away works too.
     Press(Qt::Key_Up);
@@ -233,15 +233,15 @@ void TestHandleKeys::handlesFreezeAtThePlotEdges()
     const QPoint shortOfEdge = Handle(run, handle);
     // The middle's pixel is truncated anew: one either way.
     QVERIFY(std::abs((shortOfEdge - edge).manhattanLength() - shortBy - leftOver) <= 1);
-    const QLineF before = run.Doc().m_dataSet.m_studentLine;
+    const QLineF before = run.Doc().DataSet().m_studentLine;
     Press(key, Qt::ShiftModifier);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, before));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, before));
     // Single steps go up to the edge and stop there.
     PressTimes(key, 8);
     QVERIFY(std::abs((Handle(run, handle) - edge).manhattanLength() - leftOver) <= 1);
-    const QLineF atEdge = run.Doc().m_dataSet.m_studentLine;
+    const QLineF atEdge = run.Doc().DataSet().m_studentLine;
     PressTimes(key, 3);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, atEdge));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, atEdge));
     if (handle != kMiddleHandle)
         QCOMPARE((Handle(run, handle) - edge).manhattanLength(), leftOver);
     CheckPictureIsFullPaint(run.Graph());
@@ -262,10 +262,10 @@ void TestHandleKeys::endOutsideThePlotStaysUntilTheMiddleBringsItBack()
     PressMove(run, toRight - 2, 0);
     QVERIFY(!plot.contains(Handle(run, kEndHandle)));
     Choose(run, kEndHandle, false);
-    const QLineF out = run.Doc().m_dataSet.m_studentLine;
+    const QLineF out = run.Doc().DataSet().m_studentLine;
     for (Qt::Key key : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right })
         Press(key);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, out));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, out));
     Choose(run, kMiddleHandle, false);
     PressMove(run, -(toRight - 2), 0);
     QVERIFY(plot.contains(Handle(run, kEndHandle)));
@@ -285,12 +285,12 @@ void TestHandleKeys::keysLeaveLinelessScreensAlone()
     EnterScreen(run, 17);
     run.Graph().setFocus();
     const QImage before = run.Graph().Picture().copy();
-    const QLineF line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().DataSet().m_studentLine;
     for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up })
         Press(key);
     run.Graph().repaint();
     QCOMPARE(run.Screen(), 17);
-    QVERIFY(SameLine(run.Doc().m_dataSet.m_studentLine, line));
+    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, line));
     QCOMPARE(run.Graph().Picture(), before);
     QVERIFY(!run.Graph().FocusMarksShown());
     QCOMPARE(DifferingPixels(OnPane(run.Graph()), run.Graph().Picture()), 0);

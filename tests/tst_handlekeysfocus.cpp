@@ -58,9 +58,9 @@ void FitWithKeys(RunningApp &run, bool bySpace)
 {
     CGraphView &view = run.Graph();
     view.repaint();
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     const GraphLayout &layout = run.Graph().Layout();
-    const QLineF &correct = run.Doc().m_dataSet.m_correctLine;
+    const QLineF &correct = run.Doc().DataSet().m_correctLine;
     const QPoint start = ValueToPixel(axes, layout, correct.p1());
     const QPoint end = ValueToPixel(axes, layout, correct.p2());
     const QPoint middle = ValueToPixel(axes, layout, Midpoint(correct));
@@ -68,7 +68,7 @@ void FitWithKeys(RunningApp &run, bool bySpace)
 
     const KeySteps steps = Steps(run);
     Choose(run, kMiddleHandle, bySpace);
-    QCOMPARE(view.m_nChosenHandle, kMiddleHandle);
+    QCOMPARE(view.ChosenHandle(), kMiddleHandle);
     const QPoint from = Handle(run, kMiddleHandle);
     PressMove(run, 0, middle.y() - from.y());
     // The shift is exact in values; the middle's pixel is truncated anew.
@@ -80,7 +80,7 @@ void FitWithKeys(RunningApp &run, bool bySpace)
     for (int handle : startFirst ? QList<int> { kStartHandle, kEndHandle }
                                  : QList<int> { kEndHandle, kStartHandle }) {
         Choose(run, handle, bySpace);
-        QCOMPARE(view.m_nChosenHandle, handle);
+        QCOMPARE(view.ChosenHandle(), handle);
         const QPoint target = handle == kStartHandle ? start : end;
         const QPoint now = Handle(run, handle);
         PressMove(run, target.x() - now.x(), target.y() - now.y());
@@ -96,16 +96,16 @@ void FitWithKeys(RunningApp &run, bool bySpace)
     // The student is then told which way to go, and moves the middle handle
     // a step that way, as the message says.
     const PositionBasis basis = PositionBasisOf(
-        correct, run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint);
+        correct, run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint);
     for (int nudge = 0; nudge < 3; ++nudge) {
-        const LineVerdict verdict = JudgeLine(run.Doc().m_dataSet.m_studentLine, correct, basis);
+        const LineVerdict verdict = JudgeLine(run.Doc().DataSet().m_studentLine, correct, basis);
         if (verdict.result != ResultCode::WrongPosition)
             break;
         Choose(run, kMiddleHandle, bySpace);
         PressMove(run, 0, verdict.advice == LineAdvice::MoveDown ? steps.one : -steps.one);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct,
-                 run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint),
+    QCOMPARE(CompareLines(run.Doc().DataSet().m_studentLine, correct,
+                 run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint),
         ResultCode::Correct);
     CheckPictureIsFullPaint(view);
 }
@@ -164,10 +164,10 @@ void TestHandleKeysFocus::everyLineExercisePassedWithKeys()
     // From the text pane (F6 from Forward, where the welcome screen puts the
     // focus, goes to the graph pane first): the lesson's accelerator, then
     // Enter (Forward).
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), run.Control().ForwardButton());
     Press(Qt::Key_F6);
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(lessonKey, Qt::ControlModifier);
     QCOMPARE(run.Screen(), firstScreen);
     QList<int> passed;
@@ -187,7 +187,7 @@ void TestHandleKeysFocus::everyLineExercisePassedWithKeys()
         if (QTest::currentTestFailed())
             return;
         if (IsErrorExercise(n))
-            answers.Then(ErrorTypeByKeys(run.Doc().m_dataSet.m_systematicError == 0.0));
+            answers.Then(ErrorTypeByKeys(run.Doc().DataSet().m_systematicError == 0.0));
         answers.Then(KeyAnswer(Qt::Key_Return)); // the "correct" message
         if (round++ % 2 == 0)
             Press(Qt::Key_Return);
@@ -195,17 +195,17 @@ void TestHandleKeysFocus::everyLineExercisePassedWithKeys()
             Press(Qt::Key_Plus, Qt::KeypadModifier);
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(answers.Unexpected(), 0);
-        QVERIFY2(run.Doc().m_screens[n].m_bCompleted, qPrintable(answers.m_shown.join(u'|')));
+        QVERIFY2(run.Doc().Screens()[n].m_bCompleted, qPrintable(answers.m_shown.join(u'|')));
         QCOMPARE(run.Screen(), n + 1);
         passed << n;
         // The offscreen platform gives the window no activation back when a
         // dialog closes (a window system does); the focus is the window's.
         QVERIFY(Started(run));
         // The next screen's work has the focus: its line, or Forward.
-        if (run.Doc().m_dataSet.m_bFitLine)
+        if (run.Doc().DataSet().m_bFitLine)
             QVERIFY(run.Graph().hasFocus());
         else
-            QCOMPARE(QApplication::focusWidget(), run.Control().m_btnForward);
+            QCOMPARE(QApplication::focusWidget(), run.Control().ForwardButton());
     }
     QCOMPARE(passed, exercises);
 }
@@ -221,13 +221,13 @@ void TestHandleKeysFocus::focusGoesWhereTheScreensWorkIs()
     QVERIFY(Started(run));
     ModalAnswers answers;
     CControlView &control = run.Control();
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
 
     // Lesson 1 by its key, then Forward by Enter to the first scaling
     // exercise: the top vertical box.
     Press(Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 1);
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
     PressTimes(Qt::Key_Return, 3);
     QCOMPARE(run.Screen(), 4);
     QLineEdit *top = run.Graph().AxisBoxes(Axis::Vertical).back();
@@ -250,21 +250,21 @@ void TestHandleKeysFocus::focusGoesWhereTheScreensWorkIs()
     // exercise's graph pane, whose keys act at once.
     Press(Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 15);
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
     PressTimes(Qt::Key_Return, 3);
     QCOMPARE(run.Screen(), 18);
     QCOMPARE(QApplication::focusWidget(), &run.Graph());
     QVERIFY(run.Graph().FocusMarksShown());
     Press(Qt::Key_3);
-    QCOMPARE(run.Graph().m_nChosenHandle, kEndHandle);
-    const QLineF before = run.Doc().m_dataSet.m_studentLine;
+    QCOMPARE(run.Graph().ChosenHandle(), kEndHandle);
+    const QLineF before = run.Doc().DataSet().m_studentLine;
     Press(Qt::Key_Up);
-    QVERIFY(!SameLine(run.Doc().m_dataSet.m_studentLine, before));
+    QVERIFY(!SameLine(run.Doc().DataSet().m_studentLine, before));
 
     // Back, by its key: an example screen, Forward.
     Press(Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), 17);
-    QCOMPARE(QApplication::focusWidget(), control.m_btnForward);
+    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -277,20 +277,20 @@ void TestHandleKeysFocus::paneKeysSwitchBetweenThePanes()
     QVERIFY(run.Graph().hasFocus());
     QCOMPARE(run.Graph().focusPolicy(), Qt::StrongFocus);
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().hasFocus());
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6, Qt::ShiftModifier);
     QVERIFY(run.Graph().hasFocus());
     // From a button of the text pane as well.
-    run.Control().m_btnBack->setFocus(Qt::TabFocusReason);
+    run.Control().BackButton()->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().hasFocus());
     // Tab from the text pane's last button comes round to the graph pane on
     // a screen with a line to drag; not on one without.
-    run.Control().m_btnForward->setFocus(Qt::TabFocusReason);
+    run.Control().ForwardButton()->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Tab);
     QVERIFY(run.Graph().hasFocus());
     QVERIFY(run.Graph().FocusMarksShown());
@@ -306,19 +306,19 @@ void TestHandleKeysFocus::paneKeysReachTheAxisBoxes()
     RunningApp run;
     QVERIFY(Started(run));
     EnterScreen(run, 4);
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     QVERIFY(!run.Graph().AxisBoxes(Axis::Vertical).empty()
         && !run.Graph().AxisBoxes(Axis::Horizontal).empty());
     QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_Tab);
     QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     Press(Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6, Qt::ShiftModifier);
     QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
     QCOMPARE(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->text(), QStringLiteral("12"));
@@ -327,7 +327,7 @@ void TestHandleKeysFocus::paneKeysReachTheAxisBoxes()
     EnterScreen(run, 6);
     QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
     Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().m_editText);
+    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
     Press(Qt::Key_F6);
     QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
 }
@@ -417,10 +417,10 @@ void TestHandleKeysFocus::enterAndAcceleratorsFromTheGraphPane()
     QCOMPARE(run.Screen(), 18);
     FocusGraphPane(run);
     // Alt with an arrow moves no handle.
-    const QLineF line = run.Doc().m_dataSet.m_studentLine;
+    const QLineF line = run.Doc().DataSet().m_studentLine;
     Press(Qt::Key_Up, Qt::AltModifier);
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().m_dataSet.m_studentLine.y1(), line.y1());
+    QCOMPARE(run.Doc().DataSet().m_studentLine.y1(), line.y1());
     Press(Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 35);
     Press(Qt::Key_Enter, Qt::KeypadModifier);

@@ -167,7 +167,7 @@ private slots:
         ScreenRecord fileText;
         LoadScreen(fileText, screen);
         ScreenRecord record;
-        const CGraphAxes &axes = m_pDoc->m_graph;
+        const CGraphAxes &axes = m_pDoc->Graph();
         const GraphLayout &layout = m_pView->Layout();
         const double onePixel = axes.m_yRange / layout.plot.height();
         for (int seed = 1; seed <= kDataSets; ++seed) {
@@ -178,7 +178,7 @@ private slots:
                 Enter(screen, static_cast<unsigned int>(seed));
             else
                 Regenerate(fileText, static_cast<unsigned int>(seed), record);
-            CDataSet &data = m_pDoc->m_dataSet;
+            CDataSet &data = m_pDoc->DataSet();
             data.SetStudentLine(DrawnLine(axes, layout, LineOfKind(screen, data, kind, onePixel)));
             student.messages.clear();
             const int result = GradeLine(screen, student, true, !bFullPath);
@@ -204,14 +204,14 @@ private slots:
             ShowScreen(screen);
             for (unsigned int seed = 1; seed <= 100; ++seed) {
                 Enter(screen, seed);
-                CDataSet &data = m_pDoc->m_dataSet;
+                CDataSet &data = m_pDoc->DataSet();
                 data.SetStudentLine(DrawnLine(
-                    m_pDoc->m_graph, m_pView->Layout(), LeastSquaresLine(data.m_points.points)));
+                    m_pDoc->Graph(), m_pView->Layout(), LeastSquaresLine(data.m_points.points)));
                 student.messages.clear();
                 const int result = GradeLine(screen, student, false);
                 QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
                 QCOMPARE(data.m_nFailedAttempts, 0);
-                QCOMPARE(m_pDoc->m_nScreen, screen);
+                QCOMPARE(m_pDoc->CurrentScreen(), screen);
             }
         }
     }
@@ -224,7 +224,7 @@ private slots:
         Student student;
         for (unsigned int seed = 1; seed <= 50; ++seed) {
             Enter(29, seed);
-            CDataSet &data = m_pDoc->m_dataSet;
+            CDataSet &data = m_pDoc->DataSet();
             data.SetStudentLine(QLineF(1, 0, 9, 1));
             int result = 0;
             for (int attempt = 1; attempt <= kMaxFailedAttempts + 1; ++attempt)
@@ -242,8 +242,8 @@ private slots:
             QVERIFY2(above >= 3 && below >= 3,
                 qPrintable(u"%1 above, %2 below"_s.arg(above).arg(below)));
             // And that line, dragged to pixels, passes.
-            data.SetStudentLine(DrawnLine(m_pDoc->m_graph, m_pView->Layout(), shown));
-            data.m_bShowStudentLine = 1;
+            data.SetStudentLine(DrawnLine(m_pDoc->Graph(), m_pView->Layout(), shown));
+            data.m_bShowStudentLine = true;
             QCOMPARE(GradeLine(29, student), 0);
         }
     }

@@ -30,7 +30,7 @@ void Forward(RunningApp &run, Hands hands)
     if (hands == Hands::Keys)
         QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
     else
-        QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+        QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
 }
 
 // Lessons > 5 with the mouse: the menu bar's item, then the menu's.
@@ -95,7 +95,7 @@ void TestLessonFive::walk()
     }
 
     // The pattern: a wrong answer brings a new plot; the right one goes on.
-    CDataSet &data = run.Doc().m_dataSet;
+    CDataSet &data = run.Doc().DataSet();
     const int wrong = (RightPattern(data) + 1) % kResidualPatternCount;
     const std::vector<double> before = Residuals(data.m_savedPoints.points, *data.m_fit);
     answers.Then(keys ? KeyPattern(wrong) : ClickPattern(wrong))
@@ -145,7 +145,7 @@ void TestLessonFive::walk()
     // The end of the lesson lists its exercises, all passed in two tries.
     Forward(run, hands);
     QCOMPARE(run.Screen(), kLastScreen);
-    QVERIFY(!run.Control().m_btnForward->isEnabled());
+    QVERIFY(!run.Control().ForwardButton()->isEnabled());
     QCOMPARE(answers.Unexpected(), 0);
     QCOMPARE(answers.Remaining(), 0);
     const CProgress *progress = run.Frame().GetProgress();
@@ -153,7 +153,7 @@ void TestLessonFive::walk()
     for (int n : { 48, 50, 52 }) {
         QVERIFY2(progress->Exercise(n).m_bPassed, qPrintable(QString::number(n)));
         QCOMPARE(progress->Exercise(n).m_nTries, 2);
-        QCOMPARE(run.Doc().m_screens[n].m_bCompleted, 1);
+        QCOMPARE(run.Doc().Screens()[n].m_bCompleted, true);
     }
 }
 
@@ -244,8 +244,8 @@ void TestLessonFive::continueComesBackToTheLesson()
         ModalAnswers answers;
         run.Doc().EnterScreen(48);
         run.ShowScreen(48);
-        answers.Then(ClickPattern(RightPattern(run.Doc().m_dataSet))).Then(PressOk);
-        QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+        answers.Then(ClickPattern(RightPattern(run.Doc().DataSet()))).Then(PressOk);
+        QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
         QCOMPARE(run.Screen(), 49);
     }
     RunningApp run(data.path());
@@ -253,7 +253,7 @@ void TestLessonFive::continueComesBackToTheLesson()
     QCOMPARE(run.Screen(), 0);
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 49);
-    QCOMPARE(run.Doc().m_screens[48].m_bCompleted, 1);
+    QCOMPARE(run.Doc().Screens()[48].m_bCompleted, true);
     QVERIFY(run.Frame().GetProgress()->Exercise(48).m_bPassed);
     // Back on the passed exercise the repeat is offered; Esc goes on.
     ModalAnswers answers;

@@ -37,7 +37,7 @@ bool IsErrorExercise(int n)
 
 void ClickForward(RunningApp &run)
 {
-    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
 }
 
 void Enter(RunningApp &run, int n)
@@ -108,22 +108,22 @@ void TestLessonFlow::correctStudentWalksToTheEnd()
             answers.Then(PressOk); // "Correct!"
             ClickForward(run);
         } else if (IsErrorExercise(n)) {
-            const bool randomOnly = run.Doc().m_dataSet.m_systematicError == 0.0;
+            const bool randomOnly = run.Doc().DataSet().m_systematicError == 0.0;
             FitLineExactly(run.Doc());
             answers.Then(ChooseErrorType(randomOnly)).Then(PressOk);
             ClickForward(run);
         } else if (n == 48) {
-            answers.Then(qualitytest::ClickPattern(qualitytest::RightPattern(run.Doc().m_dataSet)))
+            answers.Then(qualitytest::ClickPattern(qualitytest::RightPattern(run.Doc().DataSet())))
                 .Then(PressOk);
             ClickForward(run);
         } else if (n == 50) {
-            answers.Then(qualitytest::ClickSlope(qualitytest::RightSlope(run.Doc().m_dataSet)))
+            answers.Then(qualitytest::ClickSlope(qualitytest::RightSlope(run.Doc().DataSet())))
                 .Then(PressOk);
             ClickForward(run);
         } else if (n == 52) {
             answers
                 .Then(qualitytest::ClickStraightening(
-                    qualitytest::RightStraightening(run.Doc().m_dataSet)))
+                    qualitytest::RightStraightening(run.Doc().DataSet())))
                 .Then(PressOk);
             ClickForward(run);
         } else {
@@ -134,7 +134,7 @@ void TestLessonFlow::correctStudentWalksToTheEnd()
             qPrintable(QStringLiteral("screen %1: %2").arg(n).arg(answers.m_shown.join(u'|'))));
         visited << run.Screen();
         // The pane shows the screen reached.
-        QCOMPARE(run.Control().m_strText, run.Doc().m_screens[run.Screen()].m_strText);
+        QCOMPARE(run.Control().Text(), run.Doc().Screens()[run.Screen()].m_strText);
     }
     QList<int> expected;
     for (int n = 0; n <= kLastScreen; ++n) {
@@ -145,14 +145,14 @@ void TestLessonFlow::correctStudentWalksToTheEnd()
     QCOMPARE(visited, expected);
     // Every exercise is marked passed; the messages were the "Correct!" ones.
     for (int n : { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42, 48, 50, 52 })
-        QVERIFY2(run.Doc().m_screens[n].m_bCompleted == 1, qPrintable(QString::number(n)));
+        QVERIFY2(run.Doc().Screens()[n].m_bCompleted, qPrintable(QString::number(n)));
     for (const QString &message : answers.m_shown) {
         if (!QStringList {
                 u"Exponent"_s, u"Error Type"_s, u"Residual Pattern"_s, u"Slope"_s, u"Straighten"_s }
                  .contains(message))
             QVERIFY2(message.startsWith(QStringLiteral("Correct!")), qPrintable(message));
     }
-    QVERIFY(!run.Control().m_btnForward->isEnabled());
+    QVERIFY(!run.Control().ForwardButton()->isEnabled());
 }
 
 void TestLessonFlow::wrongScalingStaysThenPasses()
@@ -162,14 +162,14 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     ModalAnswers answers;
     Enter(run, 4);
     // Reversed vertical values.
-    CGraphAxes &axes = run.Doc().m_graph;
+    CGraphAxes &axes = run.Doc().Graph();
     for (int i = 0; i < axes.m_nYEdits; ++i)
         QTest::keyClicks(run.Graph().AxisBoxes(Axis::Vertical)[i], QString::number(1000 - 250 * i));
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(run.Session().LastScalingResult(), 3);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
     QCOMPARE(answers.m_shown.size(), 1);
     QVERIFY(answers.m_shown.last().startsWith(
         QStringLiteral("The vertical axis scaling values are reversed.")));
@@ -188,7 +188,7 @@ void TestLessonFlow::wrongScalingStaysThenPasses()
     QVERIFY(PassScaling(run, answers));
     QCOMPARE(run.Screen(), 5);
     QCOMPARE(run.Session().LastScalingResult(), 0);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     QCOMPARE(answers.m_shown.size(), 2);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -212,10 +212,10 @@ void TestLessonFlow::backPastFollowUpLeadsToItsExercise()
     QCOMPARE(run.Screen(), 6);
     QVERIFY(run.Session().LastScalingResult() >= 2 && run.Session().LastScalingResult() <= 11);
     answers.Then(PressOk);
-    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
     QCOMPARE(run.Screen(), 4);
     QCOMPARE(answers.m_shown.last(), kRepeat);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -233,8 +233,8 @@ void TestLessonFlow::decliningRepeatSkipsFollowUp()
     QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(answers.m_shown, QStringList { kRepeat });
     QCOMPARE(run.Screen(), 6);
-    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[6].m_strText);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(run.Control().Text(), run.Doc().Screens()[6].m_strText);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -246,9 +246,9 @@ void TestLessonFlow::acceptingRepeatStaysWithFreshData()
     Enter(run, 4);
     QVERIFY(PassScaling(run, answers));
     answers.Then(PressOk);
-    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
     QCOMPARE(run.Screen(), 4);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
     // New, empty boxes; the exercise can be passed again.
     QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->text().isEmpty());
     QVERIFY(PassScaling(run, answers));
@@ -268,7 +268,7 @@ void TestLessonFlow::cancelledExponentDialogKeepsScreen()
     QCOMPARE(run.Screen(), 9);
     QCOMPARE(run.Session().LastExponentResult(), 1);
     QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Exponent") });
-    QCOMPARE(run.Doc().m_screens[9].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[9].m_bCompleted, false);
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -312,7 +312,7 @@ void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
     ModalAnswers answers;
     for (int n : { 27, 28, 29, 30 }) {
         Enter(run, n);
-        const bool randomOnly = run.Doc().m_dataSet.m_systematicError == 0.0;
+        const bool randomOnly = run.Doc().DataSet().m_systematicError == 0.0;
         FitLineExactly(run.Doc());
         QString question;
         answers.Then([&](CErrorTypeDlg &dialog) {
@@ -332,7 +332,7 @@ void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
             qPrintable(question));
         QVERIFY(answers.m_shown.last().startsWith(
             QStringLiteral("You have correctly fit a line through the data. However")));
-        QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, 0);
+        QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, 0);
     }
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -347,7 +347,7 @@ void TestLessonFlow::cancelledErrorTypeGradesNothing()
     ClickForward(run);
     QCOMPARE(run.Screen(), 27);
     QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Error Type") });
-    QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, 0);
+    QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -362,22 +362,22 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
         answers.Then(PressOk);
         ClickForward(run);
         QCOMPARE(run.Screen(), 18);
-        QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, attempt);
+        QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, attempt);
     }
-    const QList<QPointF> before = run.Doc().m_dataSet.m_points.points;
+    const QList<QPointF> before = run.Doc().DataSet().m_points.points;
     answers.Then(PressOk);
     ClickForward(run);
     QVERIFY(answers.m_shown.last().startsWith(
         QStringLiteral("You have exceeded the maximum number of failed attempts")));
     // Screen 18 again, with fresh data and a fresh count.
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().m_dataSet.m_nFailedAttempts, 0);
-    const QList<QPointF> &after = run.Doc().m_dataSet.m_points.points;
+    QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, 0);
+    const QList<QPointF> &after = run.Doc().DataSet().m_points.points;
     bool differs = false;
     for (int i = 0; i < after.size() && i < before.size(); ++i)
         differs = differs || after[i].y() != before[i].y();
     QVERIFY(differs);
-    QCOMPARE(run.Doc().m_dataSet.m_bShowCorrectLine, 0);
+    QCOMPARE(run.Doc().DataSet().m_bShowCorrectLine, false);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -391,7 +391,7 @@ void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 18);
-    CDataSet &data = run.Doc().m_dataSet;
+    CDataSet &data = run.Doc().DataSet();
     data.m_nFailedAttempts = kMaxFailedAttempts;
     run.Graph().repaint();
     const QImage before = run.Graph().Picture();
@@ -399,7 +399,7 @@ void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
     bool repainted = false;
     bool sameAsAFullPaint = false;
     answers.Then([&](QDialog &dialog) {
-        revealed = data.m_bShowCorrectLine == 1 && data.m_bShowStudentLine == 0;
+        revealed = data.m_bShowCorrectLine && !data.m_bShowStudentLine;
         repainted = QTest::qWaitFor([&] { return run.Graph().Picture() != before; }, 5000);
         const QImage shown = run.Graph().Picture();
         run.Graph().repaint();
@@ -414,7 +414,7 @@ void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
     QVERIFY(sameAsAFullPaint);
     // Afterwards the exercise starts again, the correct line hidden.
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(data.m_bShowCorrectLine, 0);
+    QCOMPARE(data.m_bShowCorrectLine, false);
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);
 }
@@ -461,12 +461,12 @@ void TestLessonFlow::repeatOfferOnLineExercise()
         else
             dialog.close();
     });
-    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
     QCOMPARE(answers.m_shown.last(), kRepeat);
     QCOMPARE(buttons, (QStringList { u"&Repeat"_s, u"&Go on"_s }));
     QCOMPARE(run.Screen(), after);
-    QCOMPARE(run.Doc().m_screens[18].m_bCompleted, accept ? 0 : 1);
-    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[after].m_strText);
+    QCOMPARE(run.Doc().Screens()[18].m_bCompleted, !accept);
+    QCOMPARE(run.Control().Text(), run.Doc().Screens()[after].m_strText);
     // The offer is not made again for the screen reached by declining.
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(answers.Unexpected(), 0);

@@ -111,7 +111,7 @@ private slots:
         navigation.SetResults(result, result);
         doc.EnterScreen(screen);
         navigation.Forward();
-        QCOMPARE(doc.m_nScreen, expected);
+        QCOMPARE(doc.CurrentScreen(), expected);
         QCOMPARE(navigation.asked.size(), check < 0 ? 0 : 1);
         if (check >= 0) {
             QCOMPARE(int(navigation.asked.front()), check);
@@ -136,17 +136,17 @@ private slots:
         FixedNavigation navigation(doc, student);
         QSignalSpy revealed(&navigation, &CNavigation::correctLineRevealed);
         doc.EnterScreen(38);
-        doc.m_dataSet.m_nFailedAttempts = 3;
+        doc.DataSet().m_nFailedAttempts = 3;
         navigation.result = ResultCode::WrongPosition;
         navigation.Forward();
-        QCOMPARE(doc.m_nScreen, 38);
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 3);
+        QCOMPARE(doc.CurrentScreen(), 38);
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 3);
         QCOMPARE(revealed.count(), 0);
         QVERIFY(student.m_messages.isEmpty());
         navigation.result = ResultCode::AttemptsExceeded;
         navigation.Forward();
-        QCOMPARE(doc.m_nScreen, 38);
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
+        QCOMPARE(doc.CurrentScreen(), 38);
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 0);
         QCOMPARE(revealed.count(), 1);
         QCOMPARE(student.m_messages,
             QStringList { FeedbackText(38, {}, ResultCode::AttemptsExceeded, 0) });
@@ -183,7 +183,7 @@ private slots:
         FixedNavigation navigation(doc, student);
         doc.EnterScreen(screen);
         navigation.Back();
-        QCOMPARE(doc.m_nScreen, expected);
+        QCOMPARE(doc.CurrentScreen(), expected);
     }
 
     void repeatOffer_data()
@@ -207,16 +207,16 @@ private slots:
         RecordingStudent student;
         student.m_repeats = { repeat };
         FixedNavigation navigation(doc, student);
-        doc.m_screens[std::size_t(screen)].m_bCompleted = 1;
+        doc.Screens()[std::size_t(screen)].m_bCompleted = true;
         navigation.Continue(screen);
         QCOMPARE(navigation.OfferRepeat(), !repeat);
-        QCOMPARE(doc.m_nScreen, expected);
+        QCOMPARE(doc.CurrentScreen(), expected);
         QCOMPARE(student.m_questions.size(), 1);
         QVERIFY(student.m_questions.front().startsWith(
             u"You have already successfully completed this exercise."));
         // Repeating clears the mark, so that the offer is not made again; the
         // screen after a declined offer has not been passed.
-        QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, repeat ? 0 : 1);
+        QCOMPARE(doc.Screens()[std::size_t(screen)].m_bCompleted, !repeat);
         QVERIFY(!navigation.OfferRepeat());
         QCOMPARE(student.m_questions.size(), 1);
     }
@@ -231,11 +231,11 @@ private slots:
         navigation.result = ResultCode::WrongSlope;
         navigation.Continue(18);
         QVERIFY(!navigation.OfferRepeat()); // not passed when entered
-        doc.m_screens[18].m_bCompleted = 1; // a pass marked afterwards
+        doc.Screens()[18].m_bCompleted = true; // a pass marked afterwards
         navigation.Forward();
         QCOMPARE(navigation.asked.size(), 1);
         QVERIFY(!navigation.OfferRepeat());
-        QCOMPARE(doc.m_nScreen, 18);
+        QCOMPARE(doc.CurrentScreen(), 18);
         QVERIFY(student.m_questions.isEmpty());
         // Fresh data after the attempts ran out is no new entry either.
         navigation.result = ResultCode::AttemptsExceeded;
@@ -254,20 +254,20 @@ private slots:
         FixedNavigation navigation(doc, student);
         navigation.result = ResultCode::WrongPosition;
         student.m_repeats = { false, true };
-        doc.m_screens[18].m_bCompleted = 1;
-        doc.m_screens[19].m_bCompleted = 1;
+        doc.Screens()[18].m_bCompleted = true;
+        doc.Screens()[19].m_bCompleted = true;
         navigation.Continue(17);
         QVERIFY(!navigation.OfferRepeat());
         navigation.Forward(); // an example: on to 18
-        QCOMPARE(doc.m_nScreen, 18);
+        QCOMPARE(doc.CurrentScreen(), 18);
         QVERIFY(navigation.OfferRepeat()); // declined: on to 19
-        QCOMPARE(doc.m_nScreen, 19);
+        QCOMPARE(doc.CurrentScreen(), 19);
         QVERIFY(!navigation.OfferRepeat()); // 19 offers too; repeated
-        QCOMPARE(doc.m_nScreen, 19);
+        QCOMPARE(doc.CurrentScreen(), 19);
         QCOMPARE(student.m_questions.size(), 2);
         navigation.Forward(); // a wrong line
         QVERIFY(!navigation.OfferRepeat());
-        QCOMPARE(doc.m_nScreen, 19);
+        QCOMPARE(doc.CurrentScreen(), 19);
         QCOMPARE(student.m_questions.size(), 2);
     }
 
@@ -294,17 +294,17 @@ private slots:
         FixedNavigation navigation(doc, student);
         navigation.result = ResultCode::YRangeMissesData;
         navigation.Continue(place);
-        QCOMPARE(doc.m_nScreen, expected);
+        QCOMPARE(doc.CurrentScreen(), expected);
         if (Screen(expected).kind != ScreenKind::Exercise)
             return;
         navigation.Forward();
         QCOMPARE(navigation.asked.size(), 1);
-        QCOMPARE(doc.m_nScreen, expected); // a fault: still there
+        QCOMPARE(doc.CurrentScreen(), expected); // a fault: still there
         navigation.result = ResultCode::Correct;
         navigation.Forward();
-        QCOMPARE(doc.m_nScreen, expected + 1); // the pass leads to its follow-up
+        QCOMPARE(doc.CurrentScreen(), expected + 1); // the pass leads to its follow-up
         navigation.Forward();
-        QCOMPARE(doc.m_nScreen, expected + 2);
+        QCOMPARE(doc.CurrentScreen(), expected + 2);
     }
 
     void noOfferWithoutAPass()
@@ -314,7 +314,7 @@ private slots:
         FixedNavigation navigation(doc, student);
         doc.EnterScreen(18);
         QVERIFY(!navigation.OfferRepeat());
-        QCOMPARE(doc.m_nScreen, 18);
+        QCOMPARE(doc.CurrentScreen(), 18);
         QVERIFY(student.m_questions.isEmpty());
     }
 
@@ -325,12 +325,12 @@ private slots:
         FixedNavigation navigation(doc, student);
         doc.EnterScreen(7);
         QVERIFY(navigation.StartLesson(3));
-        QCOMPARE(doc.m_nScreen, 23);
+        QCOMPARE(doc.CurrentScreen(), 23);
         QVERIFY(navigation.StartLesson(1));
-        QCOMPARE(doc.m_nScreen, 1);
+        QCOMPARE(doc.CurrentScreen(), 1);
         QVERIFY(!navigation.StartLesson(6));
         QVERIFY(!navigation.StartLesson(0));
-        QCOMPARE(doc.m_nScreen, 1);
+        QCOMPARE(doc.CurrentScreen(), 1);
     }
 
     // The grading steps behind Forward: the exponent question starts from the
@@ -344,7 +344,7 @@ private slots:
         doc.EnterScreen(9);
         student.m_exponents = { std::nullopt };
         navigation.Forward();
-        QCOMPARE(doc.m_nScreen, 9);
+        QCOMPARE(doc.CurrentScreen(), 9);
         QCOMPARE(navigation.ExponentResult(), int(ResultCode::Cancelled));
         QCOMPARE(student.m_questions, QStringList { QString::fromUtf8(kExponentInstructions) });
         QCOMPARE(student.m_exponentPresets, QList<int> { kExponentPreset });
@@ -355,9 +355,9 @@ private slots:
             doc.EnterScreen(screen);
             student.m_errorTypes = { std::nullopt };
             navigation.Forward();
-            QCOMPARE(doc.m_nScreen, screen);
+            QCOMPARE(doc.CurrentScreen(), screen);
             QVERIFY(student.m_messages.isEmpty());
-            QCOMPARE(doc.m_screens[std::size_t(screen)].m_bCompleted, 0);
+            QCOMPARE(doc.Screens()[std::size_t(screen)].m_bCompleted, false);
         }
         QCOMPARE(student.m_questions.size(), 2);
         QVERIFY(student.m_questions[0].contains(u"force and acceleration data"));
@@ -366,11 +366,11 @@ private slots:
         // The reference line itself passes, with its "Correct!" message and
         // the passed mark; screen 30 ends the lesson.
         doc.EnterScreen(30);
-        doc.m_dataSet.SetStudentLine(doc.m_dataSet.m_correctLine);
-        student.m_errorTypes = { doc.m_dataSet.m_systematicError == 0.0 };
+        doc.DataSet().SetStudentLine(doc.DataSet().m_correctLine);
+        student.m_errorTypes = { doc.DataSet().m_systematicError == 0.0 };
         navigation.Forward();
-        QCOMPARE(doc.m_nScreen, 31);
-        QCOMPARE(doc.m_screens[30].m_bCompleted, 1);
+        QCOMPARE(doc.CurrentScreen(), 31);
+        QCOMPARE(doc.Screens()[30].m_bCompleted, true);
         QVERIFY2(student.Last().endsWith(
                      u"You have finished this lesson. Get ready for the next lesson."),
             qPrintable(student.Last()));

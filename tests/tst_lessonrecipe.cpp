@@ -134,7 +134,7 @@ private slots:
             const QString &text = record.m_strText;
             QList<double> xs = TableColumn(text, 0);
             const QList<double> ys = TableColumn(text, screen == 9 ? 2 : 1);
-            QCOMPARE(xs.size(), qsizetype(m_pDoc->m_dataSet.m_points.points.size()));
+            QCOMPARE(xs.size(), qsizetype(m_pDoc->DataSet().m_points.points.size()));
             QCOMPARE(ys.size(), xs.size());
             // On screen 9 the x values are brought to the chosen power of ten
             // (0.0005 is 5 × 10^-4 or 0.5 × 10^-3).
@@ -142,7 +142,7 @@ private slots:
                 for (double &x : xs)
                     x = std::round(x * 1e4) / std::pow(10.0, exponent + 4);
             }
-            CGraphAxes &axes = m_pDoc->m_graph;
+            CGraphAxes &axes = m_pDoc->Graph();
             const QList<double> H = Recipe(*std::min_element(xs.begin(), xs.end()),
                 *std::max_element(xs.begin(), xs.end()), axes.m_nXEdits);
             const QList<double> V = Recipe(*std::min_element(ys.begin(), ys.end()),
@@ -161,8 +161,8 @@ private slots:
                 result = int(GradeExponent(*m_pDoc, student)); // the exponent asked
             } else {
                 // What GradeExponent does once the dialog is answered.
-                m_pDoc->m_dataSet.m_nChosenExponent = exponent;
-                result = int(CheckAxisScaling(m_pDoc->m_dataSet, m_pDoc->m_graph, student));
+                m_pDoc->DataSet().m_nChosenExponent = exponent;
+                result = int(CheckAxisScaling(m_pDoc->DataSet(), m_pDoc->Graph(), student));
             }
             if (result == 0) {
                 ++passed;

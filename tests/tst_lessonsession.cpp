@@ -12,11 +12,11 @@ namespace {
 bool TypeCorrectScaling(CLessonSession &session)
 {
     const CPlotwiseDoc &doc = session.Document();
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     if (!axes.HasEditBoxes())
         return false;
     const auto [x, y]
-        = shelltest::CorrectScaling(doc.m_dataSet, [](const QString &) { return true; });
+        = shelltest::CorrectScaling(doc.DataSet(), [](const QString &) { return true; });
     if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
         return false;
     for (int i = 0; i < axes.m_nXEdits; ++i)
@@ -62,7 +62,7 @@ private slots:
         session.SetAxisText(Axis::Horizontal, 0, QStringLiteral("0"));
         session.SetAxisText(Axis::Horizontal, 5, QStringLiteral("9"));
         session.SetAxisText(Axis::Vertical, -1, QStringLiteral("9"));
-        const CGraphAxes &axes = session.Document().m_graph;
+        const CGraphAxes &axes = session.Document().Graph();
         QCOMPARE(axes.m_yTexts.join(u'|'), QStringLiteral("||||100"));
         QCOMPARE(axes.m_xTexts.join(u'|'), QStringLiteral("0||||"));
         QVERIFY(log.m_events.isEmpty());
@@ -100,7 +100,7 @@ private slots:
         RecordingStudent student;
         CLessonSession session(student);
         session.Document().EnterScreen(from);
-        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        session.Document().DataSet().SetStudentLine(kSteepLine);
         SignalLog log(session);
         if (forward)
             session.Forward();
@@ -147,7 +147,7 @@ private slots:
         SignalLog log(session);
         student.m_onOffer = [&log] { log.Note(QStringLiteral("offer")); };
         session.Document().EnterScreen(17);
-        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Document().Screens()[18].m_bCompleted = true;
         session.Forward();
         QCOMPARE(session.Screen(), landing);
         QStringList expected { QStringLiteral("screenShown 18"), QStringLiteral("offer") };
@@ -156,7 +156,7 @@ private slots:
         expected << QStringLiteral("commandsChanged");
         QCOMPARE(log.m_events, expected);
         // Repeating it takes the pass away.
-        QCOMPARE(session.Document().m_screens[18].m_bCompleted != 0, !repeat);
+        QCOMPARE(session.Document().Screens()[18].m_bCompleted, !repeat);
     }
 
     // A lesson started from the menu asks no repeat, even on a passed screen.
@@ -165,7 +165,7 @@ private slots:
         RecordingStudent student;
         CLessonSession session(student);
         const int first = FirstScreenOfLesson(2);
-        session.Document().m_screens[std::size_t(first)].m_bCompleted = 1;
+        session.Document().Screens()[std::size_t(first)].m_bCompleted = true;
         SignalLog log(session);
         session.StartLesson(2);
         QCOMPARE(session.Screen(), first);
@@ -285,7 +285,7 @@ private slots:
         const QLineF line(1, 2, 3, 4);
         session.SetStudentLine(line);
         QCOMPARE(moved.count(), 1);
-        const QLineF &kept = session.Document().m_dataSet.m_studentLine;
+        const QLineF &kept = session.Document().DataSet().m_studentLine;
         QCOMPARE(kept.x1(), 1.0);
         QCOMPARE(kept.y1(), 2.0);
         QCOMPARE(kept.x2(), 3.0);
@@ -306,13 +306,13 @@ private slots:
             session.StartLesson(1);
         };
         session.Document().EnterScreen(18);
-        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        session.Document().DataSet().SetStudentLine(kSteepLine);
         session.Forward();
         QVERIFY(!session.IsBusy());
         QCOMPARE(student.Messages().size(), 1);
         QCOMPARE(session.Screen(), 18);
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(session.Document().m_dataSet.m_nFailedAttempts, 1);
+        QCOMPARE(session.Document().DataSet().m_nFailedAttempts, 1);
     }
 
 private:

@@ -29,12 +29,12 @@ private slots:
         WatchingStudent student;
         CLessonSession session(student);
         SignalLog log(session);
-        CDataSet &data = session.Document().m_dataSet;
+        CDataSet &data = session.Document().DataSet();
         bool revealedAtMessage = false;
         student.m_onMessage = [&](const QString &) {
             log.Note(QStringLiteral("message"));
-            revealedAtMessage = data.m_bShowCorrectLine != 0
-                && data.m_studentLine.y2() == data.m_correctLine.y2();
+            revealedAtMessage
+                = data.m_bShowCorrectLine && data.m_studentLine.y2() == data.m_correctLine.y2();
         };
         session.Document().EnterScreen(screen);
         data.SetStudentLine(kSteepLine);
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(student.Last(), FeedbackText(screen, {}, ResultCode::AttemptsExceeded, 0));
         // Fresh data: the correct line is hidden again, the count restarted.
         QCOMPARE(session.Screen(), screen);
-        QCOMPARE(data.m_bShowCorrectLine, 0);
+        QCOMPARE(data.m_bShowCorrectLine, false);
         QCOMPARE(data.m_nFailedAttempts, 0);
     }
 
@@ -63,12 +63,12 @@ private slots:
         CLessonSession session(student);
         QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
         session.Document().EnterScreen(18);
-        session.Document().m_dataSet.SetStudentLine(kSteepLine);
+        session.Document().DataSet().SetStudentLine(kSteepLine);
         for (int i = 0; i < kMaxFailedAttempts; ++i)
             session.Forward();
         QCOMPARE(graphChanged.count(), 0);
         QCOMPARE(student.Messages().size(), kMaxFailedAttempts);
-        QCOMPARE(session.Document().m_dataSet.m_nFailedAttempts, kMaxFailedAttempts);
+        QCOMPARE(session.Document().DataSet().m_nFailedAttempts, kMaxFailedAttempts);
     }
 
     // The slope exercise gives the answer in its own sixth message: no line
@@ -80,7 +80,7 @@ private slots:
         QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
         QSignalSpy checked(&session, &CLessonSession::checked);
         session.Document().EnterScreen(50);
-        session.Document().m_dataSet.m_nFailedAttempts = kMaxFailedAttempts;
+        session.Document().DataSet().m_nFailedAttempts = kMaxFailedAttempts;
         session.Forward();
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::AttemptsExceeded);
@@ -95,14 +95,14 @@ private slots:
         CLessonSession session(student);
         QSignalSpy checked(&session, &CLessonSession::checked);
         session.Document().EnterScreen(18);
-        CDataSet &data = session.Document().m_dataSet;
+        CDataSet &data = session.Document().DataSet();
         data.SetStudentLine(data.m_correctLine);
         session.Forward();
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(0).toInt(), 18);
         QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::Correct);
         QCOMPARE(session.Screen(), 19);
-        QVERIFY(session.Document().m_screens[18].m_bCompleted != 0);
+        QVERIFY(session.Document().Screens()[18].m_bCompleted);
     }
 
     // The check mark of the Lessons menu follows the screens entered.
@@ -174,13 +174,13 @@ private slots:
         session.OpenProgress(folder.filePath(QStringLiteral("progress.json")));
         QVERIFY(session.HasProgress());
         session.StartLesson(2);
-        session.Document().m_screens[18].m_bCompleted = 1;
+        session.Document().Screens()[18].m_bCompleted = true;
         session.Document().EnterScreen(19);
         SignalLog log(session);
         session.StartOver();
         QCOMPARE(session.Screen(), 0);
         QCOMPARE(session.CheckedLesson(), kNoLesson);
-        QCOMPARE(session.Document().m_screens[18].m_bCompleted, 0);
+        QCOMPARE(session.Document().Screens()[18].m_bCompleted, false);
         QVERIFY(!session.CanContinue());
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));

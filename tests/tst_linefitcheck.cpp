@@ -216,15 +216,15 @@ private slots:
         QFETCH(bool, completed);
         RecordingStudent recorder;
         CPlotwiseDoc doc;
-        doc.m_nScreen = screen;
-        CDataSet &data = doc.m_dataSet;
+        doc.SetCurrentScreen(screen);
+        CDataSet &data = doc.DataSet();
         data.m_nScreen = screen;
         data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
         data.SetStudentLine(student);
         // The grading step runs the check and marks a passed exercise.
         QCOMPARE(int(GradeLineFit(doc, recorder)), expected);
         QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
-        QCOMPARE(doc.m_screens[static_cast<size_t>(screen)].m_bCompleted, completed ? 1 : 0);
+        QCOMPARE(doc.Screens()[static_cast<size_t>(screen)].m_bCompleted, completed);
         QCOMPARE(data.m_nFailedAttempts, expected == 0 ? 0 : 1);
     }
 
@@ -234,7 +234,7 @@ private slots:
         CDataSet data;
         data.m_nScreen = 18;
         data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
-        data.m_bShowStudentLine = 1;
+        data.m_bShowStudentLine = true;
         const QLineF wrong(1, 0.5, 9, 8);
         data.SetStudentLine(wrong);
         for (int attempt = 1; attempt <= kMaxFailedAttempts; ++attempt) {
@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(data.m_nFailedAttempts, attempt);
             QCOMPARE(recorder.Last(), Told(kSlopeFault, kSteeperLowerRight, kSlopeChange));
             QVERIFY(SameLine(data.m_studentLine, wrong));
-            QCOMPARE(data.m_bShowCorrectLine, 0);
+            QCOMPARE(data.m_bShowCorrectLine, false);
         }
         QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::AttemptsExceeded));
         // The check itself says nothing more: the navigation shows the graph
@@ -250,8 +250,8 @@ private slots:
         QCOMPARE(recorder.Messages().size(), kMaxFailedAttempts);
         QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
         QCOMPARE(data.m_nFailedAttempts, 0);
-        QCOMPARE(data.m_bShowStudentLine, 0);
-        QCOMPARE(data.m_bShowCorrectLine, 1);
+        QCOMPARE(data.m_bShowStudentLine, false);
+        QCOMPARE(data.m_bShowCorrectLine, true);
         QVERIFY(SameLine(data.m_studentLine, data.m_correctLine));
         // The count starts again: the next failure is the first.
         data.SetStudentLine(wrong);
@@ -287,15 +287,15 @@ private slots:
         RecordingStudent recorder;
         CPlotwiseDoc doc;
         doc.EnterScreen(18);
-        doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
+        doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 4);
+            QCOMPARE(int(CheckFittedLine(doc.DataSet(), recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 4);
         doc.EnterScreen(19);
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 0);
-        doc.m_dataSet.SetStudentLine(QLineF(0, 0, 0.001, 1000));
-        QCOMPARE(int(CheckFittedLine(doc.m_dataSet, recorder)), int(ResultCode::WrongSlope));
-        QCOMPARE(doc.m_dataSet.m_nFailedAttempts, 1);
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 0);
+        doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
+        QCOMPARE(int(CheckFittedLine(doc.DataSet(), recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.DataSet().m_nFailedAttempts, 1);
     }
 };
 

@@ -194,7 +194,7 @@ void TestMainFrame::toolbarHasTenButtonsInOrder()
     // The toolbar's actions are the window's own, in the toolbar's order
     // (nothing where a separator stands).
     QList<QAction *> actions;
-    for (QAction *action : run.Frame().m_wndToolBar->actions())
+    for (QAction *action : run.Frame().ToolBar()->actions())
         actions << (action->isSeparator() ? nullptr : action);
     const auto action = [&run](Command command) { return run.Frame().GetAction(command); };
     const QList<QAction *> expected = { action(Command::FilePrint),
@@ -228,7 +228,7 @@ void TestMainFrame::toolbarTooltipsNameTheirKeys()
     QVERIFY(run.Started());
     QCOMPARE(CFixedToolBar::ToolTipText(command), tip);
     // The tooltip the button really shows when the mouse rests on it.
-    CFixedToolBar *bar = run.Frame().m_wndToolBar;
+    CFixedToolBar *bar = run.Frame().ToolBar();
     QWidget *button = bar->widgetForAction(run.Frame().GetAction(command));
     QVERIFY(button);
     const QPoint local = button->rect().center();
@@ -285,7 +285,7 @@ void TestMainFrame::viewCommandsToggleBarsWithChecks()
     QVERIFY(status->isChecked());
 
     QTest::keyClick(frame.GetGraphView(), Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(frame.m_wndToolBar->isHidden());
+    QVERIFY(frame.ToolBar()->isHidden());
     QVERIFY(!toolbar->isChecked());
     QTest::keyClick(frame.GetGraphView(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(frame.statusBar()->isHidden());
@@ -293,7 +293,7 @@ void TestMainFrame::viewCommandsToggleBarsWithChecks()
 
     // The menu items do the same.
     toolbar->trigger();
-    QVERIFY(!frame.m_wndToolBar->isHidden());
+    QVERIFY(!frame.ToolBar()->isHidden());
     QVERIFY(toolbar->isChecked());
     status->trigger();
     QVERIFY(!frame.statusBar()->isHidden());
@@ -304,7 +304,7 @@ void TestMainFrame::splitterBarCannotBeDragged()
 {
     RunningApp run;
     QVERIFY(run.Started());
-    CFixedSplitterWnd *splitter = run.Frame().m_wndSplitter;
+    CFixedSplitterWnd *splitter = run.Frame().Splitter();
     const QList<int> before = splitter->sizes();
     QSplitterHandle *bar = splitter->handle(1);
     QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor);
@@ -339,15 +339,15 @@ void TestMainFrame::controlPaneKeepsFormWidth()
     frame.resize(width, height);
     QTRY_COMPARE(run.Control().width(), w);
     // The graph takes the rest and is never narrower than the form.
-    CFixedSplitterWnd *splitter = frame.m_wndSplitter;
+    CFixedSplitterWnd *splitter = frame.Splitter();
     QCOMPARE(run.Graph().width(), splitter->width() - w - splitter->handleWidth());
     QVERIFY(run.Graph().width() >= w);
     // The buttons stay at the bottom right of the pane whatever its height.
-    const QRect forward = run.Control().m_btnForward->geometry();
+    const QRect forward = run.Control().ForwardButton()->geometry();
     QVERIFY(forward.bottom() < run.Control().height());
     QVERIFY(run.Control().height() - forward.bottom() < 30);
-    QVERIFY(run.Control().m_editText->geometry().bottom() < forward.top());
-    QVERIFY(run.Control().m_btnBack->geometry().right() < forward.left());
+    QVERIFY(run.Control().TextBox()->geometry().bottom() < forward.top());
+    QVERIFY(run.Control().BackButton()->geometry().right() < forward.left());
 }
 
 void TestMainFrame::minimisingChangesNoColumn()
@@ -357,10 +357,10 @@ void TestMainFrame::minimisingChangesNoColumn()
     CMainFrame &frame = run.Frame();
     frame.resize(1100, 700);
     QTRY_COMPARE(frame.width(), 1100);
-    const QList<int> before = frame.m_wndSplitter->sizes();
+    const QList<int> before = frame.Splitter()->sizes();
     frame.showMinimized();
     QCoreApplication::processEvents();
-    QCOMPARE(frame.m_wndSplitter->sizes(), before);
+    QCOMPARE(frame.Splitter()->sizes(), before);
     frame.showNormal();
     QCoreApplication::processEvents();
     QCOMPARE(run.Control().width(), run.Control().FormSize().width());
@@ -393,7 +393,7 @@ void TestMainFrame::axisBoxesAskTheFramesActions()
     QVERIFY(run.Started());
     run.Doc().EnterScreen(4);
     run.ShowScreen(4);
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     QVERIFY(axes.m_nYEdits > 0);
     auto *box = qobject_cast<CGraphEdit *>(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 1));
     QVERIFY(box);
@@ -442,9 +442,9 @@ void TestMainFrame::menuKeysDoWhatTheMenuSays()
     QWidget *target = &run.Graph();
     QLineEdit *box = nullptr;
     if (where == u"text") {
-        target = run.Control().m_editText;
+        target = run.Control().TextBox();
     } else if (where == u"Forward") {
-        target = run.Control().m_btnForward;
+        target = run.Control().ForwardButton();
     } else if (where == u"box") {
         box = run.Graph().AxisBoxes(Axis::Vertical).back();
         QVERIFY(box);
@@ -561,7 +561,7 @@ void TestMainFrame::mnemonicsHaveOneOwnerEach()
         seen.insert(letter, owner);
     }
     QVERIFY(seen.contains(u'F'));
-    QCOMPARE(run.Control().m_btnForward->text().remove(u'&'), u"Forward >"_s);
+    QCOMPARE(run.Control().ForwardButton()->text().remove(u'&'), u"Forward >"_s);
 }
 
 // Alt+F opens the File menu on each press, not every other one.
@@ -589,7 +589,7 @@ void TestMainFrame::helpTopicsOpensTheHelpDocument()
     QVERIFY(run.Started());
     // From the toolbar button, as the student clicks it.
     QWidget *button
-        = run.Frame().m_wndToolBar->widgetForAction(run.Frame().GetAction(Command::HelpFinder));
+        = run.Frame().ToolBar()->widgetForAction(run.Frame().GetAction(Command::HelpFinder));
     QTest::mouseClick(button, Qt::LeftButton);
     CHelpWindow *help = run.Frame().GetHelpWindow();
     QVERIFY(help);
@@ -706,7 +706,7 @@ void TestMainFrame::settingsKeepPlacementAndBars()
     QCOMPARE(settings.value(QStringLiteral("MainFrame/StatusBar")).toBool(), true);
     RunningApp again;
     QVERIFY(again.Started());
-    QVERIFY(again.Frame().m_wndToolBar->isHidden());
+    QVERIFY(again.Frame().ToolBar()->isHidden());
     QVERIFY(!again.Frame().GetAction(Command::ViewToolBar)->isChecked());
     QVERIFY(!again.Frame().statusBar()->isHidden());
     QCOMPARE(again.Frame().size(), placed.size());
@@ -738,7 +738,7 @@ void TestMainFrame::commandLineFailures()
     QCOMPARE(app.MainFrame() != nullptr, starts);
     QCOMPARE(app.Document() != nullptr, starts);
     if (starts)
-        QCOMPARE(app.Document()->m_nScreen, 0);
+        QCOMPARE(app.Document()->CurrentScreen(), 0);
 }
 
 void TestMainFrame::printCommandsWaitForThePrinterTest_data()

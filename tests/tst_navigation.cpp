@@ -130,12 +130,12 @@ void TestNavigation::startsOnWelcomeScreen()
     QVERIFY(run.Started());
     CControlView &control = run.Control();
     QCOMPARE(run.Screen(), 0);
-    QCOMPARE(control.m_strText, run.Doc().m_screens[0].m_strText);
-    QVERIFY(control.m_editText->toPlainText().startsWith(QStringLiteral("Welcome to Plotwise!")));
-    QVERIFY(!control.m_btnBack->isEnabled());
-    QVERIFY(control.m_btnForward->isEnabled());
-    QCOMPARE(control.m_btnBack->text(), QStringLiteral("< &Back"));
-    QCOMPARE(control.m_btnForward->text(), QStringLiteral("For&ward >"));
+    QCOMPARE(control.Text(), run.Doc().Screens()[0].m_strText);
+    QVERIFY(control.TextBox()->toPlainText().startsWith(QStringLiteral("Welcome to Plotwise!")));
+    QVERIFY(!control.BackButton()->isEnabled());
+    QVERIFY(control.ForwardButton()->isEnabled());
+    QCOMPARE(control.BackButton()->text(), QStringLiteral("< &Back"));
+    QCOMPARE(control.ForwardButton()->text(), QStringLiteral("For&ward >"));
     QVERIFY(!run.Frame().GetAction(Command::GoBack)->isEnabled());
     QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
 }
@@ -172,17 +172,17 @@ void TestNavigation::goMenuAndToolbarMove()
     CMainFrame &frame = run.Frame();
     frame.GetAction(Command::GoForward)->trigger();
     QCOMPARE(run.Screen(), 1);
-    QWidget *forward = frame.m_wndToolBar->widgetForAction(frame.GetAction(Command::GoForward));
+    QWidget *forward = frame.ToolBar()->widgetForAction(frame.GetAction(Command::GoForward));
     QTest::mouseClick(forward, Qt::LeftButton);
     QCOMPARE(run.Screen(), 2);
-    QWidget *back = frame.m_wndToolBar->widgetForAction(frame.GetAction(Command::GoBack));
+    QWidget *back = frame.ToolBar()->widgetForAction(frame.GetAction(Command::GoBack));
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(run.Screen(), 1);
-    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
     QCOMPARE(run.Screen(), 2);
-    QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
     QCOMPARE(run.Screen(), 1);
-    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[1].m_strText);
+    QCOMPARE(run.Control().Text(), run.Doc().Screens()[1].m_strText);
 }
 
 void TestNavigation::backStopsAtStartAndLessonIntros_data()
@@ -208,12 +208,12 @@ void TestNavigation::backStopsAtStartAndLessonIntros()
     ModalAnswers answers;
     Enter(run, screen);
     QCOMPARE(run.Frame().GetAction(Command::GoBack)->isEnabled(), screen != after);
-    QCOMPARE(run.Control().m_btnBack->isEnabled(), screen != after);
+    QCOMPARE(run.Control().BackButton()->isEnabled(), screen != after);
     QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), after);
     // The disabled button takes no click either.
     if (screen == after) {
-        QTest::mouseClick(run.Control().m_btnBack, Qt::LeftButton);
+        QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
         QCOMPARE(run.Screen(), after);
     }
     QCOMPARE(answers.Unexpected(), 0);
@@ -241,7 +241,7 @@ void TestNavigation::forwardJumpsFromLessonEnds()
     Enter(run, screen);
     QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), next);
-    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[next].m_strText);
+    QCOMPARE(run.Control().Text(), run.Doc().Screens()[next].m_strText);
     QCOMPARE(answers.Unexpected(), 0);
 }
 
@@ -250,15 +250,15 @@ void TestNavigation::forwardOnLastScreenDoesNothing()
     RunningApp run;
     QVERIFY(run.Started());
     Enter(run, kLastScreen);
-    QVERIFY(!run.Control().m_btnForward->isEnabled());
+    QVERIFY(!run.Control().ForwardButton()->isEnabled());
     // The menu command stays enabled on the final screen and does nothing, not even a refresh
     // of the pane's text.
     QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
-    run.Control().m_editText->setPlainText(QStringLiteral("marker"));
+    run.Control().TextBox()->setPlainText(QStringLiteral("marker"));
     run.Frame().GetAction(Command::GoForward)->trigger();
     QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), kLastScreen);
-    QCOMPARE(run.Control().m_editText->toPlainText(), QStringLiteral("marker"));
+    QCOMPARE(run.Control().TextBox()->toPlainText(), QStringLiteral("marker"));
 }
 
 void TestNavigation::paneAndMenusFollowEveryScreen()
@@ -274,15 +274,15 @@ void TestNavigation::paneAndMenusFollowEveryScreen()
             Enter(run, n);
             const QByteArray where = QByteArray::number(n) + (printer ? " with printer" : "");
             const bool back = !QList<int> { 0, 15, 23, 35, 45 }.contains(n);
-            QVERIFY2(run.Control().m_btnBack->isEnabled() == back, where);
-            QVERIFY2(run.Control().m_bBackEnabled == (back ? 1 : 0), where);
+            QVERIFY2(run.Control().BackButton()->isEnabled() == back, where);
+            QVERIFY2(run.Control().BackEnabled() == back, where);
             QVERIFY2(frame.GetAction(Command::GoBack)->isEnabled() == back, where);
-            QVERIFY2(run.Control().m_btnForward->isEnabled() == (n != kLastScreen), where);
+            QVERIFY2(run.Control().ForwardButton()->isEnabled() == (n != kLastScreen), where);
             QVERIFY2(frame.GetAction(Command::GoForward)->isEnabled(), where);
             QVERIFY2(
-                run.Control().m_editText->toPlainText() == Shown(run.Doc().m_screens[n].m_strText),
+                run.Control().TextBox()->toPlainText() == Shown(run.Doc().Screens()[n].m_strText),
                 where);
-            QVERIFY2(!run.Control().m_strText.isEmpty(), where);
+            QVERIFY2(!run.Control().Text().isEmpty(), where);
             // A graph, or the summary at the end of a lesson, prints.
             const bool print
                 = printer && (ShowsGraph(n) || QList<int> { 11, 20, 31, 44, 53 }.contains(n));
@@ -320,7 +320,7 @@ void TestNavigation::lessonCommandsFromAnywhere()
     QVERIFY(run.Started());
     ModalAnswers answers;
     // Even an exercise passed before is entered without the repeat offer.
-    run.Doc().m_screens[first].m_bCompleted = 1;
+    run.Doc().Screens()[first].m_bCompleted = true;
     Enter(run, from);
     QTest::keyClick(&run.Graph(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(run.Screen(), first);
@@ -331,7 +331,7 @@ void TestNavigation::lessonCommandsFromAnywhere()
     ScreenRecord fromFile;
     LoadScreen(fromFile, first);
     QVERIFY(fromFile.m_strText.size() > 0);
-    QCOMPARE(run.Control().m_strText, fromFile.m_strText);
+    QCOMPARE(run.Control().Text(), fromFile.m_strText);
     QVERIFY(ScreenFilePath(first).endsWith(file));
     QCOMPARE(answers.Unexpected(), 0);
     QCOMPARE(answers.m_shown, QStringList());
@@ -350,9 +350,9 @@ void TestNavigation::lessonCommandTwiceMakesFreshData()
     QVERIFY(run.Frame().GetAction(Command::LessonBestFit)->isChecked());
     // A screen with generated data, entered twice, gets new points.
     Enter(run, 18);
-    const QList<QPointF> before = run.Doc().m_dataSet.m_points.points;
+    const QList<QPointF> before = run.Doc().DataSet().m_points.points;
     Enter(run, 18);
-    const QList<QPointF> &after = run.Doc().m_dataSet.m_points.points;
+    const QList<QPointF> &after = run.Doc().DataSet().m_points.points;
     QCOMPARE(after.size(), before.size());
     bool differs = false;
     for (int i = 0; i < after.size(); ++i)
@@ -379,23 +379,23 @@ void TestNavigation::clickInPaneKeepsCommandsWithGraphView()
     RunningApp run;
     QVERIFY(run.Started());
     CControlView &control = run.Control();
-    QTest::mouseClick(control.m_editText->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(control.TextBox()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, control.height() - 2));
     // The commands still run, and the Go and Lessons items stay available.
     QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
     QVERIFY(run.Frame().GetAction(Command::LessonErrors)->isEnabled());
-    QTest::keyClick(control.m_editText, Qt::Key_3, Qt::ControlModifier);
+    QTest::keyClick(control.TextBox(), Qt::Key_3, Qt::ControlModifier);
     QCOMPARE(run.Screen(), 23);
-    QTest::keyClick(control.m_editText, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(control.TextBox(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(run.Screen(), 24);
     QVERIFY(run.Frame().GetAction(Command::GoBack)->isEnabled());
     // The box is read-only: typing changes nothing, and Backspace there is
     // Go > Back, as outside any field.
-    const QString text = control.m_editText->toPlainText();
-    QTest::keyClicks(control.m_editText, QStringLiteral("xyz"));
-    QCOMPARE(control.m_editText->toPlainText(), text);
+    const QString text = control.TextBox()->toPlainText();
+    QTest::keyClicks(control.TextBox(), QStringLiteral("xyz"));
+    QCOMPARE(control.TextBox()->toPlainText(), text);
     QCOMPARE(run.Screen(), 24);
-    QTest::keyClick(control.m_editText, Qt::Key_Backspace);
+    QTest::keyClick(control.TextBox(), Qt::Key_Backspace);
     QCOMPARE(run.Screen(), 23);
 }
 
@@ -405,7 +405,7 @@ void TestNavigation::keypadWithEditBoxFocused()
     QVERIFY(run.Started());
     ModalAnswers answers;
     Enter(run, 4);
-    CGraphAxes &axes = run.Doc().m_graph;
+    CGraphAxes &axes = run.Doc().Graph();
     QCOMPARE(axes.m_nYEdits, 5);
     QLineEdit *top = run.Graph().AxisBoxes(Axis::Vertical).back();
     QVERIFY(top);

@@ -13,6 +13,7 @@ private slots:
     void initTestCase();
     // The record on its own.
     void recordIsWrittenAndReadBack();
+    void fileKeepsItsFormat();
     void lessonFiveIsRecorded();
     void fourLessonRecordIsRead();
     void triesStopCountingAtThePass();
@@ -53,12 +54,12 @@ void TestProgress::recordIsWrittenAndReadBack()
     QCOMPARE(again.Screen(), 24);
     QVERIFY(again.HasPlace());
     QCOMPARE(again.StudentName(), u"Ana Lima"_s);
-    QCOMPARE(again.Exercise(4).m_bPassed, 1);
+    QCOMPARE(again.Exercise(4).m_bPassed, true);
     QCOMPARE(again.Exercise(4).m_nTries, 2);
     QCOMPARE(again.Exercise(4).m_passedAt, when);
     QCOMPARE(again.Exercise(4).m_nRepeatTries, 1);
     QCOMPARE(again.Exercise(27).m_nRepeatTries, 0);
-    QCOMPARE(again.Exercise(27).m_bPassed, 0);
+    QCOMPARE(again.Exercise(27).m_bPassed, false);
     QCOMPARE(again.Exercise(27).m_nTries, 1);
     QCOMPARE(again.Exercise(25).m_nTries, 0);
     // The file is JSON a person can read.
@@ -70,7 +71,54 @@ void TestProgress::recordIsWrittenAndReadBack()
     CPlotwiseDoc doc;
     again.ApplyMarks(doc);
     for (int n = 0; n < kScreenCount; ++n)
-        QCOMPARE(doc.m_screens[n].m_bCompleted, n == 4 ? 1 : 0);
+        QCOMPARE(doc.Screens()[n].m_bCompleted, n == 4);
+}
+
+// The file's bytes, as every Plotwise of this format writes and reads them:
+// a pass is a JSON true or false, never a number.
+void TestProgress::fileKeepsItsFormat()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"progress.json"_s);
+    const QDateTime when(QDate(2024, 3, 5), QTime(10, 20, 30));
+    {
+        CProgress progress(path);
+        QCOMPARE(progress.Load(), CProgress::LoadResult::Fresh);
+        progress.NoteScreen(24);
+        progress.NoteAttempt(4, false, when);
+        progress.NoteAttempt(4, true, when);
+        progress.NoteAttempt(4, true, when.addDays(1));
+        progress.NoteAttempt(27, false, when);
+        progress.SetStudentName(u"Ana"_s);
+    }
+    const QByteArray expected = R"({
+    "exercises": [
+        {
+            "date": "2024-03-05T10:20:30",
+            "passed": true,
+            "repeats": 1,
+            "screen": 4,
+            "tries": 2
+        },
+        {
+            "date": "",
+            "passed": false,
+            "repeats": 0,
+            "screen": 27,
+            "tries": 1
+        }
+    ],
+    "format": 2,
+    "screen": 24,
+    "student": "Ana"
+}
+)"_ba;
+    QCOMPARE(ReadFile(path), expected);
+    // And read back, the passes are the same.
+    CProgress again(path);
+    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
+    QVERIFY(again.Exercise(4).m_bPassed);
+    QVERIFY(!again.Exercise(27).m_bPassed);
 }
 
 // The last lesson's exercises are kept as the others are, in lesson order
@@ -102,16 +150,16 @@ void TestProgress::lessonFiveIsRecorded()
     CProgress again(path);
     QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
     QCOMPARE(again.Screen(), 52);
-    QCOMPARE(again.Exercise(48).m_bPassed, 1);
+    QCOMPARE(again.Exercise(48).m_bPassed, true);
     QCOMPARE(again.Exercise(48).m_nTries, 2);
     QCOMPARE(again.Exercise(48).m_passedAt, when);
-    QCOMPARE(again.Exercise(52).m_bPassed, 0);
+    QCOMPARE(again.Exercise(52).m_bPassed, false);
     QCOMPARE(again.Exercise(52).m_nTries, 1);
     QCOMPARE(again.Exercise(49).m_nTries, 0);
     CPlotwiseDoc doc;
     again.ApplyMarks(doc);
     for (int n = 0; n < kScreenCount; ++n)
-        QCOMPARE(doc.m_screens[n].m_bCompleted, n == 48 ? 1 : 0);
+        QCOMPARE(doc.Screens()[n].m_bCompleted, n == 48);
     // The final screen, after lesson 5, is a place too.
     again.NoteScreen(kLastScreen);
     QCOMPARE(again.Screen(), kLastScreen);
@@ -134,7 +182,7 @@ void TestProgress::fourLessonRecordIsRead()
     QVERIFY(progress.TakeProblem().isEmpty());
     QCOMPARE(progress.Screen(), 45);
     QCOMPARE(progress.StudentName(), u"Ana"_s);
-    QCOMPARE(progress.Exercise(42).m_bPassed, 1);
+    QCOMPARE(progress.Exercise(42).m_bPassed, true);
     QCOMPARE(progress.Exercise(42).m_nTries, 3);
     progress.NoteScreen(46);
     const QJsonObject root = QJsonDocument::fromJson(ReadFile(path)).object();
@@ -156,7 +204,7 @@ void TestProgress::triesStopCountingAtThePass()
     QCOMPARE(progress.Exercise(18).m_passedAt, first);
     // The practice is counted apart, as repeat tries.
     QCOMPARE(progress.Exercise(18).m_nRepeatTries, 2);
-    QCOMPARE(progress.Exercise(18).m_bPassed, 1);
+    QCOMPARE(progress.Exercise(18).m_bPassed, true);
     // Start over forgets the exercises and the place, not the name.
     progress.SetStudentName(u"Ben"_s);
     progress.NoteScreen(19);

@@ -181,7 +181,7 @@ void TestProgressDamage::unwritableFolderIsSaidOnce()
     QVERIFY(progress.TakeProblem().isEmpty()); // once only
     // The record goes on in memory.
     QCOMPARE(progress.Screen(), 28);
-    QCOMPARE(progress.Exercise(29).m_bPassed, 1);
+    QCOMPARE(progress.Exercise(29).m_bPassed, true);
     if (readOnly)
         QCOMPARE(ReadFile(path), ValidRecord());
 }
@@ -226,7 +226,7 @@ void TestProgressDamage::fullDiskKeepsTheLastRecord()
     QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
     QCOMPARE(again.Screen(), 26);
     QCOMPARE(again.StudentName(), u"Ana Lima"_s);
-    QCOMPARE(again.Exercise(6).m_bPassed, 1);
+    QCOMPARE(again.Exercise(6).m_bPassed, true);
 }
 
 void TestProgressDamage::hostileRecords_data()

@@ -18,7 +18,7 @@ QString RecordPath(const QString &dataFolder)
 
 void ClickForward(RunningApp &run)
 {
-    QTest::mouseClick(run.Control().m_btnForward, Qt::LeftButton);
+    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
 }
 
 // Walks a correct student from the current screen until screen `stop`,
@@ -116,21 +116,21 @@ void TestProgressProgram::continueEntersOnlyWhatHasItsWork()
     QCOMPARE(run.Screen(), expected);
     QCOMPARE(answers.m_shown, offer ? QStringList { kRepeat } : QStringList());
     QCOMPARE(answers.Unexpected(), 0);
-    const CDataSet &set = run.Doc().m_dataSet;
+    const CDataSet &set = run.Doc().DataSet();
     if (place == 43) {
-        QCOMPARE(set.m_bShowSavedLine, 1);
+        QCOMPARE(set.m_bShowSavedLine, true);
         QVERIFY(set.m_savedLine.x2() > set.m_savedLine.x1());
         return;
     }
     // The exercise with its boxes, ready for the student's values; its
     // check runs on Forward (an empty box is a fault, not a pass).
-    QVERIFY(run.Doc().m_graph.m_bEditMode);
+    QVERIFY(run.Doc().Graph().m_bEditMode);
     if (expected != 4)
         return;
     answers.Then(PressOk);
     ClickForward(run);
     QCOMPARE(run.Screen(), expected);
-    QCOMPARE(run.Doc().m_screens[std::size_t(expected)].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[std::size_t(expected)].m_bCompleted, false);
 }
 
 void TestProgressProgram::studentContinuesInLessonThreeNextDay()
@@ -152,10 +152,10 @@ void TestProgressProgram::studentContinuesInLessonThreeNextDay()
         answers.Then(PressEsc);
         ClickForward(run);
         answers.Then(ChooseErrorType(true)).Then(PressOk);
-        QLineF wrong = run.Doc().m_dataSet.m_correctLine;
+        QLineF wrong = run.Doc().DataSet().m_correctLine;
         wrong.setP2(
             QPointF(wrong.x2(), wrong.y2() + 10 * (std::abs(wrong.y2() - wrong.y1()) + 1.0)));
-        run.Doc().m_dataSet.SetStudentLine(wrong);
+        run.Doc().DataSet().SetStudentLine(wrong);
         ClickForward(run);
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
@@ -163,7 +163,7 @@ void TestProgressProgram::studentContinuesInLessonThreeNextDay()
         // Within the run that made the record the welcome screen is as always.
         run.Doc().EnterScreen(0);
         run.ShowScreen(0);
-        QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+        QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
         QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
         run.Frame().close();
     }
@@ -172,24 +172,24 @@ void TestProgressProgram::studentContinuesInLessonThreeNextDay()
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
     QCOMPARE(kept.Screen(), 27);
     for (int n : { 4, 6, 9, 18, 19 }) {
-        QCOMPARE(kept.Exercise(n).m_bPassed, 1);
+        QCOMPARE(kept.Exercise(n).m_bPassed, true);
         QCOMPARE(kept.Exercise(n).m_nTries, 1);
         QCOMPARE(kept.Exercise(n).m_passedAt.date(), QDate::currentDate());
     }
-    QCOMPARE(kept.Exercise(27).m_bPassed, 0);
+    QCOMPARE(kept.Exercise(27).m_bPassed, false);
     QCOMPARE(kept.Exercise(27).m_nTries, 1);
 
     // The next day: the welcome screen, which says how to go on.
     RunningApp run(data.path());
     QVERIFY(run.Started());
     QCOMPARE(run.Screen(), 0);
-    QVERIFY(run.Control().m_editText->toPlainText().endsWith(CControlView::ContinueHint()));
-    QVERIFY(run.Control().m_editText->toPlainText().startsWith(
-        run.Doc().m_screens[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
+    QVERIFY(run.Control().TextBox()->toPlainText().endsWith(CControlView::ContinueHint()));
+    QVERIFY(run.Control().TextBox()->toPlainText().startsWith(
+        run.Doc().Screens()[0].m_strText.left(20).replace(u"\r\n"_s, u"\n"_s)));
     QVERIFY(!ProblemMessage(run));
     for (int n = 0; n < kScreenCount; ++n) {
         const bool passed = n == 4 || n == 6 || n == 9 || n == 18 || n == 19;
-        QCOMPARE(run.Doc().m_screens[n].m_bCompleted, passed ? 1 : 0);
+        QCOMPARE(run.Doc().Screens()[n].m_bCompleted, passed);
     }
 
     // Continue: screen 27 set up afresh, the check mark on lesson 3, no offer.
@@ -197,8 +197,8 @@ void TestProgressProgram::studentContinuesInLessonThreeNextDay()
     QVERIFY(run.Frame().GetAction(Command::GoContinue)->isEnabled());
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
-    QCOMPARE(run.Control().m_strText, run.Doc().m_screens[27].m_strText);
-    QVERIFY(run.Doc().m_dataSet.m_points.points.size() > 0);
+    QCOMPARE(run.Control().Text(), run.Doc().Screens()[27].m_strText);
+    QVERIFY(run.Doc().DataSet().m_points.points.size() > 0);
     QVERIFY(run.Frame().GetAction(Command::LessonErrors)->isChecked());
     QVERIFY(!run.Frame().GetAction(Command::LessonScaling)->isChecked());
     QCOMPARE(answers.Unexpected(), 0);
@@ -246,7 +246,7 @@ void TestProgressProgram::damagedFileDoesNotStopTheProgram()
     QCOMPARE(DamagedCopies(QFileInfo(path).absolutePath()).size(), 1);
     // A fresh record: nothing to continue, no hint, no marks.
     QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+    QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
     message->close();
     QTRY_VERIFY(!ProblemMessage(run));
 
@@ -266,7 +266,7 @@ void TestProgressProgram::startOverAsksFirst()
     QVERIFY(WriteFile(RecordPath(data.path()), ValidRecord()));
     RunningApp run(data.path());
     QVERIFY(run.Started());
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     ModalAnswers answers;
     run.Frame().GetAction(Command::GoContinue)->trigger();
     QCOMPARE(run.Screen(), 27);
@@ -292,7 +292,7 @@ void TestProgressProgram::startOverAsksFirst()
         QCOMPARE(answers.Remaining(), 0);
         QCOMPARE(run.Screen(), 27);
         QCOMPARE(run.Frame().GetProgress()->Screen(), 27);
-        QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 1);
+        QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
     }
 
     // Start over forgets the record and the marks, keeps the name, and shows the
@@ -301,9 +301,9 @@ void TestProgressProgram::startOverAsksFirst()
     run.Frame().GetAction(Command::GoStartOver)->trigger();
     QCOMPARE(answers.Remaining(), 0);
     QCOMPARE(run.Screen(), 0);
-    QCOMPARE(run.Doc().m_screens[4].m_bCompleted, 0);
+    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
     QVERIFY(!run.Frame().GetAction(Command::GoContinue)->isEnabled());
-    QVERIFY(!run.Control().m_editText->toPlainText().contains(CControlView::ContinueHint()));
+    QVERIFY(!run.Control().TextBox()->toPlainText().contains(CControlView::ContinueHint()));
     CProgress kept(RecordPath(data.path()));
     QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
     QVERIFY(!kept.HasPlace());

@@ -233,11 +233,11 @@ void TestProgressReport::nameIsAskedOnceAndKept()
     const auto report = [&](QWidget *modal) {
         auto *shown = qobject_cast<CProgressReportDlg *>(modal);
         QVERIFY(shown);
-        nameShown = shown->m_editName->text();
-        printOffered = shown->m_btnPrint->isEnabled();
-        shown->m_editName->setText(u"Ana Lima"_s);
-        emit shown->m_editName->editingFinished();
-        reportShown = shown->m_viewReport->toPlainText();
+        nameShown = shown->NameBox()->text();
+        printOffered = shown->PrintButton()->isEnabled();
+        shown->NameBox()->setText(u"Ana Lima"_s);
+        emit shown->NameBox()->editingFinished();
+        reportShown = shown->ReportView()->toPlainText();
         shown->reject();
     };
     ModalAnswers answers;

@@ -28,8 +28,8 @@ bool InPlot(const CGraphAxes &axes, const QPointF &p)
 
 bool AllInPlot(const CPlotwiseDoc &doc)
 {
-    for (int i = 0; i < doc.m_dataSet.m_points.points.size(); ++i)
-        if (!InPlot(doc.m_graph, doc.m_dataSet.m_points.points[i]))
+    for (int i = 0; i < doc.DataSet().m_points.points.size(); ++i)
+        if (!InPlot(doc.Graph(), doc.DataSet().m_points.points[i]))
             return false;
     return true;
 }
@@ -96,12 +96,12 @@ void TestQualityData::residualTableBalances()
     for (int seed = 1; seed <= kDataSets; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(kResidualsScreen);
-        const CDataSet &data = doc.m_dataSet;
+        const CDataSet &data = doc.DataSet();
         QVERIFY(data.m_fit);
         QCOMPARE(data.m_points.points.size(), 10);
         QVERIFY(AllInPlot(doc));
         QVERIFY(data.m_bShowCorrectLine);
-        const QString &text = doc.m_screens[kResidualsScreen].m_strText;
+        const QString &text = doc.Screens()[kResidualsScreen].m_strText;
         QCOMPARE(Captured(text, u"The residuals add up to (\\S+) mm"_s), u"0.00"_s);
         // The line's ends lie on the fit of the drawn points.
         const std::optional<CLinearFit> fit = FitLine(data.m_points.points);
@@ -134,7 +134,7 @@ void TestQualityData::residualPlotIsABand()
     for (int seed = 1; seed <= kDataSets; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(kResidualPlotScreen);
-        const CDataSet &data = doc.m_dataSet;
+        const CDataSet &data = doc.DataSet();
         QVERIFY(data.m_bResidualPlot);
         QVERIFY(data.m_fit);
         QVERIFY(AllInPlot(doc));
@@ -159,7 +159,7 @@ void TestQualityData::patternExerciseShowsItsPattern()
     for (int seed = 1; seed <= kDataSets; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(kPatternScreen);
-        const CDataSet &data = doc.m_dataSet;
+        const CDataSet &data = doc.DataSet();
         QVERIFY(data.m_nPattern >= 0 && data.m_nPattern < kResidualPatternCount);
         QVERIFY(data.m_bResidualPlot);
         QVERIFY(AllInPlot(doc));
@@ -184,11 +184,11 @@ void TestQualityData::uncertaintyExamplePassesTheCheck()
     for (int seed = 1; seed <= kDataSets; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(kUncertaintyScreen);
-        const CDataSet &data = doc.m_dataSet;
+        const CDataSet &data = doc.DataSet();
         QVERIFY(data.m_fit);
         QVERIFY(AllInPlot(doc));
         QVERIFY(data.m_bShowSavedLine && data.m_bShowSecondSavedLine);
-        const QString &text = doc.m_screens[kUncertaintyScreen].m_strText;
+        const QString &text = doc.Screens()[kUncertaintyScreen].m_strText;
         const QString b = Captured(text, u"Reported: acceleration = \\((\\S+) ± (\\S+)\\) m/s²"_s);
         const QString u
             = Captured(text, u"Reported: acceleration = \\((\\S+) ± (\\S+)\\) m/s²"_s, 2);
@@ -220,10 +220,10 @@ void TestQualityData::slopeExerciseCanBeAnsweredFromItsText()
     for (int seed = 1; seed <= kDataSets; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(kSlopeScreen);
-        const CDataSet &data = doc.m_dataSet;
+        const CDataSet &data = doc.DataSet();
         QVERIFY(data.m_fit);
         QVERIFY(AllInPlot(doc));
-        const QString &text = doc.m_screens[kSlopeScreen].m_strText;
+        const QString &text = doc.Screens()[kSlopeScreen].m_strText;
         const QList<QPointF> rows = TableRows(text, u"Time (s)\tSpeed (m/s)"_s);
         QCOMPARE(rows.size(), qsizetype(data.m_points.points.size()));
         for (int i = 0; i < rows.size(); ++i)
@@ -251,11 +251,11 @@ void TestQualityData::fallExampleGivesG()
     for (int seed = 1; seed <= kDataSets; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(kStraightScreen);
-        const CDataSet &data = doc.m_dataSet;
+        const CDataSet &data = doc.DataSet();
         QVERIFY(data.m_fit);
         QCOMPARE(data.m_fit->m_model, FitModel::ThroughOrigin);
         QVERIFY(AllInPlot(doc));
-        const QString &text = doc.m_screens[kStraightScreen].m_strText;
+        const QString &text = doc.Screens()[kStraightScreen].m_strText;
         const double g = Captured(text, u"so g = 2b = (\\S+) m/s²"_s).toDouble();
         QVERIFY(std::fabs(g - 2 * data.m_fit->m_slope) <= 0.005 + 1e-12);
         QVERIFY2(std::fabs(g - 9.81) < 0.3, qPrintable(text));
@@ -275,12 +275,12 @@ void TestQualityData::straighteningExerciseCanBeAnsweredFromItsTable()
     for (int seed = 1; seed <= kDataSets; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(kStraighteningScreen);
-        const CDataSet &data = doc.m_dataSet;
+        const CDataSet &data = doc.DataSet();
         const bool bDecay = data.m_nPattern == int(CurveKind::Decay);
         seen.insert(data.m_nPattern);
         QVERIFY(AllInPlot(doc));
-        QCOMPARE(doc.m_graph.m_yLabel, bDecay ? u"Count rate (counts/s)"_s : u"Distance (m)"_s);
-        const QString &text = doc.m_screens[kStraighteningScreen].m_strText;
+        QCOMPARE(doc.Graph().m_yLabel, bDecay ? u"Count rate (counts/s)"_s : u"Distance (m)"_s);
+        const QString &text = doc.Screens()[kStraighteningScreen].m_strText;
         const QList<QPointF> rows = TableRows(
             text, bDecay ? u"Time (min)\tCount rate (counts/s)"_s : u"Time (s)\tDistance (m)"_s);
         QCOMPARE(rows.size(), qsizetype(data.m_points.points.size()));
@@ -363,8 +363,8 @@ void TestQualityData::textsDescribeTheirPoints()
     for (int seed = 1; seed <= 20; ++seed) {
         platform::SeedRand(unsigned(seed));
         doc.EnterScreen(screen);
-        QVERIFY2(doc.m_screens[screen].m_strText.contains(claim), qPrintable(claim));
-        const QList<QPointF> &points = doc.m_dataSet.m_points.points;
+        QVERIFY2(doc.Screens()[screen].m_strText.contains(claim), qPrintable(claim));
+        const QList<QPointF> &points = doc.DataSet().m_points.points;
         QCOMPARE(points.size(), int(xs.size()));
         for (int i = 0; i < points.size(); ++i)
             QVERIFY2(std::fabs(points[i].x() - xs[i]) < 1e-9, qPrintable(QString::number(i)));

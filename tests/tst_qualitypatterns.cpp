@@ -152,7 +152,7 @@ void TestQualityPatterns::patternAnswers()
     QFETCH(QString, reason);
     CDataSet data;
     data.m_nScreen = kPatternScreen;
-    data.m_bResidualPlot = 1;
+    data.m_bResidualPlot = true;
     data.m_nPattern = pattern;
     SetResiduals(data, points);
     RecordingStudent student;

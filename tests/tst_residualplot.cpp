@@ -34,7 +34,7 @@ QImage Paint(CPlotwiseDoc &doc, GraphLayout &layout, bool printing = false)
     image.setDotsPerMeterY(3780);
     image.fill(printing ? Qt::white : Qt::black);
     CExactPainter surface(&image, printing);
-    layout = DrawGraphScreen(surface, doc.m_graph, doc.m_dataSet, kClient);
+    layout = DrawGraphScreen(surface, doc.Graph(), doc.DataSet(), kClient);
     return image;
 }
 
@@ -98,10 +98,10 @@ void TestResidualPlot::markersAndZeroLine()
     SeedRand(seed);
     CPlotwiseDoc doc;
     doc.EnterScreen(screen);
-    const CDataSet &data = doc.m_dataSet;
+    const CDataSet &data = doc.DataSet();
     QVERIFY(data.m_bResidualPlot);
     const QImage image = Paint(doc, layout);
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     // Each residual: an 8-pixel green marker centred on its pixel.
     for (int i = 0; i < data.m_points.points.size(); ++i) {
         const QPoint c = ValueToPixel(axes, layout, data.m_points.points[i]);
@@ -144,7 +144,7 @@ void TestResidualPlot::noZeroLineElsewhere()
         SeedRand(3);
         CPlotwiseDoc doc;
         doc.EnterScreen(screen);
-        QVERIFY(!doc.m_dataSet.m_bResidualPlot);
+        QVERIFY(!doc.DataSet().m_bResidualPlot);
         QVERIFY2(Bounds(Paint(doc, layout), kGrey, QRect(QPoint(0, 0), kClient)).isNull(),
             qPrintable(QString::number(screen)));
     }
@@ -159,7 +159,7 @@ void TestResidualPlot::paperIsBlackOnWhite()
     CPlotwiseDoc doc;
     doc.EnterScreen(kPatternScreen);
     const QImage page = Paint(doc, layout, true);
-    const CGraphAxes &axes = doc.m_graph;
+    const CGraphAxes &axes = doc.Graph();
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QRgb c = page.pixel(x, y);

@@ -91,7 +91,7 @@ private:
         m_pDoc->EnterScreen(nScreen);
         m_pView->OnScreenShown(nScreen);
         m_pView->repaint();
-        QVERIFY(m_pDoc->m_graph.m_nYEdits == 5 || nScreen == 5 || nScreen == 7 || nScreen == 10);
+        QVERIFY(m_pDoc->Graph().m_nYEdits == 5 || nScreen == 5 || nScreen == 7 || nScreen == 10);
     }
 
 private slots:
@@ -122,16 +122,16 @@ private slots:
         QFETCH(int, screen);
         RecordingStudent recorder;
         Enter(screen);
-        CGraphAxes &axes = m_pDoc->m_graph;
+        CGraphAxes &axes = m_pDoc->Graph();
         // The boxes are the view's own.
         QCOMPARE(m_pView->AxisBoxes(Axis::Vertical).front()->parentWidget(), m_pView.get());
-        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points.points);
+        const Extent e = DataExtent(m_pDoc->DataSet().m_points.points);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         const QList<double> H = NiceValues(e.xLo, e.xHi);
         TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
         TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
 
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 0);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 0);
         QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
         QCOMPARE(axes.m_yMin, V.front());
         QCOMPARE(axes.m_xMin, H.front());
@@ -148,15 +148,15 @@ private slots:
         const QPoint corner = ValueToPixel(axes, layout, H.front(), V.front());
         QCOMPARE(corner.x(), layout.plot.left());
         QCOMPARE(corner.y(), layout.plot.top() + layout.plot.height());
-        QVERIFY(AllPointsInPlot(axes, layout, m_pDoc->m_dataSet.m_points.points));
+        QVERIFY(AllPointsInPlot(axes, layout, m_pDoc->DataSet().m_points.points));
     }
 
     void scalingExerciseFails()
     {
         RecordingStudent recorder;
         Enter(4);
-        CGraphAxes &axes = m_pDoc->m_graph;
-        const Extent e = DataExtent(m_pDoc->m_dataSet.m_points.points);
+        CGraphAxes &axes = m_pDoc->Graph();
+        const Extent e = DataExtent(m_pDoc->DataSet().m_points.points);
         const QList<double> V = NiceValues(e.yLo, e.yHi);
         QList<double> H = NiceValues(e.xLo, e.xHi);
         const double yMinBefore = axes.m_yMin;
@@ -166,7 +166,7 @@ private slots:
         std::reverse(reversed.begin(), reversed.end());
         TypeValues(m_pView->AxisBoxes(Axis::Vertical), reversed);
         TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 3);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 3);
         QCOMPARE(recorder.Last(),
             QStringLiteral(
                 "The vertical axis scaling values are reversed. The smallest value should be at "
@@ -179,7 +179,7 @@ private slots:
         // A word in the third horizontal box.
         TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
         Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QStringLiteral("abc"));
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 7);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 7);
         QVERIFY2(recorder.Last().startsWith(
                      QStringLiteral("The text \"abc\" you entered in the horizontal axis box "
                                     "2 places to the right of the lower left "
@@ -189,7 +189,7 @@ private slots:
         // A decimal comma, typed into a box as a student from a country that
         // writes one would: the message says how to write the number.
         Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QStringLiteral("3,0"));
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 7);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 7);
         QVERIFY2(recorder.Last().contains(
                      QStringLiteral("does not represent a number.\n\nWrite a decimal point, not "
                                     "a comma: type 3.0 for 3,0.\n\nDelete this text")),
@@ -200,7 +200,7 @@ private slots:
         for (double &h : H)
             h -= std::ceil(e.xHi - e.xLo);
         TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->m_dataSet, axes, recorder)), 9);
+        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 9);
         QCOMPARE(recorder.Last().section(u'\n', 0, 2),
             QStringLiteral("The horizontal axis range\n\n")
                 + platform::Format(QStringLiteral("%.1f - %.1f = %.1f"), H.back(), H.front(),
@@ -214,8 +214,8 @@ private slots:
     {
         RecordingStudent recorder;
         Enter(9);
-        CDataSet &data = m_pDoc->m_dataSet;
-        CGraphAxes &axes = m_pDoc->m_graph;
+        CDataSet &data = m_pDoc->DataSet();
+        CGraphAxes &axes = m_pDoc->Graph();
         QCOMPARE(data.m_nExponent, -4);
         // The student chose 10 to the -3 in the exponent dialog.
         data.m_nChosenExponent = -3;

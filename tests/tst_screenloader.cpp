@@ -66,11 +66,11 @@ int RunChild(int argc, char **argv)
     if (mode == u"--child-enter"_s) {
         CPlotwiseDoc doc;
         doc.EnterScreen(n);
-        out[u"text"_s] = doc.m_screens[n].m_strText;
-        out[u"points"_s] = doc.m_dataSet.m_points.points.size();
+        out[u"text"_s] = doc.Screens()[n].m_strText;
+        out[u"points"_s] = doc.DataSet().m_points.points.size();
     } else {
         ScreenRecord rec;
-        rec.m_bCompleted = 1;
+        rec.m_bCompleted = true;
         LoadScreen(rec, n);
         out[u"index"_s] = rec.m_nIndex;
         out[u"text"_s] = rec.m_strText;
@@ -267,7 +267,7 @@ void TestScreenLoader::loadsFromItsProgramFolder()
     const QJsonObject out = RunCopy(program, { u"--child-load"_s, u"0"_s });
     QCOMPARE(out[u"index"_s].toInt(), 0);
     QCOMPARE(out[u"text"_s].toString(), u"Welcome to Plotwise × \r\n"_s);
-    QCOMPARE(out[u"completed"_s].toInt(), 1);
+    QCOMPARE(out[u"completed"_s].toBool(), true);
 }
 
 void TestScreenLoader::fallsBackToInstalledFolder()
@@ -296,7 +296,7 @@ void TestScreenLoader::readsTheFileAfreshOnEveryLoad()
     const QJsonObject out = RunCopy(program, { u"--child-reload"_s, u"16"_s });
     QCOMPARE(out[u"text"_s].toString(), u"First visit "_s);
     QCOMPARE(out[u"second"_s].toString(), u"Changed × \r\n"_s);
-    QCOMPARE(out[u"completed"_s].toInt(), 1);
+    QCOMPARE(out[u"completed"_s].toBool(), true);
 }
 
 void TestScreenLoader::missingFileLeavesEmptyTextButScreenIsSetUp()

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-
 #include <algorithm>
 #include <climits>
 
@@ -312,11 +311,11 @@ private slots:
 
         SetUp setUp;
         SetUpScreen(setUp, screen);
-        QCOMPARE(setUp.data.m_bFitLine != 0, IsLineCheck(check));
-        QCOMPARE(setUp.data.m_bShowStudentLine != 0, IsLineCheck(check));
+        QCOMPARE(setUp.data.m_bFitLine, IsLineCheck(check));
+        QCOMPARE(setUp.data.m_bShowStudentLine, IsLineCheck(check));
         QCOMPARE(setUp.data.m_nExponent != 0, check == CheckKind::Exponent);
         // The least-squares exercises show the differentials they are about.
-        QCOMPARE(setUp.data.m_bShowDifferentials != 0, check == CheckKind::LeastSquares);
+        QCOMPARE(setUp.data.m_bShowDifferentials, check == CheckKind::LeastSquares);
     }
 
     // No other screen is graded, and each check belongs to one lesson.

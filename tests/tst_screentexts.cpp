@@ -220,8 +220,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
     for (int visit = 0; visit < kDataSets; ++visit) {
         platform::SeedRand(unsigned(1000 + visit));
         run.Doc().EnterScreen(screen);
-        const CDataSet &data = run.Doc().m_dataSet;
-        const CGraphAxes &axes = run.Doc().m_graph;
+        const CDataSet &data = run.Doc().DataSet();
+        const CGraphAxes &axes = run.Doc().Graph();
         const QList<QPointF> &points = data.m_points.points;
         switch (fact) {
         case Fact::Points15:
@@ -473,7 +473,7 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // to its left.
             run.Doc().EnterScreen(screen - 1);
             run.Doc().EnterScreen(screen);
-            const QList<QPointF> &shown = run.Doc().m_dataSet.m_points.points;
+            const QList<QPointF> &shown = run.Doc().DataSet().m_points.points;
             QCOMPARE(shown.size(), 8);
             const double sign = fact == Fact::ScaledPointsRise ? 1.0 : -1.0;
             for (int i = 2; i < shown.size(); ++i)

@@ -178,7 +178,7 @@ void TestScreenTextsRules::textFitsPaneOrSaysScrollDown()
     run.Doc().EnterScreen(screen);
     run.ShowScreen(screen);
     QCoreApplication::processEvents();
-    QPlainTextEdit *box = run.Control().m_editText;
+    QPlainTextEdit *box = run.Control().TextBox();
     if (box->verticalScrollBar()->maximum() == 0)
         return;
     const int at = box->toPlainText().indexOf(u"scroll down"_s);
@@ -252,8 +252,8 @@ void TestScreenTextsRules::labelsNameTheUnitOfOneTick()
     QFETCH(QString, yLabel);
     CPlotwiseDoc doc;
     doc.EnterScreen(screen);
-    QCOMPARE(doc.m_graph.m_xLabel, xLabel);
-    QCOMPARE(doc.m_graph.m_yLabel, yLabel);
+    QCOMPARE(doc.Graph().m_xLabel, xLabel);
+    QCOMPARE(doc.Graph().m_yLabel, yLabel);
     static const QRegularExpression convention(
         u"^[A-Z][A-Za-z ]*( \\(((10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+|[1-9][0-9 ]*) )?[^()×^ ]+\\))?$"_s);
     for (const QString &label : { xLabel, yLabel }) {
@@ -284,8 +284,8 @@ void TestScreenTextsRules::textsNameTheirGraphsLabels()
     QVERIFY2(FoldedText(screen).contains(label), qPrintable(label));
     CPlotwiseDoc doc;
     doc.EnterScreen(screen);
-    QVERIFY2(doc.m_graph.m_xLabel == label || doc.m_graph.m_yLabel == label,
-        qPrintable(doc.m_graph.m_xLabel + u" / "_s + doc.m_graph.m_yLabel));
+    QVERIFY2(doc.Graph().m_xLabel == label || doc.Graph().m_yLabel == label,
+        qPrintable(doc.Graph().m_xLabel + u" / "_s + doc.Graph().m_yLabel));
 }
 
 void TestScreenTextsRules::tablesNeverRepeatARow_data()
@@ -309,7 +309,7 @@ void TestScreenTextsRules::tablesNeverRepeatARow()
     for (int visit = 0; visit < kDataSets; ++visit) {
         platform::SeedRand(unsigned(5000 + visit));
         doc.EnterScreen(screen);
-        const QString &text = doc.m_screens[std::size_t(screen)].m_strText;
+        const QString &text = doc.Screens()[std::size_t(screen)].m_strText;
         QVERIFY(text.startsWith(plain.m_strText));
         QStringList lines = text.mid(plain.m_strText.size()).split(u"\r\n"_s);
         // The header ends with the column names and an empty line.

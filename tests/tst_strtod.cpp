@@ -6,9 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 class TestStrToD : public QObject
 {
@@ -67,6 +69,99 @@ private slots:
         QVERIFY(bOverflow);
         QVERIFY(std::isinf(value) && value < 0);
         QCOMPARE(end, qsizetype(6));
+    }
+
+    // Values a decimal text gives exactly, to the last bit: the nearest
+    // double, ties to the even one, subnormals and the ends of the range.
+    void exactValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("end");
+        QTest::newRow("0.1") << QStringLiteral("0.1") << 0.1 << 3;
+        QTest::newRow("0.3") << QStringLiteral("0.3") << 0.3 << 3;
+        QTest::newRow("2.675") << QStringLiteral("2.675") << 2.675 << 5;
+        QTest::newRow("0.1 written out to 36 digits")
+            << QStringLiteral("0.1000000000000000055511151231257827") << 0.1 << 36;
+        QTest::newRow("2^53 + 1 rounds to even")
+            << QStringLiteral("9007199254740993") << 9007199254740992.0 << 16;
+        QTest::newRow("2^53 + 3 rounds to even")
+            << QStringLiteral("9007199254740995") << 9007199254740996.0 << 16;
+        QTest::newRow("subnormal 1e-320") << QStringLiteral("1e-320") << 1e-320 << 6;
+        QTest::newRow("negative subnormal") << QStringLiteral("-1e-320") << -1e-320 << 7;
+        QTest::newRow("smallest subnormal") << QStringLiteral("4.9406564584124654e-324")
+                                            << std::numeric_limits<double>::denorm_min() << 23;
+        QTest::newRow("just over half the smallest subnormal")
+            << QStringLiteral("2.4703282292062328e-324")
+            << std::numeric_limits<double>::denorm_min() << 23;
+        QTest::newRow("smallest normal") << QStringLiteral("2.2250738585072014e-308")
+                                         << std::numeric_limits<double>::min() << 23;
+        QTest::newRow("largest") << QStringLiteral("1.7976931348623157e308")
+                                 << std::numeric_limits<double>::max() << 22;
+        QTest::newRow("just below the rounding to infinity")
+            << QStringLiteral("1.7976931348623158e308") << std::numeric_limits<double>::max() << 22;
+        QTest::newRow("negative largest") << QStringLiteral("-1.7976931348623157e+308")
+                                          << -std::numeric_limits<double>::max() << 24;
+        QTest::newRow("minus zero") << QStringLiteral("-0.0") << -0.0 << 4;
+    }
+
+    void exactValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(int, end);
+        qsizetype actualEnd = -1;
+        bool bOverflow = true;
+        const double actual = platform::StrToD(text, &actualEnd, &bOverflow);
+        QCOMPARE(std::bit_cast<quint64>(actual), std::bit_cast<quint64>(value));
+        QCOMPARE(actualEnd, qsizetype(end));
+        QVERIFY(!bOverflow);
+    }
+
+    // Numbers beyond the range of a double: too large is infinity with the
+    // overflow flag, too small is zero of the number's sign without it. Which
+    // of the two follows from where the first significant digit stands, not
+    // from the exponent's sign alone.
+    void outOfRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("overflow");
+        QTest::addColumn<bool>("negative");
+        const QString zeros(400, u'0');
+        QTest::newRow("just over the largest")
+            << QStringLiteral("1.7976931348623159e308") << true << false;
+        QTest::newRow("1.8e308") << QStringLiteral("1.8e308") << true << false;
+        QTest::newRow("negative 1e400") << QStringLiteral("-1e400") << true << true;
+        QTest::newRow("401 digits") << QString(u'1' + zeros) << true << false;
+        QTest::newRow("401 digits and a small exponent")
+            << QString(u'1' + zeros + u"e-10") << true << false;
+        QTest::newRow("exponent of 20 digits")
+            << QStringLiteral("1e99999999999999999999") << true << false;
+        QTest::newRow("below the smallest subnormal") << QStringLiteral("1e-330") << false << false;
+        QTest::newRow("below half the smallest subnormal")
+            << QStringLiteral("2.4703282292062327e-324") << false << false;
+        QTest::newRow("negative tiny") << QStringLiteral("-1e-400") << false << true;
+        QTest::newRow("400 zeros after the point and a large exponent")
+            << QString(u"0." + zeros + u"1e+10") << false << false;
+        QTest::newRow("negative exponent of 20 digits")
+            << QStringLiteral("5e-99999999999999999999") << false << false;
+    }
+
+    void outOfRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, overflow);
+        QFETCH(bool, negative);
+        qsizetype end = -1;
+        bool bOverflow = !overflow;
+        const double value = platform::StrToD(text + u" rest", &end, &bOverflow);
+        QCOMPARE(bOverflow, overflow);
+        QCOMPARE(end, text.size());
+        if (overflow)
+            QVERIFY(std::isinf(value));
+        else
+            QCOMPARE(value, 0.0);
+        QCOMPARE(std::signbit(value), negative);
     }
 
     // A German desktop makes the comma the C library's decimal separator; the

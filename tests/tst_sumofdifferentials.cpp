@@ -96,7 +96,7 @@ void TestSumOfDifferentials::figureAndText()
     CDataSet data;
     data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
     SetPoints(data, points);
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     QCOMPARE(MeanSquaredDifference(data), mean);
 
     CGraphAxes axes;
@@ -123,7 +123,7 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
     CGraphAxes axes;
     GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     const auto draw = [&](QImage &image, QString &drawn, const QLineF &line) {
         data.m_studentLine = line;
@@ -153,7 +153,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
     CGraphAxes axes;
     GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     data.m_studentLine = QLineF(0, 0, 10, 10);
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage image = Image();
@@ -163,7 +163,7 @@ void TestSumOfDifferentials::clearFlagDrawsNothing()
         DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     const QString last = drawn;
-    data.m_bShowSumOfDifferentials = 0;
+    data.m_bShowSumOfDifferentials = false;
     data.m_studentLine = QLineF(5, 0, 5, 10);
     QImage untouched = Image();
     {
@@ -179,7 +179,7 @@ void TestSumOfDifferentials::paperIsBlackOnWhite()
     CGraphAxes axes;
     GraphLayout layout = SetUpAxes(axes);
     CDataSet data;
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     data.m_studentLine = QLineF(0, 0, 10, 10);
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     QImage page = Image(Qt::white);
@@ -222,7 +222,7 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     GraphLayout layout = SetUpAxes(axes);
     layout.plot.setWidth(plotWidth);
     CDataSet data;
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
     QImage image = Image();

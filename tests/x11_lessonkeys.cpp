@@ -51,7 +51,7 @@ bool TypeText(const QString &text)
 
 QPoint Handle(RunningApp &run, int handle)
 {
-    return HandlePixel(run.Doc().m_graph, run.Graph().Layout(), run.Doc().m_dataSet, handle);
+    return HandlePixel(run.Doc().Graph(), run.Graph().Layout(), run.Doc().DataSet(), handle);
 }
 
 // The X key names for a move of (dx, dy) device pixels: Shift+arrow for each
@@ -80,13 +80,13 @@ QString HandleKey(int handle)
 // before it has then been handled.
 bool MoveHandle(RunningApp &run, int handle, const QStringList &keys)
 {
-    const int chosen = run.Graph().m_nChosenHandle;
+    const int chosen = run.Graph().ChosenHandle();
     int sentinel = 0;
     while (sentinel == handle || sentinel == chosen)
         ++sentinel;
     if (!PressKeys(QStringList { HandleKey(handle) } + keys + QStringList { HandleKey(sentinel) }))
         return false;
-    return QTest::qWaitFor([&] { return run.Graph().m_nChosenHandle == sentinel; }, kKeyTimeout);
+    return QTest::qWaitFor([&] { return run.Graph().ChosenHandle() == sentinel; }, kKeyTimeout);
 }
 
 } // namespace
@@ -121,9 +121,9 @@ void TestX11LessonKeys::initTestCase()
 void TestX11LessonKeys::FitLine(RunningApp &run)
 {
     run.Graph().repaint();
-    const CGraphAxes &axes = run.Doc().m_graph;
+    const CGraphAxes &axes = run.Doc().Graph();
     const GraphLayout &layout = run.Graph().Layout();
-    const QLineF &correct = run.Doc().m_dataSet.m_correctLine;
+    const QLineF &correct = run.Doc().DataSet().m_correctLine;
     const QPoint start = ValueToPixel(axes, layout, correct.p1());
     const QPoint end = ValueToPixel(axes, layout, correct.p2());
     const QPoint middle = ValueToPixel(axes, layout, Midpoint(correct));
@@ -142,8 +142,8 @@ void TestX11LessonKeys::FitLine(RunningApp &run)
         QVERIFY(MoveHandle(run, handle, MoveKeys(target.x() - now.x(), target.y() - now.y())));
         QCOMPARE(Handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().m_dataSet.m_studentLine, correct,
-                 run.Doc().m_dataSet.m_points.points, run.Doc().m_dataSet.m_nLeftOutPoint),
+    QCOMPARE(CompareLines(run.Doc().DataSet().m_studentLine, correct,
+                 run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint),
         ResultCode::Correct);
     // The kept picture after the key moves is what a full paint draws.
     const QImage kept = run.Graph().Picture().copy();
@@ -166,7 +166,7 @@ void TestX11LessonKeys::ForwardAndAnswer(RunningApp &run, int next)
     QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), next, kKeyTimeout);
     QVERIFY(answered);
     QCOMPARE(answers.Unexpected(), 0);
-    QVERIFY(run.Doc().m_screens[n].m_bCompleted);
+    QVERIFY(run.Doc().Screens()[n].m_bCompleted);
     QTRY_VERIFY_WITH_TIMEOUT(run.Frame().isActiveWindow(), kKeyTimeout);
 }
 
@@ -180,12 +180,13 @@ void TestX11LessonKeys::lessonTwoWithKeysAlone()
     QVERIFY(focus.waitForFinished(kToolTimeout) && focus.exitCode() == 0);
     QTRY_VERIFY(frame.isActiveWindow());
     // The welcome screen's work: Forward.
-    QTRY_VERIFY(QApplication::focusWidget() == static_cast<QWidget *>(run.Control().m_btnForward));
+    QTRY_VERIFY(
+        QApplication::focusWidget() == static_cast<QWidget *>(run.Control().ForwardButton()));
 
     // F6 to the graph pane, again to the text pane; the lesson's accelerator
     // and Enter from there.
     QVERIFY(PressKeys({ u"F6"_s, u"F6"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), run.Control().m_editText, kKeyTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), run.Control().TextBox(), kKeyTimeout);
     QVERIFY(PressKeys({ u"ctrl+2"_s }));
     QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 15, kKeyTimeout);
     QVERIFY(PressKeys({ u"Return"_s, u"KP_Add"_s }));
@@ -201,10 +202,10 @@ void TestX11LessonKeys::lessonTwoWithKeysAlone()
     QTRY_VERIFY_WITH_TIMEOUT(run.Graph().FocusMarksShown(), kKeyTimeout);
     // A plain 1 in the graph chooses the start handle and starts no lesson:
     // the sentinel after it shows that it has been handled.
-    const QLineF before = run.Doc().m_dataSet.m_studentLine;
+    const QLineF before = run.Doc().DataSet().m_studentLine;
     QVERIFY(MoveHandle(run, kStartHandle, {}));
     QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().m_dataSet.m_studentLine.x1(), before.x1());
+    QCOMPARE(run.Doc().DataSet().m_studentLine.x1(), before.x1());
 
     FitLine(run);
     if (QTest::currentTestFailed())
@@ -240,7 +241,7 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     // Past the pattern exercise, which the walk in the window answers.
     run.Doc().EnterScreen(50);
     run.ShowScreen(50);
-    const SlopeAnswer answer = qualitytest::RightSlope(run.Doc().m_dataSet);
+    const SlopeAnswer answer = qualitytest::RightSlope(run.Doc().DataSet());
     QVERIFY(!answer.strSlope.isEmpty());
 
     ModalAnswers answers(kKeyTimeout);
@@ -262,7 +263,7 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     QVERIFY(read);
     QCOMPARE(answers.Unexpected(), 0);
     QVERIFY(answers.m_shown.last().startsWith(u"Correct! ("_s + answer.strSlope));
-    QCOMPARE(run.Doc().m_screens[50].m_bCompleted, 1);
+    QCOMPARE(run.Doc().Screens()[50].m_bCompleted, true);
 }
 
 QTEST_MAIN(TestX11LessonKeys)

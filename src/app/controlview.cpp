@@ -155,14 +155,14 @@ void CControlView::ShowScreen(int n)
 {
     if (IsScreen(n)) {
         const ScreenFacts &facts = Screen(n);
-        m_bBackEnabled = facts.bBack ? 1 : 0;
-        m_btnBack->setEnabled(m_bBackEnabled != 0);
+        m_bBackEnabled = facts.bBack;
+        m_btnBack->setEnabled(m_bBackEnabled);
         // The button goes on wherever Forward leads to another screen: every
         // screen but the final one.
-        m_bForwardEnabled = facts.nNext != n ? 1 : 0;
-        m_btnForward->setEnabled(m_bForwardEnabled != 0);
+        m_bForwardEnabled = facts.nNext != n;
+        m_btnForward->setEnabled(m_bForwardEnabled);
         if (m_pSession) {
-            m_strText = m_pSession->Document().m_screens[n].m_strText;
+            m_strText = m_pSession->Document().Screens()[n].m_strText;
             // The screen files break lines with CR LF; the box wants LF.
             QString shown = m_strText;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

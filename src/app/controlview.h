@@ -64,13 +64,11 @@ public:
     // the pane at.
     QSize FormSize() const;
 
-    QPlainTextEdit *m_editText = nullptr;
-    QString m_strText;
-    QPushButton *m_btnBack = nullptr;
-    QPushButton *m_btnForward = nullptr;
-    CLessonSession *m_pSession = nullptr;
-    int m_bBackEnabled = 0;
-    int m_bForwardEnabled = 0;
+    // The current screen's text as its file gives it (the box may show a
+    // line more), and whether the screen lets the student go back and on.
+    const QString &Text() const { return m_strText; }
+    bool BackEnabled() const { return m_bBackEnabled; }
+    bool ForwardEnabled() const { return m_bForwardEnabled; }
 
     // The line the welcome screen's text gains while the session has a screen
     // from an earlier run to continue on.
@@ -86,4 +84,12 @@ private:
     void OnForward();
     void LayOut();
     bool PressDefaultButton();
+
+    QPlainTextEdit *m_editText = nullptr;
+    QString m_strText;
+    QPushButton *m_btnBack = nullptr;
+    QPushButton *m_btnForward = nullptr;
+    CLessonSession *m_pSession = nullptr;
+    bool m_bBackEnabled = false;
+    bool m_bForwardEnabled = false;
 };

@@ -184,12 +184,12 @@ void CMainActions::Run(Command command)
         m_frame.OnFileSaveDataAs();
         break;
     case Command::ViewToolBar:
-        if (m_frame.m_wndToolBar)
-            m_frame.m_wndToolBar->setVisible(m_frame.m_wndToolBar->isHidden());
+        if (m_frame.ToolBar())
+            m_frame.ToolBar()->setVisible(m_frame.ToolBar()->isHidden());
         break;
     case Command::ViewStatusBar:
-        if (m_frame.m_wndStatusBar)
-            m_frame.m_wndStatusBar->setVisible(m_frame.m_wndStatusBar->isHidden());
+        if (m_frame.StatusBar())
+            m_frame.StatusBar()->setVisible(m_frame.StatusBar()->isHidden());
         break;
     default:
         // The lessons, above.
@@ -240,9 +240,9 @@ bool CMainActions::Checked(Command command) const
 {
     switch (command) {
     case Command::ViewToolBar:
-        return m_frame.m_wndToolBar && !m_frame.m_wndToolBar->isHidden();
+        return m_frame.ToolBar() && !m_frame.ToolBar()->isHidden();
     case Command::ViewStatusBar:
-        return m_frame.m_wndStatusBar && !m_frame.m_wndStatusBar->isHidden();
+        return m_frame.StatusBar() && !m_frame.StatusBar()->isHidden();
     default: {
         const int lesson = LessonOfCommand(command);
         return lesson > 0 && m_pSession && m_pSession->CheckedLesson() == lesson;

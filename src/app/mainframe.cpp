@@ -55,7 +55,7 @@ bool CMainFrame::Create()
 {
     if (!PreCreateWindow())
         return false;
-    if (OnCreate() != 0)
+    if (!OnCreate())
         return false;
     if (!OnCreateClient())
         return false;
@@ -91,7 +91,7 @@ bool CMainFrame::PreCreateWindow()
     return true;
 }
 
-int CMainFrame::OnCreate()
+bool CMainFrame::OnCreate()
 {
     m_wndMenuBar = menuBar();
     m_wndToolBar = new CFixedToolBar(this);
@@ -101,7 +101,7 @@ int CMainFrame::OnCreate()
     m_wndToolBar->toggleViewAction()->setVisible(false);
     m_pActions = new CMainActions(*this, m_pSession);
     if (!m_pActions->Build(*m_wndMenuBar, *m_wndToolBar))
-        return -1;
+        return false;
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateActions);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -118,7 +118,7 @@ int CMainFrame::OnCreate()
 
     m_pKeyFilter = new CKeyFilter(*this);
     qApp->installEventFilter(m_pKeyFilter);
-    return 0;
+    return true;
 }
 
 bool CMainFrame::OnCreateClient()
@@ -141,7 +141,7 @@ bool CMainFrame::OnCreateClient()
     m_wndSplitter->FixBars();
     setCentralWidget(m_wndSplitter);
     graph->installEventFilter(m_pKeyFilter);
-    m_bSplitterReady = 1;
+    m_bSplitterReady = true;
     return true;
 }
 
@@ -288,7 +288,7 @@ void CMainFrame::FocusScreenWork(int n)
         return;
     m_nFocusedScreen = n;
     QWidget *target = graph->TopVerticalBox();
-    if (!target && doc.m_dataSet.m_bFitLine)
+    if (!target && doc.DataSet().m_bFitLine)
         target = graph;
     if (!target)
         target = control->ForwardButton()->isEnabled() ? control->ForwardButton()

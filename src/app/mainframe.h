@@ -150,15 +150,17 @@ public:
     // (Cancel, the default, keeps it).
     static QString StartOverAnswer();
 
-    CFixedSplitterWnd *m_wndSplitter = nullptr;
-    int m_bSplitterReady = 0;
-    QMenuBar *m_wndMenuBar = nullptr;
-    CFixedToolBar *m_wndToolBar = nullptr;
-    QStatusBar *m_wndStatusBar = nullptr;
+    // The window's splitter of the two panes, its toolbar and its status
+    // bar; null before Create.
+    CFixedSplitterWnd *Splitter() const { return m_wndSplitter; }
+    CFixedToolBar *ToolBar() const { return m_wndToolBar; }
+    QStatusBar *StatusBar() const { return m_wndStatusBar; }
 
 protected:
     bool PreCreateWindow();
-    int OnCreate();
+    // Makes the menus, the toolbar and the status bar; false when the
+    // menus cannot be built.
+    bool OnCreate();
     bool OnCreateClient();
     // nType is kSizeRestored or kSizeMinimized; cx, cy the client size.
     void OnSize(int nType, int cx, int cy);
@@ -188,6 +190,11 @@ private:
     // open), then remembers the workspace and whether it was shown.
     bool MayCloseWorkspace();
 
+    CFixedSplitterWnd *m_wndSplitter = nullptr;
+    bool m_bSplitterReady = false;
+    QMenuBar *m_wndMenuBar = nullptr;
+    CFixedToolBar *m_wndToolBar = nullptr;
+    QStatusBar *m_wndStatusBar = nullptr;
     CLessonSession *m_pSession = nullptr;
     CMainActions *m_pActions = nullptr;
     CKeyFilter *m_pKeyFilter = nullptr;

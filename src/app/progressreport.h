@@ -39,10 +39,11 @@ class CProgressReportDlg : public QDialog
 public:
     CProgressReportDlg(CProgress &progress, bool printerAvailable, QWidget *parent = nullptr);
 
-    QLineEdit *m_editName = nullptr;
-    QTextBrowser *m_viewReport = nullptr;
-    QPushButton *m_btnPrint = nullptr;
-    QPushButton *m_btnSavePdf = nullptr;
+    // The student's name box, the report, Print and Save as PDF.
+    QLineEdit *NameBox() const { return m_editName; }
+    QTextBrowser *ReportView() const { return m_viewReport; }
+    QPushButton *PrintButton() const { return m_btnPrint; }
+    QPushButton *SavePdfButton() const { return m_btnSavePdf; }
 
     // Takes the name from its box into the record and shows the report again.
     void UpdateReport();
@@ -53,6 +54,10 @@ public:
 
 private:
     CProgress &m_progress;
+    QLineEdit *m_editName = nullptr;
+    QTextBrowser *m_viewReport = nullptr;
+    QPushButton *m_btnPrint = nullptr;
+    QPushButton *m_btnSavePdf = nullptr;
 };
 
 // The title of the prompt for the student's name, and the width the prompt

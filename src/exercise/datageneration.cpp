@@ -53,8 +53,8 @@ QLineF StudentStartLine(const CGraphAxes &axes, double from, double to)
 void SetLineFitting(CGraphAxes &axes, CDataSet &data, double from, double to)
 {
     data.m_studentLine = StudentStartLine(axes, from, to);
-    data.m_bFitLine = 1;
-    data.m_bShowStudentLine = 1;
+    data.m_bFitLine = true;
+    data.m_bShowStudentLine = true;
 }
 
 // The red line a screen draws of its own, from its correct line.
@@ -87,9 +87,9 @@ void ApplySetUp(CGraphAxes &axes, CDataSet &data, const ScreenDataSettings &sett
                 TickUnitLabel(QCoreApplication::translate("ScreenData", settings.xQuantity),
                     data.m_nExponent, QCoreApplication::translate("ScreenData", settings.xUnit)));
     }
-    data.m_bRandomX = settings.bRandomX ? 1 : 0;
+    data.m_bRandomX = settings.bRandomX;
     data.m_xInset = settings.bTableX ? kTableXInset : 0.0;
-    data.m_bBalancedSigns = settings.bBalancedSigns ? 1 : 0;
+    data.m_bBalancedSigns = settings.bBalancedSigns;
     data.m_randomError = settings.randomError;
     data.m_systematicError = settings.systematicError;
     data.m_correctLine = ToLine(settings.correctLine);
@@ -98,10 +98,10 @@ void ApplySetUp(CGraphAxes &axes, CDataSet &data, const ScreenDataSettings &sett
     data.m_expectedLine = settings.bExpectedLine ? data.m_correctLine : QLineF();
     if (settings.bFitLine)
         SetLineFitting(axes, data, settings.lineFrom, settings.lineTo);
-    data.m_bShowCorrectLine = settings.bShowCorrectLine ? 1 : 0;
-    data.m_bShowSavedLine = settings.bShowSavedLine ? 1 : 0;
-    data.m_bShowSumOfDifferentials = settings.bShowSumOfDifferentials ? 1 : 0;
-    data.m_bShowDifferentials = settings.bShowDifferentials ? 1 : 0;
+    data.m_bShowCorrectLine = settings.bShowCorrectLine;
+    data.m_bShowSavedLine = settings.bShowSavedLine;
+    data.m_bShowSumOfDifferentials = settings.bShowSumOfDifferentials;
+    data.m_bShowDifferentials = settings.bShowDifferentials;
     // A red line of the screen's own replaces the line kept from an
     // exercise.
     if (settings.redLine != RedLine::None)
@@ -171,7 +171,7 @@ void SetUpExercise(CGraphAxes &axes, CDataSet &data)
     // Points must land on the axes the screen shows. The scaling exercises
     // leave the axes to the student and hide their points until then.
     if (!axes.m_bEditMode && axes.m_xRange > 0 && axes.m_yRange > 0) {
-        data.m_bKeepInPlot = 1;
+        data.m_bKeepInPlot = true;
         data.m_plotXMin = axes.m_xMin;
         data.m_plotXMax = axes.m_xMin + axes.m_xRange;
         data.m_plotYMin = axes.m_yMin;

@@ -3,11 +3,11 @@
 
 void CDataSet::Reset()
 {
-    m_bRandomX = 0;
+    m_bRandomX = false;
     m_randomError = 0.0;
     m_systematicError = 0.0;
-    m_bFitLine = 0;
-    m_bBalancedSigns = 0;
+    m_bFitLine = false;
+    m_bBalancedSigns = false;
     m_xInset = 0.0;
     m_correctLine = QLineF();
     m_expectedLine = QLineF();
@@ -18,16 +18,16 @@ void CDataSet::Reset()
     m_studentLineColor = kStudentLineColor;
     m_handleColor = kHandleColor;
     m_differentialColor = kDifferentialColor;
-    m_bShowCorrectLine = 0;
-    m_bShowSavedLine = 0;
-    m_bShowStudentLine = 0;
-    m_bShowDifferentials = 0;
-    m_bShowSumOfDifferentials = 0;
-    m_bKeepInPlot = 0;
+    m_bShowCorrectLine = false;
+    m_bShowSavedLine = false;
+    m_bShowStudentLine = false;
+    m_bShowDifferentials = false;
+    m_bShowSumOfDifferentials = false;
+    m_bKeepInPlot = false;
     m_plotXMin = m_plotXMax = m_plotYMin = m_plotYMax = 0.0;
-    m_bResidualPlot = 0;
+    m_bResidualPlot = false;
     m_secondSavedLine = QLineF();
-    m_bShowSecondSavedLine = 0;
+    m_bShowSecondSavedLine = false;
     m_fit.reset();
     m_nPattern = -1;
 }

@@ -35,17 +35,17 @@ public:
     static constexpr QColor kDifferentialColor = QColor(255, 255, 0); // yellow
 
     int m_nScreen = 0;
-    int m_bRandomX = 0;
+    bool m_bRandomX = false;
     double m_randomError = 0.0;
     double m_systematicError = 0.0;
     int m_nExponent = 0;
     double m_exponentScale = 0.0;
     int m_nChosenExponent = 0;
-    int m_bFitLine = 0;
+    bool m_bFitLine = false;
     // Neighbouring points err to opposite sides: of points 0 and 1, 2 and 3,
     // and so on, one lies above the line the data are made from and one
     // below, so that the points are balanced about it all along its length.
-    int m_bBalancedSigns = 0;
+    bool m_bBalancedSigns = false;
     // How far inside its part of the x range a point drawn at random x must
     // lie, in x units: adjacent x values then differ by more than twice it.
     double m_xInset = 0.0;
@@ -58,20 +58,20 @@ public:
     // the line checks judge the line by the other points.
     int m_nLeftOutPoint = -1;
     QColor m_correctLineColor = kCorrectLineColor;
-    int m_bShowCorrectLine = 0;
+    bool m_bShowCorrectLine = false;
     QLineF m_savedLine;
     // The exercise screen whose passed line m_savedLine holds, or 0 when it
     // holds none (or a line of its screen's own, see GenerateData).
     int m_nSavedLineScreen = 0;
     QColor m_savedLineColor = kSavedLineColor;
-    int m_bShowSavedLine = 0;
+    bool m_bShowSavedLine = false;
     QLineF m_studentLine;
     QColor m_studentLineColor = kStudentLineColor;
     QColor m_handleColor = kHandleColor;
-    int m_bShowStudentLine = 0;
+    bool m_bShowStudentLine = false;
     QColor m_differentialColor = kDifferentialColor;
-    int m_bShowDifferentials = 0;
-    int m_bShowSumOfDifferentials = 0;
+    bool m_bShowDifferentials = false;
+    bool m_bShowSumOfDifferentials = false;
     // The failed attempts at the exercise on screen; the document sets it
     // back to zero whenever it enters a screen.
     int m_nFailedAttempts = 0;
@@ -79,7 +79,7 @@ public:
     // The plot's extent in data units, when the screen's axes are fixed: a
     // generated point must fall within it (inclusive) or is drawn again.
     // Off on the scaling exercises, whose axes the student chooses.
-    int m_bKeepInPlot = 0;
+    bool m_bKeepInPlot = false;
     double m_plotXMin = 0.0;
     double m_plotXMax = 0.0;
     double m_plotYMin = 0.0;
@@ -90,11 +90,11 @@ public:
     // A residual plot: m_points are the residuals of the measured points
     // (kept in m_savedPoints) from their least-squares line, against x, and a
     // zero line runs across the plot.
-    int m_bResidualPlot = 0;
+    bool m_bResidualPlot = false;
     // A second red line beside m_savedLine (the shallowest line of the hand
     // method, with the steepest in m_savedLine).
     QLineF m_secondSavedLine;
-    int m_bShowSecondSavedLine = 0;
+    bool m_bShowSecondSavedLine = false;
     // The least-squares fit the screen is about, when it has one.
     std::optional<CLinearFit> m_fit;
     // What the screen's data were made to show: the residual pattern or the

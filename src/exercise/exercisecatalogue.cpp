@@ -71,7 +71,7 @@ void SetAxes(CGraphAxes &axes, const AxesRow &row)
 // made once the divisions that fix their number are in place.
 void StartEditMode(CGraphAxes &axes)
 {
-    axes.m_bEditMode = 1;
+    axes.m_bEditMode = true;
     axes.CreateEditBoxes();
 }
 

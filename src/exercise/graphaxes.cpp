@@ -65,7 +65,7 @@ void CGraphAxes::CreateEditBoxes()
 
 void CGraphAxes::RemoveEditBoxes()
 {
-    m_bEditMode = 0;
+    m_bEditMode = false;
     m_xTexts.clear();
     m_yTexts.clear();
 }

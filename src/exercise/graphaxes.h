@@ -91,7 +91,7 @@ public:
     int m_nYTypedDecimals = -1;
     QString m_xMask;
     QString m_yMask;
-    int m_bEditMode = 0;
+    bool m_bEditMode = false;
     int m_nXEdits = 0;
     int m_nYEdits = 0;
     // The texts typed into the edit boxes while they exist: horizontal ones

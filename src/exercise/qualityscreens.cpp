@@ -87,12 +87,12 @@ void SetUpQualityExercise(CGraphAxes &axes, CDataSet &data)
 {
     if (const QualityScreenSettings *settings = QualityScreen(data.m_nScreen)) {
         if (settings->lines != QualityLines::Kept) {
-            data.m_bShowCorrectLine = 1;
-            data.m_bShowSavedLine = settings->lines == QualityLines::FitAndHand ? 1 : 0;
+            data.m_bShowCorrectLine = true;
+            data.m_bShowSavedLine = settings->lines == QualityLines::FitAndHand;
             data.m_bShowSecondSavedLine = data.m_bShowSavedLine;
         }
         if (settings->bResidualPlot)
-            data.m_bResidualPlot = 1;
+            data.m_bResidualPlot = true;
         if (settings->bCurveDrawn) {
             const CurveKind kind
                 = platform::Rand() <= platform::kRandMax / 2 ? CurveKind::Square : CurveKind::Decay;

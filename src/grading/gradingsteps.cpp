@@ -32,11 +32,11 @@ QString Translated(const char *text)
 ResultCode MarkPassed(CPlotwiseDoc &doc, ResultCode result)
 {
     const bool bPassed = result == ResultCode::Correct;
-    if (bPassed && Screen(doc.m_nScreen).kind == ScreenKind::Exercise)
-        doc.m_screens[std::size_t(doc.m_nScreen)].m_bCompleted = 1;
+    if (bPassed && Screen(doc.CurrentScreen()).kind == ScreenKind::Exercise)
+        doc.Screens()[std::size_t(doc.CurrentScreen())].m_bCompleted = true;
     // The record kept between runs counts the try; it changes nothing here.
-    if (doc.m_pProgress)
-        doc.m_pProgress->NoteAttempt(doc.m_nScreen, bPassed);
+    if (doc.Progress())
+        doc.Progress()->NoteAttempt(doc.CurrentScreen(), bPassed);
     return result;
 }
 
@@ -44,7 +44,7 @@ ResultCode MarkPassed(CPlotwiseDoc &doc, ResultCode result)
 
 ResultCode GradeScaling(CPlotwiseDoc &doc, CStudent &student)
 {
-    return MarkPassed(doc, CheckAxisScaling(doc.m_dataSet, doc.m_graph, student));
+    return MarkPassed(doc, CheckAxisScaling(doc.DataSet(), doc.Graph(), student));
 }
 
 ResultCode GradeExponent(CPlotwiseDoc &doc, CStudent &student)
@@ -53,27 +53,27 @@ ResultCode GradeExponent(CPlotwiseDoc &doc, CStudent &student)
         = student.AskExponent(Translated(kExponentInstructions), kExponentPreset);
     if (!exponent)
         return ResultCode::Cancelled;
-    doc.m_dataSet.m_nChosenExponent = *exponent;
-    return MarkPassed(doc, CheckAxisScaling(doc.m_dataSet, doc.m_graph, student));
+    doc.DataSet().m_nChosenExponent = *exponent;
+    return MarkPassed(doc, CheckAxisScaling(doc.DataSet(), doc.Graph(), student));
 }
 
 ResultCode GradeLineFit(CPlotwiseDoc &doc, CStudent &student)
 {
-    return MarkPassed(doc, CheckFittedLine(doc.m_dataSet, student));
+    return MarkPassed(doc, CheckFittedLine(doc.DataSet(), student));
 }
 
 ResultCode GradeErrorType(CPlotwiseDoc &doc, CStudent &student)
 {
     const std::optional<bool> randomOnly
-        = student.AskRandomErrorOnly(ScreenQuestion(doc.m_nScreen));
+        = student.AskRandomErrorOnly(ScreenQuestion(doc.CurrentScreen()));
     if (!randomOnly)
         return ResultCode::Cancelled;
-    return MarkPassed(doc, CheckFittedLineAndErrorType(doc.m_dataSet, *randomOnly, student));
+    return MarkPassed(doc, CheckFittedLineAndErrorType(doc.DataSet(), *randomOnly, student));
 }
 
 ResultCode GradeLeastSquares(CPlotwiseDoc &doc, CStudent &student)
 {
-    return MarkPassed(doc, CheckLeastSquaresLine(doc.m_dataSet, student));
+    return MarkPassed(doc, CheckLeastSquaresLine(doc.DataSet(), student));
 }
 
 ResultCode GradeResidualPattern(CPlotwiseDoc &doc, CStudent &student)
@@ -82,7 +82,7 @@ ResultCode GradeResidualPattern(CPlotwiseDoc &doc, CStudent &student)
         = student.AskResidualPattern(Translated(kResidualPatternQuestion));
     if (!answer)
         return ResultCode::Cancelled;
-    return MarkPassed(doc, CheckResidualPattern(doc.m_dataSet, *answer, student));
+    return MarkPassed(doc, CheckResidualPattern(doc.DataSet(), *answer, student));
 }
 
 ResultCode GradeSlope(CPlotwiseDoc &doc, CStudent &student)
@@ -91,7 +91,7 @@ ResultCode GradeSlope(CPlotwiseDoc &doc, CStudent &student)
     if (!answer)
         return ResultCode::Cancelled;
     return MarkPassed(
-        doc, CheckSlope(doc.m_dataSet, answer->strSlope, answer->strUncertainty, student));
+        doc, CheckSlope(doc.DataSet(), answer->strSlope, answer->strUncertainty, student));
 }
 
 ResultCode GradeStraightening(CPlotwiseDoc &doc, CStudent &student)
@@ -100,7 +100,7 @@ ResultCode GradeStraightening(CPlotwiseDoc &doc, CStudent &student)
         = student.AskStraightening(Translated(kStraighteningQuestion));
     if (!answer)
         return ResultCode::Cancelled;
-    return MarkPassed(doc, CheckStraightening(doc.m_dataSet, *answer, student));
+    return MarkPassed(doc, CheckStraightening(doc.DataSet(), *answer, student));
 }
 
 ResultCode GradeScreen(CPlotwiseDoc &doc, CStudent &student, CheckKind check)

@@ -72,8 +72,8 @@ ResultCode CountFailure(CDataSet &data, const LineVerdict &verdict, CStudent &st
         return nResult;
     }
     data.m_nFailedAttempts = 0;
-    data.m_bShowStudentLine = 0;
-    data.m_bShowCorrectLine = 1;
+    data.m_bShowStudentLine = false;
+    data.m_bShowCorrectLine = true;
     data.SetStudentLine(data.m_correctLine);
     return ResultCode::AttemptsExceeded;
 }

@@ -47,7 +47,7 @@ QColor Opaque(const QColor &color)
 } // namespace
 
 void DrawLine(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const QLineF &line, const QColor &color, int shown)
+    const QLineF &line, const QColor &color, bool shown)
 {
     if (!shown)
         return;

@@ -24,7 +24,7 @@ class CExactPainter;
 // The correct or the saved line, when `shown` is set, in the painter's current
 // mode (copy or XOR).
 void DrawLine(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const QLineF &line, const QColor &color, int shown);
+    const QLineF &line, const QColor &color, bool shown);
 // The student's line with its three handles, when it is shown.
 void DrawStudentLine(platform::CExactPainter &surface, const CGraphAxes &axes,
     const GraphLayout &layout, const CDataSet &data);

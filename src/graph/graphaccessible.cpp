@@ -85,7 +85,7 @@ public:
         // nor a description change of the item it is on (the bridge sends it
         // the object instead of the new text). So every handle has two items
         // that take turns: the one spoken is never the one already focused.
-        const int handle = view->m_nChosenHandle;
+        const int handle = view->ChosenHandle();
         m_nHandleTurn[handle] ^= 1;
         QAccessibleInterface *item = Handle(handle);
         if (!item)
@@ -146,7 +146,7 @@ public:
     QAccessibleInterface *focusChild() const override
     {
         if (m_nFocusedHandle >= 0 && View()->hasFocus() && ShowsLineHandles(View()->GetDocument()))
-            return Handle(View()->m_nChosenHandle);
+            return Handle(View()->ChosenHandle());
         return QAccessibleWidget::focusChild();
     }
 
@@ -318,8 +318,8 @@ void AnnounceScreen(CGraphView &view)
     // lines with CR LF).
     const CPlotwiseDoc *doc = view.GetDocument();
     QString screenText;
-    if (doc && IsScreen(doc->m_nScreen))
-        screenText = doc->m_screens[std::size_t(doc->m_nScreen)].m_strText;
+    if (doc && IsScreen(doc->CurrentScreen()))
+        screenText = doc->Screens()[std::size_t(doc->CurrentScreen())].m_strText;
     screenText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (auto *pane = dynamic_cast<CGraphAccessible *>(QAccessible::queryAccessibleInterface(&view)))
         pane->Schedule(

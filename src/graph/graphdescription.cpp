@@ -244,10 +244,10 @@ QString GraphAccessibleName(const CPlotwiseDoc *doc)
 {
     if (!doc)
         return UnnamedGraph();
-    const int screen = doc->m_nScreen;
+    const int screen = doc->CurrentScreen();
     if (!ShowsGraph(screen))
         return UnnamedGraph();
-    const QString title = doc->m_graph.m_title.simplified();
+    const QString title = doc->Graph().m_title.simplified();
     return title.isEmpty() ? UnnamedGraph() : title;
 }
 
@@ -255,10 +255,10 @@ QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
 {
     if (!doc)
         return GraphDescription::tr("Empty.");
-    const QString banner = BannerText(doc->m_nScreen);
+    const QString banner = BannerText(doc->CurrentScreen());
     if (!banner.isNull())
         return banner;
-    const ScreenFacts &facts = Screen(doc->m_nScreen);
+    const ScreenFacts &facts = Screen(doc->CurrentScreen());
     if (facts.kind == ScreenKind::LessonEnd) {
         // The lesson's summary, read line by line, each line a sentence (a
         // heading that ends in a question mark keeps it).
@@ -270,9 +270,9 @@ QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
         }
         return lines.join(u' ');
     }
-    if (!ShowsGraph(doc->m_nScreen))
+    if (!ShowsGraph(doc->CurrentScreen()))
         return GraphDescription::tr("Empty.");
-    return GraphDescription(doc->m_graph, doc->m_dataSet);
+    return GraphDescription(doc->Graph(), doc->DataSet());
 }
 
 QString AxisValueText(const QString &format, double value, int extraDecimals)
@@ -359,8 +359,8 @@ QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle)
 {
     if (!doc || handle < 0 || handle >= kHandleCount)
         return QString();
-    const CGraphAxes &axes = doc->m_graph;
-    const CDataSet &data = doc->m_dataSet;
+    const CGraphAxes &axes = doc->Graph();
+    const CDataSet &data = doc->DataSet();
     const QLineF &line = data.m_studentLine;
     QPointF at = line.p1();
     QString which = GraphDescription::tr("Start handle");
@@ -410,10 +410,10 @@ QString ScreenAnnouncement(const CPlotwiseDoc *doc, const QString &screenText)
         parts << (end.hasMatch() ? rest.left(end.capturedEnd()) : rest);
     }
     if (doc) {
-        const QString banner = BannerText(doc->m_nScreen);
+        const QString banner = BannerText(doc->CurrentScreen());
         if (!banner.isNull())
             parts << GraphDescription::tr("The graph pane shows %1.").arg(banner);
-        else if (ShowsGraph(doc->m_nScreen))
+        else if (ShowsGraph(doc->CurrentScreen()))
             parts
                 << GraphDescription::tr("The graph has changed: %1.").arg(GraphAccessibleName(doc));
         else

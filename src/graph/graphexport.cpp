@@ -150,7 +150,7 @@ GraphExportFormat ExportFormatOfPath(const QString &path)
 bool CanExportGraph(const CGraphView &view)
 {
     const CPlotwiseDoc *doc = view.GetDocument();
-    return doc && IsPrintableScreen(doc->m_nScreen);
+    return doc && IsPrintableScreen(doc->CurrentScreen());
 }
 
 QImage RenderGraphImage(CGraphView &view, QSize size)
@@ -168,11 +168,11 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
     image.fill(Qt::black);
     {
         platform::CExactPainter surface(&image);
-        const ScreenFacts &facts = Screen(doc->m_nScreen);
+        const ScreenFacts &facts = Screen(doc->CurrentScreen());
         if (facts.kind == ScreenKind::LessonEnd)
             DrawLessonSummary(surface, SummariseLesson(*doc, facts.nLesson), size);
         else
-            DrawGraphScreen(surface, doc->m_graph, doc->m_dataSet, size);
+            DrawGraphScreen(surface, doc->Graph(), doc->DataSet(), size);
     }
     return image;
 }

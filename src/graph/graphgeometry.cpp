@@ -151,7 +151,7 @@ GraphLayout LayOutGraph(const CGraphAxes &axes, platform::CExactPainter &surface
     extents.yLabelHeight = surface.TextSize(layout.labelFont, axes.m_yLabel).height();
     extents.xTickBox = MeasureXTickBox(axes, layout.labelFont, surface);
     extents.yTickBox = MeasureYTickBox(axes, layout.labelFont, surface);
-    extents.editMode = axes.m_bEditMode != 0;
+    extents.editMode = axes.m_bEditMode;
     if (extents.editMode) {
         const QSize letter = EditCharSize(EditBoxFont());
         extents.editCharWidth = surface.ScalePixels(letter.width());

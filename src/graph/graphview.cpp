@@ -7,6 +7,7 @@
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
+#include "graph/handledrag.h"
 #include "graph/lessonsummary.h"
 #include "lesson/plotwisedoc.h"
 #include "lesson/screentable.h"
@@ -21,6 +22,13 @@ namespace {
 
 // Inches per metre, for the image's resolution in dots per metre.
 constexpr double kInchesPerMetre = 100.0 / 2.54;
+
+// The focus marks: a frame this wide (logical pixels) along the pane's edge,
+// and a square this far outside the chosen handle's hit square. Magenta is no
+// colour of the graph's own, and shows on its black.
+constexpr int kFocusFrameWidth = 2;
+constexpr int kHandleMarkGap = 3;
+constexpr QRgb kFocusMarkColor = 0xFF00FF;
 
 } // namespace
 
@@ -69,7 +77,7 @@ GraphLayout CGraphView::OnDraw(platform::CExactPainter &surface)
     // screen's picture from the device pixels the pane covers.
     const QSize client
         = surface.Printing() ? size() : DeviceClientSize(size(), surface.PixelRatio());
-    const int screen = m_pDoc->m_nScreen;
+    const int screen = m_pDoc->CurrentScreen();
     if (!IsScreen(screen))
         return {};
     const ScreenFacts &facts = Screen(screen);
@@ -91,8 +99,8 @@ GraphLayout CGraphView::OnDraw(platform::CExactPainter &surface)
     // The page is a picture of its own, laid out for the page; the kept sum
     // text is the pane's.
     if (surface.Printing())
-        return DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, client);
-    DrawGraphScreen(surface, m_pDoc->m_graph, m_pDoc->m_dataSet, m_layout, &m_strSumDrawn);
+        return DrawGraphScreen(surface, m_pDoc->Graph(), m_pDoc->DataSet(), client);
+    DrawGraphScreen(surface, m_pDoc->Graph(), m_pDoc->DataSet(), m_layout, &m_strSumDrawn);
     return m_layout;
 }
 
@@ -106,8 +114,8 @@ CGraphView::LayoutInputs CGraphView::CurrentLayoutInputs() const
     inputs.dotsPerMetreY = m_picture.dotsPerMeterY();
     if (!m_pDoc)
         return inputs;
-    inputs.screen = m_pDoc->m_nScreen;
-    const CGraphAxes &axes = m_pDoc->m_graph;
+    inputs.screen = m_pDoc->CurrentScreen();
+    const CGraphAxes &axes = m_pDoc->Graph();
     inputs.title = axes.m_title;
     inputs.xLabel = axes.m_xLabel;
     inputs.yLabel = axes.m_yLabel;
@@ -136,9 +144,9 @@ bool CGraphView::ComputeLayout()
     m_layout = GraphLayout();
     m_layout.pixelRatio = m_dPictureRatio;
     m_layoutInputs = CurrentLayoutInputs();
-    if (!m_pDoc || !IsScreen(m_pDoc->m_nScreen))
+    if (!m_pDoc || !IsScreen(m_pDoc->CurrentScreen()))
         return false;
-    const ScreenFacts &facts = Screen(m_pDoc->m_nScreen);
+    const ScreenFacts &facts = Screen(m_pDoc->CurrentScreen());
     if (facts.banner || facts.kind == ScreenKind::LessonEnd || !facts.bGraph)
         return false;
     // Measured on a surface of the picture's resolution and ratio, so that
@@ -148,14 +156,14 @@ bool CGraphView::ComputeLayout()
     probe.setDotsPerMeterY(m_picture.dotsPerMeterY());
     platform::CExactPainter surface(&probe);
     surface.SetPixelRatio(m_dPictureRatio);
-    m_layout = LayOutGraph(m_pDoc->m_graph, surface, DeviceClientSize(size(), m_dPictureRatio));
+    m_layout = LayOutGraph(m_pDoc->Graph(), surface, DeviceClientSize(size(), m_dPictureRatio));
     return !m_layout.xBoxTopLeft.isEmpty() || !m_layout.yBoxTopLeft.isEmpty();
 }
 
 void CGraphView::PlaceAxisBoxes()
 {
     m_bPlacingQueued = false;
-    const CGraphAxes *axes = m_pDoc ? &m_pDoc->m_graph : nullptr;
+    const CGraphAxes *axes = m_pDoc ? &m_pDoc->Graph() : nullptr;
     if (!axes || !axes->HasEditBoxes()) {
         m_pBoxes.reset();
     } else if (!m_pBoxes || m_nBoxSet != axes->m_nEditBoxSet) {
@@ -182,7 +190,7 @@ void CGraphView::OnAxisTextEdited(Axis axis, int i, const QString &text)
     if (m_pSession)
         m_pSession->SetAxisText(axis, i, text);
     else if (m_pDoc)
-        m_pDoc->m_graph.SetAxisText(axis, i, text);
+        m_pDoc->Graph().SetAxisText(axis, i, text);
 }
 
 QLineEdit *CGraphView::AxisBox(Axis axis, int i) const
@@ -201,7 +209,7 @@ std::vector<QPointer<QLineEdit>> CGraphView::AxisBoxes(Axis axis) const
 
 QWidget *CGraphView::TopVerticalBox() const
 {
-    if (!m_pBoxes || !m_pDoc || !m_pDoc->m_graph.m_bEditMode)
+    if (!m_pBoxes || !m_pDoc || !m_pDoc->Graph().m_bEditMode)
         return nullptr;
     return AxisBox(Axis::Vertical, m_pBoxes->Count(Axis::Vertical) - 1);
 }
@@ -269,6 +277,20 @@ void CGraphView::EndOverlay(const QRect &changed)
     NotifyGraphAccessibility(*this);
 }
 
+void CGraphView::OnScreenShown(int n)
+{
+    // The new screen's layout, with its boxes at their ticks, before the
+    // picture of it is shown.
+    LayOutScreen();
+    const bool canDrag = m_pDoc && m_pDoc->DataSet().m_bFitLine;
+    setFocusPolicy(canDrag ? Qt::StrongFocus : Qt::NoFocus);
+    if (n != m_nShownScreen)
+        m_nChosenHandle = kStartHandle;
+    if (n != m_nShownScreen && m_nShownScreen >= 0)
+        AnnounceScreen(*this);
+    m_nShownScreen = n;
+}
+
 void CGraphView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -327,4 +349,24 @@ void CGraphView::paintEvent(QPaintEvent *)
         painter.scale(1.0 / m_dPictureRatio, 1.0 / m_dPictureRatio);
         PaintFocusMarks(painter);
     }
+}
+
+void CGraphView::PaintFocusMarks(QPainter &painter) const
+{
+    const int width = platform::ScaledPixels(kFocusFrameWidth, m_dPictureRatio);
+    QPen pen { QColor(kFocusMarkColor) };
+    pen.setWidth(width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The frame, just inside the pane's edge.
+    const QRect pane(QPoint(0, 0), m_picture.size());
+    const int inset = width / 2;
+    painter.drawRect(pane.adjusted(inset, inset, -width + inset, -width + inset));
+    // The square around the chosen handle, outside its hit square.
+    const QPoint handle
+        = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle);
+    const int half = platform::ScaledPixels(HandleHitRadius + kHandleMarkGap, m_dPictureRatio);
+    painter.drawRect(QRect(handle.x() - half, handle.y() - half, 2 * half, 2 * half));
 }

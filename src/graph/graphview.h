@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -120,7 +121,7 @@ public:
     const QImage &Picture() const { return m_picture; }
     // The Sum of Differentials text on the kept picture, which the next drag
     // step wipes; empty when the picture shows none.
-    QString m_strSumDrawn;
+    const QString &SumDrawn() const { return m_strSumDrawn; }
     // Device pixels to one logical pixel of the pane's screen.
     double PixelRatio() const;
     // The size of the picture: the pane's size in device pixels.
@@ -138,19 +139,24 @@ public:
 
     // What the graph pane last told assistive technology as its name and
     // description (graphaccessible.h).
-    QString m_strSpokenName;
-    QString m_strSpokenDescription;
+    const QString &SpokenName() const { return m_strSpokenName; }
+    const QString &SpokenDescription() const { return m_strSpokenDescription; }
 
-    // Handle dragging (graph/handlemouse.cpp): whether a handle is held,
+    // Handle dragging (graph/graphviewinput.cpp): whether a handle is held,
     // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
     // ended and the pixel of the step under way (device pixels of the
     // picture).
-    bool m_bDragging = false;
-    int m_nDragHandle = -1;
-    QPoint m_ptLast;
-    QPoint m_ptCurrent;
+    bool Dragging() const { return m_bDragging; }
+    int DragHandle() const { return m_nDragHandle; }
+    QPoint LastDragPixel() const { return m_ptLast; }
+    QPoint CurrentDragPixel() const { return m_ptCurrent; }
+    // The picture of one drag step: the student's line is drawn at `line`
+    // on the kept picture (and wiped where it was), goes into the data set,
+    // and the picture is shown, without drawing the graph again. The session
+    // hears nothing of it.
+    void ShowDraggedLine(const QLineF &line);
 
-    // Moving the line from the keyboard (graph/handlekeys.cpp). While the
+    // Moving the line from the keyboard (graph/graphviewinput.cpp). While the
     // pane has the focus on a screen whose line can be dragged, 1, 2 and 3
     // choose the start, middle and end handle, Space (Shift+Space) steps to
     // the next (previous) one, and the arrow keys move the chosen handle by
@@ -159,9 +165,9 @@ public:
     // freeze of a mouse drag. Enter calls the session's Forward on every
     // screen.
     //
-    // The handle the keys move: 0 start, 1 end, 2 middle (as m_nDragHandle).
+    // The handle the keys move: 0 start, 1 end, 2 middle (as DragHandle).
     // A press of the mouse on a handle chooses it too.
-    int m_nChosenHandle = 0;
+    int ChosenHandle() const { return m_nChosenHandle; }
     // Chooses a handle and shows the choice.
     void ChooseHandle(int handle);
     // One key step of the chosen handle by (dx, dy) logical pixels of the
@@ -176,7 +182,7 @@ public:
     // over the picture on the pane. They are never part of the kept picture
     // (so a drag step still equals a full paint), nor of a page or an export.
     // Using the mouse in the pane hides them again; a key shows them.
-    bool m_bFocusVisible = false;
+    bool FocusVisible() const { return m_bFocusVisible; }
     void SetFocusVisible(bool visible);
     bool FocusMarksShown() const;
     // Called after each screen shown: the screen is laid out (LayOutScreen),
@@ -192,16 +198,29 @@ protected:
     // A move to another screen may change the pixel ratio.
     bool event(QEvent *event) override;
     // The left button grabs a handle of the student's line, moves drag it and
-    // the release lets it go (graph/handlemouse.cpp).
+    // the release lets it go (graph/graphviewinput.cpp).
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // The keys of the pane and the focus marks (graph/handlekeys.cpp).
+    // The keys of the pane and the focus marks (graph/graphviewinput.cpp).
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Keeps what it told assistive technology in the view.
+    friend void NotifyGraphAccessibility(CGraphView &view);
+
+    QString m_strSumDrawn;
+    QString m_strSpokenName;
+    QString m_strSpokenDescription;
+    bool m_bDragging = false;
+    int m_nDragHandle = -1;
+    QPoint m_ptLast;
+    QPoint m_ptCurrent;
+    int m_nChosenHandle = 0;
+    bool m_bFocusVisible = false;
+
     // One drag step of `handle` to `point` (device pixels of the picture),
     // the same for a mouse move and an arrow key: nothing when the point lies
     // outside the plot area (the line freezes); otherwise the line moves as
@@ -235,7 +254,7 @@ private:
         QString yLabel;
         QString xMask;
         QString yMask;
-        int editMode = 0;
+        bool editMode = false;
         int xDivisions = 0;
         int yDivisions = 0;
         quint64 xMin = 0;

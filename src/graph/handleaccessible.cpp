@@ -14,8 +14,8 @@
 // Whether the screen shows a line the student moves by its handles.
 bool ShowsLineHandles(const CPlotwiseDoc *doc)
 {
-    return doc && doc->m_dataSet.m_bFitLine && doc->m_dataSet.m_bShowStudentLine
-        && CGraphView::ShowsGraph(doc->m_nScreen);
+    return doc && doc->DataSet().m_bFitLine && doc->DataSet().m_bShowStudentLine
+        && CGraphView::ShowsGraph(doc->CurrentScreen());
 }
 
 namespace {
@@ -77,7 +77,7 @@ public:
         const CPlotwiseDoc *doc = m_view->GetDocument();
         const double ratio = m_view->PixelRatio();
         const QPoint centre
-            = HandlePixel(doc->m_graph, m_view->Layout(), doc->m_dataSet, m_nHandle);
+            = HandlePixel(doc->Graph(), m_view->Layout(), doc->DataSet(), m_nHandle);
         const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
         const QPoint corner(HandleHitRadius, HandleHitRadius);
         return QRect(
@@ -92,9 +92,9 @@ public:
             return s;
         }
         s.focusable = true;
-        s.focused = m_view->hasFocus() && m_view->m_nChosenHandle == m_nHandle && IsCurrent();
+        s.focused = m_view->hasFocus() && m_view->ChosenHandle() == m_nHandle && IsCurrent();
         s.selectable = true;
-        s.selected = m_view->m_nChosenHandle == m_nHandle;
+        s.selected = m_view->ChosenHandle() == m_nHandle;
         return s;
     }
 
@@ -134,7 +134,9 @@ public:
         s.invisible = m_strText.isEmpty();
         return s;
     }
+    void SetText(const QString &text) { m_strText = text; }
 
+private:
     QString m_strText;
 };
 
@@ -153,5 +155,5 @@ QAccessibleInterface *NewScreenNoticeAccessible(CGraphView *view)
 void SetScreenNoticeText(QAccessibleInterface *notice, const QString &text)
 {
     if (notice)
-        static_cast<CScreenNoticeAccessible *>(notice)->m_strText = text;
+        static_cast<CScreenNoticeAccessible *>(notice)->SetText(text);
 }

@@ -13,7 +13,7 @@ class CExactPainter;
 }
 
 // Dragging the student's line by its handles. The graph view's mouse
-// handlers (defined in handlemouse.cpp) use these with the view's layout of
+// handlers (defined in graphviewinput.cpp) use these with the view's layout of
 // the screen (the one its picture was drawn with); they keep the start of the line at least one
 // pixel left of its end, so the line never becomes vertical and never turns round.
 

@@ -72,12 +72,12 @@ LessonSummary SummariseLesson(const CPlotwiseDoc &doc, int nLesson)
             continue;
         LessonSummaryRow row;
         row.strTitle = ExerciseTitle(n, ++number);
-        if (doc.m_pProgress) {
-            const ExerciseProgress record = doc.m_pProgress->Exercise(n);
-            row.bPassed = record.m_bPassed != 0;
+        if (doc.Progress()) {
+            const ExerciseProgress record = doc.Progress()->Exercise(n);
+            row.bPassed = record.m_bPassed;
             row.nTries = record.m_nTries;
         } else {
-            row.bPassed = doc.m_screens[std::size_t(n)].m_bCompleted != 0;
+            row.bPassed = doc.Screens()[std::size_t(n)].m_bCompleted;
         }
         summary.rows.append(row);
     }

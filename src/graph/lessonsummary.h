@@ -31,7 +31,7 @@ struct LessonSummary
 };
 
 // The summary of lesson nLesson (1 to 5) from the document: the record of
-// progress when one is kept (doc.m_pProgress), else the passed marks of the
+// progress when one is kept (doc.Progress()), else the passed marks of the
 // screens. Empty for any other lesson number.
 LessonSummary SummariseLesson(const CPlotwiseDoc &doc, int nLesson);
 

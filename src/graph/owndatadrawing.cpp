@@ -7,6 +7,7 @@
 #include "graph/graphgeometry.h"
 #include "graph/graphpainting.h"
 #include "graph/handledrag.h"
+#include "graph/ownpointpasses.h"
 #include "platform/exactpainter.h"
 
 #include <QImage>
@@ -15,6 +16,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // The marker's size on paper, in millimetres of the page (as the lessons'
@@ -22,96 +27,9 @@ namespace {
 constexpr double kPaperMarkerSize = 1.5;
 constexpr int kHandleSize = 8;
 
-// One row of a marker's shape: the pixels dx0..dx1 of row dy about its
-// centre.
-struct MarkerRow
-{
-    int dy = 0;
-    int dx0 = 0;
-    int dx1 = 0;
-};
-
-// The shape DrawMarker gives a marker of `size` screen pixels at the pixel
-// ratio, read from a drawing of one on a scratch picture. A filled circle has
-// one run of pixels on each of its rows.
-std::vector<MarkerRow> MarkerShape(int size, double ratio)
-{
-    QImage scratch(4 * size + 16, 4 * size + 16, QImage::Format_RGB32);
-    scratch.fill(Qt::black);
-    const int centre = scratch.width() / 2;
-    {
-        platform::CExactPainter painter(&scratch);
-        painter.SetPixelRatio(ratio);
-        const int w = painter.ScalePixels(size);
-        DrawMarker(painter, Qt::white, Qt::white, centre, centre, w, w);
-    }
-    std::vector<MarkerRow> rows;
-    for (int y = 0; y < scratch.height(); ++y) {
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < scratch.width(); ++x) {
-            if ((scratch.pixel(x, y) & 0xFFFFFF) != 0) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        }
-        if (first >= 0)
-            rows.push_back({ y - centre, first - centre, last - centre });
-    }
-    return rows;
-}
-
-// A bitmap over a rectangle of pixels, 64 to a word along each row.
-struct PixelBits
-{
-    QRect area;
-    int stride = 0;
-    std::vector<std::uint64_t> bits;
-
-    void Reset(const QRect &r)
-    {
-        area = r.isValid() ? r : QRect();
-        stride = area.isEmpty() ? 0 : (area.width() + 63) / 64;
-        bits.assign(std::size_t(stride) * std::size_t(std::max(area.height(), 0)), 0);
-    }
-    std::uint64_t *Row(int y) { return bits.data() + std::size_t(y - area.top()) * stride; }
-    const std::uint64_t *Row(int y) const
-    {
-        return bits.data() + std::size_t(y - area.top()) * stride;
-    }
-    // Sets the bit of (x, y), inside the area; whether it was clear.
-    bool Set(int x, int y)
-    {
-        const int bx = x - area.left();
-        std::uint64_t &word = Row(y)[bx / 64];
-        const std::uint64_t mask = std::uint64_t(1) << (bx % 64);
-        const bool was = (word & mask) == 0;
-        word |= mask;
-        return was;
-    }
-};
-
-// ORs `in` moved by `shift` bits (towards higher x when positive) into `out`,
-// rows of `stride` words.
-void OrShifted(std::uint64_t *out, const std::uint64_t *in, int stride, int shift)
-{
-    const int words = shift / 64;
-    const int bits = shift % 64;
-    for (int w = 0; w < stride; ++w) {
-        const int from = w - words;
-        std::uint64_t value = 0;
-        if (from >= 0 && from < stride)
-            value = bits >= 0 ? in[from] << bits : in[from] >> -bits;
-        if (bits > 0 && from - 1 >= 0 && from - 1 < stride)
-            value |= in[from - 1] >> (64 - bits);
-        if (bits < 0 && from + 1 >= 0 && from + 1 < stride)
-            value |= in[from + 1] << (64 + bits);
-        out[w] |= value;
-    }
-}
-
 } // namespace
+
+using namespace ownpoints;
 
 void SetOwnLines(CDataSet &lines, const std::optional<QLineF> &fitLine,
     const std::optional<QLineF> &studentLine, bool residualPlot)
@@ -137,88 +55,52 @@ bool COwnPointsCover::Covered(int x, int y) const
 void COwnPointsCover::Build(const CGraphAxes &axes, const GraphLayout &layout,
     const SheetPoints &points, double pixelRatio, const QRect &area)
 {
+    const QRect bounds = area.isValid() ? area : QRect();
+    const Key key { points.x.data(), points.y.data(), std::min(points.x.size(), points.y.size()),
+        axes.m_xMin, axes.m_xRange, axes.m_yMin, axes.m_yRange, layout.plot, bounds, pixelRatio,
+        nMarkerSize };
+    if (m_bKeyValid && key == m_key)
+        return;
+    m_key = key;
+    m_bKeyValid = true;
+    ++m_nPasses;
+
     m_nMarked = 0;
     const std::vector<MarkerRow> shape = MarkerShape(nMarkerSize, pixelRatio);
     int reach = 0;
     for (const MarkerRow &row : shape)
         reach = std::max({ reach, std::abs(row.dy), std::abs(row.dx0), std::abs(row.dx1) });
 
-    m_bounds = area.isValid() ? area : QRect();
+    m_bounds = bounds;
     m_nStride = m_bounds.isEmpty() ? 0 : (m_bounds.width() + 63) / 64;
     m_bits.assign(std::size_t(m_nStride) * std::size_t(std::max(m_bounds.height(), 0)), 0);
     if (m_bounds.isEmpty() || shape.empty())
         return;
 
     // The pixels of the points' centres, over the area widened by the
-    // marker's reach (a marker centred just outside still shows in part),
-    // with the width of the cover so that rows line up word for word.
+    // marker's reach (a marker centred just outside still shows in part).
     PixelBits centres;
-    centres.Reset(m_bounds.adjusted(-reach - 64, -reach, reach + 64, reach));
-    const QRect reachable = m_bounds.adjusted(-reach, -reach, reach, reach);
-    // ValueToPixel's mapping, step for step, so that each point lands on the
-    // same pixel; a coordinate beyond the reachable pixels (or no number)
-    // is left out before it is truncated.
+    centres.Reset(m_bounds.adjusted(-reach, -reach, reach, reach));
     const QRect &plot = layout.plot;
-    const double width = plot.width();
-    const double height = plot.height();
-    const double left = plot.left();
-    const double bottom = plot.top() + plot.height();
-    const double xMin = axes.m_xMin;
-    const double yMin = axes.m_yMin;
-    const double xRange = axes.m_xRange;
-    const double yRange = axes.m_yRange;
-    const double loX = reachable.left() - 1;
-    const double hiX = reachable.right() + 1;
-    const double loY = reachable.top() - 1;
-    const double hiY = reachable.bottom() + 1;
-    const int cLeft = centres.area.left();
-    const int cTop = centres.area.top();
-    const double *xs = points.x.data();
-    const double *ys = points.y.data();
-    const std::size_t n = std::min(points.x.size(), points.y.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const double px = width * (xs[i] - xMin) / xRange + left;
-        const double py = bottom - height * (ys[i] - yMin) / yRange;
-        if (!(px > loX && px < hiX && py > loY && py < hiY))
-            continue;
-        const int ix = static_cast<int>(px);
-        const int iy = static_cast<int>(py);
-        if (ix < reachable.left() || ix > reachable.right() || iy < reachable.top()
-            || iy > reachable.bottom())
-            continue;
-        const int bx = ix - cLeft;
-        std::uint64_t &word = centres.bits[std::size_t(iy - cTop) * std::size_t(centres.stride)
-            + std::size_t(bx / 64)];
-        const std::uint64_t mask = std::uint64_t(1) << (bx % 64);
-        m_nMarked += (word & mask) == 0;
-        word |= mask;
+    const AxisMapping across(plot.width(), axes.m_xMin, axes.m_xRange, plot.left(), false);
+    const AxisMapping up(
+        plot.height(), axes.m_yMin, axes.m_yRange, plot.top() + plot.height(), true);
+    MarkCentres(centres, across, up, points, centres.area);
+    for (const std::uint64_t word : centres.bits)
+        m_nMarked += std::size_t(std::popcount(word));
+
+    // The marker's rows grouped by their run across: a circle has few
+    // distinct runs, each spread once per row of centres.
+    std::vector<MarkerRun> runs;
+    for (const MarkerRow &mark : shape) {
+        auto it = std::find_if(runs.begin(), runs.end(),
+            [&](const MarkerRun &run) { return run.dx0 == mark.dx0 && run.dx1 == mark.dx1; });
+        if (it == runs.end())
+            it = runs.insert(runs.end(), MarkerRun { mark.dx0, mark.dx1, {} });
+        it->dys.push_back(mark.dy);
     }
 
-    // Each covered row is the centres' rows, each moved by a marker row's
-    // offset down and spread over its run across.
-    const int offset = m_bounds.left() - centres.area.left(); // 64 + reach
-    std::vector<std::uint64_t> spread(std::size_t(centres.stride));
-    std::vector<std::uint64_t> moved(std::size_t(centres.stride));
-    for (int cy = centres.area.top(); cy <= centres.area.bottom(); ++cy) {
-        const std::uint64_t *row = centres.Row(cy);
-        if (std::all_of(row, row + centres.stride, [](std::uint64_t w) { return w == 0; }))
-            continue;
-        for (const MarkerRow &mark : shape) {
-            const int y = cy + mark.dy;
-            if (y < m_bounds.top() || y > m_bounds.bottom())
-                continue;
-            std::fill(spread.begin(), spread.end(), 0);
-            for (int dx = mark.dx0; dx <= mark.dx1; ++dx)
-                OrShifted(spread.data(), row, centres.stride, dx);
-            // Bit b of `spread` is pixel centres.area.left() + b; the cover
-            // starts `offset` pixels further on.
-            std::uint64_t *out = m_bits.data() + std::size_t(y - m_bounds.top()) * m_nStride;
-            std::fill(moved.begin(), moved.end(), 0);
-            OrShifted(moved.data(), spread.data(), centres.stride, -offset);
-            for (int w = 0; w < m_nStride; ++w)
-                out[w] |= moved[std::size_t(w)];
-        }
-    }
+    SpreadMarkers(centres, runs, reach, m_bits.data(), m_bounds, m_nStride);
     // No bits past the area's right edge.
     const int tail = m_bounds.width() % 64;
     if (tail != 0) {
@@ -230,14 +112,21 @@ void COwnPointsCover::Build(const CGraphAxes &axes, const GraphLayout &layout,
 
 void COwnPointsCover::Fill(platform::CExactPainter &surface, const QRect &part) const
 {
-    const QRect rows = part.isEmpty() ? m_bounds : (m_bounds & part);
+    QRect rows = part.isEmpty() ? m_bounds : (m_bounds & part);
+    QImage *pImage = surface.WritableImage();
+    if (pImage)
+        rows &= pImage->rect();
     if (rows.isEmpty())
         return;
     const QColor color(markerColor.red(), markerColor.green(), markerColor.blue());
+    const QRgb pixel = color.rgb() | 0xFF000000;
+    uchar *pBits = pImage ? pImage->bits() : nullptr;
+    const qsizetype bytesPerLine = pImage ? pImage->bytesPerLine() : 0;
     const int x0 = rows.left() - m_bounds.left();
     const int x1 = rows.right() - m_bounds.left(); // inclusive
     for (int y = rows.top(); y <= rows.bottom(); ++y) {
         const std::uint64_t *row = m_bits.data() + std::size_t(y - m_bounds.top()) * m_nStride;
+        QRgb *line = pBits ? reinterpret_cast<QRgb *>(pBits + y * bytesPerLine) : nullptr;
         int x = x0;
         while (x <= x1) {
             // The next set bit from x on.
@@ -257,7 +146,10 @@ void COwnPointsCover::Fill(platform::CExactPainter &surface, const QRect &part) 
                 word = ~row[w];
             const int end = word == 0 ? m_nStride * 64 : w * 64 + std::countr_zero(word);
             const int stop = std::min(end - 1, x1);
-            surface.FillRect(QRect(m_bounds.left() + start, y, stop - start + 1, 1), color);
+            if (line)
+                std::fill(line + m_bounds.left() + start, line + m_bounds.left() + stop + 1, pixel);
+            else
+                surface.FillRect(QRect(m_bounds.left() + start, y, stop - start + 1, 1), color);
             x = stop + 1;
         }
     }
@@ -346,8 +238,8 @@ void RedrawOwnDraggedLine(platform::CExactPainter &surface, const CGraphAxes &ax
     // The least-squares line lies under the student's: the XOR erase puts
     // it back as it was, so the redraw leaves it alone instead of copying it
     // over the markers again.
-    const int showFit = lines.m_bShowCorrectLine;
-    lines.m_bShowCorrectLine = 0;
+    const bool showFit = lines.m_bShowCorrectLine;
+    lines.m_bShowCorrectLine = false;
     QString noSum;
     RedrawDraggedLine(surface, axes, layout, lines, line, noSum);
     lines.m_bShowCorrectLine = showFit;

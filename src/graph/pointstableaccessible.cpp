@@ -200,7 +200,7 @@ public:
         const CPlotwiseDoc *doc = Doc();
         if (!doc || column < 0 || column >= kColumnCount)
             return QString();
-        return PointsColumnName(doc->m_graph, column);
+        return PointsColumnName(doc->Graph(), column);
     }
     QString rowDescription(int row) const override
     {
@@ -212,7 +212,7 @@ public:
     int rowCount() const override
     {
         const CPlotwiseDoc *doc = Doc();
-        return doc ? ShownPointCount(doc->m_graph, doc->m_dataSet) : 0;
+        return doc ? ShownPointCount(doc->Graph(), doc->DataSet()) : 0;
     }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
@@ -260,8 +260,8 @@ QString CPointCellAccessible::text(QAccessible::Text t) const
     const QString header = m_table->columnDescription(m_nColumn);
     if (m_nRow < 0)
         return t == QAccessible::Name ? header : QString();
-    const CGraphAxes &axes = doc->m_graph;
-    const QPointF &point = doc->m_dataSet.m_points.points[m_nRow];
+    const CGraphAxes &axes = doc->Graph();
+    const QPointF &point = doc->DataSet().m_points.points[m_nRow];
     if (t == QAccessible::Name)
         return PointCellName(axes, point, m_nColumn);
     if (t == QAccessible::Description)
@@ -274,14 +274,14 @@ QRect CPointCellAccessible::rect() const
     const CPlotwiseDoc *doc = m_table->Doc();
     if (!doc || !isValid())
         return QRect();
-    const CGraphAxes &axes = doc->m_graph;
+    const CGraphAxes &axes = doc->Graph();
     if (m_nRow < 0)
         return m_table->rect();
     // The point's marker on the pane.
     const double ratio = m_view->PixelRatio();
     const QPoint centre
-        = ValueToPixel(axes, m_view->Layout(), doc->m_dataSet.m_points.points[m_nRow]);
-    const int size = qMax(1, qRound(doc->m_dataSet.m_points.nMarkerSize / ratio));
+        = ValueToPixel(axes, m_view->Layout(), doc->DataSet().m_points.points[m_nRow]);
+    const int size = qMax(1, qRound(doc->DataSet().m_points.nMarkerSize / ratio));
     const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
     return QRect(m_view->mapToGlobal(logical) - QPoint(size / 2, size / 2), QSize(size, size));
 }

@@ -237,7 +237,7 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
             || !ReadInt(entry.value(kTriesKey), 0, kMaxTries, &record.m_nTries)
             || !entry.value(kDateKey).isString())
             return ReadResult::Damaged;
-        record.m_bPassed = entry.value(kPassedKey).toBool() ? 1 : 0;
+        record.m_bPassed = entry.value(kPassedKey).toBool();
         // Tries after the pass: absent from the records of earlier versions,
         // and none before a pass.
         const QJsonValue repeats = entry.value(kRepeatsKey);
@@ -324,7 +324,7 @@ bool CProgress::Save()
     for (const auto &[n, record] : m_exercises) {
         QJsonObject entry;
         entry.insert(kScreenKey, n);
-        entry.insert(kPassedKey, record.m_bPassed != 0);
+        entry.insert(kPassedKey, record.m_bPassed);
         entry.insert(kTriesKey, record.m_nTries);
         entry.insert(
             kDateKey, record.m_bPassed ? record.m_passedAt.toString(Qt::ISODate) : QString());
@@ -387,7 +387,7 @@ void CProgress::NoteAttempt(int n, bool passed, const QDateTime &when)
     }
     record.m_nTries = std::min(record.m_nTries + 1, kMaxTries);
     if (passed) {
-        record.m_bPassed = 1;
+        record.m_bPassed = true;
         record.m_passedAt = when;
     }
     Save();
@@ -413,7 +413,7 @@ void CProgress::ApplyMarks(CPlotwiseDoc &doc) const
 {
     for (const auto &[n, record] : m_exercises) {
         if (record.m_bPassed && n >= 0 && n < kScreenCount)
-            doc.m_screens[n].m_bCompleted = 1;
+            doc.Screens()[n].m_bCompleted = true;
     }
 }
 

@@ -18,7 +18,7 @@ class QFileInfo;
 // (the exercise repeated for practice; they change nothing else).
 struct ExerciseProgress
 {
-    int m_bPassed = 0;
+    bool m_bPassed = false;
     int m_nTries = 0;
     QDateTime m_passedAt;
     int m_nRepeatTries = 0;

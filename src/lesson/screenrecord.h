@@ -9,5 +9,5 @@ struct ScreenRecord
 {
     int m_nIndex = 0;
     QString m_strText;
-    int m_bCompleted = 0;
+    bool m_bCompleted = false;
 };

@@ -41,7 +41,7 @@ CLessonSession::CLessonSession(CStudent &student, QObject *parent)
 
 CLessonSession::~CLessonSession()
 {
-    m_doc.m_pProgress = nullptr;
+    m_doc.SetProgress(nullptr);
 }
 
 bool CLessonSession::CanGoBack() const
@@ -169,8 +169,8 @@ void CLessonSession::StartOver()
     const CBusy busy(m_bBusy);
     m_pProgress->Clear();
     m_bShowContinueHint = false;
-    for (ScreenRecord &record : m_doc.m_screens)
-        record.m_bCompleted = 0;
+    for (ScreenRecord &record : m_doc.Screens())
+        record.m_bCompleted = false;
     m_nCheckedLesson = kNoLesson;
     m_doc.EnterScreen(0);
     AfterMove(false);
@@ -181,12 +181,12 @@ void CLessonSession::OpenProgress(const QString &path)
     if (m_bBusy)
         return;
     const CBusy busy(m_bBusy);
-    m_doc.m_pProgress = nullptr;
+    m_doc.SetProgress(nullptr);
     m_pProgress = std::make_unique<CProgress>(path);
     m_pProgress->Load();
     m_bShowContinueHint = m_pProgress->HasPlace();
     m_pProgress->ApplyMarks(m_doc);
-    m_doc.m_pProgress = m_pProgress.get();
+    m_doc.SetProgress(m_pProgress.get());
     // The welcome screen gains the hint to continue.
     if (Screen() == 0)
         ShowCurrent();
@@ -202,13 +202,13 @@ void CLessonSession::SetPrinterAvailable(bool available)
 
 void CLessonSession::SetStudentLine(const QLineF &line)
 {
-    m_doc.m_dataSet.SetStudentLine(line);
+    m_doc.DataSet().SetStudentLine(line);
     emit lineMoved();
 }
 
 void CLessonSession::SetAxisText(Axis axis, int i, const QString &text)
 {
-    m_doc.m_graph.SetAxisText(axis, i, text);
+    m_doc.Graph().SetAxisText(axis, i, text);
 }
 
 void CLessonSession::ReportProgressProblem()

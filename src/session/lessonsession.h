@@ -46,7 +46,7 @@ public:
     CPlotwiseDoc &Document() { return m_doc; }
     const CPlotwiseDoc &Document() const { return m_doc; }
     // The current screen (0 to 54).
-    int Screen() const { return m_doc.m_nScreen; }
+    int Screen() const { return m_doc.CurrentScreen(); }
     // Whether Back leads anywhere from the current screen, and whether
     // Forward leads on (every screen but the final one).
     bool CanGoBack() const;

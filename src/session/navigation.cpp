@@ -67,7 +67,7 @@ void CNavigation::EnterAfterPass(int a)
 
 void CNavigation::Back()
 {
-    const int a = m_doc.m_nScreen;
+    const int a = m_doc.CurrentScreen();
     if (a >= 1 && a <= kLastScreen && IsBackEnabled(a))
         Enter(a - 1);
 }
@@ -99,7 +99,7 @@ void CNavigation::ActOnFitResult(int a, CheckKind check, ResultCode r)
 
 void CNavigation::Forward()
 {
-    const int a = m_doc.m_nScreen;
+    const int a = m_doc.CurrentScreen();
     if (a == kLastScreen)
         return;
     const ScreenFacts &facts = Screen(a);
@@ -139,17 +139,17 @@ void CNavigation::Forward()
 
 bool CNavigation::OfferRepeat()
 {
-    const int n = m_doc.m_nScreen;
+    const int n = m_doc.CurrentScreen();
     // Only on entering a screen, once: never after a check on it.
     if (!m_bOfferPending || !IsScreen(n))
         return false;
     m_bOfferPending = false;
-    ScreenRecord &record = m_doc.m_screens[std::size_t(n)];
+    ScreenRecord &record = m_doc.Screens()[std::size_t(n)];
     if (!record.m_bCompleted)
         return false;
     if (m_student.OfferRepeat(tr(kRepeatOffer))) {
         // Stay: the exercise has fresh data from its entry just now.
-        record.m_bCompleted = 0;
+        record.m_bCompleted = false;
         return false;
     }
     Enter(NextScreenIndex(n, true));

@@ -85,12 +85,12 @@ struct Pane
         view.show();
     }
 
-    CGraphAxes &Axes() { return doc.m_graph; }
-    CDataSet &Data() { return doc.m_dataSet; }
+    CGraphAxes &Axes() { return doc.Graph(); }
+    CDataSet &Data() { return doc.DataSet(); }
     double Ratio() { return view.devicePixelRatioF(); }
     // The view's layout, which its picture was drawn with.
     const GraphLayout &Layout() const { return view.Layout(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.m_graph, Layout(), doc.m_dataSet, handle); }
+    QPoint Handle(int handle) { return HandlePixel(doc.Graph(), Layout(), doc.DataSet(), handle); }
     QRect Plot() { return Layout().plot; }
     // The logical position whose device pixel is nearest to `device`.
     QPoint Logical(QPoint device)

@@ -263,9 +263,9 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     if (line == QLatin1String("differential")) {
         // The point at the differential's start (its marker covers the
         // first pixels), the level line through its end.
-        data.m_bFitLine = 1;
-        data.m_bShowStudentLine = 1;
-        data.m_bShowDifferentials = 1;
+        data.m_bFitLine = true;
+        data.m_bShowStudentLine = true;
+        data.m_bShowDifferentials = true;
         const double y = drawn.y2();
         data.m_studentLine
             = QLineF(axes.m_xMin + 0.05 * axes.m_xRange, y, axes.m_xMin + 0.95 * axes.m_xRange, y);
@@ -273,16 +273,16 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
         data.m_points.points[0] = drawn.p1();
         color = Rgb(data.m_differentialColor);
     } else if (student) {
-        data.m_bFitLine = 1;
-        data.m_bShowStudentLine = 1;
+        data.m_bFitLine = true;
+        data.m_bShowStudentLine = true;
         data.m_studentLine = drawn;
         color = Rgb(data.m_studentLineColor);
     } else if (line == QLatin1String("correct")) {
-        data.m_bShowCorrectLine = 1;
+        data.m_bShowCorrectLine = true;
         data.m_correctLine = drawn;
         color = Rgb(data.m_correctLineColor);
     } else {
-        data.m_bShowSavedLine = 1;
+        data.m_bShowSavedLine = true;
         data.m_savedLine = drawn;
         color = Rgb(data.m_savedLineColor);
     }

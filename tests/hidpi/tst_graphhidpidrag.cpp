@@ -61,12 +61,12 @@ void TestGraphHiDpiDrag::pressAtAHandleGrabsIt()
     QVERIFY(Ready(pane));
     const QPoint at = pane.Logical(pane.Handle(handle)) + offset;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.m_bDragging, grabs);
-    QCOMPARE(pane.view.m_nDragHandle, grabs ? handle : kNoHandle);
+    QCOMPARE(pane.view.Dragging(), grabs);
+    QCOMPARE(pane.view.DragHandle(), grabs ? handle : kNoHandle);
     if (grabs)
-        QCOMPARE(pane.view.m_ptLast, pane.Handle(handle));
+        QCOMPARE(pane.view.LastDragPixel(), pane.Handle(handle));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.m_bDragging, false);
+    QCOMPARE(pane.view.Dragging(), false);
 }
 
 void TestGraphHiDpiDrag::dragPutsTheEndUnderTheMouse_data()
@@ -99,7 +99,7 @@ void TestGraphHiDpiDrag::dragPutsTheEndUnderTheMouse()
     const QRect plot = pane.Plot();
     QTest::mousePress(
         &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     // Points on the handle's own side of the plot, so no clamp applies.
     const int side = handle == kStartHandle ? 0 : 1;
     const QList<QPointF> fractions = { { 0.10 + 0.7 * side, 0.25 }, { 0.15 + 0.7 * side, 0.6 },
@@ -112,7 +112,7 @@ void TestGraphHiDpiDrag::dragPutsTheEndUnderTheMouse()
         const QPoint under = pane.view.DevicePixel(QPointF(at));
         QVERIFY(std::abs(under.x() - target.x()) <= 1 && std::abs(under.y() - target.y()) <= 1);
         QCOMPARE(pane.Handle(handle), under);
-        QCOMPARE(pane.view.m_ptLast, under);
+        QCOMPARE(pane.view.LastDragPixel(), under);
     }
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
 }
@@ -143,7 +143,7 @@ void TestGraphHiDpiDrag::dragStepsEqualAFullRepaint()
     for (int handle : { kMiddleHandle, kStartHandle, kEndHandle }) {
         const QPoint from = pane.Logical(pane.Handle(handle));
         QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         for (const QPoint &step : { QPoint(3, -5), QPoint(7, -9), QPoint(-4, 11), QPoint(1, 1) }) {
             const QPoint at = pane.Logical(pane.Handle(handle)) + step;
             QTest::mouseMove(&pane.view, at);
@@ -182,7 +182,7 @@ void TestGraphHiDpiDrag::keyAndMouseStepsEqualAFullRepaint()
     for (const auto &[choose, handle] : { std::pair(Qt::Key_1, kStartHandle),
              std::pair(Qt::Key_3, kEndHandle), std::pair(Qt::Key_2, kMiddleHandle) }) {
         QTest::keyClick(&pane.view, choose);
-        QCOMPARE(pane.view.m_nChosenHandle, handle);
+        QCOMPARE(pane.view.ChosenHandle(), handle);
         const QPoint before = pane.Handle(handle);
         for (const auto &[key, modifiers] : keys) {
             QTest::keyClick(&pane.view, key, modifiers);
@@ -194,7 +194,7 @@ void TestGraphHiDpiDrag::keyAndMouseStepsEqualAFullRepaint()
         QVERIFY(pane.Handle(handle).x() < before.x() && pane.Handle(handle).y() < before.y());
         QTest::mousePress(
             &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-        QVERIFY(pane.view.m_bDragging);
+        QVERIFY(pane.view.Dragging());
         for (const QPoint &step : { QPoint(5, 8), QPoint(-9, -3) }) {
             QTest::mouseMove(&pane.view, pane.Logical(pane.Handle(handle)) + step);
             CheckPictureIsFullPaint(pane);

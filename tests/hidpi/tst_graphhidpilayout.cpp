@@ -99,8 +99,8 @@ void TestGraphHiDpiLayout::handlesAndMarkersGrowWithTheRatio()
     CDataSet &data = pane.Data();
     const CGraphAxes &axes = pane.Axes();
     data.Reset();
-    data.m_bFitLine = 1;
-    data.m_bShowStudentLine = 1;
+    data.m_bFitLine = true;
+    data.m_bShowStudentLine = true;
     const double midY = axes.m_yMin + axes.m_yRange / 2;
     data.m_studentLine
         = QLineF(axes.m_xMin + axes.m_xRange * 0.2, midY, axes.m_xMin + axes.m_xRange * 0.8, midY);
@@ -171,10 +171,10 @@ void TestGraphHiDpiLayout::sumTextStaysOffTheFrameAndTicks()
     const CGraphAxes &axes = pane.Axes();
     QVERIFY(data.m_bShowSumOfDifferentials);
     const QImage with = pane.view.Picture().copy();
-    data.m_bShowSumOfDifferentials = 0;
+    data.m_bShowSumOfDifferentials = false;
     pane.view.repaint();
     const QImage without = pane.view.Picture().copy();
-    data.m_bShowSumOfDifferentials = 1;
+    data.m_bShowSumOfDifferentials = true;
     pane.view.repaint();
     QRect text;
     for (int y = 0; y < with.height(); ++y)
@@ -195,7 +195,7 @@ void TestGraphHiDpiLayout::sumTextStaysOffTheFrameAndTicks()
     // that column.
     QImage scratch = pane.view.Picture().copy();
     platform::CExactPainter surface(&scratch);
-    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.m_strSumDrawn).width();
+    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.SumDrawn()).width();
     QVERIFY2(text.left() + advance > lastClear + platform::ScaledPixels(4, pane.Ratio()),
         qPrintable(QStringLiteral("text from column %1, %2 wide, the last clear column %3")
                        .arg(text.left())
@@ -207,13 +207,13 @@ void TestGraphHiDpiLayout::sumTextStaysOffTheFrameAndTicks()
     const QRect plot = pane.Plot();
     QTest::mousePress(
         &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(kEndHandle)));
-    QVERIFY(pane.view.m_bDragging);
+    QVERIFY(pane.view.Dragging());
     QStringList figures;
     for (double f : { 0.05, 0.95, 0.5, 0.1, 0.9, 0.3, 0.7 }) {
         const QPoint target(
             plot.left() + int(plot.width() * 0.9), plot.top() + int(plot.height() * f));
         QTest::mouseMove(&pane.view, pane.Logical(target));
-        figures << pane.view.m_strSumDrawn;
+        figures << pane.view.SumDrawn();
         CheckPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;

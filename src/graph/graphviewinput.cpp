@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Moving the student's line from the keyboard, and the marks that show where
-// the keys act. A key move is a drag step like a mouse move (DragStep in
-// handlemouse.cpp): it goes from the chosen handle's pixel to the pixel one or
-// ten logical pixels away (in the picture's device pixels: the step scaled by
-// the screen's ratio, as the lines' width is), with the same clamps, the same
+// The graph view's input: dragging the student's line by its handles with
+// the mouse (handledrag.h), moving it from the keyboard, and the marks that
+// show where the keys act. A key move is a drag step like a mouse move
+// (DragStep): it goes from the chosen handle's pixel to the pixel one or ten
+// logical pixels away (in the picture's device pixels: the step scaled by the
+// screen's ratio, as the lines' width is), with the same clamps, the same
 // freeze outside the plot area and the same redraw on the kept picture.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
@@ -17,7 +18,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
+#include <QMouseEvent>
 #include <cstdlib>
 
 namespace {
@@ -26,13 +27,6 @@ namespace {
 // this many more times.
 constexpr int kKeyStep = 1;
 constexpr int kShiftKeyStep = 10;
-
-// The focus marks: a frame this wide (logical pixels) along the pane's edge,
-// and a square this far outside the chosen handle's hit square. Magenta is no
-// colour of the graph's own, and shows on its black.
-constexpr int kFocusFrameWidth = 2;
-constexpr int kHandleMarkGap = 3;
-constexpr QRgb kFocusMarkColor = 0xFF00FF;
 
 // Space steps through the handles in their order along the line.
 constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle, kEndHandle };
@@ -60,6 +54,109 @@ bool IsEnterKey(int key)
 
 } // namespace
 
+// Mouse
+
+void CGraphView::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    event->accept();
+    // The mouse in the pane hides the focus marks until the next key.
+    SetFocusVisible(false);
+    if (event->button() != Qt::LeftButton || !m_pDoc)
+        return;
+    // A new press means the last drag is over, also when its release went
+    // elsewhere (a dialog took the mouse, say): a press beside the handles
+    // must not go on dragging the old one.
+    EndDrag();
+    EnsureScreenLayout();
+    // The hit square grows with the handles on a screen that scales.
+    const QPoint point = DevicePixel(event->position());
+    const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
+    const int handle = HitHandle(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), point, radius);
+    if (handle == kNoHandle)
+        return;
+    m_nDragHandle = handle;
+    m_nChosenHandle = handle;
+    m_bDragging = true;
+    m_ptLast = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), handle);
+    // The mouse stays with the view until the release: Qt sends every move
+    // and the release to the widget that took the press, also outside it.
+}
+
+void CGraphView::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    event->accept();
+    if (!m_bDragging || m_nDragHandle < 0 || !m_pDoc)
+        return;
+    // A screen without a line to fit (entered while the button was held) has
+    // nothing to drag.
+    if (!m_pDoc->DataSet().m_bFitLine) {
+        EndDrag();
+        return;
+    }
+    EnsureScreenLayout();
+    DragStep(m_nDragHandle, DevicePixel(event->position()));
+}
+
+bool CGraphView::DragStep(int handle, QPoint point)
+{
+    CGraphAxes &axes = m_pDoc->Graph();
+    CDataSet &data = m_pDoc->DataSet();
+    if (!IsInPlot(m_layout, point.x(), point.y()))
+        return false;
+    m_ptCurrent = point;
+    const QLineF line
+        = DraggedLine(axes, m_layout, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
+    ShowDraggedLine(line);
+    if (m_pSession)
+        m_pSession->SetStudentLine(line);
+    m_ptLast = m_ptCurrent;
+    return true;
+}
+
+void CGraphView::ShowDraggedLine(const QLineF &line)
+{
+    if (!m_pDoc)
+        return;
+    {
+        platform::CExactPainter overlay = BeginOverlay();
+        RedrawDraggedLine(
+            overlay, m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), line, m_strSumDrawn);
+    }
+    EndOverlay();
+}
+
+void CGraphView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        const bool held = m_bDragging;
+        EndDrag();
+        // The end of a drag is spoken as a key move is.
+        if (held)
+            AnnounceChosenHandle(*this);
+    }
+}
+
+void CGraphView::EndDrag()
+{
+    m_bDragging = false;
+    m_nDragHandle = kNoHandle;
+}
+
+void CGraphView::EnsureScreenLayout()
+{
+    if (!LayoutIsCurrent() || m_picture.size() != PictureSize()
+        || m_dPictureRatio != PixelRatio()) {
+        LayOutScreen();
+        repaint();
+    }
+}
+
+// Keys
+
 void CGraphView::ChooseHandle(int handle)
 {
     if (handle < 0 || handle >= kHandleCount || handle == m_nChosenHandle)
@@ -73,10 +170,10 @@ bool CGraphView::MoveChosenHandle(int dx, int dy)
 {
     // The mouse holding a handle keeps it: its steps go on from its own
     // last pixel.
-    if (!m_pDoc || !m_pDoc->m_dataSet.m_bFitLine || m_bDragging)
+    if (!m_pDoc || !m_pDoc->DataSet().m_bFitLine || m_bDragging)
         return false;
     EnsureScreenLayout();
-    const QPoint from = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, m_nChosenHandle);
+    const QPoint from = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle);
     // A handle far outside the plot lies near the limits of the pixel
     // range; the step from there stays outside and freezes.
     const QPoint to(from.x() + KeyStepPixels(dx, m_dPictureRatio),
@@ -97,21 +194,7 @@ void CGraphView::SetFocusVisible(bool visible)
 
 bool CGraphView::FocusMarksShown() const
 {
-    return m_bFocusVisible && hasFocus() && m_pDoc && m_pDoc->m_dataSet.m_bFitLine;
-}
-
-void CGraphView::OnScreenShown(int n)
-{
-    // The new screen's layout, with its boxes at their ticks, before the
-    // picture of it is shown.
-    LayOutScreen();
-    const bool canDrag = m_pDoc && m_pDoc->m_dataSet.m_bFitLine;
-    setFocusPolicy(canDrag ? Qt::StrongFocus : Qt::NoFocus);
-    if (n != m_nShownScreen)
-        m_nChosenHandle = kStartHandle;
-    if (n != m_nShownScreen && m_nShownScreen >= 0)
-        AnnounceScreen(*this);
-    m_nShownScreen = n;
+    return m_bFocusVisible && hasFocus() && m_pDoc && m_pDoc->DataSet().m_bFitLine;
 }
 
 void CGraphView::keyPressEvent(QKeyEvent *event)
@@ -127,7 +210,7 @@ void CGraphView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!plain || !m_pDoc || !m_pDoc->m_dataSet.m_bFitLine) {
+    if (!plain || !m_pDoc || !m_pDoc->DataSet().m_bFitLine) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -183,26 +266,6 @@ void CGraphView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     // The marks go with the focus.
-    if (m_bFocusVisible && m_pDoc && m_pDoc->m_dataSet.m_bFitLine)
+    if (m_bFocusVisible && m_pDoc && m_pDoc->DataSet().m_bFitLine)
         update();
-}
-
-void CGraphView::PaintFocusMarks(QPainter &painter) const
-{
-    const int width = platform::ScaledPixels(kFocusFrameWidth, m_dPictureRatio);
-    QPen pen { QColor(kFocusMarkColor) };
-    pen.setWidth(width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // The frame, just inside the pane's edge.
-    const QRect pane(QPoint(0, 0), m_picture.size());
-    const int inset = width / 2;
-    painter.drawRect(pane.adjusted(inset, inset, -width + inset, -width + inset));
-    // The square around the chosen handle, outside its hit square.
-    const QPoint handle
-        = HandlePixel(m_pDoc->m_graph, m_layout, m_pDoc->m_dataSet, m_nChosenHandle);
-    const int half = platform::ScaledPixels(HandleHitRadius + kHandleMarkGap, m_dPictureRatio);
-    painter.drawRect(QRect(handle.x() - half, handle.y() - half, 2 * half, 2 * half));
 }
