@@ -2,6 +2,7 @@
 #include "app/owndatalink.h"
 
 #include "exercise/graphaxes.h"
+#include "graph/owndataboxes.h"
 #include "graph/owndataview.h"
 #include "session/workspacesession.h"
 
@@ -33,7 +34,11 @@ std::optional<AxisRange> TypedRange(const QStringList &texts)
             return std::nullopt;
         values << value;
     }
-    return AxisRange { values.front(), values.back() - values.front(), int(values.size()) - 1 };
+    // Values at the ends of the doubles rise, yet their span overflows.
+    const double range = values.back() - values.front();
+    if (!std::isfinite(range))
+        return std::nullopt;
+    return AxisRange { values.front(), range, int(values.size()) - 1 };
 }
 
 // The recipe's round values about the values given, or their own span.
@@ -100,6 +105,8 @@ COwnDataLink::COwnDataLink(COwnDataView &view, CWorkspaceSession &session, QObje
     connect(&m_session, &CWorkspaceSession::filePathChanged, this, &COwnDataLink::Update);
     connect(&m_view, &COwnDataView::lineMoved, this,
         [this](const QLineF &line, const LiveLineFigures &) { LineMoved(line); });
+    m_pBoxes = new COwnDataBoxes(m_view, kOwnScaleBoxes);
+    connect(m_pBoxes, &COwnDataBoxes::textsEdited, &m_session, &CWorkspaceSession::SetAxisTexts);
     Update();
 }
 
@@ -108,6 +115,21 @@ void COwnDataLink::Update()
     // The graph moved the line itself, step by step.
     if (m_bMoving)
         return;
+    ShowGraph();
+    ShowBoxes();
+}
+
+void COwnDataLink::ShowBoxes()
+{
+    if (!m_pBoxes)
+        return;
+    m_pBoxes->SetTexts(m_session.VerticalTexts(), m_session.HorizontalTexts());
+    m_pBoxes->SetShown(!m_view.ShowsResiduals());
+    m_pBoxes->Place();
+}
+
+void COwnDataLink::ShowGraph()
+{
     CGraphAxes &axes = m_view.Axes();
     FrameOwnGraph(axes, m_session);
     const TransformedPoints shown = m_session.Points();
