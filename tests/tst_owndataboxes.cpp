@@ -15,8 +15,10 @@
 #include "graph/owndataboxes.h"
 #include "graph/owndataview.h"
 #include "session/workspacesession.h"
+#include "shellharness.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,11 +51,15 @@ private slots:
     void graphFollowsTheTypedScale();
     void badBoxesKeepTheRecipesPicture_data();
     void badBoxesKeepTheRecipesPicture();
+    void extremeScalesKeepThePictureWhole_data();
+    void extremeScalesKeepThePictureWhole();
     void residualPlotHidesTheBoxes();
     void textsComeBackAfterARestart();
+    void scaleByKeysInTheWindow();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_settings;
 };
 
 namespace {
@@ -159,6 +165,8 @@ bool IsMarker(const QImage &picture, QPoint at)
 void TestOwnDataBoxes::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_settings.isValid());
+    shelltest::IsolateSettings(m_settings.path());
 }
 
 // After a paint, every box stands exactly where the layout the picture was
@@ -518,6 +526,39 @@ void TestOwnDataBoxes::badBoxesKeepTheRecipesPicture()
         qPrintable(w.pane->Results()->toPlainText()));
 }
 
+// Rising values at the ends of the doubles are a scale the graph takes: the
+// points land far outside the plot, and the picture still has its frame and
+// no marker inside it.
+void TestOwnDataBoxes::extremeScalesKeepThePictureWhole_data()
+{
+    QTest::addColumn<QStringList>("horizontal");
+    QTest::newRow("steps of 1e-300")
+        << QStringList { u"0"_s, u"1e-300"_s, u"2e-300"_s, u"3e-300"_s, u"4e-300"_s };
+    QTest::newRow("far above the data")
+        << QStringList { u"1e300"_s, u"2e300"_s, u"3e300"_s, u"4e300"_s, u"5e300"_s };
+    QTest::newRow("far below the data")
+        << QStringList { u"-5e300"_s, u"-4e300"_s, u"-3e300"_s, u"-2e300"_s, u"-1e300"_s };
+}
+
+void TestOwnDataBoxes::extremeScalesKeepThePictureWhole()
+{
+    QFETCH(QStringList, horizontal);
+    Workspace w(m_dir.filePath(u"extreme.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    FillLab(w.session);
+    w.session.SetAxisTexts(kGoodV, horizontal);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+    const QImage picture = w.Paint();
+    const QRect plot = w.view->Layout().plot;
+    QVERIFY(plot.width() > 0 && plot.height() > 0);
+    const QRgb frame = picture.pixel(plot.left(), plot.top() + plot.height() / 2);
+    QCOMPARE(QColor(frame), w.view->Axes().m_frameColor);
+    for (int y = plot.top() + 2; y < plot.bottom() - 1; ++y)
+        for (int x = plot.left() + 2; x < plot.right() - 1; ++x)
+            QVERIFY2(!IsMarker(picture, QPoint(x, y)), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
+    QVERIFY(w.session.CheckScale().result != ResultCode::Correct);
+}
+
 // The residual plot's vertical axis is not the student's scale: the boxes go
 // and the ticks show their values; back on the points, the boxes come back
 // with their texts, at their ticks.
@@ -575,6 +616,79 @@ void TestOwnDataBoxes::textsComeBackAfterARestart()
     QCOMPARE(w.view->Axes().m_yRange, 100.0);
     w.Paint();
     QCOMPARE(w.Box("xAxisBox4")->pos(), w.view->Layout().xBoxTopLeft[4]);
+}
+
+// In the program's window, by keys alone: F6 from the table to the graph,
+// Tab into the top vertical box, the scale typed round the boxes, "Check my
+// scale" pressed by Space; closed and started again, the boxes hold the
+// scale.
+void TestOwnDataBoxes::scaleByKeysInTheWindow()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString path = m_dir.filePath(u"lab.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Current (mA),Voltage (V)\n1.2,12\n3.5,45\n9.7,89\n6.1,60\n");
+    }
+    const auto opened = [](shelltest::RunningApp &run, const QString &file) {
+        return QTest::qWaitFor(
+            [&run, file] {
+                CWorkspaceSession &session = *run.Frame().GetWorkspaceSession();
+                return !session.IsOpening() && session.FilePath() == file;
+            },
+            10000);
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, k, modifiers);
+    };
+    {
+        shelltest::RunningApp run(data.path());
+        QVERIFY(run.Started());
+        run.Frame().OpenDataFile(path);
+        QVERIFY(opened(run, path));
+        COwnDataView *view = run.Frame().GetOwnDataView();
+        QVERIFY(view && view->isVisible());
+        CWorkspacePane &pane = *run.Frame().GetWorkspacePane();
+        QVERIFY(pane.isAncestorOf(QApplication::focusWidget()));
+        key(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), view);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"yAxisBox4"_s);
+        for (const QString &text : { u"100"_s, u"75"_s, u"50"_s, u"25"_s, u"0"_s, u"0"_s, u"2.5"_s,
+                 u"5"_s, u"7.5"_s, u"10"_s }) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            key(Qt::Key_Tab);
+        }
+        CWorkspaceSession &session = *run.Frame().GetWorkspaceSession();
+        QCOMPARE(session.VerticalTexts(), kGoodV);
+        QCOMPARE(session.HorizontalTexts(), kGoodH);
+        auto *check = pane.findChild<QPushButton *>(u"checkScaleButton"_s);
+        QVERIFY(check);
+        check->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitFor([check] { return check->hasFocus(); }));
+        QTest::keyClick(check, Qt::Key_Space);
+        QVERIFY2(pane.Results()->toPlainText().startsWith(u"Correct! Your scale includes every "
+                                                          u"point"_s),
+            qPrintable(pane.Results()->toPlainText()));
+        QVERIFY(run.Frame().close());
+    }
+    shelltest::RunningApp run(data.path());
+    QVERIFY(run.Started());
+    QVERIFY(run.Frame().InWorkspace());
+    QVERIFY(opened(run, path));
+    COwnDataView *view = run.Frame().GetOwnDataView();
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        auto *y = view->findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i));
+        auto *x = view->findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i));
+        QVERIFY(x && y);
+        QCOMPARE(y->text(), kGoodV[i]);
+        QCOMPARE(x->text(), kGoodH[i]);
+    }
+    QCOMPARE(view->Axes().m_yRange, 100.0);
 }
 
 QTEST_MAIN(TestOwnDataBoxes)
