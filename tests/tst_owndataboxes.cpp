@@ -44,6 +44,8 @@ private slots:
     void namesSizeAndFont();
     void tabGoesRoundTheBoxes();
     void typedTextsReachTheSession();
+    void keysInABoxLeaveTheLine_data();
+    void keysInABoxLeaveTheLine();
     void checkMyScaleReadsTheBoxes_data();
     void checkMyScaleReadsTheBoxes();
     void scaleForMeFillsTheBoxes();
@@ -306,6 +308,46 @@ void TestOwnDataBoxes::typedTextsReachTheSession()
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(w.session.HorizontalTexts()[1], QString());
+}
+
+// The keys that move the line in the graph do nothing to it from a box:
+// the ones the box has no use for stop there.
+void TestOwnDataBoxes::keysInABoxLeaveTheLine_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier);
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << int(Qt::ShiftModifier);
+    QTest::newRow("Left at the start") << int(Qt::Key_Left) << int(Qt::NoModifier);
+    QTest::newRow("Right at the end") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+}
+
+void TestOwnDataBoxes::keysInABoxLeaveTheLine()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Workspace w(m_dir.filePath(u"keys.ini"_s), m_dir.filePath(u"kept"_s));
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    FillLab(w.session);
+    w.Paint();
+    // The keys do move the line from the graph itself.
+    w.view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.view, Qt::Key_3);
+    QTest::keyClick(w.view, Qt::Key_Up);
+    const std::optional<QLineF> line = w.view->StudentLine();
+    QVERIFY(line);
+    QVERIFY(!w.session.StudentLine().isNull());
+    QLineEdit *box = w.Box("yAxisBox4");
+    box->setFocus(Qt::OtherFocusReason);
+    QVERIFY(box->hasFocus());
+    box->setCursorPosition(key == Qt::Key_Right ? int(box->text().size()) : 0);
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.view->StudentLine(), line);
+    QCOMPARE(w.session.StudentLine(), *line);
+    QVERIFY(box->hasFocus());
 }
 
 // Typed by keys, checked by the button: the pane says what the check of the

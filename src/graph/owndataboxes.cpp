@@ -9,8 +9,10 @@
 #include "platform/exactpainter.h"
 #include "platform/strtod.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -207,10 +209,51 @@ QLineEdit *COwnDataBoxes::TopVerticalBox() const
     return m_pBoxes->Box(Axis::Vertical, m_nPerAxis - 1);
 }
 
+bool COwnDataBoxes::HasFocus() const
+{
+    const QWidget *pFocus = QApplication::focusWidget();
+    if (!pFocus)
+        return false;
+    for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
+        for (int i = 0; i < m_nPerAxis; ++i)
+            if (m_pBoxes->Box(axis, i) == pFocus)
+                return true;
+    return false;
+}
+
+bool COwnDataBoxes::IsGraphKey(const QKeyEvent &event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool COwnDataBoxes::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     if (pWatched == &m_view) {
         switch (pEvent->type()) {
+        case QEvent::KeyPress:
+            // A key a box had no use for goes on to its parent, the graph,
+            // where it would move the line: it stops here instead.
+            if (HasFocus() && IsGraphKey(*static_cast<QKeyEvent *>(pEvent))) {
+                pEvent->accept();
+                return true;
+            }
+            break;
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::ScreenChangeInternal:

@@ -12,6 +12,7 @@
 
 class CAxisEditBoxes;
 class COwnDataView;
+class QKeyEvent;
 class QLineEdit;
 
 // The boxes along the axes of the own-data graph, into which the student
@@ -28,6 +29,7 @@ class QLineEdit;
 // surface (its size, resolution and device pixel ratio), whenever the view
 // is resized or shown, moves to a screen of another ratio, or its axes change
 // (Place). What the student types goes to textsEdited with every box's text.
+// The keys that move the graph's line do nothing to it from a box.
 class COwnDataBoxes : public QObject
 {
     Q_OBJECT
@@ -72,6 +74,10 @@ protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
+    // Whether one of the boxes has the keyboard focus.
+    bool HasFocus() const;
+    // A key the graph acts on (choosing or moving a handle, checking).
+    static bool IsGraphKey(const QKeyEvent &event);
     // Puts the boxes' texts into the axes' record, which keeps them while
     // it has edit boxes.
     void KeepTextsInAxes();
