@@ -308,6 +308,13 @@ void TestOwnDataBoxes::typedTextsReachTheSession()
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(w.session.HorizontalTexts()[1], QString());
+    // Swapped, each column takes its values to its new axis.
+    QStringList horizontal = kGoodH;
+    horizontal[1] = QString();
+    w.session.Swap();
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), kGoodV);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), horizontal);
+    QCOMPARE(w.view->Axes().m_xRange, 100.0);
 }
 
 // The keys that move the line in the graph do nothing to it from a box:
