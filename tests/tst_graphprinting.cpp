@@ -8,6 +8,7 @@
 #include "modalanswer.h"
 #include "pdfpage.h"
 
+#include "app/printcommands.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
 #include "graph/editboxplacement.h"
@@ -311,9 +312,9 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled()
     const QString path = UsePdfPrinter(QStringLiteral("disabled.pdf"));
     // No dialog may come up: any that does is closed and counted.
     ModalAnswers none;
-    m_view->OnFilePrint();
-    m_view->OnFilePrintDirect();
-    m_view->OnFilePrintPreview();
+    PrintLessonGraph(*m_view, m_view);
+    PrintLessonGraphDirect(*m_view);
+    PreviewLessonGraph(*m_view, m_view);
     QTest::qWait(20);
     QCOMPARE(none.Unexpected(), 0);
     QVERIFY(!QFile::exists(path));
@@ -342,7 +343,7 @@ void TestGraphPrinting::noPrinterSurfaceNothingHappens()
     const LessonState before = Snapshot(*m_doc, *m_view);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin.*")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(Snapshot(*m_doc, *m_view), before);
     m_doc->EnterScreen(0);
@@ -355,10 +356,10 @@ void TestGraphPrinting::paneWithoutAreaPrintsNothing()
     Enter(2);
     const QString path = UsePdfPrinter(QStringLiteral("nopane.pdf"));
     m_view->resize(0, kClient.height());
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     m_view->resize(kClient);
     QVERIFY(!QFile::exists(path));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QVERIFY(QFile::exists(path));
     m_doc->EnterScreen(0);
 }
@@ -386,7 +387,7 @@ void TestGraphPrinting::printsOnePageBlackOnWhite()
     const QRect plot = ExpectedPlot(m_doc->m_graph, printer, &scale);
     QVERIFY(scale >= 10); // A4 at 1200 dpi over a 700 x 520 pane
 
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
 
     QVERIFY2(QFile::exists(path), "no PDF was written");
     QString error;
@@ -444,7 +445,7 @@ void TestGraphPrinting::editModePageHasNoValues()
         box->setText(QStringLiteral("88"));
     const LessonState before = Snapshot(*m_doc, *m_view);
     const QString path = UsePdfPrinter(QStringLiteral("edit.pdf"));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QString error;
     const QImage page = pdfpage::Rasterise(path, kRasterDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
@@ -479,7 +480,7 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
     const QRect plot = ExpectedPlot(m_doc->m_graph, printer, &scale);
     const int p = printer.height() / printer.heightMM(); // page pixels per millimetre
     QVERIFY(p > 40);
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
 
     constexpr int dpi = 400;
     QString error;
@@ -546,7 +547,7 @@ void TestGraphPrinting::printingLeavesTheLessonUnchanged()
         const LessonState before = Snapshot(*m_doc, *m_view);
         const QImage picture = m_view->Picture().copy();
         UsePdfPrinter(QStringLiteral("unchanged%1.pdf").arg(screen));
-        m_view->OnFilePrintDirect();
+        PrintLessonGraphDirect(*m_view);
         // The layout, the document and the boxes as they were, at once.
         QCOMPARE(Snapshot(*m_doc, *m_view), before);
         // A paint afterwards draws the same picture with the same layout.
@@ -593,7 +594,7 @@ void TestGraphPrinting::printDialogOffersOnePage()
         answered = true;
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    m_view->OnFilePrint();
+    PrintLessonGraph(*m_view, m_view);
     QVERIFY(answered);
     QVERIFY(!QFile::exists(path));
     m_doc->EnterScreen(0);
@@ -611,7 +612,7 @@ void TestGraphPrinting::cancelledPrintDialogPrintsNothing()
         answered = true;
         cancel->click();
     });
-    m_view->OnFilePrint();
+    PrintLessonGraph(*m_view, m_view);
     QVERIFY(answered);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(Snapshot(*m_doc, *m_view), before);
@@ -622,7 +623,7 @@ void TestGraphPrinting::previewShowsThePrintedPage()
 {
     Enter(40);
     const QString path = UsePdfPrinter(QStringLiteral("preview.pdf"));
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QString error;
     const QImage printed = pdfpage::Rasterise(path, kRasterDpi, &error);
     QVERIFY2(!printed.isNull(), qPrintable(error));
@@ -648,7 +649,7 @@ void TestGraphPrinting::previewShowsThePrintedPage()
         shown = graphics->viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
         preview->reject();
     });
-    m_view->OnFilePrintPreview();
+    PreviewLessonGraph(*m_view, m_view);
     QCOMPARE(pages, 1);
     QVERIFY(!shown.isNull());
     // Previewing prints nothing and changes nothing.
@@ -714,7 +715,7 @@ void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
         dialogAnswered = true;
         dialog->reject();
     });
-    m_view->OnFilePrintPreview();
+    PreviewLessonGraph(*m_view, m_view);
     QVERIFY(previewAnswered);
     QVERIFY(dialogAnswered);
     QVERIFY(!QApplication::activeModalWidget());
@@ -751,7 +752,7 @@ void TestGraphPrinting::printSetup()
     QCOMPARE(AppPrinter().pageLayout().orientation(),
         accept ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The next page is printed as set up.
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     QString error;
     const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -4,9 +4,11 @@
 #include "app/fixedtoolbar.h"
 #include "app/mainframe.h"
 #include "app/plotwiseapp.h"
+#include "app/printcommands.h"
 #include "graph/graphedit.h"
 #include "graph/graphexport.h"
 #include "graph/graphview.h"
+#include "graph/owndataview.h"
 #include "session/lessonsession.h"
 
 #include <QAction>
@@ -115,7 +117,6 @@ void CMainActions::Run(Command command)
         Update();
         return;
     }
-    CGraphView *graph = m_frame.GetGraphView();
     // A lesson's command shows the lessons again first, once the student has
     // said what becomes of changes not saved (or chosen to stay).
     if (LeavesWorkspace(command) && m_frame.InWorkspace() && !m_frame.LeaveWorkspace()) {
@@ -138,12 +139,10 @@ void CMainActions::Run(Command command)
             m_pSession->Forward();
         break;
     case Command::FilePrint:
-        if (graph)
-            graph->OnFilePrint();
+        m_frame.OnFilePrint();
         break;
     case Command::FilePrintPreview:
-        if (graph)
-            graph->OnFilePrintPreview();
+        m_frame.OnFilePrintPreview();
         break;
     case Command::FilePrintSetup:
         CPlotwiseApp::OnFilePrintSetup(&m_frame);
@@ -201,9 +200,11 @@ void CMainActions::Run(Command command)
 bool CMainActions::Enabled(Command command) const
 {
     const CLessonSession *session = m_pSession;
-    // The graph the print and export commands take is the lesson's, which
-    // the workspace hides.
     const bool lessonShown = !m_frame.InWorkspace();
+    // In the workspace the print and export commands take the graph of the
+    // student's data, once it has a point.
+    const COwnDataView *own = m_frame.GetOwnDataView();
+    const bool ownPoints = !lessonShown && own && OwnDataPrints(*own);
     switch (command) {
     case Command::GoOwnData:
         return lessonShown;
@@ -216,12 +217,16 @@ bool CMainActions::Enabled(Command command) const
     case Command::FileProgressReport:
         return session && session->HasProgress();
     case Command::FileExportGraph:
-        return lessonShown && m_frame.GetGraphView() && CanExportGraph(*m_frame.GetGraphView());
+        if (!lessonShown)
+            return ownPoints;
+        return m_frame.GetGraphView() && CanExportGraph(*m_frame.GetGraphView());
     case Command::GoBack:
         return session && session->CanGoBack();
     case Command::FilePrint:
     case Command::FilePrintPreview:
-        return lessonShown && session && session->CanPrintScreen();
+        if (!lessonShown)
+            return ownPoints && session && session->PrinterAvailable();
+        return session && session->CanPrintScreen();
     case Command::FilePrintSetup:
         return session && session->PrinterAvailable();
     default:

@@ -18,7 +18,7 @@ class QMenuBar;
 // on the action for the window's key filter, since no shortcut of theirs
 // fires under X11). Triggering an action runs its command (Run), which routes
 // it to its handler: the lesson session for the lesson and navigation
-// commands, the graph view for printing, the application for the about box
+// commands, the application for the about box
 // and the print setup, the window for the rest. Whenever the session's
 // screen or its commands' state changes, and after each command, Update sets
 // each action's enabled and checked state from the session; a command that

@@ -136,6 +136,9 @@ public:
     // forgets the record and the marks and shows the welcome screen.
     void OnGoContinue();
     void OnGoStartOver();
+    // File > "Print..." and "Print preview" (app/printcommands.cpp).
+    void OnFilePrint();
+    void OnFilePrintPreview();
     // File > "Progress report..." and "Export graph...".
     void OnFileProgressReport();
     void OnFileExportGraph();

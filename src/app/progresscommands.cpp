@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The main window's commands on the progress kept between runs (continue,
-// start over, the progress report), the message when the record's file fails,
-// and the graph export.
+// start over, the progress report) and the message when the record's file
+// fails.
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "app/progressreport.h"
 #include "dialogs/messagedlg.h"
-#include "graph/graphexport.h"
-#include "graph/graphview.h"
 #include "lesson/progress.h"
 #include "session/lessonsession.h"
 
@@ -78,10 +76,4 @@ void CMainFrame::OnFileProgressReport()
         return;
     ::OnFileProgressReport(*progress, m_pSession->PrinterAvailable(), this);
     ShowProgressProblem(progress->TakeProblem());
-}
-
-void CMainFrame::OnFileExportGraph()
-{
-    if (CGraphView *graph = GetGraphView())
-        ::OnFileExportGraph(*graph, this);
 }

@@ -11,6 +11,7 @@
 #include "platform/exactpainter.h"
 #include "platform/printers.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -42,13 +43,13 @@ const QString kSvgFilter = QStringLiteral("SVG drawing, as on paper (*.svg)");
 class CExportSizeDlg : public QDialog
 {
 public:
-    CExportSizeDlg(QSize initial, QWidget *parent)
+    CExportSizeDlg(QSize initial, QSize minimum, QWidget *parent)
         : QDialog(parent)
     {
         setWindowTitle(QStringLiteral("Export graph"));
         auto *layout = new QFormLayout(this);
-        m_width = MakeBox(initial.width());
-        m_height = MakeBox(initial.height());
+        m_width = MakeBox(initial.width(), minimum.width());
+        m_height = MakeBox(initial.height(), minimum.height());
         m_width->setObjectName(QStringLiteral("width"));
         m_height->setObjectName(QStringLiteral("height"));
         layout->addRow(QStringLiteral("&Width (pixels):"), m_width);
@@ -62,10 +63,10 @@ public:
     QSize ChosenSize() const { return QSize(m_width->value(), m_height->value()); }
 
 private:
-    QSpinBox *MakeBox(int value)
+    QSpinBox *MakeBox(int value, int minimum)
     {
         auto *box = new QSpinBox(this);
-        box->setRange(16, kMaxExportSide);
+        box->setRange(std::clamp(minimum, 16, kMaxExportSide), kMaxExportSide);
         box->setValue(value);
         return box;
     }
@@ -214,10 +215,8 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
     return drawn && written.isFile() && written.size() > 0;
 }
 
-void OnFileExportGraph(CGraphView &view, QWidget *parent)
+void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
 {
-    if (!CanExportGraph(view))
-        return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
@@ -251,24 +250,61 @@ void OnFileExportGraph(CGraphView &view, QWidget *parent)
     bool written = false;
     switch (format) {
     case GraphExportFormat::Png: {
-        CExportSizeDlg sizeDlg(view.size(), parent);
+        CExportSizeDlg sizeDlg(writers.pngSize, writers.pngMinimum, parent);
         if (sizeDlg.exec() != QDialog::Accepted)
             return;
-        written = ExportGraphPng(view, path, sizeDlg.ChosenSize());
+        written = writers.png && writers.png(path, sizeDlg.ChosenSize());
         break;
     }
     case GraphExportFormat::Pdf:
-        written = ExportGraphPdf(view, path);
+        written = writers.pdf && writers.pdf(path);
         break;
     case GraphExportFormat::Svg:
-        written = ExportGraphSvg(view, path);
+        written = writers.svg && writers.svg(path);
         break;
     case GraphExportFormat::None:
         break;
     }
-    if (!written) {
-        QMessageBox::warning(parent, QStringLiteral("Plotwise"),
-            QStringLiteral("Plotwise could not write the graph to %1.")
-                .arg(QDir::toNativeSeparators(path)));
-    }
+    if (!written)
+        QMessageBox::warning(parent, QStringLiteral("Plotwise"), ExportRefusal(path));
+}
+
+void OnFileExportGraph(CGraphView &view, QWidget *parent)
+{
+    if (!CanExportGraph(view))
+        return;
+    GraphExportWriters writers;
+    writers.pngSize = view.size();
+    writers.png
+        = [&view](const QString &path, QSize size) { return ExportGraphPng(view, path, size); };
+    writers.pdf = [&view](const QString &path) { return ExportGraphPdf(view, path); };
+    writers.svg = [&view](const QString &path) { return ExportGraphSvg(view, path); };
+    ExportWithDialogs(writers, parent);
+}
+
+QString ExportRefusal(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
+    QString why;
+    if (!folder.exists())
+        why = QCoreApplication::translate("GraphExport", "The folder %1 does not exist.")
+                  .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    else if (!folder.isDir())
+        why = QCoreApplication::translate("GraphExport", "%1 is not a folder.")
+                  .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    else if (file.isDir())
+        why = QCoreApplication::translate("GraphExport", "A folder of that name is there.");
+    else if (file.exists() && !file.isWritable())
+        why = QCoreApplication::translate(
+            "GraphExport", "The file is there and cannot be replaced.");
+    else if (!file.exists() && !folder.isWritable())
+        why = QCoreApplication::translate(
+            "GraphExport", "The folder %1 cannot be written to: choose another one.")
+                  .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    const QString first
+        = QCoreApplication::translate("GraphExport", "Plotwise could not write the graph to %1.")
+              .arg(where);
+    return why.isEmpty() ? first : first + u' ' + why;
 }

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class CGraphView;
 class QPaintDevice;
 class QWidget;
@@ -51,10 +53,30 @@ bool ExportGraphPdf(CGraphView &view, const QString &path);
 // One A4 page at 600 pixels per inch.
 bool ExportGraphSvg(CGraphView &view, const QString &path);
 
-// The command: asks for the file (and its format), for PNG the size in
-// pixels (the pane's size to begin with), writes the file and says so if it
-// cannot be written. `parent` owns the dialogs.
+// What the export command writes, each returning whether the file was
+// written: a PNG at a size in pixels (the size dialog starts at `pngSize` and
+// goes no lower than `pngMinimum`), a PDF and an SVG.
+struct GraphExportWriters
+{
+    QSize pngSize;
+    QSize pngMinimum = QSize(16, 16);
+    std::function<bool(const QString &path, QSize size)> png;
+    std::function<bool(const QString &path)> pdf;
+    std::function<bool(const QString &path)> svg;
+};
+
+// The command's dialogs: asks for the file (and its format, by the filter
+// chosen or the name's suffix), for PNG the size in pixels, writes the file
+// and says why if it cannot be written. `parent` owns the dialogs.
+void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent);
+
+// The command on the lessons' graph: the pane's size to begin with.
 void OnFileExportGraph(CGraphView &view, QWidget *parent);
+
+// What the student is told when the file at `path` could not be written,
+// naming the file and, where it can be told, why: a folder that is not
+// there or cannot be written to, a file that cannot be replaced.
+QString ExportRefusal(const QString &path);
 
 // The largest side of an exported PNG, in pixels.
 constexpr int kMaxExportSide = 10000;

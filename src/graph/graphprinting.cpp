@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// CGraphView's print commands.
+// The graph pane's page, the print dialog's choices and the printer test.
 #include "graph/graphprinting.h"
 
 #include "graph/graphview.h"
@@ -9,11 +9,8 @@
 #include "session/lessonsession.h"
 
 #include <QAbstractButton>
-#include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -47,11 +44,6 @@ private:
         = { "gbPrintRange", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
               "printCurrentPage", "printSelection", "pageSetCombo", "pageSetLabel" };
 };
-
-bool PrintCommandsApply(const CLessonSession *session)
-{
-    return session && session->CanPrintScreen();
-}
 
 } // namespace
 
@@ -89,57 +81,6 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
         }
     } // ending the painter ends the page and the job
     return printed;
-}
-
-void CGraphView::OnFilePrint()
-{
-    if (!PrintCommandsApply(m_pSession))
-        return;
-    QPrinter &printer = platform::AppPrinter();
-    if (!platform::CanPrintOn(printer))
-        return;
-    QPrintDialog dialog(&printer, this);
-    PreparePrintDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PrintGraphPage(*this, printer);
-}
-
-void CGraphView::OnFilePrintDirect()
-{
-    if (!PrintCommandsApply(m_pSession))
-        return;
-    QPrinter &printer = platform::AppPrinter();
-    if (!platform::CanPrintOn(printer))
-        return;
-    printer.setPrintRange(QPrinter::AllPages);
-    PrintGraphPage(*this, printer);
-}
-
-void CGraphView::OnFilePrintPreview()
-{
-    if (!PrintCommandsApply(m_pSession))
-        return;
-    QPrintPreviewDialog preview(&platform::AppPrinter(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-        [this](QPrinter *printer) { PrintGraphPage(*this, *printer); });
-    // The preview's Print button closes the preview and runs the Print
-    // command, with its dialog, instead of Qt's own print dialog, which would
-    // offer page ranges and printing to a file.
-    bool printAfterwards = false;
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction *action : preview.findChildren<QAction *>()) {
-        if (action->text() == printText) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
-                printAfterwards = true;
-                preview.accept();
-            });
-        }
-    }
-    preview.exec();
-    if (printAfterwards)
-        OnFilePrint();
 }
 
 void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered)

@@ -10,8 +10,8 @@ class QObject;
 class QPrintDialog;
 class QPrinter;
 
-// The graph pane's printing, shared by its print commands (see
-// CGraphView::OnFilePrint and the others) and the print preview.
+// The graph pane's printing, shared by the window's print commands
+// (app/printcommands.h), the print preview and the export.
 
 // Whether the print and print preview commands apply to the screen: the
 // screens that show a graph (every screen from 0 to 54 but the welcome,

@@ -107,15 +107,6 @@ public:
     CAxisEditBoxes *AxisEditBoxes() const { return m_pBoxes.get(); }
     QWidget *TopVerticalBox() const;
 
-    // Printing (graphprinting.cpp). Each prints or previews one page: the
-    // current screen's graph drawn by OnDraw on the page, black on white. They
-    // do nothing unless the session can print the screen (a screen with a
-    // graph, a printer found), and leave the document and the view's layout
-    // as they found them.
-    void OnFilePrint(); // 57607: print dialog, then one page
-    void OnFilePrintDirect(); // 57608: one page to the current printer, no dialog
-    void OnFilePrintPreview(); // 57609: Qt's print preview of the view
-
     // A surface on the kept picture (made black at the pane's size if there
     // is none yet), for drawing by XOR over the last full paint. Close it (let
     // it go out of scope) before calling EndOverlay.

@@ -52,6 +52,10 @@ public:
     void ShowResiduals(double slope, double intercept);
     void ShowData();
     bool ShowsResiduals() const { return m_bResiduals; }
+    // What the picture draws: the points, or the residuals on a residual
+    // plot, and the least-squares line when shown (none on a residual plot).
+    const SheetPoints &ShownPoints() const { return m_bResiduals ? m_residuals : m_points; }
+    std::optional<QLineF> FitLine() const { return m_fitLine; }
 
     // Draws the picture again in full at the next paint.
     void Refresh();

@@ -13,6 +13,7 @@
 #include "../recordingstudent.h"
 #include "privatescheduler.h"
 
+#include "app/printcommands.h"
 #include "exercise/graphaxes.h"
 #include "graph/graphprinting.h"
 #include "graph/graphview.h"
@@ -197,7 +198,7 @@ void TestPrintQueue::printDirect()
                             .arg(QCoreApplication::applicationPid())
                             .arg(++m_nJob);
     printer.setDocName(job);
-    m_view->OnFilePrintDirect();
+    PrintLessonGraphDirect(*m_view);
     CheckJobPage(job, landscape);
     printer.setPageOrientation(QPageLayout::Portrait);
 }
@@ -224,7 +225,7 @@ void TestPrintQueue::printThroughTheDialog()
         }
         dialog->reject();
     });
-    m_view->OnFilePrint();
+    PrintLessonGraph(*m_view, m_view);
     QVERIFY2(answered, "the print dialog had no Print button");
     CheckJobPage(job, false);
 }
