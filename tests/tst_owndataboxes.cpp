@@ -7,12 +7,15 @@
 // plot hiding them, and their texts brought back after a restart. Run at ratio
 // 1 and, registered again, at ratio 2.
 #include "app/owndatalink.h"
+#include "app/printcommands.h"
 #include "app/workspacepane.h"
 #include "exercise/graphaxes.h"
 #include "exercise/pointset.h"
 #include "graph/editboxplacement.h"
 #include "graph/graphedit.h"
+#include "graph/graphgeometry.h"
 #include "graph/owndataboxes.h"
+#include "graph/owndatapage.h"
 #include "graph/owndataview.h"
 #include "session/workspacesession.h"
 #include "shellharness.h"
@@ -56,6 +59,7 @@ private slots:
     void extremeScalesKeepThePictureWhole_data();
     void extremeScalesKeepThePictureWhole();
     void residualPlotHidesTheBoxes();
+    void pictureWritesTheValuesOfTheBoxes();
     void textsComeBackAfterARestart();
     void scaleByKeysInTheWindow();
 
@@ -635,6 +639,65 @@ void TestOwnDataBoxes::residualPlotHidesTheBoxes()
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
         QVERIFY(w.Box(Axis::Vertical, i)->isVisible());
         QCOMPARE(w.Box(Axis::Vertical, i)->pos(), w.view->Layout().yBoxTopLeft[i]);
+    }
+}
+
+// The boxes are widgets on the pane: its own picture has nothing under
+// them. The exported picture writes the typed values at its ticks instead,
+// with the decimals they need, up to those typed.
+void TestOwnDataBoxes::pictureWritesTheValuesOfTheBoxes()
+{
+    Workspace w(m_dir.filePath(u"page.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    FillLab(w.session);
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    w.TypeAxis(Axis::Horizontal, kGoodH);
+    const QImage pane = w.Paint();
+    const OwnDataPage page = OwnDataPageOf(*w.view, w.session);
+    QVERIFY(page.axes.m_bEditMode);
+    CGraphAxes drawn;
+    OwnDataPageAxes(page.axes, drawn);
+    QVERIFY(!drawn.m_bEditMode);
+    QVERIFY(!drawn.HasEditBoxes());
+    QCOMPARE(drawn.m_xRange, 10.0);
+    QCOMPARE(drawn.TickText(Axis::Horizontal, 7.5), u"7.5"_s);
+    QCOMPARE(drawn.TickText(Axis::Horizontal, 5.0), u"5"_s);
+    QCOMPARE(drawn.TickText(Axis::Vertical, 75.0), u"75"_s);
+    const QRgb frame = page.axes.m_frameColor.rgb() | 0xFF000000;
+    const auto inked = [frame](const QImage &image, const QRect &band) {
+        int n = 0;
+        for (int y = std::max(band.top(), 0); y <= std::min(band.bottom(), image.height() - 1); ++y)
+            for (int x = std::max(band.left(), 0); x <= std::min(band.right(), image.width() - 1);
+                 ++x)
+                n += image.pixel(x, y) == frame;
+        return n;
+    };
+    // Under the pane's boxes: nothing drawn.
+    const double ratio = ExpectedRatio();
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        const QRect box = w.Box(Axis::Horizontal, i)->geometry();
+        const QRect under(int(box.left() * ratio), int(box.top() * ratio), int(box.width() * ratio),
+            int(box.height() * ratio));
+        QCOMPARE(inked(pane, under), 0);
+    }
+    // The picture has a value under each tick of its bottom edge.
+    const QSize size(640, 560);
+    const QImage picture = RenderOwnDataPicture(page, size, 96, 10000);
+    QVERIFY(!picture.isNull());
+    QImage probe(size, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(qRound(96 / 0.0254));
+    probe.setDotsPerMeterY(qRound(96 / 0.0254));
+    GraphLayout graph;
+    {
+        platform::CExactPainter surface(&probe);
+        graph = LayOutGraph(drawn, surface, LayOutOwnDataPage(surface, page, size).graph.size());
+    }
+    const int band = graph.xTickBox.height();
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        const QPoint tick = ValueToPixel(drawn, graph, i * 2.5, 0.0);
+        const QRect under(
+            tick.x() - graph.xTickBox.width() / 2, tick.y() + 2, graph.xTickBox.width(), band);
+        QVERIFY2(inked(picture, under) > 0, qPrintable(QString::number(i)));
     }
 }
 
