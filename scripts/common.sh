@@ -17,14 +17,16 @@ PLOTWISE_PACKAGES=(
 # D-Bus session with the accessibility bus and Python's AT-SPI client, to
 # read the program as a screen reader does, and the screen reader Orca itself
 # (its speech is read from its debug output: no synthesiser is needed);
-# clang-format (version 14 on Debian 12) for the check of the code's layout.
+# clang-format (version 14 on Debian 12) for the check of the code's layout;
+# Qt's lupdate (qt6-l10n-tools) for the check that the texts can be
+# translated.
 PLOTWISE_TEST_PACKAGES=(
     xvfb xauth xdotool x11-utils
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca
     poppler-utils
     cups-daemon cups-client
     desktop-file-utils appstream lintian dpkg-dev
-    clang-format
+    clang-format qt6-l10n-tools
 )
 
 plotwise_install_packages() {

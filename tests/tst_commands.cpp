@@ -151,7 +151,7 @@ void TestCommands::menuItemsAreDistinctCommands()
     for (const MenuEntry &entry : MenuEntries()) {
         if (entry.kind != MenuEntry::Kind::Item)
             continue;
-        QVERIFY2(!items.contains(entry.command), qPrintable(QString::fromUtf16(entry.text)));
+        QVERIFY2(!items.contains(entry.command), qPrintable(MenuText(entry)));
         items << entry.command;
     }
     QCOMPARE(items.size(), int(AllCommands().size()) - 1); // all but F1's general help

@@ -149,6 +149,12 @@ void TestGraphDescription::handleAnnouncements()
     QVERIFY2(steep.contains(u"Slope 250. "_qs) && !steep.contains(u"e+"_qs), qPrintable(steep));
     QVERIFY2(QRegularExpression(u"Mean squared residual [0-9]+\\.$"_qs).match(steep).hasMatch(),
         qPrintable(steep));
+    // Just under a thousand rounds to a thousand, not to "1e+003".
+    data.m_studentLine = QLineF(0, 0, 1, 999.7);
+    const QString nearlyThousand = HandleAnnouncement(&doc, kEndHandle);
+    QVERIFY2(nearlyThousand.contains(u"Slope 1000. "_qs) && !nearlyThousand.contains(u"e+"_qs),
+        qPrintable(nearlyThousand));
+    data.m_studentLine = QLineF(1, 2, 9, 2000);
     // Hidden points are neither counted nor measured.
     data.m_points.markerColor = axes.m_backColor;
     QCOMPARE(HandleAnnouncement(&doc, kEndHandle), u"End handle at 9, 2000.0. Slope 250."_qs);

@@ -26,12 +26,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,10 +109,31 @@ char *toString(const LessonState &s)
             .arg(s.boxes.size()));
 }
 
-QAbstractButton *ButtonWithText(QWidget *parent, const QString &text)
+// The button box of one of Qt's dialogs, not that of a dialog it holds.
+QDialogButtonBox *OwnButtonBox(QWidget *dialog)
 {
-    for (QAbstractButton *button : parent->findChildren<QAbstractButton *>())
-        if (button->text() == text)
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+        if (box->window() == dialog)
+            return box;
+    return nullptr;
+}
+
+// A dialog's standard button (its OK is Print in the print dialog).
+QAbstractButton *StandardButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    QDialogButtonBox *box = OwnButtonBox(dialog);
+    return box ? box->button(which) : nullptr;
+}
+
+// The first button of a role in a dialog's button box (the print dialog's
+// Options button is its only one in the reset role).
+QAbstractButton *ButtonInRole(QWidget *dialog, QDialogButtonBox::ButtonRole role)
+{
+    QDialogButtonBox *box = OwnButtonBox(dialog);
+    if (!box)
+        return nullptr;
+    for (QAbstractButton *button : box->buttons())
+        if (box->buttonRole(button) == role)
             return button;
     return nullptr;
 }
@@ -567,7 +590,7 @@ void TestGraphPrinting::printDialogOffersOnePage()
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
         // Show every part of the dialog before looking at it.
-        if (QAbstractButton *more = ButtonWithText(dialog, QPrintDialog::tr("&Options >>")))
+        if (QAbstractButton *more = ButtonInRole(dialog, QDialogButtonBox::ResetRole))
             more->click();
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintToFile));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
@@ -607,7 +630,7 @@ void TestGraphPrinting::cancelledPrintDialogPrintsNothing()
     const QString path = UsePdfPrinter(QStringLiteral("cancelled.pdf"));
     bool answered = false;
     auto answer = AnswerNextModal([&answered](QWidget *modal) {
-        QAbstractButton *cancel = ButtonWithText(modal, QPrintDialog::tr("Cancel"));
+        QAbstractButton *cancel = StandardButton(modal, QDialogButtonBox::Cancel);
         QVERIFY(cancel);
         answered = true;
         cancel->click();
@@ -698,10 +721,7 @@ void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
     answers.Then([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         QVERIFY(preview);
-        QAction *print = nullptr;
-        for (QAction *action : preview->findChildren<QAction *>())
-            if (action->text() == QPrintPreviewDialog::tr("Print"))
-                print = action;
+        QAction *print = PreviewPrintAction(*preview);
         QVERIFY(print);
         previewAnswered = true;
         print->trigger();
@@ -742,7 +762,7 @@ void TestGraphPrinting::printSetup()
         QVERIFY(lying);
         lying->click();
         QAbstractButton *button
-            = ButtonWithText(modal, accept ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+            = StandardButton(modal, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QVERIFY(button);
         answered = true;
         button->click();

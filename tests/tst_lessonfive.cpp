@@ -37,11 +37,10 @@ void Forward(RunningApp &run, Hands hands)
 bool ClickLessonFive(RunningApp &run)
 {
     QMenuBar *bar = run.Frame().menuBar();
-    QAction *lessons = bar->actions().value(2);
-    if (!lessons || !lessons->menu())
+    QMenu *menu = bar->findChild<QMenu *>(u"lessonsMenu"_s);
+    if (!menu)
         return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(lessons).center());
-    QMenu *menu = lessons->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
         return false;
     QAction *five = run.Frame().GetAction(Command::LessonLineQuality);

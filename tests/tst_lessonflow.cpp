@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kRepeat = QString::fromUtf16(kRepeatOffer);
+const QString kRepeat = QString::fromUtf8(kRepeatOffer);
 
 bool IsScalingExercise(int n)
 {
@@ -294,7 +294,7 @@ void TestLessonFlow::wrongExponentSendsBackFromFollowUp()
     answers.Then(PressOk); // the range message
     ClickForward(run);
     QVERIFY(zeroChosen);
-    QCOMPARE(instructions, QString::fromUtf16(kExponentInstructions));
+    QCOMPARE(instructions, QString::fromUtf8(kExponentInstructions));
     QCOMPARE(run.Screen(), 9);
     QVERIFY(run.Session().LastExponentResult() >= 2 && run.Session().LastExponentResult() <= 11);
     // Screen 10 (reached past the exercise) sends the student back to 9.

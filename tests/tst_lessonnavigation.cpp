@@ -346,7 +346,7 @@ private slots:
         navigation.Forward();
         QCOMPARE(doc.m_nScreen, 9);
         QCOMPARE(navigation.ExponentResult(), int(ResultCode::Cancelled));
-        QCOMPARE(student.m_questions, QStringList { QString::fromUtf16(kExponentInstructions) });
+        QCOMPARE(student.m_questions, QStringList { QString::fromUtf8(kExponentInstructions) });
         QCOMPARE(student.m_exponentPresets, QList<int> { kExponentPreset });
         QVERIFY(student.m_messages.isEmpty());
 

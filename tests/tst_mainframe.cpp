@@ -569,7 +569,7 @@ void TestMainFrame::altFOpensFileEveryTime()
 {
     RunningApp run;
     QVERIFY(run.Started());
-    QMenu *file = run.Frame().menuBar()->actions().first()->menu();
+    auto *file = run.Frame().menuBar()->findChild<QMenu *>(u"fileMenu"_s);
     QVERIFY(file);
     for (int press = 0; press < 3; ++press) {
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &run.Frame();

@@ -51,6 +51,7 @@ private slots:
     void keysInABoxLeaveTheLine();
     void checkMyScaleReadsTheBoxes_data();
     void checkMyScaleReadsTheBoxes();
+    void enterInABoxChecksTheScale();
     void scaleForMeFillsTheBoxes();
     void scaleForMeFitsLargeValuesIntoTheBoxes();
     void graphFollowsTheTypedScale();
@@ -436,6 +437,38 @@ void TestOwnDataBoxes::checkMyScaleReadsTheBoxes()
     // The check left the boxes as typed.
     QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), vertical);
     QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+}
+
+// Enter in a box checks the typed scale, as Enter does in the lessons'
+// boxes; the line is left unjudged.
+void TestOwnDataBoxes::enterInABoxChecksTheScale()
+{
+    Workspace w(m_dir.filePath(u"enter.ini"_s), m_dir.filePath(u"kept"_s));
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    FillLab(w.session);
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    w.TypeAxis(Axis::Horizontal, { u"0"_s, u"2"_s, u"5"_s, u"7.5"_s, u"10"_s });
+    QSignalSpy checked(&w.session, &CWorkspaceSession::scaleChecked);
+    QSignalSpy compared(&w.session, &CWorkspaceSession::lineCompared);
+    QLineEdit *box = w.Box("xAxisBox4");
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(checked.count(), 1);
+    QVERIFY2(checked.first().first().toString().startsWith(
+                 u"The scaling of the horizontal axis is not uniform."_s),
+        qPrintable(checked.first().first().toString()));
+    QVERIFY(w.pane->Results()->toPlainText().startsWith(
+        u"The scaling of the horizontal axis is not uniform."_s));
+    QCOMPARE(compared.count(), 0);
+    QVERIFY(box->hasFocus());
+    // Put right, and Enter on the keypad.
+    w.Type(Axis::Horizontal, 1, u"2.5"_s);
+    box = w.Box("xAxisBox1");
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(checked.count(), 2);
+    QVERIFY(checked.last().first().toString().startsWith(u"Correct!"_s));
 }
 
 // "Scale for me" writes the recipe's values into the boxes, the graph takes

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kRepeat = QString::fromUtf16(kRepeatOffer);
+const QString kRepeat = QString::fromUtf8(kRepeatOffer);
 
 // Where the program keeps its record under a data folder.
 QString RecordPath(const QString &dataFolder)

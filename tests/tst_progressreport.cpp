@@ -184,7 +184,8 @@ void TestProgressReport::lessonHeadingsStandClearOfTables()
     const qreal line = QFontMetricsF(document.defaultFont()).height();
     QStringList headings;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (!block.text().startsWith(u"Lesson "_s))
+        // A lesson's heading, as the report's <h3> makes it.
+        if (block.blockFormat().headingLevel() != 3)
             continue;
         const int top = qFloor(layout->blockBoundingRect(block).top());
         int border = top;

@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(facts.kind, ScreenKind::LessonIntro);
         QCOMPARE(facts.nLesson, lesson);
         QCOMPARE(BannerLesson(first), lesson);
-        QCOMPARE(QString::fromUtf16(facts.banner), banner);
+        QCOMPARE(QString::fromUtf8(facts.banner), banner);
         const QList<int> walk = ForwardWalk();
         const auto reached = std::find_if(
             walk.begin(), walk.end(), [lesson](int n) { return Screen(n).nLesson == lesson; });
@@ -273,8 +273,8 @@ private slots:
             // Only a lesson's banner stands for a lesson.
             QVERIFY2((BannerLesson(n) != 0) == (facts.kind == ScreenKind::LessonIntro), where);
         }
-        QCOMPARE(QString::fromUtf16(Screen(kFirstScreen).banner), u"Welcome to Plotwise"_s);
-        QCOMPARE(QString::fromUtf16(Screen(kLastScreen).banner), u"End"_s);
+        QCOMPARE(ScreenBanner(kFirstScreen), u"Welcome to Plotwise"_s);
+        QCOMPARE(ScreenBanner(kLastScreen), u"End"_s);
     }
 
     void exercises_data()
@@ -368,7 +368,7 @@ private slots:
     {
         const QString kChoice = u"random error only or both random and systematic error?"_s;
         for (int n : { 27, 28, 29, 30 }) {
-            const QString question = QString::fromUtf16(Screen(n).question);
+            const QString question = ScreenQuestion(n);
             QVERIFY2(question.endsWith(kChoice), qPrintable(question));
             const QString data
                 = n <= 28 ? u"force and acceleration data"_s : u"altitude and temperature data"_s;

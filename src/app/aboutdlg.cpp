@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/aboutdlg.h"
 
+#include "app/commands.h"
 #include "app/plotwiseapp.h"
 #include "dialogs/dialogparts.h"
 #include "version.h"
@@ -21,7 +22,7 @@ constexpr int kIconLines = 2;
 CAboutDlg::CAboutDlg(QWidget *pParent)
     : QDialog(pParent)
 {
-    dialogparts::SetUpDialog(this, QStringLiteral("About Plotwise"));
+    dialogparts::SetUpDialog(this, tr("About Plotwise"));
     using dialogparts::MakeHeading;
     // OK comes first in the tab order, the mail link after it.
     QDialogButtonBox *pButtons = dialogparts::MakeOk(this);
@@ -33,14 +34,13 @@ CAboutDlg::CAboutDlg(QWidget *pParent)
     pIcon->setFixedSize(nIconSize, nIconSize);
 
     auto *pTexts = new QVBoxLayout;
-    pTexts->addWidget(MakeHeading(QStringLiteral("Plotwise"), this));
+    pTexts->addWidget(MakeHeading(AppTitle(), this));
     pTexts->addWidget(
-        MakeHeading(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), this));
-    pTexts->addWidget(
-        MakeHeading(QStringLiteral("Copyright \u00A9 2026 The Plotwise developers"), this));
+        MakeHeading(tr("Version %1").arg(QString::fromLatin1(kProgramVersion)), this));
+    pTexts->addWidget(MakeHeading(tr("Copyright \u00A9 2026 The Plotwise developers"), this));
     pTexts->addSpacing(fontMetrics().height());
     pTexts->addWidget(
-        MakeHeading(QStringLiteral("Please send questions, comments, and suggestions to:"), this));
+        MakeHeading(tr("Please send questions, comments, and suggestions to:"), this));
     pTexts->addWidget(MakeHeading(AuthorName(), this));
 
     auto *pLink = new QLabel(this);
@@ -50,14 +50,14 @@ CAboutDlg::CAboutDlg(QWidget *pParent)
     pLink->setOpenExternalLinks(true);
     const QString address = AuthorAddress();
     pLink->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address.toHtmlEscaped()));
-    pLink->setToolTip(QStringLiteral("Send e-mail to ") + AuthorName());
+    pLink->setToolTip(tr("Send e-mail to %1").arg(AuthorName()));
     pTexts->addWidget(pLink);
     pTexts->addSpacing(fontMetrics().height());
 
-    QLabel *pLicence = MakeHeading(
-        QStringLiteral("Plotwise is free software, released under the MIT License; see the "
-                       "LICENSE file that comes with the program."),
-        this);
+    QLabel *pLicence
+        = MakeHeading(tr("Plotwise is free software, released under the MIT License; see the "
+                         "LICENSE file that comes with the program."),
+            this);
     pLicence->setWordWrap(true);
     const int nTextWidth = kTextWidthChars * fontMetrics().averageCharWidth();
     pLicence->setFixedSize(nTextWidth, pLicence->heightForWidth(nTextWidth));
@@ -72,7 +72,7 @@ CAboutDlg::CAboutDlg(QWidget *pParent)
 
 QString CAboutDlg::AuthorName()
 {
-    return QStringLiteral("The Plotwise developers");
+    return tr("The Plotwise developers");
 }
 
 QString CAboutDlg::AuthorAddress()

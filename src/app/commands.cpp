@@ -1,46 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "app/commands.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace {
 
+// clang-format off
 constexpr MenuEntry kMenu[] = {
-    { MenuEntry::Kind::Popup, Command::FilePrint, u"&File" },
-    { MenuEntry::Kind::Item, Command::FileOpenData, u"&Open data...\tCtrl+O" },
-    { MenuEntry::Kind::Item, Command::FileSaveData, u"&Save data" },
-    { MenuEntry::Kind::Item, Command::FileSaveDataAs, u"Save data &as...\tCtrl+Shift+S" },
-    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
-    { MenuEntry::Kind::Item, Command::FilePrint, u"&Print...\tCtrl+P" },
-    { MenuEntry::Kind::Item, Command::FilePrintPreview, u"Print pre&view" },
-    { MenuEntry::Kind::Item, Command::FilePrintSetup, u"Print set&up..." },
-    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
-    { MenuEntry::Kind::Item, Command::FileExportGraph, u"&Export graph..." },
-    { MenuEntry::Kind::Item, Command::FileProgressReport, u"Progress &report..." },
-    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
-    { MenuEntry::Kind::Item, Command::AppExit, u"E&xit" },
-    { MenuEntry::Kind::Popup, Command::FilePrint, u"&View" },
-    { MenuEntry::Kind::Item, Command::ViewToolBar, u"&Toolbar\tCtrl+T" },
-    { MenuEntry::Kind::Item, Command::ViewStatusBar, u"&Status bar\tCtrl+S" },
-    { MenuEntry::Kind::Popup, Command::FilePrint, u"&Lessons" },
-    { MenuEntry::Kind::Item, Command::LessonScaling, u"&1 Scaling\tCtrl+1" },
-    { MenuEntry::Kind::Item, Command::LessonBestFit, u"&2 Best Fit Line\tCtrl+2" },
-    { MenuEntry::Kind::Item, Command::LessonErrors, u"&3 Errors\tCtrl+3" },
-    { MenuEntry::Kind::Item, Command::LessonLeastSquares, u"&4 Least Squares Fit\tCtrl+4" },
-    { MenuEntry::Kind::Item, Command::LessonLineQuality, u"&5 How Good Is the Line?\tCtrl+5" },
-    { MenuEntry::Kind::Popup, Command::FilePrint, u"&Go" },
-    { MenuEntry::Kind::Item, Command::GoBack, u"&Back\tAlt+Left" },
-    { MenuEntry::Kind::Item, Command::GoForward, u"&Forward\tAlt+Right" },
-    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
-    { MenuEntry::Kind::Item, Command::GoContinue, u"&Continue where I left off" },
-    { MenuEntry::Kind::Item, Command::GoStartOver, u"&Start over..." },
-    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
-    { MenuEntry::Kind::Item, Command::GoOwnData, u"&My own data\tCtrl+D" },
-    { MenuEntry::Kind::Popup, Command::FilePrint, u"&Help" },
-    { MenuEntry::Kind::Item, Command::HelpFinder, u"Help &topics\tF1" },
-    { MenuEntry::Kind::Separator, Command::FilePrint, u"" },
-    { MenuEntry::Kind::Item, Command::AppAbout, u"&About Plotwise" },
+    { MenuEntry::Kind::Popup, Command::FilePrint, QT_TRANSLATE_NOOP("Commands", "&File"), "fileMenu" },
+    { MenuEntry::Kind::Item, Command::FileOpenData, QT_TRANSLATE_NOOP("Commands", "&Open data...\tCtrl+O") },
+    { MenuEntry::Kind::Item, Command::FileSaveData, QT_TRANSLATE_NOOP("Commands", "&Save data") },
+    { MenuEntry::Kind::Item, Command::FileSaveDataAs, QT_TRANSLATE_NOOP("Commands", "Save data &as...\tCtrl+Shift+S") },
+    { MenuEntry::Kind::Separator, Command::FilePrint, nullptr },
+    { MenuEntry::Kind::Item, Command::FilePrint, QT_TRANSLATE_NOOP("Commands", "&Print...\tCtrl+P") },
+    { MenuEntry::Kind::Item, Command::FilePrintPreview, QT_TRANSLATE_NOOP("Commands", "Print pre&view") },
+    { MenuEntry::Kind::Item, Command::FilePrintSetup, QT_TRANSLATE_NOOP("Commands", "Print set&up...") },
+    { MenuEntry::Kind::Separator, Command::FilePrint, nullptr },
+    { MenuEntry::Kind::Item, Command::FileExportGraph, QT_TRANSLATE_NOOP("Commands", "&Export graph...") },
+    { MenuEntry::Kind::Item, Command::FileProgressReport, QT_TRANSLATE_NOOP("Commands", "Progress &report...") },
+    { MenuEntry::Kind::Separator, Command::FilePrint, nullptr },
+    { MenuEntry::Kind::Item, Command::AppExit, QT_TRANSLATE_NOOP("Commands", "E&xit") },
+    { MenuEntry::Kind::Popup, Command::FilePrint, QT_TRANSLATE_NOOP("Commands", "&View"), "viewMenu" },
+    { MenuEntry::Kind::Item, Command::ViewToolBar, QT_TRANSLATE_NOOP("Commands", "&Toolbar\tCtrl+T") },
+    { MenuEntry::Kind::Item, Command::ViewStatusBar, QT_TRANSLATE_NOOP("Commands", "&Status bar\tCtrl+S") },
+    { MenuEntry::Kind::Popup, Command::FilePrint, QT_TRANSLATE_NOOP("Commands", "&Lessons"), "lessonsMenu" },
+    { MenuEntry::Kind::Item, Command::LessonScaling, QT_TRANSLATE_NOOP("Commands", "&1 Scaling\tCtrl+1") },
+    { MenuEntry::Kind::Item, Command::LessonBestFit, QT_TRANSLATE_NOOP("Commands", "&2 Best Fit Line\tCtrl+2") },
+    { MenuEntry::Kind::Item, Command::LessonErrors, QT_TRANSLATE_NOOP("Commands", "&3 Errors\tCtrl+3") },
+    { MenuEntry::Kind::Item, Command::LessonLeastSquares, QT_TRANSLATE_NOOP("Commands", "&4 Least Squares Fit\tCtrl+4") },
+    { MenuEntry::Kind::Item, Command::LessonLineQuality, QT_TRANSLATE_NOOP("Commands", "&5 How Good Is the Line?\tCtrl+5") },
+    { MenuEntry::Kind::Popup, Command::FilePrint, QT_TRANSLATE_NOOP("Commands", "&Go"), "goMenu" },
+    { MenuEntry::Kind::Item, Command::GoBack, QT_TRANSLATE_NOOP("Commands", "&Back\tAlt+Left") },
+    { MenuEntry::Kind::Item, Command::GoForward, QT_TRANSLATE_NOOP("Commands", "&Forward\tAlt+Right") },
+    { MenuEntry::Kind::Separator, Command::FilePrint, nullptr },
+    { MenuEntry::Kind::Item, Command::GoContinue, QT_TRANSLATE_NOOP("Commands", "&Continue where I left off") },
+    { MenuEntry::Kind::Item, Command::GoStartOver, QT_TRANSLATE_NOOP("Commands", "&Start over...") },
+    { MenuEntry::Kind::Separator, Command::FilePrint, nullptr },
+    { MenuEntry::Kind::Item, Command::GoOwnData, QT_TRANSLATE_NOOP("Commands", "&My own data\tCtrl+D") },
+    { MenuEntry::Kind::Popup, Command::FilePrint, QT_TRANSLATE_NOOP("Commands", "&Help"), "helpMenu" },
+    { MenuEntry::Kind::Item, Command::HelpFinder, QT_TRANSLATE_NOOP("Commands", "Help &topics\tF1") },
+    { MenuEntry::Kind::Separator, Command::FilePrint, nullptr },
+    { MenuEntry::Kind::Item, Command::AppAbout, QT_TRANSLATE_NOOP("Commands", "&About Plotwise") },
 };
+// clang-format on
 
 // Backspace and Enter are not accelerators: Enter presses Forward only in the
 // control pane and the graph pane, Backspace goes back outside the fields the
@@ -85,46 +89,68 @@ constexpr std::optional<Command> kToolBar[] = {
 struct Prompt
 {
     Command command;
-    const char16_t *text;
+    const char *text; // as written; translated where shown
 };
 
 constexpr Prompt kPrompts[] = {
-    { Command::LessonScaling, u"Starts Lesson 1, a lesson on scaling.\nLesson 1: Scaling" },
+    { Command::LessonScaling,
+        QT_TRANSLATE_NOOP("Commands", "Starts Lesson 1, a lesson on scaling.\nLesson 1: Scaling") },
     { Command::LessonBestFit,
-        u"Starts Lesson 2, a lesson on line fitting.\nLesson 2: Best Fit Line" },
+        QT_TRANSLATE_NOOP(
+            "Commands", "Starts Lesson 2, a lesson on line fitting.\nLesson 2: Best Fit Line") },
     { Command::LessonErrors,
-        u"Starts Lesson 3, a lesson on random and systematic errors.\nLesson 3: Errors" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Starts Lesson 3, a lesson on random and systematic errors.\nLesson 3: Errors") },
     { Command::LessonLeastSquares,
-        u"Starts Lesson 4, a lesson on least-squares line fitting.\nLesson 4: Least Squares Fit" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Starts Lesson 4, a lesson on least-squares line fitting.\nLesson 4: Least Squares "
+            "Fit") },
     { Command::LessonLineQuality,
-        u"Starts Lesson 5, a lesson on residuals, the slope's uncertainty and straightening "
-        u"curves.\nLesson 5: How Good Is the Line?" },
-    { Command::GoBack, u"Goes back to the previous screen.\nBack" },
-    { Command::GoForward, u"Goes forward to the next screen.\nForward" },
-    { Command::FilePrintSetup, u"Change the printer and printing options.\nPrint setup" },
-    { Command::FilePrint, u"Print the active document.\nPrint" },
-    { Command::FilePrintPreview, u"Display full pages.\nPrint preview" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Starts Lesson 5, a lesson on residuals, the slope's uncertainty and straightening "
+            "curves.\nLesson 5: How Good Is the Line?") },
+    { Command::GoBack, QT_TRANSLATE_NOOP("Commands", "Goes back to the previous screen.\nBack") },
+    { Command::GoForward,
+        QT_TRANSLATE_NOOP("Commands", "Goes forward to the next screen.\nForward") },
+    { Command::FilePrintSetup,
+        QT_TRANSLATE_NOOP("Commands", "Change the printer and printing options.\nPrint setup") },
+    { Command::FilePrint, QT_TRANSLATE_NOOP("Commands", "Print the active document.\nPrint") },
+    { Command::FilePrintPreview,
+        QT_TRANSLATE_NOOP("Commands", "Display full pages.\nPrint preview") },
     { Command::AppAbout,
-        u"Display the program\u2019s version number and copyright notice.\nAbout Plotwise" },
-    { Command::AppExit, u"Close the program\u2019s window and quit the program.\nExit" },
-    { Command::HelpFinder, u"Display the program\u2019s Help topics.\nHelp topics" },
-    { Command::ViewToolBar, u"Show the toolbar.\nShow toolbar" },
-    { Command::ViewStatusBar, u"Show the status bar.\nShow status bar" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Display the program’s version number and copyright notice.\nAbout Plotwise") },
+    { Command::AppExit,
+        QT_TRANSLATE_NOOP("Commands", "Close the program’s window and quit the program.\nExit") },
+    { Command::HelpFinder,
+        QT_TRANSLATE_NOOP("Commands", "Display the program’s Help topics.\nHelp topics") },
+    { Command::ViewToolBar, QT_TRANSLATE_NOOP("Commands", "Show the toolbar.\nShow toolbar") },
+    { Command::ViewStatusBar,
+        QT_TRANSLATE_NOOP("Commands", "Show the status bar.\nShow status bar") },
     { Command::FileExportGraph,
-        u"Save the graph as a PNG image, a PDF page or an SVG drawing.\nExport graph" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Save the graph as a PNG image, a PDF page or an SVG drawing.\nExport graph") },
     { Command::FileProgressReport,
-        u"Show the student\u2019s progress, to print or save as PDF.\nProgress report" },
+        QT_TRANSLATE_NOOP(
+            "Commands", "Show the student’s progress, to print or save as PDF.\nProgress report") },
     { Command::GoContinue,
-        u"Go back to the screen you were on last time.\nContinue where I left off" },
-    { Command::GoStartOver, u"Forget the progress kept so far and begin again.\nStart over" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Go back to the screen you were on last time.\nContinue where I left off") },
+    { Command::GoStartOver,
+        QT_TRANSLATE_NOOP(
+            "Commands", "Forget the progress kept so far and begin again.\nStart over") },
     { Command::GoOwnData,
-        u"Work with your own measurements: type or open them, scale the graph and fit a "
-        u"line.\nMy own data" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Work with your own measurements: type or open them, scale the graph and fit a "
+            "line.\nMy own data") },
     { Command::FileOpenData,
-        u"Open a file of your own measurements (CSV or TSV) in My own data.\nOpen data" },
-    { Command::FileSaveData, u"Save the table of your own measurements.\nSave data" },
+        QT_TRANSLATE_NOOP("Commands",
+            "Open a file of your own measurements (CSV or TSV) in My own data.\nOpen data") },
+    { Command::FileSaveData,
+        QT_TRANSLATE_NOOP("Commands", "Save the table of your own measurements.\nSave data") },
     { Command::FileSaveDataAs,
-        u"Save the table of your own measurements in a new file.\nSave data as" },
+        QT_TRANSLATE_NOOP(
+            "Commands", "Save the table of your own measurements in a new file.\nSave data as") },
 };
 
 constexpr Command kCommands[] = {
@@ -196,6 +222,11 @@ bool IsCheckable(Command command)
         || command == Command::ViewStatusBar;
 }
 
+QString MenuText(const MenuEntry &entry)
+{
+    return entry.text ? QCoreApplication::translate("Commands", entry.text) : QString();
+}
+
 std::span<const MenuEntry> MenuEntries()
 {
     return kMenu;
@@ -215,7 +246,7 @@ QString PromptText(Command command)
 {
     for (const Prompt &prompt : kPrompts) {
         if (prompt.command == command)
-            return QString::fromUtf16(prompt.text);
+            return QCoreApplication::translate("Commands", prompt.text);
     }
     return {};
 }
@@ -265,7 +296,7 @@ QString KeyName(QKeyCombination key)
         const QString rest = QKeySequence(
             QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()))
                                  .toString(QKeySequence::NativeText);
-        return QStringLiteral("Num ") + rest;
+        return QCoreApplication::translate("Commands", "Num %1").arg(rest);
     }
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
@@ -300,5 +331,5 @@ QString AppTitle()
 
 QString IdleStatusText()
 {
-    return QStringLiteral("For Help, press F1.");
+    return QCoreApplication::translate("Commands", "For Help, press F1.");
 }

@@ -58,7 +58,8 @@ struct MenuEntry
     enum class Kind { Popup, Separator, Item };
     Kind kind;
     Command command; // for an Item
-    const char16_t *text;
+    const char *text; // as written in the source, null for a Separator
+    const char *name = nullptr; // a Popup's object name
 };
 
 // One accelerator: a key (with its modifiers) and the command it issues.
@@ -70,6 +71,9 @@ struct Accelerator
 
 // The menu, in menu order.
 std::span<const MenuEntry> MenuEntries();
+
+// An entry's text as the menu shows it (translated); empty for a Separator.
+QString MenuText(const MenuEntry &entry);
 // The accelerator table.
 std::span<const Accelerator> Accelerators();
 // The commands of the toolbar, in order; empty where a separator stands.

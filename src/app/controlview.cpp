@@ -78,19 +78,19 @@ CControlView::CControlView(QWidget *parent)
     m_editText = new QPlainTextEdit(this);
     m_editText->setObjectName(QStringLiteral("lessonText"));
     m_editText->setReadOnly(true);
-    m_editText->setAccessibleName(QStringLiteral("Lesson text"));
+    m_editText->setAccessibleName(tr("Lesson text"));
     m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editText->setTabChangesFocus(true);
     m_editText->setFocusPolicy(Qt::StrongFocus);
 
-    m_btnBack = new CPaneButton(QStringLiteral("< &Back"), this);
+    m_btnBack = new CPaneButton(tr("< &Back"), this);
     m_btnBack->setObjectName(QStringLiteral("backButton"));
     m_btnBack->setAutoDefault(false);
     // Alt+W: Alt+F belongs to the File menu. Two owners of one mnemonic
     // would share its presses, the menu opening only every other time.
-    m_btnForward = new CPaneButton(QStringLiteral("For&ward >"), this);
+    m_btnForward = new CPaneButton(tr("For&ward >"), this);
     m_btnForward->setObjectName(QStringLiteral("forwardButton"));
     m_btnForward->setAutoDefault(false);
     m_btnForward->setDefault(true);
@@ -122,8 +122,8 @@ void CControlView::OnInitialUpdate(CLessonSession *pSession)
 
 QString CControlView::ContinueHint()
 {
-    return QStringLiteral("Welcome back! To go on where you left off last time, choose "
-                          "Go > Continue where I left off.");
+    return tr("Welcome back! To go on where you left off last time, choose "
+              "Go > Continue where I left off.");
 }
 
 void CControlView::LayOut()

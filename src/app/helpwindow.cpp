@@ -14,7 +14,7 @@ constexpr QSize kHelpSize(640, 600);
 CHelpWindow::CHelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Plotwise Help"));
+    setWindowTitle(tr("Plotwise Help"));
     setWindowIcon(CPlotwiseApp::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_pBrowser = new QTextBrowser(this);

@@ -72,10 +72,11 @@ bool CMainActions::Build(QMenuBar &menuBar, CFixedToolBar &toolBar)
     // The menu bar, from the menu table.
     QMenu *menu = nullptr;
     for (const MenuEntry &entry : MenuEntries()) {
-        const QString text = QString::fromUtf16(entry.text);
-        if (entry.kind == MenuEntry::Kind::Popup)
+        const QString text = MenuText(entry);
+        if (entry.kind == MenuEntry::Kind::Popup) {
             menu = menuBar.addMenu(text);
-        else if (!menu)
+            menu->setObjectName(QString::fromLatin1(entry.name));
+        } else if (!menu)
             return false;
         else if (entry.kind == MenuEntry::Kind::Separator)
             menu->addSeparator();

@@ -96,7 +96,7 @@ int CMainFrame::OnCreate()
     m_wndMenuBar = menuBar();
     m_wndToolBar = new CFixedToolBar(this);
     m_wndToolBar->setObjectName(QStringLiteral("Toolbar"));
-    m_wndToolBar->setWindowTitle(QStringLiteral("Toolbar"));
+    m_wndToolBar->setWindowTitle(tr("Toolbar"));
     m_wndToolBar->setMovable(false);
     m_wndToolBar->toggleViewAction()->setVisible(false);
     m_pActions = new CMainActions(*this, m_pSession);

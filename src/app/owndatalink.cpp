@@ -93,7 +93,7 @@ void FrameOwnGraph(CGraphAxes &axes, const CWorkspaceSession &session)
 {
     const TransformedPoints shown = session.Points();
     const QString path = session.FilePath();
-    axes.SetTitle(path.isEmpty() ? QStringLiteral("My own data") : QFileInfo(path).fileName());
+    axes.SetTitle(path.isEmpty() ? COwnDataLink::tr("My own data") : QFileInfo(path).fileName());
     axes.SetXLabel(SheetHeading(shown.across));
     axes.SetYLabel(SheetHeading(shown.up));
     const AxisRange across
@@ -135,6 +135,7 @@ COwnDataLink::COwnDataLink(COwnDataView &view, CWorkspaceSession &session, QObje
         [this](const QLineF &line, const LiveLineFigures &) { LineMoved(line); });
     m_pBoxes = new COwnDataBoxes(m_view, kOwnScaleBoxes);
     connect(m_pBoxes, &COwnDataBoxes::textsEdited, &m_session, &CWorkspaceSession::SetAxisTexts);
+    connect(m_pBoxes, &COwnDataBoxes::checkRequested, this, [this] { m_session.CheckScale(); });
     Update();
 }
 
@@ -196,10 +197,9 @@ bool COwnDataLink::ShowResidualPlot(CGraphAxes &axes, const TransformedPoints &s
     if (!(largest > 0.0))
         largest = 1.0;
     SetScale(axes, Axis::Vertical, DataRange({ -largest, largest }));
-    axes.SetYLabel(SheetHeading(
-        SheetColumn { shown.up.quantity.isEmpty() ? QStringLiteral("Residual")
-                                                  : shown.up.quantity + QStringLiteral(" residual"),
-            shown.up.unit }));
+    axes.SetYLabel(SheetHeading(SheetColumn {
+        shown.up.quantity.isEmpty() ? tr("Residual") : tr("%1 residual").arg(shown.up.quantity),
+        shown.up.unit }));
     m_view.ShowResiduals(slope, intercept);
     return true;
 }

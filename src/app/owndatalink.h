@@ -25,7 +25,8 @@ struct TransformedPoints;
 // The link puts the boxes along the axes on the view (owndataboxes.h): what
 // the student types there becomes the session's axis texts, and the texts
 // the session holds (chosen by "Scale for me", brought back by a restore)
-// show in the boxes. The boxes hide while the residual plot shows.
+// show in the boxes, and Enter in a box checks the scale ("Check my scale").
+// The boxes hide while the residual plot shows.
 class COwnDataLink : public QObject
 {
     Q_OBJECT

@@ -51,9 +51,10 @@ void WarnIfScreensMissing(QWidget *owner)
     if (QFileInfo::exists(ScreenFilePath(0)))
         return;
     const QString folder = QDir::toNativeSeparators(ScreenFolder(platform::GetModuleFolder()));
-    const QString text = QStringLiteral("Plotwise cannot find its screen files in %1. The lessons "
-                                        "will show no text; reinstalling Plotwise may help.")
-                             .arg(folder);
+    const QString text
+        = CPlotwiseApp::tr("Plotwise cannot find its screen files in %1. The lessons "
+                           "will show no text; reinstalling Plotwise may help.")
+              .arg(folder);
     WriteTo(stderr, QStringLiteral("Plotwise: ") + text + u'\n');
     auto *box = new QMessageBox(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -114,7 +115,7 @@ struct CommandLineOptions
 CommandLineOptions SetUpParser(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
+        CPlotwiseApp::tr("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
     return { parser.addHelpOption(), parser.addVersionOption() };
 }
 
@@ -202,7 +203,8 @@ bool CPlotwiseApp::InitInstance(const QStringList &arguments)
     m_nExitCode = 1;
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app) {
-        WriteTo(stderr, QStringLiteral("Plotwise: the program needs a running QApplication.\n"));
+        WriteTo(stderr,
+            QStringLiteral("Plotwise: ") + tr("the program needs a running QApplication.") + u'\n');
         return false;
     }
     NameApplication();

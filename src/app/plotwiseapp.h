@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
+
 #include <memory>
 
 class CDialogStudent;
@@ -18,6 +20,8 @@ class QWidget;
 // program runs.
 class CPlotwiseApp
 {
+    Q_DECLARE_TR_FUNCTIONS(CPlotwiseApp)
+
 public:
     CPlotwiseApp();
     ~CPlotwiseApp();

@@ -66,15 +66,15 @@ void PreviewPage(const PagePrinter &page, QWidget *parent)
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
         [&page](QPrinter *printer) { page(*printer); });
     bool printAfterwards = false;
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction *action : preview.findChildren<QAction *>()) {
-        if (action->text() == printText) {
-            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
-                printAfterwards = true;
-                preview.accept();
-            });
-        }
+    // The preview's Print button closes the preview and runs the Print
+    // command, with its dialog, instead of Qt's own print dialog, which would
+    // offer page ranges and printing to a file.
+    if (QAction *action = PreviewPrintAction(preview)) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
+            printAfterwards = true;
+            preview.accept();
+        });
     }
     preview.exec();
     if (printAfterwards)

@@ -15,14 +15,14 @@
 
 QString CMainFrame::StartOverQuestion()
 {
-    return QStringLiteral("Start over? Plotwise will forget the screen you were on and every "
-                          "exercise you have passed.\n\nClick Start over to begin again, or Cancel "
-                          "to keep your progress.");
+    return tr("Start over? Plotwise will forget the screen you were on and every "
+              "exercise you have passed.\n\nClick Start over to begin again, or Cancel "
+              "to keep your progress.");
 }
 
 QString CMainFrame::StartOverAnswer()
 {
-    return QStringLiteral("&Start over");
+    return tr("&Start over");
 }
 
 CProgress *CMainFrame::GetProgress() const
@@ -61,8 +61,7 @@ void CMainFrame::OnGoStartOver()
     if (!m_pSession || !m_pSession->HasProgress() || m_pSession->IsBusy())
         return;
     // Forgetting the record cannot be undone: Enter keeps it.
-    CMessageDlg dlg(
-        this, StartOverAnswer(), QStringLiteral("Cancel"), CMessageDlg::DefaultAnswer::Negative);
+    CMessageDlg dlg(this, StartOverAnswer(), tr("Cancel"), CMessageDlg::DefaultAnswer::Negative);
     dlg.SetMessage(StartOverQuestion());
     if (dlg.exec() != QDialog::Accepted)
         return;

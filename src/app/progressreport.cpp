@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/progressreport.h"
 
+#include "app/commands.h"
 #include "graph/graphprinting.h"
 #include "lesson/progress.h"
 #include "lesson/screenloader.h"
@@ -29,8 +30,7 @@ namespace {
 // A lesson's title: the banner of its intro.
 QString LessonTitle(int nLesson)
 {
-    const char16_t *banner = Screen(FirstScreenOfLesson(nLesson)).banner;
-    return banner ? QString::fromUtf16(banner) : QString();
+    return ScreenBanner(FirstScreenOfLesson(nLesson));
 }
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
@@ -45,7 +45,8 @@ constexpr int kNameInFileName = 60;
 
 QString NameLimitText()
 {
-    return QStringLiteral("A name can have at most %1 characters.").arg(CProgress::kMaxNameLength);
+    return CProgressReportDlg::tr("A name can have at most %1 characters.")
+        .arg(CProgress::kMaxNameLength);
 }
 
 // One row of the report.
@@ -69,7 +70,7 @@ QList<Row> Rows(const CProgress &progress)
         // without its file, its number within the lesson.
         QString title = ScreenTitle(n);
         if (title.isEmpty())
-            title = QStringLiteral("Exercise %1").arg(number);
+            title = CProgressReportDlg::tr("Exercise %1").arg(number);
         rows.append({ lesson, title, progress.Exercise(n) });
     }
     return rows;
@@ -77,13 +78,13 @@ QList<Row> Rows(const CProgress &progress)
 
 QString StudentLine(const CProgress &progress)
 {
-    return progress.StudentName().isEmpty() ? QStringLiteral("(no name given)")
+    return progress.StudentName().isEmpty() ? CProgressReportDlg::tr("(no name given)")
                                             : progress.StudentName();
 }
 
 QString ResultText(const ExerciseProgress &record)
 {
-    return record.m_bPassed ? QStringLiteral("passed") : QStringLiteral("not yet");
+    return record.m_bPassed ? CProgressReportDlg::tr("passed") : CProgressReportDlg::tr("not yet");
 }
 
 QString DateText(const ExerciseProgress &record)
@@ -91,9 +92,11 @@ QString DateText(const ExerciseProgress &record)
     return record.m_bPassed ? record.m_passedAt.toString(kDateTimeFormat) : QString();
 }
 
-QString Counted(int count, const QString &one, const QString &many)
+// A count of tries, as the text report writes it.
+QString TriesText(int count)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+    return count == 1 ? CProgressReportDlg::tr("1 try")
+                      : CProgressReportDlg::tr("%1 tries").arg(count);
 }
 
 // The tries after the pass, as the text report writes them; empty before a
@@ -102,8 +105,9 @@ QString RepeatText(const ExerciseProgress &record)
 {
     if (!record.m_bPassed)
         return QString();
-    return Counted(record.m_nRepeatTries, QStringLiteral("try"), QStringLiteral("tries"))
-        + QStringLiteral(" after passing");
+    return record.m_nRepeatTries == 1
+        ? CProgressReportDlg::tr("1 try after passing")
+        : CProgressReportDlg::tr("%1 tries after passing").arg(record.m_nRepeatTries);
 }
 
 int PassedCount(const QList<Row> &rows)
@@ -116,7 +120,9 @@ int PassedCount(const QList<Row> &rows)
 
 QString SummaryLine(const QList<Row> &rows)
 {
-    return QStringLiteral("Exercises passed: %1 of %2").arg(PassedCount(rows)).arg(rows.size());
+    return CProgressReportDlg::tr("Exercises passed: %1 of %2")
+        .arg(PassedCount(rows))
+        .arg(rows.size());
 }
 
 } // namespace
@@ -125,9 +131,9 @@ QString ProgressReportText(const CProgress &progress, const QDateTime &now)
 {
     const QList<Row> rows = Rows(progress);
     QStringList lines;
-    lines << QStringLiteral("Plotwise progress report");
-    lines << QStringLiteral("Student: ") + StudentLine(progress);
-    lines << QStringLiteral("Date: ") + now.toString(kDateTimeFormat);
+    lines << CProgressReportDlg::tr("Plotwise progress report");
+    lines << CProgressReportDlg::tr("Student: %1").arg(StudentLine(progress));
+    lines << CProgressReportDlg::tr("Date: %1").arg(now.toString(kDateTimeFormat));
     lines << SummaryLine(rows);
     int lesson = 0;
     for (const Row &row : rows) {
@@ -136,8 +142,7 @@ QString ProgressReportText(const CProgress &progress, const QDateTime &now)
             lines << QString();
             lines << LessonTitle(lesson);
         }
-        lines << QStringList { row.title, ResultText(row.record),
-            Counted(row.record.m_nTries, QStringLiteral("try"), QStringLiteral("tries")),
+        lines << QStringList { row.title, ResultText(row.record), TriesText(row.record.m_nTries),
             DateText(row.record), RepeatText(row.record) }
                      .join(u'\t');
     }
@@ -148,10 +153,15 @@ QString ProgressReportHtml(const CProgress &progress, const QDateTime &now)
 {
     const QList<Row> rows = Rows(progress);
     QString html = QStringLiteral("<html><body style=\"color:#000000; background-color:#ffffff;\">"
-                                  "<h2>Plotwise progress report</h2>");
-    html += QStringLiteral("<p>Student: <b>%1</b><br>Date: %2<br>%3</p>")
-                .arg(StudentLine(progress).toHtmlEscaped(), now.toString(kDateTimeFormat),
-                    SummaryLine(rows));
+                                  "<h2>%1</h2>")
+                       .arg(CProgressReportDlg::tr("Plotwise progress report").toHtmlEscaped());
+    html
+        += QStringLiteral("<p>%1<br>%2<br>%3</p>")
+               .arg(
+                   CProgressReportDlg::tr("Student: %1")
+                       .arg(QStringLiteral("<b>%1</b>").arg(StudentLine(progress).toHtmlEscaped())),
+                   CProgressReportDlg::tr("Date: %1").arg(now.toString(kDateTimeFormat)),
+                   SummaryLine(rows));
     int lesson = 0;
     for (const Row &row : rows) {
         if (row.lesson != lesson) {
@@ -163,11 +173,16 @@ QString ProgressReportHtml(const CProgress &progress, const QDateTime &now)
             // it (a heading's own top margin is lost after a table).
             html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                                    "style=\"border-color:#000000; margin-bottom:%1px;\">"
-                                   "<tr><th align=\"left\">Exercise</th>"
-                                   "<th align=\"left\">Result</th><th align=\"right\">Tries</th>"
-                                   "<th align=\"left\">Passed on</th>"
-                                   "<th align=\"right\">Tries after passing</th></tr>")
-                        .arg(kLessonHeadingGapPx);
+                                   "<tr><th align=\"left\">%2</th>"
+                                   "<th align=\"left\">%3</th><th align=\"right\">%4</th>"
+                                   "<th align=\"left\">%5</th>"
+                                   "<th align=\"right\">%6</th></tr>")
+                        .arg(QString::number(kLessonHeadingGapPx),
+                            CProgressReportDlg::tr("Exercise").toHtmlEscaped(),
+                            CProgressReportDlg::tr("Result").toHtmlEscaped(),
+                            CProgressReportDlg::tr("Tries").toHtmlEscaped(),
+                            CProgressReportDlg::tr("Passed on").toHtmlEscaped(),
+                            CProgressReportDlg::tr("Tries after passing").toHtmlEscaped());
         }
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
                                "<td>%4</td><td align=\"right\">%5</td></tr>")
@@ -201,7 +216,7 @@ bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Plotwise progress report"));
+    printer.setDocName(CProgressReportDlg::tr("Plotwise progress report"));
     printer.setCreator(QStringLiteral("Plotwise"));
     printer.setOutputFileName(path);
     QTextDocument document;
@@ -215,14 +230,14 @@ CProgressReportDlg::CProgressReportDlg(CProgress &progress, bool printerAvailabl
     : QDialog(parent)
     , m_progress(progress)
 {
-    setWindowTitle(QStringLiteral("Progress report"));
+    setWindowTitle(CProgressReportDlg::tr("Progress report"));
     resize(520, 560);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout();
     m_editName = new QLineEdit(progress.StudentName(), this);
     m_editName->setObjectName(QStringLiteral("studentName"));
     m_editName->setMaxLength(CProgress::kMaxNameLength);
-    form->addRow(QStringLiteral("Student's &name:"), m_editName);
+    form->addRow(CProgressReportDlg::tr("Student's &name:"), m_editName);
     // Said when the box is full, so that a name that stops growing (or a
     // pasted text cut short) is explained.
     auto *limit = new QLabel(NameLimitText(), this);
@@ -239,9 +254,10 @@ CProgressReportDlg::CProgressReportDlg(CProgress &progress, bool printerAvailabl
     layout->addWidget(m_viewReport, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_btnPrint = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
-    m_btnSavePdf
-        = buttons->addButton(QStringLiteral("Save as P&DF..."), QDialogButtonBox::ActionRole);
+    m_btnPrint
+        = buttons->addButton(CProgressReportDlg::tr("&Print..."), QDialogButtonBox::ActionRole);
+    m_btnSavePdf = buttons->addButton(
+        CProgressReportDlg::tr("Save as P&DF..."), QDialogButtonBox::ActionRole);
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     m_btnPrint->setEnabled(printerAvailable);
     m_btnPrint->setAutoDefault(false);
@@ -272,8 +288,8 @@ void CProgressReportDlg::OnPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintProgressReport(m_progress, printer, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, QStringLiteral("Plotwise"),
-            QStringLiteral("Plotwise could not print the progress report."));
+        QMessageBox::warning(this, AppTitle(),
+            CProgressReportDlg::tr("Plotwise could not print the progress report."));
 }
 
 void CProgressReportDlg::OnSavePdf()
@@ -290,10 +306,10 @@ void CProgressReportDlg::OnSavePdf()
         name += u'-' + m_progress.StudentName().left(kNameInFileName);
     name.replace(QDir::separator(), u'-');
     name.replace(u'/', u'-');
-    QFileDialog dialog(this, QStringLiteral("Save progress report"));
+    QFileDialog dialog(this, CProgressReportDlg::tr("Save progress report"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QStringLiteral("PDF document (*.pdf)"));
+    dialog.setNameFilter(CProgressReportDlg::tr("PDF document (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(folder);
     dialog.selectFile(name + QStringLiteral(".pdf"));
@@ -301,14 +317,14 @@ void CProgressReportDlg::OnSavePdf()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!SaveProgressReportPdf(m_progress, path, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, QStringLiteral("Plotwise"),
-            QStringLiteral("Plotwise could not write the progress report to %1.")
+        QMessageBox::warning(this, AppTitle(),
+            CProgressReportDlg::tr("Plotwise could not write the progress report to %1.")
                 .arg(QDir::toNativeSeparators(path)));
 }
 
 QString NamePromptTitle()
 {
-    return QStringLiteral("Progress report");
+    return CProgressReportDlg::tr("Progress report");
 }
 
 int NamePromptMinimumWidth(const QWidget &prompt)
@@ -327,7 +343,7 @@ void OnFileProgressReport(CProgress &progress, bool printerAvailable, QWidget *p
     if (progress.StudentName().isEmpty()) {
         QInputDialog prompt(parent);
         prompt.setWindowTitle(NamePromptTitle());
-        prompt.setLabelText(QStringLiteral("Student's name:"));
+        prompt.setLabelText(CProgressReportDlg::tr("Student's name:"));
         prompt.setTextEchoMode(QLineEdit::Normal);
         // The prompt's layout sets its size from the controls: widen the name
         // box, the widest of them.

@@ -8,6 +8,7 @@
 #include "app/mainframe.h"
 #include "app/owndatalink.h"
 #include "app/workspacepane.h"
+#include "app/workspacespeech.h"
 #include "graph/graphview.h"
 #include "graph/owndataview.h"
 #include "session/lessonsession.h"
@@ -53,6 +54,7 @@ void CMainFrame::CreateWorkspace()
     m_pOwnGraph->setObjectName(QStringLiteral("ownDataGraph"));
     m_pGraphStack->addWidget(m_pOwnGraph);
     new COwnDataLink(*m_pOwnGraph, *m_pWorkspace, this);
+    new CWorkspaceSpeech(*m_pOwnGraph, *m_pWorkspace, this);
     setAcceptDrops(true);
 
     connect(m_pWorkspacePane, &CWorkspacePane::backToLessons, this, &CMainFrame::ShowLessons);
@@ -191,8 +193,7 @@ void CMainFrame::UpdateTitle()
         return;
     }
     const QString path = m_pWorkspace->FilePath();
-    const QString name
-        = path.isEmpty() ? QStringLiteral("My own data") : QFileInfo(path).fileName();
+    const QString name = path.isEmpty() ? tr("My own data") : QFileInfo(path).fileName();
     // "[*]" is where the mark of changes not saved goes.
     setWindowTitle(name + QStringLiteral("[*] \u2013 ") + AppTitle());
     setWindowModified(m_pWorkspace->HasUnsavedChanges());

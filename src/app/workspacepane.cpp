@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/workspacepane.h"
 
+#include "app/commands.h"
 #include "app/measurementtable.h"
 #include "dialogs/messagedlg.h"
 #include "exercise/columntransform.h"
@@ -61,7 +62,7 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     m_pModel = new CMeasurementModel(m_session.Sheet(), this);
 
     auto *pLayout = new QVBoxLayout(this);
-    auto *pTitle = new QLabel(u"My own data"_s, this);
+    auto *pTitle = new QLabel(tr("My own data"), this);
     QFont titleFont = pTitle->font();
     titleFont.setBold(true);
     pTitle->setFont(titleFont);
@@ -71,10 +72,10 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     for (int n = 0; n < 2; ++n) {
         m_pHeading[n] = new QLineEdit(this);
         m_pHeading[n]->setObjectName(u"heading%1"_s.arg(n + 1));
-        m_pHeading[n]->setPlaceholderText(n == 0 ? u"Current (mA)"_s : u"Voltage (V)"_s);
-        const QString strName = u"Column %1 heading"_s.arg(n + 1);
+        m_pHeading[n]->setPlaceholderText(n == 0 ? tr("Current (mA)") : tr("Voltage (V)"));
+        const QString strName = tr("Column %1 heading").arg(n + 1);
         m_pHeading[n]->setAccessibleName(strName);
-        m_pHeading[n]->setAccessibleDescription(u"A quantity and its unit in brackets"_s);
+        m_pHeading[n]->setAccessibleDescription(tr("A quantity and its unit in brackets"));
         pHeadings->addRow(strName + u':', m_pHeading[n]);
         connect(m_pHeading[n], &QLineEdit::editingFinished, this,
             [this, n] { m_pModel->setHeaderData(n, Qt::Horizontal, m_pHeading[n]->text()); });
@@ -83,11 +84,11 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
 
     m_pTable = new CMeasurementTable(*m_pModel, this);
     m_pTable->setObjectName(u"dataTable"_s);
-    m_pTable->setAccessibleName(u"Measurements"_s);
+    m_pTable->setAccessibleName(tr("Measurements"));
     m_pTable->setAccessibleDescription(
-        u"Type a value into a cell, Enter for the cell below; Ctrl+V pastes rows from a "
-        u"spreadsheet, Delete empties the cells chosen, Ctrl+Insert inserts a row and "
-        u"Ctrl+Delete removes the rows chosen."_s);
+        tr("Type a value into a cell, Enter for the cell below; Ctrl+V pastes rows from a "
+           "spreadsheet, Delete empties the cells chosen, Ctrl+Insert inserts a row and "
+           "Ctrl+Delete removes the rows chosen."));
     pLayout->addWidget(m_pTable, 1);
 
     auto *pAxes = new QHBoxLayout;
@@ -95,9 +96,9 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     m_pAxes->setObjectName(u"axesLabel"_s);
     m_pAxes->setWordWrap(true);
     pAxes->addWidget(m_pAxes, 1);
-    m_pSwap = MakeButton(u"Swap axes"_s, u"swapButton"_s, this);
-    m_pSwap->setAccessibleName(u"Swap axes"_s);
-    m_pSwap->setAccessibleDescription(u"Puts the other column across the graph"_s);
+    m_pSwap = MakeButton(tr("Swap axes"), u"swapButton"_s, this);
+    m_pSwap->setAccessibleName(tr("Swap axes"));
+    m_pSwap->setAccessibleDescription(tr("Puts the other column across the graph"));
     pAxes->addWidget(m_pSwap);
     pLayout->addLayout(pAxes);
 
@@ -110,10 +111,10 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
         m_pAcross->addItem(TransformName(ColumnTransform(n)), n);
         m_pUp->addItem(UpName(ColumnTransform(n)), n);
     }
-    m_pAcross->setAccessibleName(u"Across shown as"_s);
-    m_pUp->setAccessibleName(u"Up shown as"_s);
-    pShown->addRow(u"Across shown as:"_s, m_pAcross);
-    pShown->addRow(u"Up shown as:"_s, m_pUp);
+    m_pAcross->setAccessibleName(tr("Across shown as"));
+    m_pUp->setAccessibleName(tr("Up shown as"));
+    pShown->addRow(tr("Across shown as:"), m_pAcross);
+    pShown->addRow(tr("Up shown as:"), m_pUp);
     pLayout->addLayout(pShown);
     const auto transformChosen = [this] {
         m_session.SetTransforms(ColumnTransform(m_pAcross->currentData().toInt()),
@@ -123,13 +124,13 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     connect(m_pUp, &QComboBox::activated, this, transformChosen);
 
     auto *pButtons = new QGridLayout;
-    m_pCheckScale = MakeButton(u"Check my scale"_s, u"checkScaleButton"_s, this);
-    m_pScaleForMe = MakeButton(u"Scale for me"_s, u"scaleForMeButton"_s, this);
-    m_pShowFit = MakeButton(u"Show best fit"_s, u"showFitButton"_s, this);
+    m_pCheckScale = MakeButton(tr("Check my scale"), u"checkScaleButton"_s, this);
+    m_pScaleForMe = MakeButton(tr("Scale for me"), u"scaleForMeButton"_s, this);
+    m_pShowFit = MakeButton(tr("Show best fit"), u"showFitButton"_s, this);
     m_pShowFit->setCheckable(true);
-    m_pOrigin = new QCheckBox(u"through the origin"_s, this);
+    m_pOrigin = new QCheckBox(tr("through the origin"), this);
     m_pOrigin->setObjectName(u"throughOriginBox"_s);
-    m_pResidualPlot = new QCheckBox(u"Residual plot"_s, this);
+    m_pResidualPlot = new QCheckBox(tr("Residual plot"), this);
     m_pResidualPlot->setObjectName(u"residualPlotBox"_s);
     m_pResidualPlot->setEnabled(false);
     for (QAbstractButton *pButton : { (QAbstractButton *)m_pCheckScale,
@@ -149,14 +150,14 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     m_pResults->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_pResults->setFocusPolicy(Qt::StrongFocus);
     m_pResults->setTabChangesFocus(true);
-    m_pResults->setAccessibleName(u"Results"_s);
+    m_pResults->setAccessibleName(tr("Results"));
     pLayout->addWidget(m_pResults, 1);
 
     auto *pBottom = new QHBoxLayout;
-    m_pCopy = MakeButton(u"Copy results"_s, u"copyResultsButton"_s, this);
+    m_pCopy = MakeButton(tr("Copy results"), u"copyResultsButton"_s, this);
     m_pCopy->setAccessibleName(m_pCopy->text());
-    m_pBack = MakeButton(u"< Back to lessons"_s, u"backButton"_s, this);
-    m_pBack->setAccessibleName(u"Back to lessons"_s);
+    m_pBack = MakeButton(tr("< Back to lessons"), u"backButton"_s, this);
+    m_pBack->setAccessibleName(tr("Back to lessons"));
     pBottom->addWidget(m_pCopy);
     pBottom->addStretch(1);
     pBottom->addWidget(m_pBack);
@@ -197,6 +198,7 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
         ShowResults();
     });
     connect(&m_session, &CWorkspaceSession::lineMoved, this, &CWorkspacePane::ShowResults);
+    connect(&m_session, &CWorkspaceSession::resultsChanged, this, &CWorkspacePane::ShowResults);
     connect(&m_session, &CWorkspaceSession::scaleChecked, this, [this](const QString &strText) {
         m_strScaleText = strText;
         ShowResults();
@@ -210,12 +212,12 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     connect(&m_session, &CWorkspaceSession::openFinished, this, &CWorkspacePane::OpenEnded);
 
     m_fnAskOpen = [](QWidget *pParent) {
-        return QFileDialog::getOpenFileName(pParent, u"Open data"_s, QString(),
-            u"Measurements (*.csv *.tsv *.txt);;All files (*)"_s);
+        return QFileDialog::getOpenFileName(pParent, tr("Open data"), QString(),
+            tr("Measurements (*.csv *.tsv *.txt);;All files (*)"));
     };
     m_fnAskSave = [](QWidget *pParent) {
         QString path = QFileDialog::getSaveFileName(
-            pParent, u"Save data as"_s, QString(), u"CSV files (*.csv)"_s);
+            pParent, tr("Save data as"), QString(), tr("CSV files (*.csv)"));
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += u".csv"_s;
         return path;
@@ -244,13 +246,13 @@ void CWorkspacePane::ShowHeadings()
     const CMeasurementSheet &sheet = m_session.Sheet();
     const auto name = [&sheet](ColumnTransform transform, int nColumn) {
         const QString heading = SheetHeading(TransformedColumn(transform, sheet.Column(nColumn)));
-        return heading.isEmpty() ? u"column %1"_s.arg(nColumn + 1) : heading;
+        return heading.isEmpty() ? tr("column %1").arg(nColumn + 1) : heading;
     };
-    m_pAxes->setText(
-        u"Across: %1. Up: %2."_s.arg(name(m_session.AcrossTransform(), sheet.AcrossColumn()),
-            name(m_session.UpTransform(), sheet.UpColumn())));
+    m_pAxes->setText(tr("Across: %1. Up: %2.")
+                         .arg(name(m_session.AcrossTransform(), sheet.AcrossColumn()),
+                             name(m_session.UpTransform(), sheet.UpColumn())));
     m_pSwap->setAccessibleDescription(
-        u"Puts the other column across the graph. "_s + m_pAxes->text());
+        tr("Puts the other column across the graph. %1").arg(m_pAxes->text()));
     m_pAcross->setCurrentIndex(m_pAcross->findData(int(m_session.AcrossTransform())));
     m_pUp->setCurrentIndex(m_pUp->findData(int(m_session.UpTransform())));
 }
@@ -267,7 +269,7 @@ void CWorkspacePane::ShowResults()
             lines.append(problem.text);
         if (nProblems > kShown)
             lines.append(
-                u"%1 more cells are left out of the graph and the fit."_s.arg(nProblems - kShown));
+                tr("%1 more cells are left out of the graph and the fit.").arg(nProblems - kShown));
         parts.append(lines.join(u'\n'));
     }
     if (!m_strScaleText.isEmpty())
@@ -292,9 +294,9 @@ void CWorkspacePane::OpenStarted()
 {
     if (m_pProgress)
         return;
-    m_pProgress = new QProgressDialog(u"Opening the data…"_s, u"Cancel"_s, 0, 1000, this);
+    m_pProgress = new QProgressDialog(tr("Opening the data…"), tr("Cancel"), 0, 1000, this);
     m_pProgress->setObjectName(u"openProgress"_s);
-    m_pProgress->setWindowTitle(u"Open data"_s);
+    m_pProgress->setWindowTitle(tr("Open data"));
     m_pProgress->setWindowModality(Qt::WindowModal);
     m_pProgress->setAutoClose(false);
     m_pProgress->setAutoReset(false);
@@ -341,13 +343,13 @@ bool CWorkspacePane::MayDiscardChanges()
 {
     if (!m_session.HasUnsavedChanges())
         return true;
-    QMessageBox box(QMessageBox::Question, u"Plotwise"_s,
-        u"The table has changes that are not saved. Save them?"_s, QMessageBox::NoButton, this);
-    QPushButton *pSave = box.addButton(u"Save"_s, QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Question, AppTitle(),
+        tr("The table has changes that are not saved. Save them?"), QMessageBox::NoButton, this);
+    QPushButton *pSave = box.addButton(tr("Save"), QMessageBox::AcceptRole);
     pSave->setObjectName(u"saveButton"_s);
-    QPushButton *pDiscard = box.addButton(u"Don't save"_s, QMessageBox::DestructiveRole);
+    QPushButton *pDiscard = box.addButton(tr("Don't save"), QMessageBox::DestructiveRole);
     pDiscard->setObjectName(u"discardButton"_s);
-    QPushButton *pCancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
+    QPushButton *pCancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
     pCancel->setObjectName(u"cancelButton"_s);
     box.setDefaultButton(pSave);
     box.setEscapeButton(pCancel);

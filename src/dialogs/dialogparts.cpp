@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -20,6 +21,16 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+// The context of this file's texts for translation.
+struct DialogParts
+{
+    Q_DECLARE_TR_FUNCTIONS(DialogParts)
+};
+
+} // namespace
 
 CDialogText::CDialogText(
     const QString &strName, const QString &strAccessibleName, int nWidthChars, QWidget *pParent)
@@ -251,7 +262,7 @@ QFrame *MakeSeparator(QWidget *pParent)
 QDialogButtonBox *MakeOk(QDialog *pDialog)
 {
     auto *pBox = new QDialogButtonBox(Qt::Horizontal, pDialog);
-    QPushButton *pOk = AddButton(pBox, QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *pOk = AddButton(pBox, DialogParts::tr("OK"), QDialogButtonBox::AcceptRole);
     pOk->setObjectName(QStringLiteral("okButton"));
     pOk->setDefault(true);
     QObject::connect(pBox, &QDialogButtonBox::accepted, pDialog, &QDialog::accept);
@@ -262,7 +273,7 @@ QDialogButtonBox *MakeOk(QDialog *pDialog)
 QDialogButtonBox *MakeOkCancel(QDialog *pDialog)
 {
     QDialogButtonBox *pBox = MakeOk(pDialog);
-    QPushButton *pCancel = AddButton(pBox, QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *pCancel = AddButton(pBox, DialogParts::tr("Cancel"), QDialogButtonBox::RejectRole);
     pCancel->setObjectName(QStringLiteral("cancelButton"));
     return pBox;
 }
@@ -296,7 +307,7 @@ CDialogText *LayOutQuestionWithChoices(QDialog *pDialog, int nWidthChars,
 {
     // The choices stand this many average characters in from the headings.
     constexpr int kIndentChars = 7;
-    const QString strQuestion = QStringLiteral("Question:");
+    const QString strQuestion = DialogParts::tr("Question:");
     QLabel *pQuestionHeading = MakeHeading(strQuestion, pDialog);
     auto *pQuestion = new CDialogText(
         QStringLiteral("questionText"), HeadingName(strQuestion), nWidthChars, pDialog);

@@ -13,12 +13,10 @@ CErrorTypeDlg::CErrorTypeDlg(QWidget *pParent)
     : QDialog(pParent)
     , m_pChoices(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, QStringLiteral("Error Type"));
-    m_pQuestion = dialogparts::LayOutQuestionWithChoices(this, kTextWidthChars,
-        QStringLiteral("Error type:"),
-        { { QStringLiteral("&Random error"), QStringLiteral("randomErrorButton") },
-            { QStringLiteral("Random and &systematic error"),
-                QStringLiteral("randomSystematicErrorButton") } },
+    dialogparts::SetUpDialog(this, tr("Error Type"));
+    m_pQuestion = dialogparts::LayOutQuestionWithChoices(this, kTextWidthChars, tr("Error type:"),
+        { { tr("&Random error"), QStringLiteral("randomErrorButton") },
+            { tr("Random and &systematic error"), QStringLiteral("randomSystematicErrorButton") } },
         m_pChoices);
 }
 

@@ -26,10 +26,10 @@ CExponentDlg::CExponentDlg(QWidget *pParent)
     : QDialog(pParent)
     , m_pChoices(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, QStringLiteral("Exponent"));
+    dialogparts::SetUpDialog(this, tr("Exponent"));
     using namespace dialogparts;
-    const QString strInstructions = QStringLiteral("Instructions:");
-    const QString strChoice = QStringLiteral("Exponent:");
+    const QString strInstructions = tr("Instructions:");
+    const QString strChoice = tr("Exponent:");
     QLabel *pInstructionsHeading = MakeHeading(strInstructions, this);
     m_pInstructions = new CDialogText(
         QStringLiteral("instructionsText"), HeadingName(strInstructions), kTextWidthChars, this);

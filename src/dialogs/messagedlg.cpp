@@ -8,8 +8,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The caption, and the text's name for a screen reader.
-const QString kCaption = QStringLiteral("Message");
 // The width the text wraps at, in average characters.
 constexpr int kTextWidthChars = 44;
 } // namespace
@@ -17,7 +15,7 @@ constexpr int kTextWidthChars = 44;
 CMessageDlg::CMessageDlg(QWidget *pParent)
     : QDialog(pParent)
 {
-    dialogparts::SetUpDialog(this, kCaption);
+    dialogparts::SetUpDialog(this, tr("Message"));
     MakeLayout(dialogparts::MakeOk(this));
 }
 
@@ -26,7 +24,7 @@ CMessageDlg::CMessageDlg(QWidget *pParent, const QString &strPositive, const QSt
     : QDialog(pParent)
     , m_bQuestion(true)
 {
-    dialogparts::SetUpDialog(this, kCaption);
+    dialogparts::SetUpDialog(this, tr("Message"));
     auto *pButtons = new QDialogButtonBox(Qt::Horizontal, this);
     // Enter gives the answer whose button has the focus, shown as the
     // default: the caller's default when the dialog opens.
@@ -46,7 +44,7 @@ CMessageDlg::CMessageDlg(QWidget *pParent, const QString &strPositive, const QSt
 
 void CMessageDlg::MakeLayout(QWidget *pButtons)
 {
-    m_pText = new CDialogText(QStringLiteral("messageText"), kCaption, kTextWidthChars, this);
+    m_pText = new CDialogText(QStringLiteral("messageText"), tr("Message"), kTextWidthChars, this);
     auto *pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pText);
     pLayout->addWidget(dialogparts::MakeSeparator(this));

@@ -21,14 +21,14 @@ CResidualPatternDlg::CResidualPatternDlg(QWidget *pParent)
     : QDialog(pParent)
     , m_pChoices(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, QStringLiteral("Residual Pattern"));
-    const QString texts[kPatternCount] = { QStringLiteral("A random &band"),
-        QStringLiteral("A &curve"), QStringLiteral("A &trend"), QStringLiteral("A lone &outlier") };
+    dialogparts::SetUpDialog(this, tr("Residual Pattern"));
+    const QString texts[kPatternCount]
+        = { tr("A random &band"), tr("A &curve"), tr("A &trend"), tr("A lone &outlier") };
     QList<dialogparts::Choice> choices;
     for (int i = 0; i < kPatternCount; ++i)
         choices.append({ texts[i], ButtonName(i) });
     m_pQuestion = dialogparts::LayOutQuestionWithChoices(
-        this, kTextWidthChars, QStringLiteral("Pattern:"), choices, m_pChoices);
+        this, kTextWidthChars, tr("Pattern:"), choices, m_pChoices);
 }
 
 void CResidualPatternDlg::SetQuestion(const QString &strQuestion)

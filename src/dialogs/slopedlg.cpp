@@ -18,15 +18,15 @@ constexpr int kEditWidthChars = 15;
 CSlopeDlg::CSlopeDlg(QWidget *pParent)
     : QDialog(pParent)
 {
-    dialogparts::SetUpDialog(this, QStringLiteral("Slope"));
+    dialogparts::SetUpDialog(this, tr("Slope"));
     using namespace dialogparts;
-    const QString strQuestion = QStringLiteral("Question:");
+    const QString strQuestion = tr("Question:");
     QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
     m_pQuestion = new CDialogText(
         QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
-    QLabel *pSlopeHeading = MakeHeading(QStringLiteral("&Slope (m/s²):"), this);
+    QLabel *pSlopeHeading = MakeHeading(tr("&Slope (m/s²):"), this);
     m_pSlope = MakeEdit(QStringLiteral("slopeEdit"), pSlopeHeading, this);
-    QLabel *pUncertaintyHeading = MakeHeading(QStringLiteral("&Uncertainty (m/s²):"), this);
+    QLabel *pUncertaintyHeading = MakeHeading(tr("&Uncertainty (m/s²):"), this);
     m_pUncertainty = MakeEdit(QStringLiteral("uncertaintyEdit"), pUncertaintyHeading, this);
     const int nEditWidth = kEditWidthChars * fontMetrics().averageCharWidth();
     m_pSlope->setFixedWidth(nEditWidth);

@@ -36,10 +36,10 @@ CStraightenDlg::CStraightenDlg(QWidget *pParent)
     , m_pPlots(new QButtonGroup(this))
     , m_pUnits(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, QStringLiteral("Straighten"));
+    dialogparts::SetUpDialog(this, tr("Straighten"));
     using namespace dialogparts;
     const int nIndent = kIndentChars * fontMetrics().averageCharWidth();
-    const QString strQuestion = QStringLiteral("Question:");
+    const QString strQuestion = tr("Question:");
     QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
     m_pQuestion = new CDialogText(
         QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
@@ -51,27 +51,26 @@ CStraightenDlg::CStraightenDlg(QWidget *pParent)
     pAnswers->setColumnStretch(1, 1);
     int nRow = 0;
 
-    const QString strPlot = QStringLiteral("Plot:");
+    const QString strPlot = tr("Plot:");
     pAnswers->addWidget(MakeHeading(strPlot, this), nRow++, 0, 1, 2);
-    const QString plots[kPlotCount] = { QStringLiteral("y against x² (&square)"),
-        QStringLiteral("y against √x (square &root)"),
-        QStringLiteral("ln y against x (&logarithm)"), QStringLiteral("y against 1/x (&inverse)") };
+    const QString plots[kPlotCount]
+        = { tr("y against x² (&square)"), tr("y against √x (square &root)"),
+              tr("ln y against x (&logarithm)"), tr("y against 1/x (&inverse)") };
     for (int i = 0; i < kPlotCount; ++i)
         pAnswers->addWidget(
             AddRadio(m_pPlots, i, plots[i], PlotButtonName(i), HeadingName(strPlot), this), nRow++,
             1);
 
-    QLabel *pConstantHeading = MakeHeading(QStringLiteral("&Constant:"), this);
+    QLabel *pConstantHeading = MakeHeading(tr("&Constant:"), this);
     m_pConstant = MakeEdit(QStringLiteral("constantEdit"), pConstantHeading, this);
     m_pConstant->setFixedWidth(kEditWidthChars * fontMetrics().averageCharWidth());
     pAnswers->addWidget(pConstantHeading, nRow, 0);
     pAnswers->addWidget(m_pConstant, nRow++, 1, Qt::AlignLeft);
 
-    const QString strUnit = QStringLiteral("Unit:");
+    const QString strUnit = tr("Unit:");
     pAnswers->addWidget(MakeHeading(strUnit, this), nRow, 0);
-    const QString units[kUnitCount] = { QStringLiteral("m/s² (&metres per second squared)"),
-        QStringLiteral("m/s (metres per s&econd)"), QStringLiteral("1/min (&per minute)"),
-        QStringLiteral("min (mi&nutes)") };
+    const QString units[kUnitCount] = { tr("m/s² (&metres per second squared)"),
+        tr("m/s (metres per s&econd)"), tr("1/min (&per minute)"), tr("min (mi&nutes)") };
     for (int i = 0; i < kUnitCount; ++i)
         pAnswers->addWidget(
             AddRadio(m_pUnits, i, units[i], UnitButtonName(i), HeadingName(strUnit), this), nRow++,

@@ -86,10 +86,10 @@ bool CDialogStudent::OfferRepeat(const QString &strOffer)
 
 QString CDialogStudent::RepeatAnswer()
 {
-    return QStringLiteral("&Repeat");
+    return tr("&Repeat");
 }
 
 QString CDialogStudent::GoOnAnswer()
 {
-    return QStringLiteral("&Go on");
+    return tr("&Go on");
 }

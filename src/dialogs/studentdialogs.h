@@ -3,6 +3,7 @@
 
 #include "lesson/student.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,6 +11,8 @@
 // main window.
 class CDialogStudent : public CStudent
 {
+    Q_DECLARE_TR_FUNCTIONS(CDialogStudent)
+
 public:
     // `owner` owns the dialogs; it may be null (no owner) until SetOwner.
     explicit CDialogStudent(QWidget *owner = nullptr);

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/columntransform.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The context of this file's texts for translation.
+struct ColumnTransformText
+{
+    Q_DECLARE_TR_FUNCTIONS(ColumnTransformText)
+};
 
 // Whether a name needs brackets before a power or a root sign: it has more
 // than letters in it ("Time of fall", "m/s", "kg·m").
@@ -22,7 +30,7 @@ bool Compound(const QString &name)
 QString QuantityOf(const SheetColumn &column)
 {
     const QString quantity = column.quantity.trimmed();
-    return quantity.isEmpty() ? u"value"_s : quantity;
+    return quantity.isEmpty() ? ColumnTransformText::tr("value") : quantity;
 }
 
 // Why the value is left out under the transform, after the cell's place and
@@ -34,22 +42,23 @@ QString OutsideText(ColumnTransform transform, double value)
     switch (transform) {
     case ColumnTransform::SquareRoot:
         if (value < 0.0)
-            return u"has no square root: only a value of zero or more has one"_s;
+            return ColumnTransformText::tr(
+                "has no square root: only a value of zero or more has one");
         break;
     case ColumnTransform::Reciprocal:
         if (value == 0.0)
-            return u"has no reciprocal: 1/0 is no number"_s;
+            return ColumnTransformText::tr("has no reciprocal: 1/0 is no number");
         break;
     case ColumnTransform::NaturalLog:
     case ColumnTransform::Log10:
         if (!(value > 0.0))
-            return u"has no logarithm: only a value above zero has one"_s;
+            return ColumnTransformText::tr("has no logarithm: only a value above zero has one");
         break;
     case ColumnTransform::None:
     case ColumnTransform::Square:
         break;
     }
-    return u"gives too large a number to be plotted"_s;
+    return ColumnTransformText::tr("gives too large a number to be plotted");
 }
 
 } // namespace
@@ -132,9 +141,9 @@ QString TransformName(ColumnTransform transform)
     case ColumnTransform::Reciprocal:
         return u"1/x"_s;
     case ColumnTransform::NaturalLog:
-        return u"ln x"_s;
+        return ColumnTransformText::tr("ln x");
     case ColumnTransform::Log10:
-        return u"log₁₀ x"_s;
+        return ColumnTransformText::tr("log₁₀ x");
     }
     return u"x"_s;
 }
@@ -156,11 +165,14 @@ TransformedPoints TransformPoints(
         ++result.nLeftOut;
         if (qsizetype(result.problems.size()) >= TransformedPoints::kMaxProblems)
             return;
-        const QString heading = sheet.Heading(nColumn).isEmpty() ? u"column %1"_s.arg(nColumn + 1)
-                                                                 : sheet.Heading(nColumn);
+        const QString heading = sheet.Heading(nColumn).isEmpty()
+            ? ColumnTransformText::tr("column %1").arg(nColumn + 1)
+            : sheet.Heading(nColumn);
         result.problems.push_back(SheetProblem { nRow, nColumn,
-            u"Row %1, %2: %3 %4, so the point is left out."_s.arg(nRow + 1).arg(heading,
-                sheet.Text(nRow, nColumn), OutsideText(transform, sheet.Value(nRow, nColumn))) });
+            ColumnTransformText::tr("Row %1, %2: %3 %4, so the point is left out.")
+                .arg(nRow + 1)
+                .arg(heading, sheet.Text(nRow, nColumn),
+                    OutsideText(transform, sheet.Value(nRow, nColumn))) });
     };
     for (std::size_t i = 0; i < raw.x.size(); ++i) {
         const std::optional<double> x = TransformValue(across, raw.x[i]);

@@ -10,6 +10,8 @@
 #include "exercise/statistics.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -81,8 +83,9 @@ void ApplySetUp(CGraphAxes &axes, CDataSet &data, const ScreenDataSettings &sett
         data.m_nExponent = settings.nExponent;
         data.m_exponentScale = std::pow(10.0, data.m_nExponent);
         if (settings.xQuantity)
-            axes.SetXLabel(TickUnitLabel(QString::fromUtf16(settings.xQuantity), data.m_nExponent,
-                QString::fromUtf16(settings.xUnit)));
+            axes.SetXLabel(
+                TickUnitLabel(QCoreApplication::translate("ScreenData", settings.xQuantity),
+                    data.m_nExponent, QCoreApplication::translate("ScreenData", settings.xUnit)));
     }
     data.m_bRandomX = settings.bRandomX ? 1 : 0;
     data.m_xInset = settings.bTableX ? kTableXInset : 0.0;

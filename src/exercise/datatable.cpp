@@ -4,9 +4,17 @@
 #include "exercise/dataset.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
+
+// The context of this file's texts for translation.
+struct DataTable
+{
+    Q_DECLARE_TR_FUNCTIONS(DataTable)
+};
 
 // The row formats of the tables.
 const QString kScaling1Row = QStringLiteral("%3.0f\t%3.0f\r\n");
@@ -36,9 +44,9 @@ double XAsShown(double x, double scale, int nDecimals)
     return std::nearbyint(x * perUnit) / perUnit;
 }
 
-const QString &ScalingHeader()
+QString ScalingHeader()
 {
-    static const QString header = QStringLiteral(
+    const QString header = DataTable::tr(
         "Set the horizontal axis (x-axis) and vertical axis (y-axis) scaling values for the "
         "following set of data.\r\n\r\nx\ty\r\n\r\n");
     return header;
@@ -77,14 +85,14 @@ void AppendDataTable(const CDataSet &data, QString &strText)
         AppendPlainRows(text, data.m_points.points, kScaling2Row);
         break;
     case 8:
-        text += QStringLiteral("Time\tTime\t\tConcentration\r\n(min)\t(min)\t\t(mM)\r\n\r\n");
+        text += DataTable::tr("Time\tTime\t\tConcentration\r\n(min)\t(min)\t\t(mM)\r\n\r\n");
         AppendScaledRows(text, data, kKineticsRow);
-        text += QStringLiteral(
+        text += DataTable::tr(
             "\r\nIn this example the concentration of a product of a chemical reaction is "
             "measured between 0.004 minutes and 1.44 minutes after the reaction starts.");
         break;
     case 9:
-        text += QStringLiteral(
+        text += DataTable::tr(
             "Set the horizontal axis (x-axis) and vertical axis (y-axis) scaling values for the "
             "following set of data.\r\n\r\nx\tx\t\ty\r\n\r\n");
         AppendScaledRows(text, data, kExponentsRow);

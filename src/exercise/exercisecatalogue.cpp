@@ -6,7 +6,15 @@
 #include "exercise/qualitydata.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context of this file's texts for translation.
+struct ExerciseCatalogue
+{
+    Q_DECLARE_TR_FUNCTIONS(ExerciseCatalogue)
+};
 
 // One screen's axes: divisions and subdivisions of each axis, tick formats and
 // masks (null keeps the default), and the ranges (set only when hasRanges).
@@ -96,62 +104,63 @@ QString TickUnitLabel(const QString &quantity, int nPower, const QString &unit)
 
 void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
 {
-    const QString concentration = QStringLiteral("Concentration (ppm)");
+    const QString concentration = ExerciseCatalogue::tr("Concentration (ppm)");
     const QString absorbance = QStringLiteral("A");
     switch (data.m_nScreen) {
     case 2:
-        SetTexts(axes, QStringLiteral("Heating Curve of a Solid"), QStringLiteral("Time (min)"),
-            QStringLiteral("Temp (K)"));
+        SetTexts(axes, ExerciseCatalogue::tr("Heating Curve of a Solid"),
+            ExerciseCatalogue::tr("Time (min)"), ExerciseCatalogue::tr("Temp (K)"));
         SetAxes(axes, kHeatingAxes);
         break;
     case 3:
-        SetTexts(axes, QStringLiteral("Heating Curve of a Solid"), QStringLiteral("Time (min)"),
-            QStringLiteral("Temp (K)"));
+        SetTexts(axes, ExerciseCatalogue::tr("Heating Curve of a Solid"),
+            ExerciseCatalogue::tr("Time (min)"), ExerciseCatalogue::tr("Temp (K)"));
         SetAxes(axes, kHeatingAxesFromZero);
         break;
     case 4:
-        SetTexts(axes, QStringLiteral("Scaling Exercise 1"), QString(), QString());
+        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 1"), QString(), QString());
         SetAxes(axes, kScalingAxes);
         StartEditMode(axes);
         break;
     case 5:
-        SetTexts(
-            axes, QStringLiteral("Scaling Exercise 1"), QStringLiteral("X"), QStringLiteral("Y"));
+        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 1"), QStringLiteral("X"),
+            QStringLiteral("Y"));
         SetAxes(axes, kAnswerAxes);
         break;
     case 6:
-        SetTexts(axes, QStringLiteral("Scaling Exercise 2"), QString(), QString());
+        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 2"), QString(), QString());
         SetAxes(axes, kScalingAxes);
         StartEditMode(axes);
         break;
     case 7:
-        SetTexts(
-            axes, QStringLiteral("Scaling Exercise 2"), QStringLiteral("X"), QStringLiteral("Y"));
+        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 2"), QStringLiteral("X"),
+            QStringLiteral("Y"));
         SetAxes(axes, kAnswerAxes);
         break;
     case 8:
         // The horizontal label is filled in by the exercise set-up, which
         // knows the exponent of the data.
-        SetTexts(axes, QStringLiteral("Chemical Kinetics"), QString(),
-            QStringLiteral("Concentration (mM)"));
+        SetTexts(axes, ExerciseCatalogue::tr("Chemical Kinetics"), QString(),
+            ExerciseCatalogue::tr("Concentration (mM)"));
         SetAxes(axes, kKineticsAxes);
         break;
     case 9:
-        SetTexts(axes, QStringLiteral("Exponents Exercise"), QString(), QString());
+        SetTexts(axes, ExerciseCatalogue::tr("Exponents Exercise"), QString(), QString());
         SetAxes(axes, kExponentsAxes);
         StartEditMode(axes);
         break;
     case 10:
         // The typed tick values are multiples of the chosen power of ten.
-        SetTexts(axes, QStringLiteral("Exponents Exercise"),
+        SetTexts(axes, ExerciseCatalogue::tr("Exponents Exercise"),
             TickUnitLabel(QStringLiteral("X"), data.m_nChosenExponent, QString()),
             QStringLiteral("Y"));
         SetAxes(axes, kAnswerAxes);
         break;
     case 16:
     case 17:
-        SetTexts(axes, QStringLiteral("Hubble’s Law"), QStringLiteral("Distance (100 Mpc)"),
-            QStringLiteral("Radial Velocity (10 000 km/s)"));
+        SetTexts(axes, ExerciseCatalogue::tr("Hubble’s Law"),
+            ExerciseCatalogue::tr("Distance (100 Mpc)"),
+            ExerciseCatalogue::tr("Radial Velocity (10 000 km/s)"));
         SetAxes(axes, kHubbleAxes);
         break;
     case 18:
@@ -164,33 +173,35 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
     case 41:
     case 42:
     case 43:
-        SetTexts(axes, QStringLiteral("Resistance"), QStringLiteral("Current (10 mA)"),
-            QStringLiteral("Voltage (V)"));
+        SetTexts(axes, ExerciseCatalogue::tr("Resistance"),
+            ExerciseCatalogue::tr("Current (10 mA)"), ExerciseCatalogue::tr("Voltage (V)"));
         SetAxes(axes, kResistanceAxes);
         break;
     case 24:
-        SetTexts(axes, QStringLiteral("Beer’s Law - Random Error"), concentration, absorbance);
+        SetTexts(
+            axes, ExerciseCatalogue::tr("Beer’s Law - Random Error"), concentration, absorbance);
         SetAxes(axes, kBeerAxes);
         break;
     case 25:
-        SetTexts(axes, QStringLiteral("Beer’s Law - Systematic Error"), concentration, absorbance);
+        SetTexts(axes, ExerciseCatalogue::tr("Beer’s Law - Systematic Error"), concentration,
+            absorbance);
         SetAxes(axes, kBeerAxes);
         break;
     case 26:
-        SetTexts(axes, QStringLiteral("Beer’s Law - Random and Systematic Error"), concentration,
-            absorbance);
+        SetTexts(axes, ExerciseCatalogue::tr("Beer’s Law - Random and Systematic Error"),
+            concentration, absorbance);
         SetAxes(axes, kBeerAxes);
         break;
     case 27:
     case 28:
-        SetTexts(axes, QStringLiteral("Newton’s Law"), QStringLiteral("Acceleration (m/s²)"),
-            QStringLiteral("Force (N)"));
+        SetTexts(axes, ExerciseCatalogue::tr("Newton’s Law"),
+            ExerciseCatalogue::tr("Acceleration (m/s²)"), ExerciseCatalogue::tr("Force (N)"));
         SetAxes(axes, kNewtonAxes);
         break;
     case 29:
     case 30:
-        SetTexts(axes, QStringLiteral("Effect of Altitude"), QStringLiteral("Height (km)"),
-            QStringLiteral("Temperature (°C)"));
+        SetTexts(axes, ExerciseCatalogue::tr("Effect of Altitude"),
+            ExerciseCatalogue::tr("Height (km)"), ExerciseCatalogue::tr("Temperature (°C)"));
         SetAxes(axes, kAltitudeAxes);
         break;
     case 1:

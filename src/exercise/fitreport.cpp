@@ -4,6 +4,8 @@
 #include "exercise/qualitydata.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The context of this file's texts for translation.
+struct FitReportText
+{
+    Q_DECLARE_TR_FUNCTIONS(FitReportText)
+};
 
 // Plain decimals serve from this many decimals down to this many zeros
 // before the point; past them a power of ten is clearer.
@@ -158,7 +166,8 @@ FitReport ReportFit(
         return report;
     const std::optional<CLinearFit> fit = FitLine(Positions(points), model);
     if (!fit) {
-        report.reason = u"There is no line: the values are too large to be fitted."_s;
+        report.reason
+            = FitReportText::tr("There is no line: the values are too large to be fitted.");
         return report;
     }
     report.bFitted = true;
@@ -167,10 +176,11 @@ FitReport ReportFit(
 
     const QString upHeading = SheetHeading(up).isEmpty() ? u"y"_s : SheetHeading(up);
     QStringList lines;
-    lines << u"%1 against %2: %3 points"_s.arg(upHeading,
-        acrossHeading.isEmpty() ? u"x"_s : acrossHeading, QString::number(fit->m_nPoints));
-    lines << (bIntercept ? u"Least-squares line y = a + b·x"_s
-                         : u"Least-squares line through the origin, y = b·x"_s);
+    lines << FitReportText::tr("%1 against %2: %3 points")
+                 .arg(upHeading, acrossHeading.isEmpty() ? u"x"_s : acrossHeading,
+                     QString::number(fit->m_nPoints));
+    lines << (bIntercept ? FitReportText::tr("Least-squares line y = a + b·x")
+                         : FitReportText::tr("Least-squares line through the origin, y = b·x"));
     const std::optional<QString> slope
         = ValueWithUncertainty(fit->m_slope, fit->m_slopeUncertainty, report.slopeUnit);
     if (slope) {
@@ -193,17 +203,19 @@ FitReport ReportFit(
             report.residualSd = WithUnit(u"0"_s, report.interceptUnit);
         }
     }
-    lines << u"Slope b = "_s + report.slope;
+    lines << FitReportText::tr("Slope b = %1").arg(report.slope);
     if (bIntercept)
-        lines << u"Intercept a = "_s + report.intercept;
+        lines << FitReportText::tr("Intercept a = %1").arg(report.intercept);
     if (!report.rSquared.isEmpty()) {
         lines << u"r² = "_s + report.rSquared;
-        lines << u"Residual standard deviation s = "_s + report.residualSd;
+        lines << FitReportText::tr("Residual standard deviation s = %1").arg(report.residualSd);
         if (fit->m_residualSd == 0.0)
-            lines << u"The points lie exactly on the line: the uncertainties are zero."_s;
+            lines << FitReportText::tr(
+                "The points lie exactly on the line: the uncertainties are zero.");
     } else {
-        lines << u"Two points and a line through both: no uncertainty can be estimated. "
-                 u"Three points or more give one."_s;
+        lines << FitReportText::tr(
+            "Two points and a line through both: no uncertainty can be estimated. "
+            "Three points or more give one.");
     }
     report.text = lines.join(u'\n') + u'\n';
     return report;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/measurementfile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -9,6 +10,16 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The context of this file's texts for translation.
+struct MeasurementFile
+{
+    Q_DECLARE_TR_FUNCTIONS(MeasurementFile)
+};
+
+} // namespace
 using measurementtext::ChooseSeparator;
 using measurementtext::IsNumber;
 using measurementtext::LineReader;
@@ -75,7 +86,7 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
         return !anyCell();
     });
     if (sample.empty()) {
-        table.reason = u"It holds no values: every line is empty."_s;
+        table.reason = MeasurementFile::tr("It holds no values: every line is empty.");
         return table;
     }
 
@@ -158,7 +169,7 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
             if (!progress(double(std::min(lastReport, text.size())) / double(text.size()))) {
                 MeasurementTable cancelled;
                 cancelled.bCancelled = true;
-                cancelled.reason = u"Reading was cancelled."_s;
+                cancelled.reason = MeasurementFile::tr("Reading was cancelled.");
                 return cancelled;
             }
         }
@@ -192,8 +203,8 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
 
     if (table.NumericColumns().empty()) {
         MeasurementTable refused;
-        refused.reason = table.nRows == 0 ? u"It holds a heading but no values."_s
-                                          : u"It holds no column of numbers."_s;
+        refused.reason = table.nRows == 0 ? MeasurementFile::tr("It holds a heading but no values.")
+                                          : MeasurementFile::tr("It holds no column of numbers.");
         return refused;
     }
 
@@ -221,11 +232,11 @@ bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason
     text->clear();
     reason->clear();
     if (bytes.size() > kMaxMeasurementBytes) {
-        *reason = u"The file is larger than 50 MB."_s;
+        *reason = MeasurementFile::tr("The file is larger than 50 MB.");
         return false;
     }
     if (bytes.isEmpty()) {
-        *reason = u"The file is empty."_s;
+        *reason = MeasurementFile::tr("The file is empty.");
         return false;
     }
 
@@ -236,8 +247,9 @@ bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason
         *text = decoder.decode(bytes.sliced(2));
     } else {
         if (bytes.contains('\0')) {
-            *reason = u"The file is not text: it holds zero bytes, as pictures and "
-                      u"programs do. (Text in UTF-16 needs a byte order mark.)"_s;
+            *reason
+                = MeasurementFile::tr("The file is not text: it holds zero bytes, as pictures and "
+                                      "programs do. (Text in UTF-16 needs a byte order mark.)");
             return false;
         }
         const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
@@ -255,8 +267,9 @@ bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason
     });
     if (bControl) {
         text->clear();
-        *reason = u"The file is not text: it holds control characters, as pictures and "
-                  u"programs do."_s;
+        *reason = MeasurementFile::tr(
+            "The file is not text: it holds control characters, as pictures and "
+            "programs do.");
         return false;
     }
     return true;
@@ -277,24 +290,25 @@ QString CellProblemText(const CellProblem &problem, const MeasurementTable &tabl
     if (problem.nColumn >= 1 && std::size_t(problem.nColumn) <= table.columns.size())
         column = table.columns[std::size_t(problem.nColumn - 1)].heading;
     if (column.isEmpty())
-        column = u"column %1"_s.arg(problem.nColumn);
-    const QString where = u"Row %1, %2"_s.arg(problem.nRow).arg(column);
+        column = MeasurementFile::tr("column %1").arg(problem.nColumn);
+    const QString where = MeasurementFile::tr("Row %1, %2").arg(problem.nRow).arg(column);
     switch (problem.fault) {
     case CellFault::None:
         break;
     case CellFault::NotANumber: {
-        QString text = u"%1: “%2” is not a number."_s.arg(where, problem.text);
+        QString text = MeasurementFile::tr("%1: “%2” is not a number.").arg(where, problem.text);
         if (!table.bDecimalComma && IsNumber(problem.text, true))
-            text += u" Write a decimal point, not a comma."_s;
+            text += MeasurementFile::tr(" Write a decimal point, not a comma.");
         return text;
     }
     case CellFault::NotFinite:
-        return u"%1: “%2” is not a finite number, so it cannot be plotted."_s.arg(
-            where, problem.text);
+        return MeasurementFile::tr("%1: “%2” is not a finite number, so it cannot be plotted.")
+            .arg(where, problem.text);
     case CellFault::TooLarge:
-        return u"%1: “%2” is too large a number to be plotted."_s.arg(where, problem.text);
+        return MeasurementFile::tr("%1: “%2” is too large a number to be plotted.")
+            .arg(where, problem.text);
     case CellFault::Missing:
-        return u"%1: the cell is empty."_s.arg(where);
+        return MeasurementFile::tr("%1: the cell is empty.").arg(where);
     }
     return where;
 }

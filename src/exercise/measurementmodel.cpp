@@ -105,14 +105,14 @@ QVariant CMeasurementModel::headerData(int section, Qt::Orientation orientation,
     switch (role) {
     case Qt::DisplayRole: {
         const QString heading = m_sheet.Heading(section);
-        return heading.isEmpty() ? u"Column %1"_s.arg(section + 1) : heading;
+        return heading.isEmpty() ? tr("Column %1").arg(section + 1) : heading;
     }
     case Qt::EditRole:
         return m_sheet.Heading(section);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        return section == m_sheet.AcrossColumn() ? u"Goes across the graph"_s
-                                                 : u"Goes up the graph"_s;
+        return section == m_sheet.AcrossColumn() ? tr("Goes across the graph")
+                                                 : tr("Goes up the graph");
     default:
         return {};
     }

@@ -3,11 +3,22 @@
 
 #include "exercise/measurementsheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The context of this file's texts for translation.
+struct MeasurementSave
+{
+    Q_DECLARE_TR_FUNCTIONS(MeasurementSave)
+};
+
+} // namespace
 using measurementtext::IsNumber;
 
 namespace {
@@ -56,7 +67,7 @@ QString ColumnHeading(const CMeasurementSheet &sheet, int nColumn)
 {
     SheetColumn column = sheet.Column(nColumn);
     if (column.quantity.isEmpty())
-        column.quantity = u"Column %1"_s.arg(nColumn + 1);
+        column.quantity = MeasurementSave::tr("Column %1").arg(nColumn + 1);
     return SheetHeading(column);
 }
 
@@ -102,13 +113,15 @@ bool SaveMeasurementSheet(const CMeasurementSheet &sheet, const QString &path, Q
     const QFileInfo folder(info.absolutePath());
     QString reason;
     if (path.isEmpty()) {
-        reason = u"no file name was given"_s;
+        reason = MeasurementSave::tr("no file name was given");
     } else if (info.isDir()) {
-        reason = u"that is a folder"_s;
+        reason = MeasurementSave::tr("that is a folder");
     } else if (!folder.exists()) {
-        reason = u"the folder %1 does not exist"_s.arg(QDir::toNativeSeparators(folder.filePath()));
+        reason = MeasurementSave::tr("the folder %1 does not exist")
+                     .arg(QDir::toNativeSeparators(folder.filePath()));
     } else if (!folder.isDir()) {
-        reason = u"%1 is a file, not a folder"_s.arg(QDir::toNativeSeparators(folder.filePath()));
+        reason = MeasurementSave::tr("%1 is a file, not a folder")
+                     .arg(QDir::toNativeSeparators(folder.filePath()));
     } else {
         // Unbuffered, so that a full disk fails the write itself; the file
         // replaces the old one only when every byte was written.
@@ -128,7 +141,7 @@ bool SaveMeasurementSheet(const CMeasurementSheet &sheet, const QString &path, Q
             if (nWritten != bytes.size() || file.error() != QFileDevice::NoError) {
                 reason = file.error() != QFileDevice::NoError
                     ? file.errorString()
-                    : u"not every byte could be written (the disk may be full)"_s;
+                    : MeasurementSave::tr("not every byte could be written (the disk may be full)");
                 file.cancelWriting();
             } else if (!file.commit()) {
                 reason = file.errorString();
@@ -137,8 +150,9 @@ bool SaveMeasurementSheet(const CMeasurementSheet &sheet, const QString &path, Q
     }
     if (reason.isEmpty())
         return true;
-    *message = u"Plotwise could not save the data in %1: %2. A file that was there is as it was "
-               u"before; the data are still here to save elsewhere."_s.arg(
-                   QDir::toNativeSeparators(path), reason);
+    *message = MeasurementSave::tr(
+        "Plotwise could not save the data in %1: %2. A file that was there is as it was "
+        "before; the data are still here to save elsewhere.")
+                   .arg(QDir::toNativeSeparators(path), reason);
     return false;
 }

@@ -2,12 +2,24 @@
 #include "exercise/measurementsheet.h"
 #include "exercise/cellformat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The context of this file's texts for translation.
+struct MeasurementSheet
+{
+    Q_DECLARE_TR_FUNCTIONS(MeasurementSheet)
+};
+
+} // namespace
 using measurementtext::ChooseSeparator;
 using measurementtext::IsNumber;
 using measurementtext::LineReader;
@@ -342,24 +354,29 @@ qsizetype CMeasurementSheet::UsablePointCount() const
 QString NoLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
     const QString &firstAcrossText, FitModel model)
 {
-    const QString across = acrossHeading.isEmpty() ? u"value across"_s : acrossHeading;
+    const QString across
+        = acrossHeading.isEmpty() ? MeasurementSheet::tr("value across") : acrossHeading;
     if (points.Size() < 2) {
-        const QString have = points.Size() == 0 ? u"there is none yet"_s : u"there is one"_s;
-        return u"There is no line: a line needs at least two points, rows with a number in both "
-               u"columns, and "_s
-            + have + u'.';
+        const QString have = points.Size() == 0 ? MeasurementSheet::tr("there is none yet")
+                                                : MeasurementSheet::tr("there is one");
+        return MeasurementSheet::tr("There is no line: a line needs at least two points, rows "
+                                    "with a number in both columns, and %1.")
+            .arg(have);
     }
     const double x0 = points.x.front();
     const bool bAllSame
         = std::all_of(points.x.begin(), points.x.end(), [x0](double x) { return x == x0; });
     if (model == FitModel::WithIntercept && bAllSame) {
-        return u"There is no line: every point has the same %1, %2, so the points stand in an "
-               u"upright column and no line of any slope fits them better than another."_s.arg(
-                   across, firstAcrossText);
+        return MeasurementSheet::tr(
+            "There is no line: every point has the same %1, %2, so the points stand in an "
+            "upright column and no line of any slope fits them better than another.")
+            .arg(across, firstAcrossText);
     }
     if (model == FitModel::ThroughOrigin && bAllSame && x0 == 0.0) {
-        return u"There is no line through the origin: every point has %1 zero, where every such "
-               u"line passes."_s.arg(across);
+        return MeasurementSheet::tr(
+            "There is no line through the origin: every point has %1 zero, where every such "
+            "line passes.")
+            .arg(across);
     }
     // The fit refuses only what is said above, and sums too large for a
     // double.
@@ -368,7 +385,7 @@ QString NoLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
     for (std::size_t i = 0; i < points.x.size(); ++i)
         fitted.emplace_back(points.x[i], points.y[i]);
     if (!FitLine(fitted, model))
-        return u"There is no line: the values are too large to be fitted."_s;
+        return MeasurementSheet::tr("There is no line: the values are too large to be fitted.");
     return QString();
 }
 
@@ -452,7 +469,7 @@ bool CMeasurementSheet::LoadFile(
         second = [&progress](double fraction) { return progress(0.5 + 0.5 * fraction); };
     }
     const MeasurementTable table = ReadMeasurementText(text, first);
-    const QString cancelled = u"Reading was cancelled."_s;
+    const QString cancelled = MeasurementSheet::tr("Reading was cancelled.");
     if (!table.bRead) {
         *reason = table.reason;
         return false;

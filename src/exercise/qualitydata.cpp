@@ -6,6 +6,7 @@
 #include "exercise/dataset.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,12 @@
 #include <numbers>
 
 namespace {
+
+// The context of this file's texts for translation.
+struct QualityData
+{
+    Q_DECLARE_TR_FUNCTIONS(QualityData)
+};
 
 // Data that keep missing what their screen must show are drawn again, up to
 // this many times; a scripted generator that never hits ends with its last
@@ -168,7 +175,7 @@ void AppendResidualTable(const CDataSet &data, QString &strText)
     const QList<QPointF> &points = data.m_savedPoints.points;
     const std::vector<double> residuals = Residuals(points, *data.m_fit);
     AppendLine(strText, QString());
-    AppendLine(strText, QStringLiteral("Load (N)\tExtension (mm)\tLine (mm)\tResidual (mm)"));
+    AppendLine(strText, QualityData::tr("Load (N)\tExtension (mm)\tLine (mm)\tResidual (mm)"));
     double sum = 0.0;
     for (int i = 0; i < points.size(); ++i) {
         AppendLine(strText,
@@ -180,8 +187,8 @@ void AppendResidualTable(const CDataSet &data, QString &strText)
     }
     AppendLine(strText, QString());
     AppendLine(strText,
-        QStringLiteral("Least-squares line: extension = %1 mm + %2 mm/N × load. The residuals add "
-                       "up to %3 mm: above and below the line they balance exactly.")
+        QualityData::tr("Least-squares line: extension = %1 mm + %2 mm/N × load. The residuals add "
+                        "up to %3 mm: above and below the line they balance exactly.")
             .arg(DecimalText(data.m_fit->m_intercept, 2), DecimalText(data.m_fit->m_slope, 3),
                 DecimalText(sum, 2)));
 }
@@ -216,8 +223,8 @@ void AppendUncertaintyExample(const CDataSet &data, QString &strText)
     const CLinearFit &fit = *data.m_fit;
     AppendLine(strText, QString());
     AppendLine(strText,
-        QStringLiteral("For these points: slope b = %1 m/s², residual standard deviation s = %2 "
-                       "m/s, Σ(x - x̄)² = %3 s², so u(b) = %4 m/s².")
+        QualityData::tr("For these points: slope b = %1 m/s², residual standard deviation s = %2 "
+                        "m/s, Σ(x - x̄)² = %3 s², so u(b) = %4 m/s².")
             .arg(DecimalText(fit.m_slope, 4), DecimalText(fit.m_residualSd, 4),
                 DecimalText(SumOfSquaredDeviations(data.m_points.points, fit.m_xMean), 1),
                 DecimalText(fit.m_slopeUncertainty, 4)));
@@ -225,14 +232,14 @@ void AppendUncertaintyExample(const CDataSet &data, QString &strText)
         const double steep = SlopeOf(data.m_savedLine);
         const double shallow = SlopeOf(data.m_secondSavedLine);
         AppendLine(strText,
-            QStringLiteral("By hand: steepest slope %1 m/s², shallowest %2 m/s², half the "
-                           "difference %3 m/s².")
+            QualityData::tr("By hand: steepest slope %1 m/s², shallowest %2 m/s², half the "
+                            "difference %3 m/s².")
                 .arg(DecimalText(steep, 4), DecimalText(shallow, 4),
                     DecimalText(std::fabs(steep - shallow) / 2, 4)));
     }
     if (const auto rounded = RoundedSlope(fit.m_slope, fit.m_slopeUncertainty))
         AppendLine(strText,
-            QStringLiteral("Reported: acceleration = (%1 ± %2) m/s².")
+            QualityData::tr("Reported: acceleration = (%1 ± %2) m/s².")
                 .arg(rounded->first, rounded->second));
 }
 
@@ -242,15 +249,15 @@ void AppendFallExample(const CDataSet &data, QString &strText)
 {
     const CLinearFit &fit = *data.m_fit;
     AppendLine(strText, QString());
-    AppendLine(strText, QStringLiteral("t² (s²)\tDistance (m)"));
+    AppendLine(strText, QualityData::tr("t² (s²)\tDistance (m)"));
     for (int i = 0; i < data.m_points.points.size(); ++i)
         AppendLine(strText,
             DecimalText(data.m_points.points[i].x(), 2) + u'\t'
                 + DecimalText(data.m_points.points[i].y(), 3));
     AppendLine(strText, QString());
     AppendLine(strText,
-        QStringLiteral("Slope of the line through the origin: b = %1 m/s² (u(b) = %2 m/s²), so "
-                       "g = 2b = %3 m/s².")
+        QualityData::tr("Slope of the line through the origin: b = %1 m/s² (u(b) = %2 m/s²), so "
+                        "g = 2b = %3 m/s².")
             .arg(DecimalText(fit.m_slope, 3), DecimalText(fit.m_slopeUncertainty, 3),
                 DecimalText(2 * fit.m_slope, 2)));
 }
@@ -387,11 +394,11 @@ void GenerateQualityData(CDataSet &data, QString &strText)
         if (data.m_nScreen == kSlopeScreen && data.m_fit) {
             AppendLine(strText, QString());
             strText += PointsTable(
-                data.m_points.points, QStringLiteral("\r\nTime (s)\tSpeed (m/s)"), 0, 2);
+                data.m_points.points, QualityData::tr("\r\nTime (s)\tSpeed (m/s)"), 0, 2);
             AppendLine(strText, QString());
             AppendLine(strText,
-                QStringLiteral("The yellow least-squares line runs from (%1 s, %2 m/s) to "
-                               "(%3 s, %4 m/s). The residual standard deviation is %5 m/s.")
+                QualityData::tr("The yellow least-squares line runs from (%1 s, %2 m/s) to "
+                                "(%3 s, %4 m/s). The residual standard deviation is %5 m/s.")
                     .arg(DecimalText(data.m_correctLine.x1(), 0),
                         DecimalText(data.m_correctLine.y1(), 3),
                         DecimalText(data.m_correctLine.x2(), 0),
@@ -408,9 +415,10 @@ void GenerateQualityData(CDataSet &data, QString &strText)
         GenerateCurve(data, CurveKind(std::max(0, data.m_nPattern)));
         AppendLine(strText, QString());
         strText += data.m_nPattern == int(CurveKind::Decay)
-            ? PointsTable(
-                data.m_points.points, QStringLiteral("\r\nTime (min)\tCount rate (counts/s)"), 0, 1)
-            : PointsTable(data.m_points.points, QStringLiteral("\r\nTime (s)\tDistance (m)"), 1, 3);
+            ? PointsTable(data.m_points.points,
+                QualityData::tr("\r\nTime (min)\tCount rate (counts/s)"), 0, 1)
+            : PointsTable(
+                data.m_points.points, QualityData::tr("\r\nTime (s)\tDistance (m)"), 1, 3);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "exercise/qualitydata.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -16,13 +17,13 @@ namespace {
 constexpr QColor kBannerBlack = QColor(0, 0, 0);
 
 // clang-format off
-constexpr QualityAxes kSpringAxes     { u"Stretching a Spring", u"Load (N)", u"Extension (mm)", 11, 5, u"%2.0f", u"%2.0f", 0, 11, 0, 50 };
-constexpr QualityAxes kSpringResidual { u"Residuals of the Spring", u"Load (N)", u"Residual (mm)", 11, 8, u"%2.0f", u"%2.0f", 0, 11, -4, 8 };
-constexpr QualityAxes kRodResidual    { u"Residual Plot", u"Temperature (°C)", u"Residual (mm)", 10, 8, u"%3.0f", u"%2.0f", 0, 100, -4, 8 };
-constexpr QualityAxes kTrolleyAxes    { u"Speed of a Trolley", u"Time (s)", u"Speed (m/s)", 11, 10, u"%2.0f", u"%2.0f", 0, 11, 0, 20 };
-constexpr QualityAxes kFallAxes       { u"Falling Ball, Made Straight", u"Time squared (s²)", u"Distance (m)", 11, 10, u"%3.1f", u"%3.1f", 0, 1.1, 0, 5 };
-constexpr QualityAxes kSquareAxes     { u"Falling on Another World", u"Time (s)", u"Distance (m)", 11, 5, u"%3.1f", u"%2.0f", 0, 2.2, 0, 25 };
-constexpr QualityAxes kDecayAxes      { u"Decay of a Sample", u"Time (min)", u"Count rate (counts/s)", 11, 10, u"%2.0f", u"%4.0f", 0, 11, 0, 1000 };
+constexpr QualityAxes kSpringAxes     { QT_TRANSLATE_NOOP("QualityScreens", "Stretching a Spring"), QT_TRANSLATE_NOOP("QualityScreens", "Load (N)"), QT_TRANSLATE_NOOP("QualityScreens", "Extension (mm)"), 11, 5, u"%2.0f", u"%2.0f", 0, 11, 0, 50 };
+constexpr QualityAxes kSpringResidual { QT_TRANSLATE_NOOP("QualityScreens", "Residuals of the Spring"), QT_TRANSLATE_NOOP("QualityScreens", "Load (N)"), QT_TRANSLATE_NOOP("QualityScreens", "Residual (mm)"), 11, 8, u"%2.0f", u"%2.0f", 0, 11, -4, 8 };
+constexpr QualityAxes kRodResidual    { QT_TRANSLATE_NOOP("QualityScreens", "Residual Plot"), QT_TRANSLATE_NOOP("QualityScreens", "Temperature (°C)"), QT_TRANSLATE_NOOP("QualityScreens", "Residual (mm)"), 10, 8, u"%3.0f", u"%2.0f", 0, 100, -4, 8 };
+constexpr QualityAxes kTrolleyAxes    { QT_TRANSLATE_NOOP("QualityScreens", "Speed of a Trolley"), QT_TRANSLATE_NOOP("QualityScreens", "Time (s)"), QT_TRANSLATE_NOOP("QualityScreens", "Speed (m/s)"), 11, 10, u"%2.0f", u"%2.0f", 0, 11, 0, 20 };
+constexpr QualityAxes kFallAxes       { QT_TRANSLATE_NOOP("QualityScreens", "Falling Ball, Made Straight"), QT_TRANSLATE_NOOP("QualityScreens", "Time squared (s²)"), QT_TRANSLATE_NOOP("QualityScreens", "Distance (m)"), 11, 10, u"%3.1f", u"%3.1f", 0, 1.1, 0, 5 };
+constexpr QualityAxes kSquareAxes     { QT_TRANSLATE_NOOP("QualityScreens", "Falling on Another World"), QT_TRANSLATE_NOOP("QualityScreens", "Time (s)"), QT_TRANSLATE_NOOP("QualityScreens", "Distance (m)"), 11, 5, u"%3.1f", u"%2.0f", 0, 2.2, 0, 25 };
+constexpr QualityAxes kDecayAxes      { QT_TRANSLATE_NOOP("QualityScreens", "Decay of a Sample"), QT_TRANSLATE_NOOP("QualityScreens", "Time (min)"), QT_TRANSLATE_NOOP("QualityScreens", "Count rate (counts/s)"), 11, 10, u"%2.0f", u"%4.0f", 0, 11, 0, 1000 };
 // clang-format on
 
 // clang-format off
@@ -42,9 +43,9 @@ constexpr QualityScreenSettings kQualityScreens[] = {
 
 void SetAxes(CGraphAxes &axes, const QualityAxes &row)
 {
-    axes.SetTitle(QString::fromUtf16(row.title));
-    axes.SetXLabel(QString::fromUtf16(row.xLabel));
-    axes.SetYLabel(QString::fromUtf16(row.yLabel));
+    axes.SetTitle(QCoreApplication::translate("QualityScreens", row.title));
+    axes.SetXLabel(QCoreApplication::translate("QualityScreens", row.xLabel));
+    axes.SetYLabel(QCoreApplication::translate("QualityScreens", row.yLabel));
     axes.m_xDivisions = row.xDivisions;
     axes.m_yDivisions = row.yDivisions;
     axes.m_xSubdivisions = 4;

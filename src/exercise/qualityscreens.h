@@ -6,12 +6,13 @@
 // ConfigureQualityGraph and SetUpQualityExercise (qualitydata.h) apply them;
 // the data themselves are made in qualitydata.cpp.
 
-// A graph's titles, divisions, formats and ranges.
+// A graph's titles (as written in the source, translated where they are
+// shown), divisions, formats and ranges.
 struct QualityAxes
 {
-    const char16_t *title;
-    const char16_t *xLabel;
-    const char16_t *yLabel;
+    const char *title;
+    const char *xLabel;
+    const char *yLabel;
     int xDivisions;
     int yDivisions;
     const char16_t *xFormat;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "exercise/screendata.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 
@@ -140,8 +142,8 @@ constexpr ScreenDataSettings kScreens[] = {
     KeptPoints(7),
     { .nScreen = 8,
         .nExponent = -3,
-        .xQuantity = u"Time",
-        .xUnit = u"min",
+        .xQuantity = QT_TRANSLATE_NOOP("ScreenData", "Time"),
+        .xUnit = QT_TRANSLATE_NOOP("ScreenData", "min"),
         .correctLine = { 4, 0, 1440, 0 },
         .points = PointSource::KineticsTable },
     ScalingExercise(9, -4, { 5, 0, 115, 0 }, 15),

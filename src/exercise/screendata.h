@@ -59,8 +59,8 @@ struct ScreenDataSettings
     // The power of ten of the x values, 0 for none (the exponents stay as
     // they are); with a quantity, the x axis is labelled by it and its unit.
     int nExponent = 0;
-    const char16_t *xQuantity = nullptr;
-    const char16_t *xUnit = nullptr;
+    const char *xQuantity = nullptr; // as written, translated where shown
+    const char *xUnit = nullptr;
     bool bRandomX = false;
     // Random x values far enough apart to round to rows of their own in a
     // data table of whole units.

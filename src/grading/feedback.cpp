@@ -6,10 +6,18 @@
 #include "platform/format.h"
 #include "platform/strtod.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The context of the grading messages' translations.
+struct Feedback
+{
+    Q_DECLARE_TR_FUNCTIONS(Feedback)
+};
 
 // A text that would be a number with a decimal point in place of its comma
 // ("3,0", as many countries write it) gets a paragraph that says how to write
@@ -25,8 +33,8 @@ QString DecimalCommaHint(const QString &strBoxText)
     platform::StrToD(strPointed, &end, &bOverflow);
     if (end != strPointed.size() || bOverflow)
         return QString();
-    return QStringLiteral("Write a decimal point, not a comma: type ") + strPointed
-        + QStringLiteral(" for ") + strBoxText.trimmed() + QStringLiteral(".\n\n");
+    return Feedback::tr("Write a decimal point, not a comma: type %1 for %2.\n\n")
+        .arg(strPointed, strBoxText.trimmed());
 }
 
 // Where the box with index nIndex sits: the boxes count from the one in the
@@ -34,20 +42,23 @@ QString DecimalCommaHint(const QString &strBoxText)
 // right on the horizontal one.
 QString NotANumberText(bool bVertical, const QString &strBoxText, int nIndex)
 {
-    const QString strAxis = bVertical ? QStringLiteral("vertical") : QStringLiteral("horizontal");
+    const QString strAxis = bVertical ? Feedback::tr("vertical") : Feedback::tr("horizontal");
     QString strWhere;
     if (nIndex == 0) {
-        strWhere = QStringLiteral("in the lower left corner of the graph");
+        strWhere = Feedback::tr("in the lower left corner of the graph");
+    } else if (bVertical) {
+        strWhere = nIndex == 1
+            ? Feedback::tr("1 place above the lower left corner of the graph")
+            : Feedback::tr("%1 places above the lower left corner of the graph").arg(nIndex);
     } else {
-        strWhere = platform::Format(QStringLiteral("%d "), nIndex)
-            + (nIndex == 1 ? QStringLiteral("place ") : QStringLiteral("places "))
-            + (bVertical ? QStringLiteral("above") : QStringLiteral("to the right of"))
-            + QStringLiteral(" the lower left corner of the graph");
+        strWhere = nIndex == 1
+            ? Feedback::tr("1 place to the right of the lower left corner of the graph")
+            : Feedback::tr("%1 places to the right of the lower left corner of the graph")
+                  .arg(nIndex);
     }
-    return QStringLiteral("The text \"") + strBoxText + QStringLiteral("\" you entered in the ")
-        + strAxis + QStringLiteral(" axis box ") + strWhere
-        + QStringLiteral(" does not represent a number.\n\n") + DecimalCommaHint(strBoxText)
-        + QStringLiteral("Delete this text and type in a valid number.");
+    return Feedback::tr("The text \"%1\" you entered in the %2 axis box %3 does not represent a "
+                        "number.\n\n%4Delete this text and type in a valid number.")
+        .arg(strBoxText, strAxis, strWhere, DecimalCommaHint(strBoxText));
 }
 
 // " × 10⁻⁴" for the power -4: the way the screens write a power of ten.
@@ -74,8 +85,8 @@ std::optional<double> LineHeightAt(const QLineF &line, double x)
 QString RevealedLineName(int nScreen)
 {
     if (Screen(nScreen).nLesson == 4)
-        return QStringLiteral("the least-squares line of the points you were asked to fit");
-    return QStringLiteral("the best fit line of these points");
+        return Feedback::tr("the least-squares line of the points you were asked to fit");
+    return Feedback::tr("the best fit line of these points");
 }
 
 // The last exercise of a lesson is followed by the lesson's end, or by an
@@ -84,10 +95,10 @@ QString LessonDoneText(int nScreen)
 {
     const ScreenFacts &facts = Screen(nScreen);
     if (IsScreen(facts.nNext) && Screen(facts.nNext).kind != ScreenKind::LessonEnd)
-        return QStringLiteral("Correct! You have successfully completed the last exercise of this "
-                              "lesson.\n\nOne more example follows before the end of the lesson.");
-    return QStringLiteral("Correct! You have successfully completed this exercise.\n\nYou have "
-                          "finished this lesson. Get ready for the next lesson.");
+        return Feedback::tr("Correct! You have successfully completed the last exercise of this "
+                            "lesson.\n\nOne more example follows before the end of the lesson.");
+    return Feedback::tr("Correct! You have successfully completed this exercise.\n\nYou have "
+                        "finished this lesson. Get ready for the next lesson.");
 }
 
 // A value named in a sentence: as typed, with the axis's power of ten.
@@ -109,12 +120,10 @@ QString RangeFigure(double value, const std::optional<int> &power)
 QString EndsAtFault(bool bTooLarge, const AxisRangeFacts &f)
 {
     const QString letter = f.bHorizontal ? QStringLiteral("x") : QStringLiteral("y");
-    const QString lowBox = f.bHorizontal ? QStringLiteral("leftmost") : QStringLiteral("bottom");
-    const QString highBox = f.bHorizontal ? QStringLiteral("rightmost") : QStringLiteral("top");
-    const QString below
-        = f.bHorizontal ? QStringLiteral("to the left of") : QStringLiteral("below");
-    const QString above
-        = f.bHorizontal ? QStringLiteral("to the right of") : QStringLiteral("above");
+    const QString lowBox = f.bHorizontal ? Feedback::tr("leftmost") : Feedback::tr("bottom");
+    const QString highBox = f.bHorizontal ? Feedback::tr("rightmost") : Feedback::tr("top");
+    const QString below = f.bHorizontal ? Feedback::tr("to the left of") : Feedback::tr("below");
+    const QString above = f.bHorizontal ? Feedback::tr("to the right of") : Feedback::tr("above");
     const QString lo = NamedFigure(f.dataLo, f.power);
     const QString hi = NamedFigure(f.dataHi, f.power);
     const QString first = NamedFigure(f.first, f.power);
@@ -122,32 +131,28 @@ QString EndsAtFault(bool bTooLarge, const AxisRangeFacts &f)
     QString text;
     if (!bTooLarge) {
         if (f.dataLo < f.first) {
-            text += QStringLiteral(" The smallest ") + letter + QStringLiteral(" value, ") + lo
-                + QStringLiteral(", lies ") + below + QStringLiteral(" your ") + lowBox
-                + QStringLiteral(" box, ") + first + QStringLiteral(".");
+            text += Feedback::tr(" The smallest %1 value, %2, lies %3 your %4 box, %5.")
+                        .arg(letter, lo, below, lowBox, first);
         }
         if (f.dataHi > f.last) {
-            text += QStringLiteral(" The largest ") + letter + QStringLiteral(" value, ") + hi
-                + QStringLiteral(", lies ") + above + QStringLiteral(" your ") + highBox
-                + QStringLiteral(" box, ") + last + QStringLiteral(".");
+            text += Feedback::tr(" The largest %1 value, %2, lies %3 your %4 box, %5.")
+                        .arg(letter, hi, above, highBox, last);
         }
         return text;
     }
     const double half = 0.5 * std::fabs(f.dataHi - f.dataLo);
     const QString halfText = NamedFigure(half, f.power);
-    const QString rule = QStringLiteral(", more than half the span of the ") + letter
-        + QStringLiteral(" values (") + halfText + QStringLiteral(").");
     if (std::fabs(f.first - f.dataLo) > half) {
-        text += QStringLiteral(" Your ") + lowBox + QStringLiteral(" box, ") + first
-            + QStringLiteral(", lies ") + NamedFigure(std::fabs(f.dataLo - f.first), f.power)
-            + QStringLiteral(" ") + (f.first <= f.dataLo ? below : above)
-            + QStringLiteral(" the smallest ") + letter + QStringLiteral(" value, ") + lo + rule;
+        text += Feedback::tr(" Your %1 box, %2, lies %3 %4 the smallest %5 value, %6, more than "
+                             "half the span of the %5 values (%7).")
+                    .arg(lowBox, first, NamedFigure(std::fabs(f.dataLo - f.first), f.power),
+                        f.first <= f.dataLo ? below : above, letter, lo, halfText);
     }
     if (std::fabs(f.last - f.dataHi) > half) {
-        text += QStringLiteral(" Your ") + highBox + QStringLiteral(" box, ") + last
-            + QStringLiteral(", lies ") + NamedFigure(std::fabs(f.last - f.dataHi), f.power)
-            + QStringLiteral(" ") + (f.last >= f.dataHi ? above : below)
-            + QStringLiteral(" the largest ") + letter + QStringLiteral(" value, ") + hi + rule;
+        text += Feedback::tr(" Your %1 box, %2, lies %3 %4 the largest %5 value, %6, more than "
+                             "half the span of the %5 values (%7).")
+                    .arg(highBox, last, NamedFigure(std::fabs(f.last - f.dataHi), f.power),
+                        f.last >= f.dataHi ? above : below, letter, hi, halfText);
     }
     return text;
 }
@@ -157,40 +162,39 @@ QString RangeText(const QString &strAxis, const QString &strTail, const AxisRang
 {
     // The tail's first sentence states the rule; the ends at fault follow it.
     const qsizetype at = strTail.indexOf(QStringLiteral("\n\n"));
-    return QStringLiteral("The ") + strAxis + QStringLiteral(" axis range\n\n")
-        + RangeFigure(facts.last, facts.power) + QStringLiteral(" - ")
-        + RangeFigure(facts.first, facts.power) + QStringLiteral(" = ")
-        + RangeFigure(facts.last - facts.first, facts.power) + QStringLiteral("\n\n")
+    return Feedback::tr("The %1 axis range\n\n%2 - %3 = %4\n\n")
+               .arg(strAxis, RangeFigure(facts.last, facts.power),
+                   RangeFigure(facts.first, facts.power),
+                   RangeFigure(facts.last - facts.first, facts.power))
         + strTail.left(at) + strEnds + strTail.mid(at);
 }
 
 QString MissesDataTail(const QString &strAxis)
 {
-    return QStringLiteral("does not include all of the data points.\n\nTake another look at the "
-                          "data points and find a range that includes all of the data values. "
-                          "Delete the ")
-        + strAxis + QStringLiteral(" axis scaling values and type in a valid set.");
+    return Feedback::tr("does not include all of the data points.\n\nTake another look at the "
+                        "data points and find a range that includes all of the data values. "
+                        "Delete the %1 axis scaling values and type in a valid set.")
+        .arg(strAxis);
 }
 
 QString TooLargeTail(const QString &strAxis)
 {
-    return QStringLiteral("is too large for the given data points.\n\nTake another look at the "
-                          "data points and find a range that more closely matches these values. "
-                          "Delete the ")
-        + strAxis + QStringLiteral(" axis scaling values and type in a valid set.");
+    return Feedback::tr("is too large for the given data points.\n\nTake another look at the "
+                        "data points and find a range that more closely matches these values. "
+                        "Delete the %1 axis scaling values and type in a valid set.")
+        .arg(strAxis);
 }
 
-QString UnevenText(const QString &strAxis, const QList<double> &values, int nCount)
+// The intervals between the first nCount values, one decimal each.
+QString IntervalLines(const QList<double> &values, int nCount)
 {
-    QString text = QStringLiteral("The scaling of the ") + strAxis
-        + QStringLiteral(" axis is not uniform. The intervals are\n\n");
+    QString text;
     const int n = qMin(nCount, static_cast<int>(values.size()));
     for (int i = 0; i + 1 < n; ++i) {
         text += platform::Format(QStringLiteral("\t%.1f - %.1f = %.1f\n"), values[i + 1], values[i],
             values[i + 1] - values[i]);
     }
-    return text + QStringLiteral("\nDelete the ") + strAxis
-        + QStringLiteral(" axis scaling values and type in a valid set.");
+    return text;
 }
 
 } // namespace
@@ -201,21 +205,19 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
     // The exponents exercise's powers of ten come with RangeFeedbackText;
     // the screen names the line revealed after the last failed attempt and
     // what follows a lesson's last exercise.
-    const QString kVertical = QStringLiteral("vertical");
-    const QString kHorizontal = QStringLiteral("horizontal");
     switch (nCode) {
     case ResultCode::YNotNumber:
         return NotANumberText(true, strBoxText, nExtra);
     case ResultCode::XNotNumber:
         return NotANumberText(false, strBoxText, nExtra);
     case ResultCode::YReversed:
-        return QStringLiteral(
+        return Feedback::tr(
             "The vertical axis scaling values are reversed. The smallest value should be at the "
             "lower left corner of the graph, and the largest value should be at the upper left "
             "corner of the graph.\n\nDelete the vertical axis scaling values and type in a valid "
             "set.");
     case ResultCode::XReversed:
-        return QStringLiteral(
+        return Feedback::tr(
             "The horizontal axis scaling values are reversed. The smallest value should be at the "
             "lower left corner of the graph, and the largest value should be at the lower right "
             "corner of the graph.\n\nDelete the horizontal axis scaling values and type in a valid "
@@ -235,20 +237,20 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
         return RangeFeedbackText(nCode, facts);
     }
     case ResultCode::YUneven:
-        return UnevenText(kVertical, values, nExtra);
+        return UnevenFeedbackText(nCode, IntervalLines(values, nExtra));
     case ResultCode::XUneven:
-        return UnevenText(kHorizontal, values, nExtra);
+        return UnevenFeedbackText(nCode, IntervalLines(values, nExtra));
     case ResultCode::WrongSlope:
-        return QStringLiteral(
+        return Feedback::tr(
             "The slope of the line you fit through the data is not correct for the criteria "
             "given.\n\nChange the slope of the line using the handles at either end of the line.");
     case ResultCode::WrongLength:
-        return QStringLiteral(
+        return Feedback::tr(
             "The length of the line you fit through the data is too short. The slope is correct "
             "for the criteria given.\n\nChange the length of the line using the handles at either "
             "end of the line.");
     case ResultCode::WrongPosition:
-        return QStringLiteral(
+        return Feedback::tr(
             "The position of the line you fit through the data is not correct. The slope and the "
             "length are correct for the criteria given.\n\nChange the position of the line using "
             "the handle in the middle of the line to move the line without changing the slope or "
@@ -257,15 +259,14 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
     case ResultCode::RandomSystematic:
         return ErrorTypeText(nCode, QString());
     case ResultCode::AttemptsExceeded:
-        return QStringLiteral("You have exceeded the maximum number of failed attempts to complete "
-                              "this exercise. We have drawn ")
-            + RevealedLineName(nScreen)
-            + QStringLiteral(" for you. View this graph. It may be necessary to move this dialog "
-                             "box.\n\nClick the OK button to retry this exercise with slightly "
-                             "different data points.");
+        return Feedback::tr("You have exceeded the maximum number of failed attempts to complete "
+                            "this exercise. We have drawn %1 for you. View this graph. It may be "
+                            "necessary to move this dialog box.\n\nClick the OK button to retry "
+                            "this exercise with slightly different data points.")
+            .arg(RevealedLineName(nScreen));
     case ResultCode::CorrectNextExercise:
-        return QStringLiteral("Correct! You have successfully completed this exercise.\n\nGet "
-                              "ready for the next exercise in this lesson.");
+        return Feedback::tr("Correct! You have successfully completed this exercise.\n\nGet "
+                            "ready for the next exercise in this lesson.");
     case ResultCode::CorrectLessonDone:
         return LessonDoneText(nScreen);
     default:
@@ -289,18 +290,18 @@ QString ErrorTypeReason(const QList<QPointF> &points, const QLineF &expected)
     const int n = points.size();
     if (n == 0)
         return QString();
-    const QString side = above >= below ? QStringLiteral("above") : QStringLiteral("below");
+    const QString side = above >= below ? Feedback::tr("above") : Feedback::tr("below");
     const int most = std::max(above, below);
     if (most == n)
-        return QStringLiteral("All %1 points lie %2 the expected line.").arg(n).arg(side);
+        return Feedback::tr("All %1 points lie %2 the expected line.").arg(n).arg(side);
     if (most >= kMostShare * n) {
-        return QStringLiteral("Most points lie %1 the expected line: %2 of the %3.")
+        return Feedback::tr("Most points lie %1 the expected line: %2 of the %3.")
             .arg(side)
             .arg(most)
             .arg(n);
     }
-    return QStringLiteral("The points lie on both sides of the expected line: %1 above it and %2 "
-                          "below.")
+    return Feedback::tr("The points lie on both sides of the expected line: %1 above it and %2 "
+                        "below.")
         .arg(above)
         .arg(below);
 }
@@ -311,17 +312,28 @@ QString ErrorTypeText(ResultCode nCode, const QString &strReason)
     if (!bRandomOnly && nCode != ResultCode::RandomSystematic)
         return QString();
     const QString reason = strReason.isEmpty() ? QString() : QStringLiteral(" ") + strReason;
-    return QStringLiteral("You have correctly fit a line through the data. However, these data "
-                          "hold ")
-        + (bRandomOnly ? QStringLiteral("random error only.")
-                       : QStringLiteral("both random and systematic error."))
-        + reason
-        + QStringLiteral("\n\nLook at the graph again. When you have finished studying the graph, "
-                         "click the OK button, then click Forward again: the Error Type dialog "
-                         "box appears again. Choose the option \"")
-        + (bRandomOnly ? QStringLiteral("Random error")
-                       : QStringLiteral("Random and systematic error"))
-        + QStringLiteral("\" and click OK.");
+    const QString text = bRandomOnly
+        ? Feedback::tr("You have correctly fit a line through the data. However, these data hold "
+                       "random error only.%1\n\nLook at the graph again. When you have finished "
+                       "studying the graph, click the OK button, then click Forward again: the "
+                       "Error Type dialog box appears again. Choose the option \"Random error\" "
+                       "and click OK.")
+        : Feedback::tr("You have correctly fit a line through the data. However, these data hold "
+                       "both random and systematic error.%1\n\nLook at the graph again. When you "
+                       "have finished studying the graph, click the OK button, then click Forward "
+                       "again: the Error Type dialog box appears again. Choose the option \"Random "
+                       "and systematic error\" and click OK.");
+    return text.arg(reason);
+}
+
+QString UnevenFeedbackText(ResultCode nCode, const QString &strIntervals)
+{
+    const QString strAxis
+        = nCode == ResultCode::XUneven ? Feedback::tr("horizontal") : Feedback::tr("vertical");
+    return Feedback::tr(
+        "The scaling of the %1 axis is not uniform. The intervals are\n\n%2\nDelete "
+        "the %1 axis scaling values and type in a valid set.")
+        .arg(strAxis, strIntervals);
 }
 
 QString TypedNumber(double value)
@@ -333,7 +345,7 @@ QString TypedNumber(double value)
 QString RangeFeedbackText(ResultCode nCode, const AxisRangeFacts &facts)
 {
     const QString strAxis
-        = facts.bHorizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+        = facts.bHorizontal ? Feedback::tr("horizontal") : Feedback::tr("vertical");
     switch (nCode) {
     case ResultCode::YRangeMissesData:
     case ResultCode::XRangeMissesData:
@@ -348,32 +360,32 @@ QString RangeFeedbackText(ResultCode nCode, const AxisRangeFacts &facts)
 
 QString LineAdviceText(LineAdvice advice)
 {
-    const QString raiseRight = QStringLiteral("raise its right end or lower its left end.");
-    const QString lowerRight = QStringLiteral("lower its right end or raise its left end.");
+    const QString raiseRight = Feedback::tr("raise its right end or lower its left end.");
+    const QString lowerRight = Feedback::tr("lower its right end or raise its left end.");
     switch (advice) {
     case LineAdvice::ShallowerRaiseRight:
     case LineAdvice::ShallowerLowerRight:
-        return QStringLiteral("Your line is shallower than the best line: ")
-            + (advice == LineAdvice::ShallowerRaiseRight ? raiseRight : lowerRight);
+        return Feedback::tr("Your line is shallower than the best line: %1")
+            .arg(advice == LineAdvice::ShallowerRaiseRight ? raiseRight : lowerRight);
     case LineAdvice::SteeperRaiseRight:
     case LineAdvice::SteeperLowerRight:
-        return QStringLiteral("Your line is steeper than the best line: ")
-            + (advice == LineAdvice::SteeperRaiseRight ? raiseRight : lowerRight);
+        return Feedback::tr("Your line is steeper than the best line: %1")
+            .arg(advice == LineAdvice::SteeperRaiseRight ? raiseRight : lowerRight);
     case LineAdvice::WrongWayRaiseRight:
-        return QStringLiteral("Your line does not rise as the best line does: ") + raiseRight;
+        return Feedback::tr("Your line does not rise as the best line does: %1").arg(raiseRight);
     case LineAdvice::WrongWayLowerRight:
-        return QStringLiteral("Your line does not fall as the best line does: ") + lowerRight;
+        return Feedback::tr("Your line does not fall as the best line does: %1").arg(lowerRight);
     case LineAdvice::MoveDown:
-        return QStringLiteral(
+        return Feedback::tr(
             "Your line lies above most of the points: move it down with the middle handle.");
     case LineAdvice::MoveUp:
-        return QStringLiteral(
+        return Feedback::tr(
             "Your line lies below most of the points: move it up with the middle handle.");
     case LineAdvice::Longer:
-        return QStringLiteral(
+        return Feedback::tr(
             "Your line is too short: drag its ends out to the first and the last point.");
     case LineAdvice::Shorter:
-        return QStringLiteral(
+        return Feedback::tr(
             "Your line is far too long: drag its ends in to the first and the last point.");
     case LineAdvice::None:
         break;

@@ -42,6 +42,10 @@ QString LineAdviceText(LineAdvice advice);
 QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode, int nExtra,
     const QString &strBoxText = QString());
 
+// The message of YUneven (the vertical axis) or XUneven (the horizontal
+// one) with the intervals as given, a line each ("\t4.0 - 2.0 = 2.0\n").
+QString UnevenFeedbackText(ResultCode nCode, const QString &strIntervals);
+
 // What a range message of the scaling check names, in the units typed: the
 // axis's first and last typed value, the data's smallest and largest value
 // on that axis, and, where the typed values stand for multiples of a power

@@ -8,18 +8,26 @@
 #include "lesson/progress.h"
 #include "lesson/student.h"
 
-const char16_t kExponentInstructions[]
-    = u"Choose a common exponent for the horizontal axis (x-axis) scaling values you entered.";
+#include <QCoreApplication>
 
-const char16_t kResidualPatternQuestion[] = u"Which pattern does this residual plot show?";
-const char16_t kSlopeQuestion[] = u"Type the slope of the least-squares line and its standard "
-                                  u"uncertainty, both in m/s² and rounded as a report gives "
-                                  u"them.";
-const char16_t kStraighteningQuestion[]
-    = u"What do you plot to make these points fall on a straight line, and what constant does "
-      u"its slope give?";
+const char kExponentInstructions[] = QT_TRANSLATE_NOOP("GradingSteps",
+    "Choose a common exponent for the horizontal axis (x-axis) scaling values you entered.");
+
+const char kResidualPatternQuestion[]
+    = QT_TRANSLATE_NOOP("GradingSteps", "Which pattern does this residual plot show?");
+const char kSlopeQuestion[] = QT_TRANSLATE_NOOP("GradingSteps",
+    "Type the slope of the least-squares line and its standard uncertainty, both in m/s² and "
+    "rounded as a report gives them.");
+const char kStraighteningQuestion[] = QT_TRANSLATE_NOOP("GradingSteps",
+    "What do you plot to make these points fall on a straight line, and what constant does its "
+    "slope give?");
 
 namespace {
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("GradingSteps", text);
+}
 
 ResultCode MarkPassed(CPlotwiseDoc &doc, ResultCode result)
 {
@@ -42,7 +50,7 @@ ResultCode GradeScaling(CPlotwiseDoc &doc, CStudent &student)
 ResultCode GradeExponent(CPlotwiseDoc &doc, CStudent &student)
 {
     const std::optional<int> exponent
-        = student.AskExponent(QString::fromUtf16(kExponentInstructions), kExponentPreset);
+        = student.AskExponent(Translated(kExponentInstructions), kExponentPreset);
     if (!exponent)
         return ResultCode::Cancelled;
     doc.m_dataSet.m_nChosenExponent = *exponent;
@@ -56,9 +64,8 @@ ResultCode GradeLineFit(CPlotwiseDoc &doc, CStudent &student)
 
 ResultCode GradeErrorType(CPlotwiseDoc &doc, CStudent &student)
 {
-    const char16_t *question = Screen(doc.m_nScreen).question;
     const std::optional<bool> randomOnly
-        = student.AskRandomErrorOnly(question ? QString::fromUtf16(question) : QString());
+        = student.AskRandomErrorOnly(ScreenQuestion(doc.m_nScreen));
     if (!randomOnly)
         return ResultCode::Cancelled;
     return MarkPassed(doc, CheckFittedLineAndErrorType(doc.m_dataSet, *randomOnly, student));
@@ -72,7 +79,7 @@ ResultCode GradeLeastSquares(CPlotwiseDoc &doc, CStudent &student)
 ResultCode GradeResidualPattern(CPlotwiseDoc &doc, CStudent &student)
 {
     const std::optional<int> answer
-        = student.AskResidualPattern(QString::fromUtf16(kResidualPatternQuestion));
+        = student.AskResidualPattern(Translated(kResidualPatternQuestion));
     if (!answer)
         return ResultCode::Cancelled;
     return MarkPassed(doc, CheckResidualPattern(doc.m_dataSet, *answer, student));
@@ -80,7 +87,7 @@ ResultCode GradeResidualPattern(CPlotwiseDoc &doc, CStudent &student)
 
 ResultCode GradeSlope(CPlotwiseDoc &doc, CStudent &student)
 {
-    const std::optional<SlopeAnswer> answer = student.AskSlope(QString::fromUtf16(kSlopeQuestion));
+    const std::optional<SlopeAnswer> answer = student.AskSlope(Translated(kSlopeQuestion));
     if (!answer)
         return ResultCode::Cancelled;
     return MarkPassed(
@@ -90,7 +97,7 @@ ResultCode GradeSlope(CPlotwiseDoc &doc, CStudent &student)
 ResultCode GradeStraightening(CPlotwiseDoc &doc, CStudent &student)
 {
     const std::optional<StraighteningAnswer> answer
-        = student.AskStraightening(QString::fromUtf16(kStraighteningQuestion));
+        = student.AskStraightening(Translated(kStraighteningQuestion));
     if (!answer)
         return ResultCode::Cancelled;
     return MarkPassed(doc, CheckStraightening(doc.m_dataSet, *answer, student));

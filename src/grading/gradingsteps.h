@@ -10,8 +10,9 @@ class CStudent;
 // The exponent the exponent question starts from.
 constexpr int kExponentPreset = 0;
 
-// The instructions of the exponent question.
-extern const char16_t kExponentInstructions[];
+// The instructions of the exponent question, as written in the source (the
+// student is shown them translated, in the context "GradingSteps").
+extern const char kExponentInstructions[];
 
 // The grading steps that Forward runs on the exercise screens. Each asks the
 // student what its check needs (the exponent, the error type; Cancelled when
@@ -27,10 +28,11 @@ ResultCode GradeResidualPattern(CPlotwiseDoc &doc, CStudent &student);
 ResultCode GradeSlope(CPlotwiseDoc &doc, CStudent &student);
 ResultCode GradeStraightening(CPlotwiseDoc &doc, CStudent &student);
 
-// The questions of the residual pattern, slope and straightening dialogs.
-extern const char16_t kResidualPatternQuestion[];
-extern const char16_t kSlopeQuestion[];
-extern const char16_t kStraighteningQuestion[];
+// The questions of the residual pattern, slope and straightening dialogs, as
+// written in the source (shown translated in the context "GradingSteps").
+extern const char kResidualPatternQuestion[];
+extern const char kSlopeQuestion[];
+extern const char kStraighteningQuestion[];
 
 // The step of a check kind, as navigation runs it (CNavigation::Grade);
 // CheckKind::None grades nothing and returns Cancelled.

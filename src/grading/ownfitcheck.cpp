@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "grading/ownfitcheck.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointF>
 
@@ -11,6 +12,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The context of the messages' translations.
+struct OwnFitCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(OwnFitCheck)
+};
 
 // The points as the line-fitting checks take them.
 QList<QPointF> PointDataOf(const SheetPoints &points)
@@ -78,30 +85,35 @@ std::optional<OwnLineComparison> CompareWithFit(
 
     QStringList paragraphs;
     if (comparison.verdict.result == ResultCode::Correct) {
-        paragraphs << u"Your line passes the checks of the line-fitting lessons: its slope, "
-                      u"length and position are close to those of the least-squares line."_s;
+        paragraphs << OwnFitCheck::tr(
+            "Your line passes the checks of the line-fitting lessons: its slope, "
+            "length and position are close to those of the least-squares line.");
     } else {
         paragraphs << LineFeedbackText(comparison.verdict.result, comparison.verdict.advice);
     }
     const QString unit = report.slopeUnit.isEmpty() ? QString() : u' ' + report.slopeUnit;
-    QString slopes = u"Your slope is %1%2; the least-squares slope is %3."_s.arg(
-        FourFigures(slope), unit, report.slope);
+    QString slopes = OwnFitCheck::tr("Your slope is %1%2; the least-squares slope is %3.")
+                         .arg(FourFigures(slope), unit, report.slope);
     if (std::isfinite(comparison.slopeOffset)) {
         const double offset = std::fabs(comparison.slopeOffset);
         if (offset <= 1.0) {
-            slopes += u" Yours lies within its standard uncertainty."_s;
+            slopes += OwnFitCheck::tr(" Yours lies within its standard uncertainty.");
         } else {
-            slopes += u" Yours lies %1 standard uncertainties %2 it."_s.arg(
-                QString::number(offset, 'f', 1),
-                comparison.slopeOffset > 0 ? u"above"_s : u"below"_s);
+            slopes += OwnFitCheck::tr(" Yours lies %1 standard uncertainties %2 it.")
+                          .arg(QString::number(offset, 'f', 1),
+                              comparison.slopeOffset > 0 ? OwnFitCheck::tr("above")
+                                                         : OwnFitCheck::tr("below"));
         }
     }
     paragraphs << slopes;
-    paragraphs << u"Mean squared residual: %1 for your line, %2 for the least-squares line, the "
-                  u"smallest any line%3 can have."_s.arg(FourFigures(comparison.studentResidual),
-                      FourFigures(comparison.fitResidual),
-                      report.fit.m_model == FitModel::ThroughOrigin ? u" through the origin"_s
-                                                                    : QString());
+    paragraphs << OwnFitCheck::tr(
+        "Mean squared residual: %1 for your line, %2 for the least-squares line, the "
+        "smallest any line%3 can have.")
+                      .arg(FourFigures(comparison.studentResidual),
+                          FourFigures(comparison.fitResidual),
+                          report.fit.m_model == FitModel::ThroughOrigin
+                              ? OwnFitCheck::tr(" through the origin")
+                              : QString());
     comparison.text = paragraphs.join(u"\n\n"_s);
     return comparison;
 }

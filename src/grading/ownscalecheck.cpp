@@ -5,6 +5,8 @@
 #include "grading/feedback.h"
 #include "platform/strtod.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,6 +14,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The context of the messages' translations.
+struct OwnScaleCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(OwnScaleCheck)
+};
 
 // The round intervals of a decade, in tenths of the power of ten: 1, 2,
 // 2.5, 3 and 5 times it.
@@ -73,16 +81,11 @@ bool EvenAtTheirScale(const QList<double> &values)
 // rather than to one decimal.
 QString UnevenMessage(ResultCode code, const QList<double> &values)
 {
-    const QString lesson = FeedbackText(0, values, code, int(values.size()));
-    const qsizetype head = lesson.indexOf(u"\n\n"_s);
-    const qsizetype tail = lesson.lastIndexOf(u"\nDelete"_s);
-    if (head < 0 || tail < 0)
-        return lesson;
     QString intervals;
     for (qsizetype i = 0; i + 1 < values.size(); ++i)
         intervals += u'\t' + TypedNumber(values[i + 1]) + u" - "_s + TypedNumber(values[i])
             + u" = "_s + TypedNumber(values[i + 1] - values[i]) + u'\n';
-    return lesson.left(head + 2) + intervals + lesson.mid(tail);
+    return UnevenFeedbackText(code, intervals);
 }
 
 // The interval of a try: kRoundTenths[index] tenths of 10^power.
@@ -160,14 +163,17 @@ void CentredScale(double lo, double hi, int nBoxes, AxisRecipe *recipe, QStringL
             const double top = Multiple(1, lowest + nIntervals * interval, decimals);
             if (lowest > lo || top < hi || lo - lowest > halfSpan || top - hi > halfSpan)
                 continue;
-            *words << u"The recipe's rules leave no interval for %1 boxes. Centred on the "
-                      u"values instead, with the interval %2: lowest %3, a multiple of "
-                      u"%4; top %3 + %5 × %2 = %6, which reaches %7. Half the span is %8, and "
-                      u"%9 and %10 are both within it."_s.arg(QString::number(nBoxes),
-                          Figure(interval), Figure(lowest), Figure(grid),
-                          QString::number(nIntervals), Figure(top), Figure(hi), Figure(halfSpan),
-                          u"%1 - %2 = %3"_s.arg(Figure(lo), Figure(lowest), Figure(lo - lowest)),
-                          u"%1 - %2 = %3"_s.arg(Figure(top), Figure(hi), Figure(top - hi)));
+            *words << OwnScaleCheck::tr(
+                "The recipe's rules leave no interval for %1 boxes. Centred on the "
+                "values instead, with the interval %2: lowest %3, a multiple of "
+                "%4; top %3 + %5 × %2 = %6, which reaches %7. Half the span is %8, and "
+                "%9 and %10 are both within it.")
+                          .arg(QString::number(nBoxes), Figure(interval), Figure(lowest),
+                              Figure(grid), QString::number(nIntervals), Figure(top), Figure(hi),
+                              Figure(halfSpan),
+                              u"%1 - %2 = %3"_s.arg(
+                                  Figure(lo), Figure(lowest), Figure(lo - lowest)),
+                              u"%1 - %2 = %3"_s.arg(Figure(top), Figure(hi), Figure(top - hi)));
             recipe->bFound = true;
             recipe->interval = interval;
             for (int i = 0; i < nBoxes; ++i) {
@@ -175,7 +181,7 @@ void CentredScale(double lo, double hi, int nBoxes, AxisRecipe *recipe, QStringL
                 recipe->values.append(value);
                 recipe->texts.append(Figure(value));
             }
-            *words << u"Answer: %1."_s.arg(recipe->texts.join(u", "_s));
+            *words << OwnScaleCheck::tr("Answer: %1.").arg(recipe->texts.join(u", "_s));
             return;
         }
         if (++index == kRoundCount) {
@@ -277,22 +283,27 @@ OwnScaleVerdict CheckOwnScale(
     verdict.yMax = V.back();
     const auto axisText = [](const QString &axis, const QList<double> &values) {
         const double interval = values.size() > 1 ? values[1] - values[0] : 0.0;
-        QString text = u"the %1 axis runs from %2 to %3 in steps of %4"_s.arg(
-            axis, Figure(values.front()), Figure(values.back()), Figure(interval));
+        QString text
+            = OwnScaleCheck::tr("the %1 axis runs from %2 to %3 in steps of %4")
+                  .arg(axis, Figure(values.front()), Figure(values.back()), Figure(interval));
         return text;
     };
-    verdict.message = u"Correct! Your scale includes every point, leaves little to spare and "
-                      u"steps evenly: "_s
-        + axisText(u"vertical"_s, V) + u", and "_s + axisText(u"horizontal"_s, H) + u'.';
+    const QString verticalName = OwnScaleCheck::tr("vertical");
+    const QString horizontalName = OwnScaleCheck::tr("horizontal");
+    verdict.message
+        = OwnScaleCheck::tr("Correct! Your scale includes every point, leaves little to "
+                            "spare and steps evenly: %1, and %2.")
+              .arg(axisText(verticalName, V), axisText(horizontalName, H));
     QStringList awkward;
     if (V.size() > 1 && !RoundInterval(V[1] - V[0]))
-        awkward << u"vertical"_s;
+        awkward << verticalName;
     if (H.size() > 1 && !RoundInterval(H[1] - H[0]))
-        awkward << u"horizontal"_s;
+        awkward << horizontalName;
     if (!awkward.isEmpty())
-        verdict.message += u"\n\nThe interval of the %1 axis is not a round one (1, 2, 2.5, 3 or "
-                           u"5 times a power of ten), which makes readings awkward."_s.arg(
-                               awkward.join(u" and the "_s));
+        verdict.message += OwnScaleCheck::tr(
+            "\n\nThe interval of the %1 axis is not a round one (1, 2, 2.5, 3 or "
+            "5 times a power of ten), which makes readings awkward.")
+                               .arg(awkward.join(OwnScaleCheck::tr(" and the ")));
     return verdict;
 }
 
@@ -308,14 +319,17 @@ AxisRecipe ScaleAxis(double lo, double hi, int nBoxes)
     double span = hi - lo;
     if (!std::isfinite(span))
         return recipe;
-    words << u"Values from %1 to %2, a span of %3."_s.arg(Figure(lo), Figure(hi), Figure(span));
+    words << OwnScaleCheck::tr("Values from %1 to %2, a span of %3.")
+                 .arg(Figure(lo), Figure(hi), Figure(span));
     // No span: the value's own size stands for it, and the half-span rule
     // has nothing to measure.
     const bool bNoSpan = !(span > 0.0);
     if (bNoSpan) {
         span = lo != 0.0 ? std::fabs(lo) : 1.0;
-        words << u"With no span to fit, the recipe takes %1 for it, and the half-span rule has "
-                 u"nothing to measure."_s.arg(Figure(span));
+        words << OwnScaleCheck::tr(
+            "With no span to fit, the recipe takes %1 for it, and the half-span rule has "
+            "nothing to measure.")
+                     .arg(Figure(span));
     }
     const double part = span / nIntervals;
     // The largest round interval below that part begins.
@@ -327,9 +341,9 @@ AxisRecipe ScaleAxis(double lo, double hi, int nBoxes)
             --power;
         }
     }
-    words << u"A %1 of the span is %2, so begin with %3:"_s.arg(
-        nIntervals == 4 ? u"quarter"_s : u"1/%1"_s.arg(nIntervals), Figure(part),
-        Figure(IntervalOf(power, index)));
+    words << OwnScaleCheck::tr("A %1 of the span is %2, so begin with %3:")
+                 .arg(nIntervals == 4 ? OwnScaleCheck::tr("quarter") : u"1/%1"_s.arg(nIntervals),
+                     Figure(part), Figure(IntervalOf(power, index)));
     const double halfSpan = 0.5 * span;
     // The boxes span the intervals, which leave their excess over the data's
     // span to spare at the two ends: above 2 × span / intervals, more than
@@ -339,8 +353,10 @@ AxisRecipe ScaleAxis(double lo, double hi, int nBoxes)
         const double interval = IntervalOf(power, index);
         const int decimals = DecimalsOf(power, index);
         if (!bNoSpan && interval > largest) {
-            words << u"A larger interval than %1 leaves more than half the span to spare at one "
-                     u"end at least."_s.arg(Figure(largest));
+            words << OwnScaleCheck::tr(
+                "A larger interval than %1 leaves more than half the span to spare at one "
+                "end at least.")
+                         .arg(Figure(largest));
             break;
         }
         double k = std::floor(lo / interval);
@@ -353,33 +369,39 @@ AxisRecipe ScaleAxis(double lo, double hi, int nBoxes)
             k -= 1;
         const double lowest = Multiple(k, interval, decimals);
         const double top = Multiple(k + nIntervals, interval, decimals);
-        const QString start = tries == 0 ? QString() : u"Interval %1: "_s.arg(Figure(interval));
-        const QString topText = u"top %1 + %2 × %3 = %4"_s.arg(
-            Figure(lowest), QString::number(nIntervals), Figure(interval), Figure(top));
+        const QString start
+            = tries == 0 ? QString() : OwnScaleCheck::tr("Interval %1: ").arg(Figure(interval));
+        const QString topText
+            = OwnScaleCheck::tr("top %1 + %2 × %3 = %4")
+                  .arg(Figure(lowest), QString::number(nIntervals), Figure(interval), Figure(top));
         if (top < hi) {
             words << start
-                    + u"lowest %1, %2, below %3, too small."_s.arg(
-                        Figure(lowest), topText, Figure(hi));
+                    + OwnScaleCheck::tr("lowest %1, %2, below %3, too small.")
+                          .arg(Figure(lowest), topText, Figure(hi));
         } else if (!bNoSpan && (lo - lowest > halfSpan || top - hi > halfSpan)) {
             words << start
-                    + u"lowest %1, %2, which reaches %3; but half the span is %4, and %5 lies "
-                      u"beyond it: try the next."_s.arg(Figure(lowest), topText, Figure(hi),
-                          Figure(halfSpan),
-                          lo - lowest > halfSpan
-                              ? u"%1 - %2 = %3"_s.arg(
+                    + OwnScaleCheck::tr(
+                        "lowest %1, %2, which reaches %3; but half the span is %4, and %5 lies "
+                        "beyond it: try the next.")
+                          .arg(Figure(lowest), topText, Figure(hi), Figure(halfSpan),
+                              lo - lowest > halfSpan ? u"%1 - %2 = %3"_s.arg(
                                   Figure(lo), Figure(lowest), Figure(lo - lowest))
-                              : u"%1 - %2 = %3"_s.arg(Figure(top), Figure(hi), Figure(top - hi)));
+                                                     : u"%1 - %2 = %3"_s.arg(Figure(top),
+                                                         Figure(hi), Figure(top - hi)));
         } else {
             const QString halfText = bNoSpan
                 ? QString()
-                : u" Half the span is %1, and %2 and %3 are both "
-                  u"within it."_s.arg(Figure(halfSpan),
-                      u"%1 - %2 = %3"_s.arg(Figure(lo), Figure(lowest), Figure(lo - lowest)),
-                      u"%1 - %2 = %3"_s.arg(Figure(top), Figure(hi), Figure(top - hi)));
+                : OwnScaleCheck::tr(" Half the span is %1, and %2 and %3 are both "
+                                    "within it.")
+                      .arg(Figure(halfSpan),
+                          u"%1 - %2 = %3"_s.arg(Figure(lo), Figure(lowest), Figure(lo - lowest)),
+                          u"%1 - %2 = %3"_s.arg(Figure(top), Figure(hi), Figure(top - hi)));
             words << start
-                    + u"lowest %1, the largest multiple of %2 not above %3; %4, which reaches "
-                      u"%5.%6"_s.arg(Figure(lowest), Figure(interval), Figure(lo), topText,
-                          Figure(hi), halfText);
+                    + OwnScaleCheck::tr(
+                        "lowest %1, the largest multiple of %2 not above %3; %4, which reaches "
+                        "%5.%6")
+                          .arg(Figure(lowest), Figure(interval), Figure(lo), topText, Figure(hi),
+                              halfText);
             recipe.bFound = true;
             recipe.interval = interval;
             for (int i = 0; i < nBoxes; ++i) {
@@ -387,7 +409,7 @@ AxisRecipe ScaleAxis(double lo, double hi, int nBoxes)
                 recipe.values.append(value);
                 recipe.texts.append(Figure(value));
             }
-            words << u"Answer: %1."_s.arg(recipe.texts.join(u", "_s));
+            words << OwnScaleCheck::tr("Answer: %1.").arg(recipe.texts.join(u", "_s));
             break;
         }
         if (++index == kRoundCount) {
@@ -398,7 +420,8 @@ AxisRecipe ScaleAxis(double lo, double hi, int nBoxes)
     if (!recipe.bFound && !bNoSpan)
         CentredScale(lo, hi, nBoxes, &recipe, &words);
     if (!recipe.bFound)
-        words << u"No round interval passes both rules with %1 boxes."_s.arg(nBoxes);
+        words
+            << OwnScaleCheck::tr("No round interval passes both rules with %1 boxes.").arg(nBoxes);
     recipe.text = words.join(u' ');
     return recipe;
 }
@@ -416,7 +439,8 @@ OwnScale ScaleForMe(
     const auto named = [](const QString &axis, const QString &heading) {
         return heading.isEmpty() ? axis : axis + u", "_s + heading;
     };
-    scale.text = named(u"Vertical axis"_s, upHeading) + u": "_s + scale.up.text + u"\n\n"_s
-        + named(u"Horizontal axis"_s, acrossHeading) + u": "_s + scale.across.text;
+    scale.text = named(OwnScaleCheck::tr("Vertical axis"), upHeading) + u": "_s + scale.up.text
+        + u"\n\n"_s + named(OwnScaleCheck::tr("Horizontal axis"), acrossHeading) + u": "_s
+        + scale.across.text;
     return scale;
 }

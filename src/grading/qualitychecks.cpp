@@ -7,11 +7,18 @@
 #include "lesson/screentable.h"
 #include "lesson/student.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace {
+
+// The context of the answers' messages for translation.
+struct QualityChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(QualityChecks)
+};
 
 // A typed text longer than this is shown by its beginning in a message.
 constexpr int kMaxShownTyped = 24;
@@ -33,22 +40,25 @@ constexpr double kConstantTolerance = 0.05;
 constexpr double kUncertaintyFactor = 2.0;
 constexpr int kMaxSignificant = 2;
 
-const QString kTryAgain = QStringLiteral("\n\nClick OK, then click Forward to try again.");
-const QString kNewData = QStringLiteral("\n\nClick OK to try again with new data.");
+const char kTryAgain[]
+    = QT_TRANSLATE_NOOP("QualityChecks", "\n\nClick OK, then click Forward to try again.");
+const char kNewData[]
+    = QT_TRANSLATE_NOOP("QualityChecks", "\n\nClick OK to try again with new data.");
 
-const QString kNextExercise = QStringLiteral("Get ready for the next exercise in this lesson.");
-const QString kLastExercise
-    = QStringLiteral("You have finished this lesson, the last one in Plotwise.");
+const char kNextExercise[]
+    = QT_TRANSLATE_NOOP("QualityChecks", "Get ready for the next exercise in this lesson.");
+const char kLastExercise[] = QT_TRANSLATE_NOOP(
+    "QualityChecks", "You have finished this lesson, the last one in Plotwise.");
 
 // The closing line of a pass: the next exercise, or the end of the lesson.
 QString PassEnding(const CDataSet &data)
 {
-    return Screen(data.m_nScreen).bLastExercise ? kLastExercise : kNextExercise;
+    return QualityChecks::tr(Screen(data.m_nScreen).bLastExercise ? kLastExercise : kNextExercise);
 }
 
 QString Passed(const CDataSet &data, const QString &reason)
 {
-    return QStringLiteral("Correct! ") + reason + QStringLiteral("\n\n") + PassEnding(data);
+    return QualityChecks::tr("Correct! %1\n\n%2").arg(reason, PassEnding(data));
 }
 
 std::vector<double> ResidualsOnScreen(const CDataSet &data, std::vector<double> *pX)
@@ -75,15 +85,16 @@ QString CurveReason(const CDataSet &data)
         return QString();
     if (KindOf(data) == CurveKind::Square) {
         // The second and the fourth point: twice the time.
-        return QStringLiteral("Doubling the time from %1 s to %2 s takes the distance from %3 m to "
-                              "%4 m, about four times as far: the distance grows with the "
-                              "square of the time, so plot it against t².")
+        return QualityChecks::tr(
+            "Doubling the time from %1 s to %2 s takes the distance from %3 m to "
+            "%4 m, about four times as far: the distance grows with the "
+            "square of the time, so plot it against t².")
             .arg(DecimalText(p[1].x(), 1), DecimalText(p[3].x(), 1), DecimalText(p[1].y(), 3),
                 DecimalText(p[3].y(), 3));
     }
-    return QStringLiteral("Each minute takes the count rate down by about the same factor (from "
-                          "%1 to %2 counts/s in the first minute, from %3 to %4 in the next): a "
-                          "decay, which is straight as ln R against t.")
+    return QualityChecks::tr("Each minute takes the count rate down by about the same factor (from "
+                             "%1 to %2 counts/s in the first minute, from %3 to %4 in the next): a "
+                             "decay, which is straight as ln R against t.")
         .arg(DecimalText(p[0].y(), 1), DecimalText(p[1].y(), 1), DecimalText(p[1].y(), 1),
             DecimalText(p[2].y(), 1));
 }
@@ -142,29 +153,30 @@ QString ResidualPatternReason(const CDataSet &data)
     mx /= double(n);
     switch (ResidualPattern(data.m_nPattern)) {
     case ResidualPattern::Band:
-        return QStringLiteral("The residuals scatter above and below the zero line with no "
-                              "shape: a random band, so the line suits the data.");
+        return QualityChecks::tr("The residuals scatter above and below the zero line with no "
+                                 "shape: a random band, so the line suits the data.");
     case ResidualPattern::Curve: {
         double s = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             s += r[i] * (x[i] - mx) * (x[i] - mx);
-        return s > 0 ? QStringLiteral("The residuals lie above the zero line at both ends and "
-                                      "below it in the middle: a curve. The data bend, and a "
-                                      "straight line is the wrong model for them.")
-                     : QStringLiteral("The residuals lie below the zero line at both ends and "
-                                      "above it in the middle: a curve. The data bend, and a "
-                                      "straight line is the wrong model for them.");
+        return s > 0 ? QualityChecks::tr("The residuals lie above the zero line at both ends and "
+                                         "below it in the middle: a curve. The data bend, and a "
+                                         "straight line is the wrong model for them.")
+                     : QualityChecks::tr("The residuals lie below the zero line at both ends and "
+                                         "above it in the middle: a curve. The data bend, and a "
+                                         "straight line is the wrong model for them.");
     }
     case ResidualPattern::Trend: {
         double s = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             s += r[i] * (x[i] - mx);
-        return QStringLiteral("The residuals %1 steadily from %2 the zero line at the left to %3 "
-                              "it at the right: a trend. The line was forced through the "
-                              "origin, but these lengths have an intercept.")
-            .arg(s < 0 ? QStringLiteral("fall") : QStringLiteral("rise"),
-                s < 0 ? QStringLiteral("above") : QStringLiteral("below"),
-                s < 0 ? QStringLiteral("below") : QStringLiteral("above"));
+        return QualityChecks::tr(
+            "The residuals %1 steadily from %2 the zero line at the left to %3 "
+            "it at the right: a trend. The line was forced through the "
+            "origin, but these lengths have an intercept.")
+            .arg(s < 0 ? QualityChecks::tr("fall") : QualityChecks::tr("rise"),
+                s < 0 ? QualityChecks::tr("above") : QualityChecks::tr("below"),
+                s < 0 ? QualityChecks::tr("below") : QualityChecks::tr("above"));
     }
     case ResidualPattern::Outlier: {
         const std::size_t far = FarthestResidual(r);
@@ -172,8 +184,8 @@ QString ResidualPatternReason(const CDataSet &data)
         for (std::size_t i = 0; i < n; ++i)
             if (i != far)
                 within = std::fmax(within, std::fabs(r[i]));
-        return QStringLiteral("One point, at %1 °C, lies %2 mm from the line, while the others "
-                              "stay within %3 mm of it: a lone outlier. Check that measurement.")
+        return QualityChecks::tr("One point, at %1 °C, lies %2 mm from the line, while the others "
+                                 "stay within %3 mm of it: a lone outlier. Check that measurement.")
             .arg(DecimalText(x[far], 0), DecimalText(std::fabs(r[far]), 2), DecimalText(within, 2));
     }
     }
@@ -187,8 +199,9 @@ ResultCode CheckResidualPattern(const CDataSet &data, int answer, CStudent &stud
         student.ShowMessage(Passed(data, reason));
         return ResultCode::Correct;
     }
-    student.ShowMessage(QStringLiteral("Not this time. ") + reason
-        + QStringLiteral("\n\nClick OK for a new residual plot, then click Forward again."));
+    student.ShowMessage(QualityChecks::tr("Not this time. %1\n\nClick OK for a new residual plot, "
+                                          "then click Forward again.")
+                            .arg(reason));
     return ResultCode::NewData;
 }
 
@@ -232,54 +245,55 @@ QString SlopeFaultText(
     const QString u = ShownTyped(strUncertainty);
     switch (fault) {
     case SlopeFault::None:
-        return QStringLiteral("(%1 ± %2) %3 is the slope with its uncertainty, rounded as a "
-                              "report gives it.")
+        return QualityChecks::tr("(%1 ± %2) %3 is the slope with its uncertainty, rounded as a "
+                                 "report gives it.")
             .arg(slope, u, unit);
     case SlopeFault::SlopeNotNumber:
-        return QStringLiteral("The slope box holds \"%1\", which is no number. Type the slope in "
-                              "plain decimals, such as 1.23 (a minus sign for a falling line).")
+        return QualityChecks::tr(
+            "The slope box holds \"%1\", which is no number. Type the slope in "
+            "plain decimals, such as 1.23 (a minus sign for a falling line).")
             .arg(slope);
     case SlopeFault::UncertaintyNotNumber:
-        return QStringLiteral("The uncertainty box holds \"%1\", which is no number. Type the "
-                              "uncertainty in plain decimals, such as 0.04.")
+        return QualityChecks::tr("The uncertainty box holds \"%1\", which is no number. Type the "
+                                 "uncertainty in plain decimals, such as 0.04.")
             .arg(u);
     case SlopeFault::UncertaintyNotPositive:
-        return QStringLiteral("An uncertainty is a size: it is always greater than zero. Type "
-                              "the standard uncertainty of the slope, without a sign.");
+        return QualityChecks::tr("An uncertainty is a size: it is always greater than zero. Type "
+                                 "the standard uncertainty of the slope, without a sign.");
     case SlopeFault::WrongSign:
-        return QStringLiteral("Your slope %1 %2 has the wrong sign. Look at the line: does it "
-                              "rise or fall from left to right?")
+        return QualityChecks::tr("Your slope %1 %2 has the wrong sign. Look at the line: does it "
+                                 "rise or fall from left to right?")
             .arg(slope, unit);
     case SlopeFault::SlopeTooHigh:
-        return QStringLiteral("Your slope %1 %2 is larger than the least-squares slope by more "
-                              "than its uncertainty. Take two points far apart on the yellow "
-                              "line and divide the rise by the run.")
+        return QualityChecks::tr("Your slope %1 %2 is larger than the least-squares slope by more "
+                                 "than its uncertainty. Take two points far apart on the yellow "
+                                 "line and divide the rise by the run.")
             .arg(slope, unit);
     case SlopeFault::SlopeTooLow:
-        return QStringLiteral("Your slope %1 %2 is smaller than the least-squares slope by more "
-                              "than its uncertainty. Take two points far apart on the yellow "
-                              "line and divide the rise by the run.")
+        return QualityChecks::tr("Your slope %1 %2 is smaller than the least-squares slope by more "
+                                 "than its uncertainty. Take two points far apart on the yellow "
+                                 "line and divide the rise by the run.")
             .arg(slope, unit);
     case SlopeFault::UncertaintyTooLarge:
-        return QStringLiteral("Your uncertainty %1 %2 is more than twice the slope's standard "
-                              "uncertainty. Work it out as u(b) = s / √Σ(x - x̄)², with s the "
-                              "residual standard deviation.")
+        return QualityChecks::tr("Your uncertainty %1 %2 is more than twice the slope's standard "
+                                 "uncertainty. Work it out as u(b) = s / √Σ(x - x̄)², with s the "
+                                 "residual standard deviation.")
             .arg(u, unit);
     case SlopeFault::UncertaintyTooSmall:
-        return QStringLiteral("Your uncertainty %1 %2 is less than half of the slope's standard "
-                              "uncertainty. Work it out as u(b) = s / √Σ(x - x̄)², with s the "
-                              "residual standard deviation.")
+        return QualityChecks::tr("Your uncertainty %1 %2 is less than half of the slope's standard "
+                                 "uncertainty. Work it out as u(b) = s / √Σ(x - x̄)², with s the "
+                                 "residual standard deviation.")
             .arg(u, unit);
     case SlopeFault::TooManyFigures:
-        return QStringLiteral("Your uncertainty %1 has more than two significant figures. An "
-                              "uncertainty is itself uncertain: round it to one or two "
-                              "significant figures, then round the slope to the same decimal "
-                              "place.")
+        return QualityChecks::tr("Your uncertainty %1 has more than two significant figures. An "
+                                 "uncertainty is itself uncertain: round it to one or two "
+                                 "significant figures, then round the slope to the same decimal "
+                                 "place.")
             .arg(u);
     case SlopeFault::PlacesDiffer:
-        return QStringLiteral("Your slope %1 is not rounded to the same decimal place as your "
-                              "uncertainty %2. Its last digit must sit where the uncertainty's "
-                              "last digit sits.")
+        return QualityChecks::tr("Your slope %1 is not rounded to the same decimal place as your "
+                                 "uncertainty %2. Its last digit must sit where the uncertainty's "
+                                 "last digit sits.")
             .arg(slope, u);
     }
     return QString();
@@ -294,12 +308,12 @@ ResultCode CountAnswerFailure(
 {
     ++data.m_nFailedAttempts;
     if (data.m_nFailedAttempts <= kMaxFailedAttempts) {
-        student.ShowMessage(fault + kTryAgain);
+        student.ShowMessage(fault + QualityChecks::tr(kTryAgain));
         return ResultCode::NotYet;
     }
     data.m_nFailedAttempts = 0;
-    student.ShowMessage(
-        fault + QStringLiteral("\n\nThat was your sixth try. ") + answer + kNewData);
+    student.ShowMessage(fault + QualityChecks::tr("\n\nThat was your sixth try. %1").arg(answer)
+        + QualityChecks::tr(kNewData));
     return ResultCode::AttemptsExceeded;
 }
 
@@ -320,7 +334,8 @@ ResultCode CheckSlope(
     }
     const auto rounded = RoundedSlope(data.m_fit->m_slope, data.m_fit->m_slopeUncertainty);
     const QString answer = rounded
-        ? QStringLiteral("The least-squares slope with its standard uncertainty is (%1 ± %2) %3.")
+        ? QualityChecks::tr(
+            "The least-squares slope with its standard uncertainty is (%1 ± %2) %3.")
               .arg(rounded->first, rounded->second, unit)
         : QString();
     return CountAnswerFailure(data, text, answer, student);
@@ -356,33 +371,35 @@ QString StraighteningFaultText(const CDataSet &data, StraighteningFault fault)
     const bool bSquare = KindOf(data) == CurveKind::Square;
     switch (fault) {
     case StraighteningFault::None:
-        return bSquare ? QStringLiteral("Against t² the distances fall on a line through the "
-                                        "origin, and its slope is a, in m/s².")
-                       : QStringLiteral("As ln R against t the count rates fall on a line, and "
-                                        "minus its slope is k, in 1/min.");
+        return bSquare ? QualityChecks::tr("Against t² the distances fall on a line through the "
+                                           "origin, and its slope is a, in m/s².")
+                       : QualityChecks::tr("As ln R against t the count rates fall on a line, and "
+                                           "minus its slope is k, in 1/min.");
     case StraighteningFault::WrongPlot:
-        return QStringLiteral("Plotted that way the points would still curve. ")
-            + CurveReason(data);
+        return QualityChecks::tr("Plotted that way the points would still curve. %1")
+            .arg(CurveReason(data));
     case StraighteningFault::ConstantNotNumber:
-        return QStringLiteral("The constant box holds no number. Type the constant in plain "
-                              "decimals, such as 4.91.");
+        return QualityChecks::tr("The constant box holds no number. Type the constant in plain "
+                                 "decimals, such as 4.91.");
     case StraighteningFault::ConstantNegative:
-        return QStringLiteral("That is the slope of ln R against t, which is negative. The decay "
-                              "constant k is minus the slope: a positive number.");
+        return QualityChecks::tr(
+            "That is the slope of ln R against t, which is negative. The decay "
+            "constant k is minus the slope: a positive number.");
     case StraighteningFault::ConstantOff:
-        return bSquare ? QStringLiteral("Your constant is more than 5% away from the slope of the "
-                                        "distances plotted against t². Work out t² for two points "
-                                        "far apart and divide the rise in distance by the rise "
-                                        "in t².")
-                       : QStringLiteral("Your constant is more than 5% away from minus the slope "
-                                        "of ln R against t. Take ln R of two points far apart "
-                                        "and divide the fall by the time between them.");
+        return bSquare
+            ? QualityChecks::tr("Your constant is more than 5% away from the slope of the "
+                                "distances plotted against t². Work out t² for two points "
+                                "far apart and divide the rise in distance by the rise "
+                                "in t².")
+            : QualityChecks::tr("Your constant is more than 5% away from minus the slope "
+                                "of ln R against t. Take ln R of two points far apart "
+                                "and divide the fall by the time between them.");
     case StraighteningFault::WrongUnit:
-        return bSquare ? QStringLiteral("The slope's unit is the vertical quantity's unit over "
-                                        "the horizontal one's: metres over seconds squared, "
-                                        "m/s².")
-                       : QStringLiteral("ln R has no unit, so its slope against time in minutes "
-                                        "is per minute: 1/min.");
+        return bSquare ? QualityChecks::tr("The slope's unit is the vertical quantity's unit over "
+                                           "the horizontal one's: metres over seconds squared, "
+                                           "m/s².")
+                       : QualityChecks::tr("ln R has no unit, so its slope against time in minutes "
+                                           "is per minute: 1/min.");
     }
     return QString();
 }
@@ -399,10 +416,10 @@ ResultCode CheckStraightening(CDataSet &data, const StraighteningAnswer &answer,
     const std::optional<double> constant = CurveConstant(data.m_points.points, KindOf(data));
     const QString value = constant ? DecimalText(*constant, bSquare ? 2 : 3) : QString();
     const QString reveal = bSquare
-        ? QStringLiteral("Plotted against t² the distances fall on a line of slope a = %1 m/s².")
+        ? QualityChecks::tr("Plotted against t² the distances fall on a line of slope a = %1 m/s².")
               .arg(value)
-        : QStringLiteral("As ln R against t the count rates fall on a line of slope -%1 per "
-                         "minute: k = %1 1/min.")
+        : QualityChecks::tr("As ln R against t the count rates fall on a line of slope -%1 per "
+                            "minute: k = %1 1/min.")
               .arg(value);
     return CountAnswerFailure(data, text, reveal, student);
 }

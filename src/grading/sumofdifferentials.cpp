@@ -4,6 +4,8 @@
 #include "exercise/dataset.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr double kLargestShown = 999999.9;
@@ -37,5 +39,6 @@ QString SumOfDifferentialsTextOf(double value)
 {
     if (value > kLargestShown)
         value = kLargestShown;
-    return platform::Format(QStringLiteral("Mean squared residual = %7.7g"), value);
+    return platform::Format(
+        QCoreApplication::translate("SumOfDifferentials", "Mean squared residual = %7.7g"), value);
 }

@@ -10,14 +10,27 @@
 #include "lesson/screentable.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+
 #include <cmath>
 #include <iterator>
 
 namespace {
 
-const QString kUnnamedGraph = QStringLiteral("Graph");
+// The context of this file's texts for translation.
+struct GraphDescription
+{
+    Q_DECLARE_TR_FUNCTIONS(GraphDescription)
+};
+
+// The name of a graph without a title.
+QString UnnamedGraph()
+{
+    return GraphDescription::tr("Graph");
+}
+
 // Decimals a line's end or a point shows beyond those of the tick values.
 constexpr int kExtraDecimals = 2;
 // Decimals a spoken handle position shows beyond those of the tick values:
@@ -35,7 +48,8 @@ QString AxisLabel(const QString &label, bool horizontal)
     const QString trimmed = label.trimmed();
     if (!trimmed.isEmpty())
         return trimmed;
-    return horizontal ? QStringLiteral("horizontal value") : QStringLiteral("vertical value");
+    return horizontal ? GraphDescription::tr("horizontal value")
+                      : GraphDescription::tr("vertical value");
 }
 
 // The words for a line drawn in `color` as the lesson texts call it, or
@@ -43,9 +57,9 @@ QString AxisLabel(const QString &label, bool horizontal)
 QString LineWord(const QColor &color, const QString &otherwise)
 {
     if (color == CDataSet::kSavedLineColor)
-        return QStringLiteral("Red line");
+        return GraphDescription::tr("Red line");
     if (color == CDataSet::kCorrectLineColor)
-        return QStringLiteral("Yellow line");
+        return GraphDescription::tr("Yellow line");
     return otherwise;
 }
 
@@ -58,13 +72,14 @@ QString SidesText(const CGraphAxes &axes, const CDataSet &data, bool sayTheLine)
     const LineSides sides = CountLineSides(data);
     if (sides.above < 0)
         return QString();
-    QString text = QStringLiteral("%1 %2 above%3, %4 below")
+    QString text = GraphDescription::tr("%1 %2 above%3, %4 below")
                        .arg(sides.above)
-                       .arg(sides.above == 1 ? QStringLiteral("point") : QStringLiteral("points"))
-                       .arg(sayTheLine ? QStringLiteral(" the line") : QString())
+                       .arg(sides.above == 1 ? GraphDescription::tr("point")
+                                             : GraphDescription::tr("points"))
+                       .arg(sayTheLine ? GraphDescription::tr(" the line") : QString())
                        .arg(sides.below);
     if (sides.on > 0)
-        text += QStringLiteral(", %1 on the line").arg(sides.on);
+        text += GraphDescription::tr(", %1 on the line").arg(sides.on);
     return text + u'.';
 }
 
@@ -73,7 +88,8 @@ QString SidesText(const CGraphAxes &axes, const CDataSet &data, bool sayTheLine)
 // for what is smaller than a ten-thousandth.
 QString SpokenFigure(double value)
 {
-    if (std::abs(value) >= 1000)
+    // From 999.5 up, three significant figures would need an exponent.
+    if (std::abs(value) >= 999.5)
         return platform::Format(QStringLiteral("%.0f"), value);
     if (std::abs(value) < 0.0001)
         return QStringLiteral("0");
@@ -87,7 +103,7 @@ QString ResidualText(const CDataSet &data)
     const double value = MeanSquaredDifference(data);
     if (value < 0)
         return QString();
-    return QStringLiteral("Mean squared residual %1.").arg(SpokenFigure(value));
+    return GraphDescription::tr("Mean squared residual %1.").arg(SpokenFigure(value));
 }
 
 QString SpokenValue(const QString &format, double value)
@@ -105,10 +121,11 @@ QString PositionText(const CGraphAxes &axes, const QPointF &pos)
 QString LineText(const CGraphAxes &axes, const QString &what, const QLineF &line)
 {
     const double dx = line.x2() - line.x1();
-    const QString slope = dx == 0.0 ? QStringLiteral("vertical")
-                                    : QStringLiteral("slope ")
-            + platform::Format(QStringLiteral("%.3g"), (line.y2() - line.y1()) / dx);
-    return QStringLiteral("%1 from %2 to %3, %4.")
+    const QString slope = dx == 0.0
+        ? GraphDescription::tr("vertical")
+        : GraphDescription::tr("slope %1")
+              .arg(platform::Format(QStringLiteral("%.3g"), (line.y2() - line.y1()) / dx));
+    return GraphDescription::tr("%1 from %2 to %3, %4.")
         .arg(what, PositionText(axes, line.p1()), PositionText(axes, line.p2()), slope);
 }
 
@@ -117,21 +134,22 @@ QString LineText(const CGraphAxes &axes, const QString &what, const QLineF &line
 QString AxisText(const CGraphAxes &axes, bool horizontal)
 {
     const QString label = AxisLabel(horizontal ? axes.m_xLabel : axes.m_yLabel, horizontal);
-    const QString axis
-        = horizontal ? QStringLiteral("Horizontal axis") : QStringLiteral("Vertical axis");
+    const QString axis = horizontal ? GraphDescription::tr("Horizontal axis")
+                                    : GraphDescription::tr("Vertical axis");
     if (axes.m_bEditMode) {
         const int boxes = horizontal ? axes.m_nXEdits : axes.m_nYEdits;
-        return QStringLiteral("%1: %2, its scale values to be typed into the %3 boxes %4.")
+        return GraphDescription::tr("%1: %2, its scale values to be typed into the %3 boxes %4.")
             .arg(axis, label)
             .arg(boxes)
-            .arg(horizontal ? QStringLiteral("beneath it") : QStringLiteral("beside it"));
+            .arg(horizontal ? GraphDescription::tr("beneath it")
+                            : GraphDescription::tr("beside it"));
     }
     const int divisions = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
     const double min = horizontal ? axes.m_xMin : axes.m_yMin;
     const double range = horizontal ? axes.m_xRange : axes.m_yRange;
     // The last tick's value as the axis drawing computes it.
     const double max = divisions > 0 ? divisions * (range / divisions) + min : min + range;
-    return QStringLiteral("%1: %2, from %3 to %4.")
+    return GraphDescription::tr("%1: %2, from %3 to %4.")
         .arg(axis, label, TickText(axes, horizontal, min), TickText(axes, horizontal, max));
 }
 
@@ -141,34 +159,35 @@ QString GraphDescription(const CGraphAxes &axes, const CDataSet &data)
     parts << AxisText(axes, true) << AxisText(axes, false);
     const int points = ShownPointCount(axes, data);
     if (points == 0)
-        parts << QStringLiteral("No points are drawn.");
+        parts << GraphDescription::tr("No points are drawn.");
     else if (points == 1)
-        parts << QStringLiteral("1 point.");
+        parts << GraphDescription::tr("1 point.");
     else
-        parts << QStringLiteral("%1 points.").arg(points);
+        parts << GraphDescription::tr("%1 points.").arg(points);
     if (data.m_bShowStudentLine) {
-        parts << LineText(axes, QStringLiteral("Your line"), data.m_studentLine);
+        parts << LineText(axes, GraphDescription::tr("Your line"), data.m_studentLine);
         const QString sides = SidesText(axes, data, true);
         if (!sides.isEmpty())
             parts << sides;
     }
     if (data.m_bShowCorrectLine)
-        parts << LineText(axes, LineWord(data.m_correctLineColor, QStringLiteral("Correct line")),
+        parts << LineText(axes,
+            LineWord(data.m_correctLineColor, GraphDescription::tr("Correct line")),
             data.m_correctLine);
     if (data.m_bShowSavedLine)
-        parts << LineText(
-            axes, LineWord(data.m_savedLineColor, QStringLiteral("Saved line")), data.m_savedLine);
+        parts << LineText(axes, LineWord(data.m_savedLineColor, GraphDescription::tr("Saved line")),
+            data.m_savedLine);
     // The hand method's second line, drawn in the saved line's colour.
     if (data.m_bShowSecondSavedLine)
         parts << LineText(axes,
             data.m_savedLineColor == CDataSet::kSavedLineColor
-                ? QStringLiteral("Second red line")
-                : QStringLiteral("Second saved line"),
+                ? GraphDescription::tr("Second red line")
+                : GraphDescription::tr("Second saved line"),
             data.m_secondSavedLine);
     if (data.m_bResidualPlot)
-        parts << QStringLiteral("A residual plot: each point is a measured value minus its "
-                                "least-squares line's value, against x; the zero line runs "
-                                "across at 0.");
+        parts << GraphDescription::tr("A residual plot: each point is a measured value minus its "
+                                      "least-squares line's value, against x; the zero line runs "
+                                      "across at 0.");
     if (data.m_bShowSumOfDifferentials)
         parts << SumOfDifferentialsText(data).simplified() + QLatin1Char('.');
     else if (data.m_bShowStudentLine && ShownPointCount(axes, data) > 0) {
@@ -181,19 +200,35 @@ QString GraphDescription(const CGraphAxes &axes, const CDataSet &data)
 
 QString Ordinal(int n)
 {
-    static const char *const kOrdinals[] = { "first", "second", "third", "fourth", "fifth", "sixth",
-        "seventh", "eighth", "ninth", "tenth", "eleventh", "twelfth", "thirteenth", "fourteenth",
-        "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth", "twentieth" };
+    static const char *const kOrdinals[] = { QT_TRANSLATE_NOOP("GraphDescription", "first"),
+        QT_TRANSLATE_NOOP("GraphDescription", "second"),
+        QT_TRANSLATE_NOOP("GraphDescription", "third"),
+        QT_TRANSLATE_NOOP("GraphDescription", "fourth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "fifth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "sixth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "seventh"),
+        QT_TRANSLATE_NOOP("GraphDescription", "eighth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "ninth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "tenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "eleventh"),
+        QT_TRANSLATE_NOOP("GraphDescription", "twelfth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "thirteenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "fourteenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "fifteenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "sixteenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "seventeenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "eighteenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "nineteenth"),
+        QT_TRANSLATE_NOOP("GraphDescription", "twentieth") };
     if (n >= 1 && n <= int(std::size(kOrdinals)))
-        return QString::fromLatin1(kOrdinals[n - 1]);
-    return QStringLiteral("number %1").arg(n);
+        return GraphDescription::tr(kOrdinals[n - 1]);
+    return GraphDescription::tr("number %1").arg(n);
 }
 
 // The banner's words on a banner screen, else a null string.
 QString BannerText(int screen)
 {
-    const char16_t *banner = Screen(screen).banner;
-    return banner ? QString::fromUtf16(banner) : QString();
+    return ScreenBanner(screen);
 }
 
 // Whether the screen shows a graph: not a banner, not the black pane at the
@@ -208,18 +243,18 @@ bool ShowsGraph(int screen)
 QString GraphAccessibleName(const CPlotwiseDoc *doc)
 {
     if (!doc)
-        return kUnnamedGraph;
+        return UnnamedGraph();
     const int screen = doc->m_nScreen;
     if (!ShowsGraph(screen))
-        return kUnnamedGraph;
+        return UnnamedGraph();
     const QString title = doc->m_graph.m_title.simplified();
-    return title.isEmpty() ? kUnnamedGraph : title;
+    return title.isEmpty() ? UnnamedGraph() : title;
 }
 
 QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
 {
     if (!doc)
-        return QStringLiteral("Empty.");
+        return GraphDescription::tr("Empty.");
     const QString banner = BannerText(doc->m_nScreen);
     if (!banner.isNull())
         return banner;
@@ -236,7 +271,7 @@ QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
         return lines.join(u' ');
     }
     if (!ShowsGraph(doc->m_nScreen))
-        return QStringLiteral("Empty.");
+        return GraphDescription::tr("Empty.");
     return GraphDescription(doc->m_graph, doc->m_dataSet);
 }
 
@@ -277,18 +312,21 @@ int ShownPointCount(const CGraphAxes &axes, const CDataSet &data)
 
 QString AxisBoxName(bool horizontal, int index, int count)
 {
-    const QString axis
-        = horizontal ? QStringLiteral("horizontal axis, ") : QStringLiteral("vertical axis, ");
+    const QString axis = horizontal ? GraphDescription::tr("horizontal axis, ")
+                                    : GraphDescription::tr("vertical axis, ");
     if (count <= 1)
-        return axis + QStringLiteral("only value");
+        return axis + GraphDescription::tr("only value");
     // Horizontal boxes from the left, vertical ones from the top (the order
     // Tab visits them in).
     const int place = horizontal ? index : count - 1 - index;
     if (place == 0)
-        return axis + (horizontal ? QStringLiteral("left value") : QStringLiteral("top value"));
+        return axis
+            + (horizontal ? GraphDescription::tr("left value") : GraphDescription::tr("top value"));
     if (place == count - 1)
-        return axis + (horizontal ? QStringLiteral("right value") : QStringLiteral("bottom value"));
-    return axis + Ordinal(place + 1) + QStringLiteral(" value");
+        return axis
+            + (horizontal ? GraphDescription::tr("right value")
+                          : GraphDescription::tr("bottom value"));
+    return axis + Ordinal(place + 1) + GraphDescription::tr(" value");
 }
 
 QString AxisValueText(const QString &format, double value)
@@ -325,23 +363,23 @@ QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle)
     const CDataSet &data = doc->m_dataSet;
     const QLineF &line = data.m_studentLine;
     QPointF at = line.p1();
-    QString which = QStringLiteral("Start handle");
+    QString which = GraphDescription::tr("Start handle");
     if (handle == kEndHandle) {
         at = line.p2();
-        which = QStringLiteral("End handle");
+        which = GraphDescription::tr("End handle");
     } else if (handle == kMiddleHandle) {
         at = QPointF((line.x1() + line.x2()) / 2, (line.y1() + line.y2()) / 2);
-        which = QStringLiteral("Middle handle");
+        which = GraphDescription::tr("Middle handle");
     }
     QStringList parts;
-    parts << QStringLiteral("%1 at %2, %3.")
+    parts << GraphDescription::tr("%1 at %2, %3.")
                  .arg(which, SpokenValue(axes.m_xFormat, at.x()),
                      SpokenValue(axes.m_yFormat, at.y()));
     const double dx = line.x2() - line.x1();
     if (dx == 0.0)
-        parts << QStringLiteral("Vertical.");
+        parts << GraphDescription::tr("Vertical.");
     else
-        parts << QStringLiteral("Slope %1.").arg(SpokenFigure((line.y2() - line.y1()) / dx));
+        parts << GraphDescription::tr("Slope %1.").arg(SpokenFigure((line.y2() - line.y1()) / dx));
     if (ShownPointCount(axes, data) > 0) {
         const QString sides = SidesText(axes, data, false);
         if (!sides.isEmpty())
@@ -374,27 +412,29 @@ QString ScreenAnnouncement(const CPlotwiseDoc *doc, const QString &screenText)
     if (doc) {
         const QString banner = BannerText(doc->m_nScreen);
         if (!banner.isNull())
-            parts << QStringLiteral("The graph pane shows %1.").arg(banner);
+            parts << GraphDescription::tr("The graph pane shows %1.").arg(banner);
         else if (ShowsGraph(doc->m_nScreen))
-            parts << QStringLiteral("The graph has changed: %1.").arg(GraphAccessibleName(doc));
+            parts
+                << GraphDescription::tr("The graph has changed: %1.").arg(GraphAccessibleName(doc));
         else
-            parts << QStringLiteral("The graph pane is empty.");
+            parts << GraphDescription::tr("The graph pane is empty.");
     }
     return parts.join(u' ');
 }
 
 QString PointsTableName()
 {
-    return QStringLiteral("Points");
+    return GraphDescription::tr("Points");
 }
 
 QString PointsTableDescription(int rows)
 {
     if (rows <= 0)
-        return QStringLiteral("No points are drawn.");
-    return QStringLiteral("The %1 drawn on the graph, each with its horizontal and "
-                          "vertical value.")
-        .arg(rows == 1 ? QStringLiteral("point") : QStringLiteral("%1 points").arg(rows));
+        return GraphDescription::tr("No points are drawn.");
+    return GraphDescription::tr("The %1 drawn on the graph, each with its horizontal and "
+                                "vertical value.")
+        .arg(rows == 1 ? GraphDescription::tr("point")
+                       : GraphDescription::tr("%1 points").arg(rows));
 }
 
 QString PointsColumnName(const CGraphAxes &axes, int column)
@@ -405,7 +445,7 @@ QString PointsColumnName(const CGraphAxes &axes, int column)
 
 QString PointsRowName(int row)
 {
-    return QStringLiteral("point %1").arg(row + 1);
+    return GraphDescription::tr("point %1").arg(row + 1);
 }
 
 QString PointCellName(const CGraphAxes &axes, const QPointF &point, int column)
@@ -416,5 +456,5 @@ QString PointCellName(const CGraphAxes &axes, const QPointF &point, int column)
 
 QString PointCellDescription(int row, const QString &columnName)
 {
-    return QStringLiteral("point %1, %2").arg(row + 1).arg(columnName);
+    return GraphDescription::tr("point %1, %2").arg(row + 1).arg(columnName);
 }

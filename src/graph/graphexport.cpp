@@ -35,9 +35,26 @@ constexpr double kInchesPerMetre = 100.0 / 2.54;
 constexpr int kSvgResolution = 600;
 constexpr QSize kSvgPageSize(4961, 7016);
 
-const QString kPngFilter = QStringLiteral("PNG image, as on the screen (*.png)");
-const QString kPdfFilter = QStringLiteral("PDF document, as on paper (*.pdf)");
-const QString kSvgFilter = QStringLiteral("SVG drawing, as on paper (*.svg)");
+// The context of the export's texts for translation.
+struct GraphExport
+{
+    Q_DECLARE_TR_FUNCTIONS(GraphExport)
+};
+
+QString PngFilter()
+{
+    return GraphExport::tr("PNG image, as on the screen (*.png)");
+}
+
+QString PdfFilter()
+{
+    return GraphExport::tr("PDF document, as on paper (*.pdf)");
+}
+
+QString SvgFilter()
+{
+    return GraphExport::tr("SVG drawing, as on paper (*.svg)");
+}
 
 // The size dialog of a PNG export: width and height in pixels.
 class CExportSizeDlg : public QDialog
@@ -46,14 +63,14 @@ public:
     CExportSizeDlg(QSize initial, QSize minimum, QWidget *parent)
         : QDialog(parent)
     {
-        setWindowTitle(QStringLiteral("Export graph"));
+        setWindowTitle(GraphExport::tr("Export graph"));
         auto *layout = new QFormLayout(this);
         m_width = MakeBox(initial.width(), minimum.width());
         m_height = MakeBox(initial.height(), minimum.height());
         m_width->setObjectName(QStringLiteral("width"));
         m_height->setObjectName(QStringLiteral("height"));
-        layout->addRow(QStringLiteral("&Width (pixels):"), m_width);
-        layout->addRow(QStringLiteral("&Height (pixels):"), m_height);
+        layout->addRow(GraphExport::tr("&Width (pixels):"), m_width);
+        layout->addRow(GraphExport::tr("&Height (pixels):"), m_height);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -178,7 +195,7 @@ bool ExportGraphPdf(CGraphView &view, const QString &path)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(ExportOrientation(view.size()));
     printer.setFullPage(false);
-    printer.setDocName(QStringLiteral("Plotwise graph"));
+    printer.setDocName(GraphExport::tr("Plotwise graph"));
     printer.setCreator(QStringLiteral("Plotwise"));
     printer.setOutputFileName(path);
     if (view.size().isEmpty())
@@ -204,7 +221,7 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
     generator.setSize(page);
     generator.setViewBox(QRect(QPoint(0, 0), page));
     generator.setResolution(kSvgResolution);
-    generator.setTitle(QStringLiteral("Plotwise graph"));
+    generator.setTitle(GraphExport::tr("Plotwise graph"));
     bool drawn = false;
     {
         platform::CExactPainter surface(&generator, true);
@@ -220,19 +237,23 @@ void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, QStringLiteral("Export graph"));
+    QFileDialog dialog(parent, GraphExport::tr("Export graph"));
+    const QString pngFilter = PngFilter();
+    const QString pdfFilter = PdfFilter();
+    const QString svgFilter = SvgFilter();
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({ kPngFilter, kPdfFilter, kSvgFilter });
+    dialog.setNameFilters({ pngFilter, pdfFilter, svgFilter });
     dialog.setDirectory(folder);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(QStringLiteral("graph.png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &f) {
-        dialog.setDefaultSuffix(f == kPdfFilter ? QStringLiteral("pdf")
-                : f == kSvgFilter               ? QStringLiteral("svg")
-                                                : QStringLiteral("png"));
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, pdfFilter, svgFilter](const QString &f) {
+            dialog.setDefaultSuffix(f == pdfFilter ? QStringLiteral("pdf")
+                    : f == svgFilter               ? QStringLiteral("svg")
+                                                   : QStringLiteral("png"));
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().constFirst();
@@ -240,9 +261,9 @@ void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
     if (format == GraphExportFormat::None) {
         // A name with another suffix takes the format of the chosen filter.
         const QString filter = dialog.selectedNameFilter();
-        format = filter == kPdfFilter ? GraphExportFormat::Pdf
-            : filter == kSvgFilter    ? GraphExportFormat::Svg
-                                      : GraphExportFormat::Png;
+        format = filter == pdfFilter ? GraphExportFormat::Pdf
+            : filter == svgFilter    ? GraphExportFormat::Svg
+                                     : GraphExportFormat::Png;
         path += format == GraphExportFormat::Pdf ? QStringLiteral(".pdf")
             : format == GraphExportFormat::Svg   ? QStringLiteral(".svg")
                                                  : QStringLiteral(".png");
@@ -266,7 +287,7 @@ void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
         break;
     }
     if (!written)
-        QMessageBox::warning(parent, QStringLiteral("Plotwise"), ExportRefusal(path));
+        QMessageBox::warning(parent, QCoreApplication::applicationName(), ExportRefusal(path));
 }
 
 void OnFileExportGraph(CGraphView &view, QWidget *parent)
@@ -289,22 +310,18 @@ QString ExportRefusal(const QString &path)
     const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
     QString why;
     if (!folder.exists())
-        why = QCoreApplication::translate("GraphExport", "The folder %1 does not exist.")
+        why = GraphExport::tr("The folder %1 does not exist.")
                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     else if (!folder.isDir())
-        why = QCoreApplication::translate("GraphExport", "%1 is not a folder.")
+        why = GraphExport::tr("%1 is not a folder.")
                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     else if (file.isDir())
-        why = QCoreApplication::translate("GraphExport", "A folder of that name is there.");
+        why = GraphExport::tr("A folder of that name is there.");
     else if (file.exists() && !file.isWritable())
-        why = QCoreApplication::translate(
-            "GraphExport", "The file is there and cannot be replaced.");
+        why = GraphExport::tr("The file is there and cannot be replaced.");
     else if (!file.exists() && !folder.isWritable())
-        why = QCoreApplication::translate(
-            "GraphExport", "The folder %1 cannot be written to: choose another one.")
+        why = GraphExport::tr("The folder %1 cannot be written to: choose another one.")
                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    const QString first
-        = QCoreApplication::translate("GraphExport", "Plotwise could not write the graph to %1.")
-              .arg(where);
+    const QString first = GraphExport::tr("Plotwise could not write the graph to %1.").arg(where);
     return why.isEmpty() ? first : first + u' ' + why;
 }

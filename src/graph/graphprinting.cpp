@@ -9,9 +9,12 @@
 #include "session/lessonsession.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 namespace {
 
@@ -81,6 +84,15 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer)
         }
     } // ending the painter ends the page and the job
     return printed;
+}
+
+QAction *PreviewPrintAction(QPrintPreviewDialog &preview)
+{
+    const QToolBar *toolBar = preview.findChild<QToolBar *>();
+    if (!toolBar || toolBar->actions().isEmpty())
+        return nullptr;
+    QAction *action = toolBar->actions().constLast();
+    return action->isSeparator() ? nullptr : action;
 }
 
 void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered)

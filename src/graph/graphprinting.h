@@ -6,8 +6,10 @@
 class CGraphView;
 class CLessonSession;
 class CPlotwiseDoc;
+class QAction;
 class QObject;
 class QPrintDialog;
+class QPrintPreviewDialog;
 class QPrinter;
 
 // The graph pane's printing, shared by the window's print commands
@@ -37,3 +39,7 @@ bool PrintGraphPage(CGraphView &view, QPrinter &printer);
 // is called, on the thread of `context`; nothing happens if `context` is gone
 // by then. The session must outlive `context`.
 void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered);
+
+// The Print action of Qt's print preview, or null. It has no object name:
+// Qt's preview puts it last on its toolbar, after Page setup.
+QAction *PreviewPrintAction(QPrintPreviewDialog &preview);

@@ -51,8 +51,7 @@ CGraphView::~CGraphView() = default;
 
 QString CGraphView::BannerText(int screen)
 {
-    const char16_t *banner = Screen(screen).banner;
-    return banner ? QString::fromUtf16(banner) : QString();
+    return ScreenBanner(screen);
 }
 
 bool CGraphView::ShowsGraph(int screen)
@@ -77,7 +76,7 @@ GraphLayout CGraphView::OnDraw(platform::CExactPainter &surface)
     if (!surface.Printing())
         m_strSumDrawn.clear();
     if (facts.banner) {
-        DrawBanner(surface, QString::fromUtf16(facts.banner), client);
+        DrawBanner(surface, ScreenBanner(screen), client);
         return {};
     }
     if (facts.kind == ScreenKind::LessonEnd) {

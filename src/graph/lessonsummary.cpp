@@ -8,10 +8,18 @@
 #include "lesson/screentable.h"
 #include "platform/exactpainter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 
 namespace {
+
+// The context of the summary's texts for translation.
+struct LessonSummaryText
+{
+    Q_DECLARE_TR_FUNCTIONS(LessonSummaryText)
+};
 
 constexpr QColor kBlack = QColor(0, 0, 0);
 constexpr QColor kWhite = QColor(255, 255, 255);
@@ -25,27 +33,27 @@ QString ExerciseTitle(int n, int number)
     auto it = titles.find(n);
     if (it == titles.end())
         it = titles.emplace(n, ScreenTitle(n)).first;
-    return it->second.isEmpty() ? QStringLiteral("Exercise %1").arg(number) : it->second;
+    return it->second.isEmpty() ? LessonSummaryText::tr("Exercise %1").arg(number) : it->second;
 }
 
 QString TriesText(int nTries)
 {
     if (nTries < 0)
         return QString();
-    return QStringLiteral("%1 %2").arg(nTries).arg(
-        nTries == 1 ? QStringLiteral("try") : QStringLiteral("tries"));
+    return nTries == 1 ? LessonSummaryText::tr("1 try")
+                       : LessonSummaryText::tr("%1 tries").arg(nTries);
 }
 
 QString ResultText(bool bPassed)
 {
-    return bPassed ? QStringLiteral("passed") : QStringLiteral("not yet");
+    return bPassed ? LessonSummaryText::tr("passed") : LessonSummaryText::tr("not yet");
 }
 
 QString CountLine(const LessonSummary &summary)
 {
     const auto passed = std::count_if(summary.rows.cbegin(), summary.rows.cend(),
         [](const LessonSummaryRow &row) { return row.bPassed; });
-    return QStringLiteral("Exercises passed: %1 of %2").arg(passed).arg(summary.rows.size());
+    return LessonSummaryText::tr("Exercises passed: %1 of %2").arg(passed).arg(summary.rows.size());
 }
 
 } // namespace
@@ -56,8 +64,8 @@ LessonSummary SummariseLesson(const CPlotwiseDoc &doc, int nLesson)
     const int first = FirstScreenOfLesson(nLesson);
     if (first < 0)
         return summary;
-    if (const char16_t *banner = Screen(first).banner)
-        summary.strHeading = QString::fromUtf16(banner);
+    if (Screen(first).banner)
+        summary.strHeading = ScreenBanner(first);
     int number = 0;
     for (int n : CProgress::ExerciseScreens()) {
         if (CProgress::LessonOfScreen(n) != nLesson)

@@ -251,6 +251,10 @@ bool COwnDataBoxes::eventFilter(QObject *pWatched, QEvent *pEvent)
             // where it would move the line: it stops here instead.
             if (HasFocus() && IsGraphKey(*static_cast<QKeyEvent *>(pEvent))) {
                 pEvent->accept();
+                // Enter in a box checks the scale, as in the lessons.
+                const int key = static_cast<QKeyEvent *>(pEvent)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                    emit checkRequested();
                 return true;
             }
             break;

@@ -29,7 +29,8 @@ class QLineEdit;
 // surface (its size, resolution and device pixel ratio), whenever the view
 // is resized or shown, moves to a screen of another ratio, or its axes change
 // (Place). What the student types goes to textsEdited with every box's text.
-// The keys that move the graph's line do nothing to it from a box.
+// The keys that move the graph's line do nothing to it from a box; Enter
+// there asks for the scale to be checked (checkRequested).
 class COwnDataBoxes : public QObject
 {
     Q_OBJECT
@@ -69,6 +70,8 @@ signals:
     // The student typed into a box: every box's text, vertical from the
     // bottom, horizontal from the left.
     void textsEdited(const QStringList &vertical, const QStringList &horizontal);
+    // Enter in a box: the student asks for the scale to be checked.
+    void checkRequested();
 
 protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;

@@ -3,6 +3,7 @@
 
 #include "graph/graphgeometry.h"
 #include "graph/handledrag.h"
+#include "graph/owndataaccessible.h"
 #include "platform/exactpainter.h"
 
 #include <QKeyEvent>
@@ -34,6 +35,7 @@ COwnDataView::COwnDataView(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    InstallOwnDataAccessibility(*this);
     setAccessibleName(tr("Graph of your data"));
     m_axes.ResetForScreen();
     UpdateLines();
@@ -163,6 +165,10 @@ void COwnDataView::paintEvent(QPaintEvent *)
     shown.setDevicePixelRatio(m_dPictureRatio);
     QPainter painter(this);
     painter.drawImage(0, 0, shown);
+    if (FocusMarksShown()) {
+        painter.scale(1.0 / m_dPictureRatio, 1.0 / m_dPictureRatio);
+        PaintFocusMarks(painter);
+    }
 }
 
 void COwnDataView::resizeEvent(QResizeEvent *event)
@@ -201,6 +207,7 @@ void COwnDataView::mousePressEvent(QMouseEvent *event)
     const QPoint point = DevicePixel(event->position());
     const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
     const int handle = HitHandle(m_axes, m_layout, m_lines, point, radius);
+    SetFocusVisible(false);
     if (handle == kNoHandle)
         return;
     m_nDragHandle = handle;
@@ -224,14 +231,23 @@ void COwnDataView::mouseMoveEvent(QMouseEvent *event)
 void COwnDataView::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        m_nDragHandle = kNoHandle;
+    if (event->button() != Qt::LeftButton || m_nDragHandle == kNoHandle)
+        return;
+    m_nDragHandle = kNoHandle;
+    // The handle let go is spoken where it lies.
+    AnnounceOwnHandle(*this);
 }
 
 void COwnDataView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (m_nDragHandle == kNoHandle)
+            emit checkRequested();
+        return;
+    }
     if (!plain || !m_studentLine || m_bResiduals || m_nDragHandle != kNoHandle) {
         QWidget::keyPressEvent(event);
         return;
@@ -253,7 +269,9 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
         int at = 0;
         while (at < kHandleCount && kHandlesAlongTheLine[at] != m_nChosenHandle)
             ++at;
-        m_nChosenHandle = kHandlesAlongTheLine[(at + 1) % kHandleCount];
+        // Shift+Space steps back.
+        const int step = (modifiers & Qt::ShiftModifier) ? kHandleCount - 1 : 1;
+        m_nChosenHandle = kHandlesAlongTheLine[(at + step) % kHandleCount];
         break;
     }
     case Qt::Key_Left:
@@ -273,8 +291,12 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (dx == 0 && dy == 0)
+    SetFocusVisible(true);
+    if (dx == 0 && dy == 0) {
+        update();
+        AnnounceOwnHandle(*this);
         return;
+    }
     EnsurePicture();
     const QPoint from = HandlePixel(m_axes, m_layout, m_lines, m_nChosenHandle);
     const auto scaled = [this](int logical) {
@@ -289,4 +311,5 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
         return;
     m_ptLast = from;
     DragStep(m_nChosenHandle, QPoint(int(toX), int(toY)));
+    AnnounceOwnHandle(*this);
 }

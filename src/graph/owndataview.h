@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class QPainter;
+
 // The pane that shows the graph of the student's own data: the axes of its
 // record, the points, the least-squares line when shown and the student's
 // three-handle line, or the residual plot. It keeps the picture it painted
@@ -26,7 +28,13 @@
 //
 // Keys, with the focus in the pane: 1, 2 and 3 choose the start, middle and
 // end handle, Space steps through them along the line, the arrows move the
-// chosen one by a pixel and Shift+arrow by ten.
+// chosen one by a pixel and Shift+arrow by ten, and Enter asks for the line
+// to be compared with the best fit (checkRequested). Come there by the
+// keyboard, the pane shows where the keys act: a magenta frame along its edge
+// and a square around the chosen handle, over the picture on the screen and
+// never in it. The handles are sliders for the screen reader
+// (owndataaccessible.h), the chosen one spoken after each choice, key move
+// and drag.
 class COwnDataView : public QWidget
 {
     Q_OBJECT
@@ -71,10 +79,20 @@ public:
     // The picture of the last paint and the layout it was drawn with.
     const QImage &Picture() const { return m_picture; }
     const GraphLayout &Layout() const { return m_layout; }
+    double PictureRatio() const { return m_dPictureRatio; }
+    // Whether the student's line and its handles are shown.
+    bool ShowsHandles() const { return m_studentLine && !m_bResiduals; }
+    // Where a handle lies on the picture (device pixels).
+    QPoint HandleDevicePixel(int handle) const;
+    // Whether the focus marks are drawn over the picture now.
+    bool FocusMarksShown() const;
 
 signals:
     // A drag or key step moved the student's line.
     void lineMoved(const QLineF &line, const LiveLineFigures &figures);
+    // Enter in the pane: the student asks how the line compares with the
+    // best fit. The pane changes nothing itself.
+    void checkRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,8 +101,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The focus marks (graph/owndatafocus.cpp).
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Draws the focus marks over the pane (device pixels).
+    void PaintFocusMarks(QPainter &painter) const;
+    // Shown after a key in the pane, hidden after a press of the mouse.
+    void SetFocusVisible(bool visible);
     double Ratio() const;
     QPoint DevicePixel(QPointF position) const;
     // Draws the whole picture when it is out of date (or its size is).
@@ -111,4 +136,5 @@ private:
     int m_nChosenHandle = 0;
     int m_nDragHandle = -1;
     QPoint m_ptLast;
+    bool m_bFocusVisible = false;
 };

@@ -145,10 +145,10 @@ CProgress::LoadResult CProgress::Load()
         if (read == ReadResult::Newer) {
             m_bSaveBlocked = true;
             NoteProblem(Problem::Read,
-                QStringLiteral("The record of your progress in %1 was written by a newer version "
-                               "of Plotwise. This version leaves it as it is and does not save: "
-                               "the lessons go on, but what you do now will not be kept. Use the "
-                               "newer version to go on with your record.")
+                tr("The record of your progress in %1 was written by a newer version "
+                   "of Plotwise. This version leaves it as it is and does not save: "
+                   "the lessons go on, but what you do now will not be kept. Use the "
+                   "newer version to go on with your record.")
                     .arg(QDir::toNativeSeparators(m_strPath)));
             return LoadResult::Newer;
         }
@@ -205,14 +205,13 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        *reason = QStringLiteral("it is not a readable record (") + error.errorString()
-            + QStringLiteral(")");
+        *reason = tr("it is not a readable record (%1)").arg(error.errorString());
         return ReadResult::Damaged;
     }
     const QJsonObject root = json.object();
     int format = 0;
     int screen = 0;
-    *reason = QStringLiteral("its contents make no sense");
+    *reason = tr("its contents make no sense");
     // A later format is another program's business: only its number is read.
     if (json.isObject()
         && ReadInt(root.value(kFormatKey), kFormat + 1, std::numeric_limits<int>::max(), &format))
@@ -265,9 +264,9 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
         const qsizetype length = m_strStudent.size();
         m_strStudent = LimitName(m_strStudent);
         NoteProblem(Problem::Name,
-            QStringLiteral("The student's name in the record of your progress is %1 characters "
-                           "long. Plotwise keeps its first %2 characters, the most a name may "
-                           "have.")
+            tr("The student's name in the record of your progress is %1 characters "
+               "long. Plotwise keeps its first %2 characters, the most a name may "
+               "have.")
                 .arg(length)
                 .arg(kMaxNameLength));
     }
@@ -300,17 +299,17 @@ void CProgress::MoveAside(const QString &reason)
     const QString file = QDir::toNativeSeparators(m_strPath);
     if (QDir().rename(m_strPath, aside)) {
         NoteProblem(Problem::Read,
-            QStringLiteral("Plotwise could not read the record of your progress in %1: "
-                           "%2. It has been kept as %3, and a fresh record begins.")
+            tr("Plotwise could not read the record of your progress in %1: "
+               "%2. It has been kept as %3, and a fresh record begins.")
                 .arg(file, reason, QDir::toNativeSeparators(aside)));
     } else {
         // Saving now would write over the only copy of the damaged record.
         m_bSaveBlocked = true;
         NoteProblem(Problem::Read,
-            QStringLiteral("Plotwise could not read the record of your progress in %1: %2. It "
-                           "could not be moved aside either, so Plotwise leaves it as it is and "
-                           "does not save: the lessons go on, but what you do now will not be "
-                           "kept.")
+            tr("Plotwise could not read the record of your progress in %1: %2. It "
+               "could not be moved aside either, so Plotwise leaves it as it is and "
+               "does not save: the lessons go on, but what you do now will not be "
+               "kept.")
                 .arg(file, reason));
     }
 }
@@ -341,7 +340,7 @@ bool CProgress::Save()
     const QFileInfo info(m_strPath);
     QString reason;
     if (!QDir().mkpath(info.absolutePath())) {
-        reason = QStringLiteral("its folder cannot be made");
+        reason = tr("its folder cannot be made");
     } else {
         // Unbuffered, so that a full disk fails the write itself; the
         // record replaces the last good one only when every byte was
@@ -360,9 +359,9 @@ bool CProgress::Save()
     if (reason.isEmpty())
         return true;
     NoteProblem(Problem::Save,
-        QStringLiteral("Plotwise cannot save your progress in %1: %2. The last record saved is "
-                       "kept as it was. The lessons go on, but what you do now will not be kept "
-                       "for next time unless a later save succeeds.")
+        tr("Plotwise cannot save your progress in %1: %2. The last record saved is "
+           "kept as it was. The lessons go on, but what you do now will not be kept "
+           "for next time unless a later save succeeds.")
             .arg(QDir::toNativeSeparators(m_strPath), reason));
     return false;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ struct ExerciseProgress
 // screen, check or count of the lesson itself.
 class CProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(CProgress)
+
 public:
     // How the last Load went.
     enum class LoadResult {

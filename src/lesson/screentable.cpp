@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "lesson/screentable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr ScreenFacts Start()
 {
     ScreenFacts f;
     f.kind = ScreenKind::Start;
-    f.banner = u"Welcome to Plotwise";
+    f.banner = QT_TRANSLATE_NOOP("ScreenTable", "Welcome to Plotwise");
     f.forward = ForwardStep::Advance;
     return f;
 }
 
-constexpr ScreenFacts Intro(int nLesson, const char16_t *banner)
+constexpr ScreenFacts Intro(int nLesson, const char *banner)
 {
     ScreenFacts f;
     f.kind = ScreenKind::LessonIntro;
@@ -51,7 +53,7 @@ constexpr ScreenFacts LastExercise(int nLesson, CheckKind check)
     return f;
 }
 
-constexpr ScreenFacts ErrorExercise(const char16_t *question, bool bLast = false)
+constexpr ScreenFacts ErrorExercise(const char *question, bool bLast = false)
 {
     ScreenFacts f = Exercise(3, CheckKind::ErrorType);
     f.question = question;
@@ -93,17 +95,17 @@ constexpr ScreenFacts Final()
 {
     ScreenFacts f;
     f.kind = ScreenKind::Final;
-    f.banner = u"End";
+    f.banner = QT_TRANSLATE_NOOP("ScreenTable", "End");
     f.bBack = true;
     return f;
 }
 
-constexpr char16_t kForceQuestion[] = u"Do the force and acceleration data in this exercise "
-                                      u"contain random error only or both random and systematic "
-                                      u"error?";
-constexpr char16_t kAltitudeQuestion[] = u"Do the altitude and temperature data in this "
-                                         u"exercise contain random error only or both random and "
-                                         u"systematic error?";
+constexpr char kForceQuestion[] = QT_TRANSLATE_NOOP("ScreenTable",
+    "Do the force and acceleration data in this exercise contain random error only or both "
+    "random and systematic error?");
+constexpr char kAltitudeQuestion[] = QT_TRANSLATE_NOOP("ScreenTable",
+    "Do the altitude and temperature data in this exercise contain random error only or both "
+    "random and systematic error?");
 
 constexpr ScreenFacts KeepsLine(ScreenFacts f)
 {
@@ -114,7 +116,7 @@ constexpr ScreenFacts KeepsLine(ScreenFacts f)
 // The screens in order, without their next screens (filled in below).
 constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     Start(), // 0
-    Intro(1, u"Lesson 1: Scaling"), // 1
+    Intro(1, QT_TRANSLATE_NOOP("ScreenTable", "Lesson 1: Scaling")), // 1
     Example(1), // 2
     Example(1), // 3
     Exercise(1, CheckKind::Scaling), // 4
@@ -128,7 +130,7 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     Review(1), // 12
     Review(1), // 13
     Review(1), // 14
-    Intro(2, u"Lesson 2: Best Fit Line"), // 15
+    Intro(2, QT_TRANSLATE_NOOP("ScreenTable", "Lesson 2: Best Fit Line")), // 15
     Example(2), // 16
     Example(2), // 17
     Exercise(2, CheckKind::LineFit), // 18
@@ -136,7 +138,7 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     End(2), // 20
     Review(2), // 21
     Review(2), // 22
-    Intro(3, u"Lesson 3: Errors"), // 23
+    Intro(3, QT_TRANSLATE_NOOP("ScreenTable", "Lesson 3: Errors")), // 23
     Example(3), // 24
     Example(3), // 25
     Example(3), // 26
@@ -148,7 +150,7 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     Review(3), // 32
     Review(3), // 33
     Review(3), // 34
-    Intro(4, u"Lesson 4: Least Squares Fit"), // 35
+    Intro(4, QT_TRANSLATE_NOOP("ScreenTable", "Lesson 4: Least Squares Fit")), // 35
     Example(4), // 36
     Example(4), // 37
     Exercise(4, CheckKind::LeastSquares), // 38
@@ -158,7 +160,7 @@ constexpr std::array<ScreenFacts, kScreenCount> kFacts = {
     LastExercise(4, CheckKind::LeastSquares), // 42
     Example(4), // 43
     End(4), // 44
-    Intro(5, u"Lesson 5: How Good Is the Line?"), // 45
+    Intro(5, QT_TRANSLATE_NOOP("ScreenTable", "Lesson 5: How Good Is the Line?")), // 45
     Example(5), // 46
     Example(5), // 47
     Exercise(5, CheckKind::ResidualPattern), // 48
@@ -219,6 +221,18 @@ static_assert(kScreens[kLastScreen].kind == ScreenKind::Final);
 const ScreenFacts &Screen(int n)
 {
     return IsScreen(n) ? kScreens[std::size_t(n)] : kNoScreen;
+}
+
+QString ScreenBanner(int n)
+{
+    const char *banner = IsScreen(n) ? Screen(n).banner : nullptr;
+    return banner ? QCoreApplication::translate("ScreenTable", banner) : QString();
+}
+
+QString ScreenQuestion(int n)
+{
+    const char *question = IsScreen(n) ? Screen(n).question : nullptr;
+    return question ? QCoreApplication::translate("ScreenTable", question) : QString();
 }
 
 int FirstScreenOfLesson(int nLesson)

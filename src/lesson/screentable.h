@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 #include <array>
 
 // The facts about each of the tutorial's 55 screens, in one table: what kind
@@ -51,7 +53,7 @@ struct ScreenFacts
 {
     ScreenKind kind = ScreenKind::Example;
     int nLesson = 0; // 1 to 5; 0 on the welcome and final screens
-    const char16_t *banner = nullptr; // the banner's words, or null
+    const char *banner = nullptr; // the banner's words as written in the source, or null
     bool bGraph = false; // shows a plot (not a banner or an empty pane)
     bool bPrintable = false; // the print and export commands apply
     bool bBack = false; // Back is available
@@ -61,7 +63,7 @@ struct ScreenFacts
     int nNextSkippingFollowUp = 0; // the same, past an exercise's follow-up screen
     bool bLastExercise = false; // the lesson's last exercise: its "Correct!" ends the lesson
     bool bKeepsLine = false; // its passed line is shown again on the next screen
-    const char16_t *question = nullptr; // the error type question (27 to 30)
+    const char *question = nullptr; // the error type question (27 to 30), as written
 };
 
 // The number of lessons, 1 to kLessonCount.
@@ -70,6 +72,11 @@ constexpr int kLessonCount = 5;
 // The facts of screen n; a number outside 0 to 54 gets the facts of no
 // screen (no graph, nothing printable, Forward and Back do nothing).
 const ScreenFacts &Screen(int n);
+
+// Screen n's banner as the student reads it (translated), or a null string
+// when it has none; the same for its error type question.
+QString ScreenBanner(int n);
+QString ScreenQuestion(int n);
 
 // Whether n is a screen number, 0 to 54.
 constexpr bool IsScreen(int n)

@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "platform/display.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <xcb/xcb.h>
+
+namespace {
+
+// The context of this file's texts for translation.
+struct DisplayCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(DisplayCheck)
+};
+
+} // namespace
 
 namespace platform {
 
@@ -73,21 +84,21 @@ QString FindMissingDisplay(const QStringList &arguments, const QProcessEnvironme
                 source = QStringLiteral("DISPLAY=");
             }
             if (display.isEmpty()) {
-                missing << QStringLiteral("DISPLAY is not set (no X server)");
+                missing << DisplayCheck::tr("DISPLAY is not set (no X server)");
                 continue;
             }
             const bool answers = canConnectX ? canConnectX(display) : CanConnectToX(display);
             if (answers)
                 return {};
-            missing << QStringLiteral("no X server answers at %1%2").arg(source, display);
+            missing << DisplayCheck::tr("no X server answers at %1%2").arg(source, display);
         } else if (base.startsWith(QStringLiteral("wayland"))) {
             const QString socket = WaylandSocket(environment);
             if (!socket.isEmpty() && QFileInfo::exists(socket))
                 return {};
             if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
-                missing << QStringLiteral("WAYLAND_DISPLAY is not set (no Wayland compositor)");
+                missing << DisplayCheck::tr("WAYLAND_DISPLAY is not set (no Wayland compositor)");
             else
-                missing << QStringLiteral("no Wayland compositor at WAYLAND_DISPLAY=%1")
+                missing << DisplayCheck::tr("no Wayland compositor at WAYLAND_DISPLAY=%1")
                                .arg(environment.value(QStringLiteral("WAYLAND_DISPLAY")));
         } else {
             // offscreen, minimal, vnc, eglfs, linuxfb...: Qt's to judge.
@@ -95,12 +106,12 @@ QString FindMissingDisplay(const QStringList &arguments, const QProcessEnvironme
         }
     }
     missing.removeDuplicates();
-    return missing.join(QStringLiteral(", and "));
+    return missing.join(DisplayCheck::tr(", and "));
 }
 
 QString NoDisplayMessage(const QString &missing, const QString &program)
 {
-    return QStringLiteral(
+    return DisplayCheck::tr(
         "Plotwise: there is no display to show the window on: %1.\n"
         "Start Plotwise on a desktop, over SSH with X forwarding (ssh -X), or in a virtual X "
         "server (the packages xvfb and xauth):\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -8,6 +9,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The context of this file's texts for translation.
+struct RegularFile
+{
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+};
+
+} // namespace
 
 namespace platform {
 
@@ -32,13 +43,13 @@ bool ReadRegularFile(
     {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        *reason = S_ISDIR(info.st_mode) ? QStringLiteral("a folder stands in its place")
-                                        : QStringLiteral("it is not a regular file");
+        *reason = S_ISDIR(info.st_mode) ? RegularFile::tr("a folder stands in its place")
+                                        : RegularFile::tr("it is not a regular file");
         ::close(fd);
         return false;
     }
     if (maxSize >= 0 && info.st_size > maxSize) {
-        *reason = QStringLiteral("the file is far too large");
+        *reason = RegularFile::tr("the file is far too large");
         ::close(fd);
         return false;
     }
@@ -64,7 +75,7 @@ bool ReadRegularFile(
         return false;
     }
     if (maxSize >= 0 && read.size() > maxSize) {
-        *reason = QStringLiteral("the file is far too large");
+        *reason = RegularFile::tr("the file is far too large");
         return false;
     }
     *bytes = read;

@@ -6,8 +6,9 @@
 #include "lesson/plotwisedoc.h"
 #include "lesson/student.h"
 
-const char16_t kRepeatOffer[] = u"You have already successfully completed this exercise.\n\nDo you "
-                                u"want to repeat this exercise for extra practice?";
+const char kRepeatOffer[] = QT_TRANSLATE_NOOP("CNavigation",
+    "You have already successfully completed this exercise.\n\nDo you want to repeat this "
+    "exercise for extra practice?");
 
 int NextScreenIndex(int a, bool skipFollowUp)
 {
@@ -146,7 +147,7 @@ bool CNavigation::OfferRepeat()
     ScreenRecord &record = m_doc.m_screens[std::size_t(n)];
     if (!record.m_bCompleted)
         return false;
-    if (m_student.OfferRepeat(QString::fromUtf16(kRepeatOffer))) {
+    if (m_student.OfferRepeat(tr(kRepeatOffer))) {
         // Stay: the exercise has fresh data from its entry just now.
         record.m_bCompleted = 0;
         return false;

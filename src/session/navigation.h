@@ -23,8 +23,9 @@ int NextScreenIndex(int a, bool skipFollowUp);
 // to 4).
 bool IsBackEnabled(int n);
 
-// The texts of the questions navigation asks.
-extern const char16_t kRepeatOffer[];
+// The texts of the questions navigation asks, as written in the source (shown
+// translated in the context "CNavigation").
+extern const char kRepeatOffer[];
 
 class CNavigation : public QObject
 {

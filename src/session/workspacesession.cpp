@@ -103,7 +103,7 @@ QString CWorkspaceSession::ResultsText() const
     if (!report.bFitted)
         return report.reason;
     if (!m_bFitShown)
-        return QString();
+        return m_strNote;
     QString text = report.text;
     if (const auto comparison = Comparison())
         text += u"\n\n"_s + comparison->text;
@@ -119,6 +119,7 @@ void CWorkspaceSession::NoteSheetEdited()
 void CWorkspaceSession::Replaced(bool bUnsaved)
 {
     m_nSavedRevision = bUnsaved ? kNeverSaved : m_sheet.Revision();
+    m_strNote.clear();
     emit sheetReplaced();
     emit sheetChanged();
     emit unsavedChanged(HasUnsavedChanges());
@@ -166,15 +167,16 @@ void CWorkspaceSession::Open(const QString &path)
     m_pThread = QThread::create([this, pJob] {
         const QFileInfo info(pJob->path);
         if (info.isDir()) {
-            pJob->reason = u"Plotwise could not open “%1”. It is a folder, not a file."_s.arg(
-                info.fileName());
+            pJob->reason = tr("Plotwise could not open “%1”. It is a folder, not a file.")
+                               .arg(info.fileName());
             return;
         }
         // Only a regular file is read: a named pipe or a device would hold
         // the reading up for ever.
         if (info.isFile() && info.size() > kMaxMeasurementBytes) {
-            pJob->reason = u"Plotwise could not open “%1”. The file is larger than %2 MB."_s.arg(
-                info.fileName(), QString::number(kMaxMeasurementBytes / (1024 * 1024)));
+            pJob->reason
+                = tr("Plotwise could not open “%1”. The file is larger than %2 MB.")
+                      .arg(info.fileName(), QString::number(kMaxMeasurementBytes / (1024 * 1024)));
             return;
         }
         QByteArray bytes;
@@ -182,7 +184,7 @@ void CWorkspaceSession::Open(const QString &path)
         if (!platform::ReadRegularFile(pJob->path, kMaxMeasurementBytes, &bytes, &reason)) {
             if (!reason.isEmpty())
                 reason[0] = reason[0].toUpper();
-            pJob->reason = u"Plotwise could not open “%1”. %2."_s.arg(info.fileName(), reason);
+            pJob->reason = tr("Plotwise could not open “%1”. %2.").arg(info.fileName(), reason);
             return;
         }
         if (pJob->bCancel) {
@@ -203,7 +205,7 @@ void CWorkspaceSession::Open(const QString &path)
         pJob->bOpened = pJob->sheet.LoadFile(bytes, &reason, progress);
         pJob->bCancelled = !pJob->bOpened && pJob->bCancel;
         if (!pJob->bOpened)
-            pJob->reason = u"Plotwise could not open “%1”. %2"_s.arg(info.fileName(), reason);
+            pJob->reason = tr("Plotwise could not open “%1”. %2").arg(info.fileName(), reason);
     });
     // A finished signal still queued for a job already taken (by
     // WaitForOpen) finds another job or none, and does nothing.
@@ -352,7 +354,36 @@ OwnScale CWorkspaceSession::ScaleForMe()
 void CWorkspaceSession::ShowFit(bool bShow)
 {
     m_bFitShown = bShow;
+    if (bShow)
+        m_strNote.clear();
     emit fitShown(bShow);
+}
+
+void CWorkspaceSession::CompareLine(const QLineF &line)
+{
+    const FitReport report = Report();
+    if (!report.bFitted) {
+        emit lineCompared(report.reason);
+        return;
+    }
+    if (!m_bFitShown) {
+        const QString note = tr("To compare your line with the best fit line, press \"Show best "
+                                "fit\" first.");
+        if (m_strNote != note) {
+            m_strNote = note;
+            emit resultsChanged();
+        }
+        emit lineCompared(note);
+        return;
+    }
+    if (line.isNull()) {
+        emit lineCompared(tr("There is no line of yours on the graph to compare yet."));
+        return;
+    }
+    if (const auto comparison = CompareWithFit(Points().points, report, line))
+        emit lineCompared(comparison->text);
+    else
+        emit lineCompared(tr("Your line stands upright: it has no slope to compare."));
 }
 
 void CWorkspaceSession::ShowResidualPlot(bool bShow)
@@ -389,8 +420,8 @@ void CWorkspaceSession::Remember()
         QString message;
         if (!QDir().mkpath(KeepFolder()) || !SaveMeasurementSheet(m_sheet, kept, &message)) {
             emit problem(message.isEmpty()
-                    ? u"Plotwise could not keep the table: the folder %1 cannot be made."_s.arg(
-                        QDir::toNativeSeparators(KeepFolder()))
+                    ? tr("Plotwise could not keep the table: the folder %1 cannot be made.")
+                          .arg(QDir::toNativeSeparators(KeepFolder()))
                     : message);
         } else {
             settings.setValue(u"kept"_s, kept);

@@ -86,7 +86,8 @@ public:
     // The student's line against the fit; empty without a line to compare.
     std::optional<OwnLineComparison> Comparison() const;
     // The results as text: the fit and how far the student's line is from
-    // it, or why there is no line.
+    // it, or why there is no line; while the fit is not shown, the note left
+    // by CompareLine, if any.
     QString ResultsText() const;
 
 public slots:
@@ -124,6 +125,13 @@ public slots:
     // The residual plot on or off; fitShown tells the views.
     void ShowResidualPlot(bool bShow);
     void SetModel(FitModel model);
+    // The student asks how `line` (the line the graph shows, in the values
+    // of the points shown) compares with the best fit: with the fit shown,
+    // the comparison is sent as lineCompared; without it, a note that asks
+    // for "Show best fit" first joins the results (resultsChanged) and is
+    // sent; without a fit to compare with, the reason. Changes neither the
+    // table nor the line nor the fit.
+    void CompareLine(const QLineF &line);
 
     // Writes the workspace into the settings: the file's path and the rest
     // of what the student set; a table with changes not saved in a file (a
@@ -155,6 +163,10 @@ signals:
     void axisTextsChanged();
     void fitShown(bool bShown);
     void scaleChecked(const QString &text);
+    // The answer of CompareLine.
+    void lineCompared(const QString &text);
+    // The results text changed without another signal saying so.
+    void resultsChanged();
     // Something could not be done: a file refused, a save that failed.
     void problem(const QString &text);
 
@@ -173,6 +185,7 @@ private:
     FitModel m_model = FitModel::WithIntercept;
     bool m_bFitShown = false;
     bool m_bResidualPlot = false;
+    QString m_strNote; // CompareLine's note while the fit is not shown
     ColumnTransform m_across = ColumnTransform::None;
     ColumnTransform m_up = ColumnTransform::None;
     // What a restore brings back once its file is read.

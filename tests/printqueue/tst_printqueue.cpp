@@ -24,10 +24,12 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTest>
 
 using namespace platform;
@@ -216,10 +218,13 @@ void TestPrintQueue::printThroughTheDialog()
     auto answer = AnswerNextModal([&answered](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
-        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-            if (button->text() == QPrintDialog::tr("&Print")) {
+        // Qt's print dialog calls its OK button Print.
+        for (auto *box : dialog->findChildren<QDialogButtonBox *>()) {
+            QPushButton *print
+                = box->window() == dialog ? box->button(QDialogButtonBox::Ok) : nullptr;
+            if (print) {
                 answered = true;
-                button->click();
+                print->click();
                 return;
             }
         }
