@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The graph of the student's own data at a million points on a 1920 × 1080
 // picture: a full paint (axes, the least-squares line, the student's line and
-// the points, one marker per device pixel), and a drag step with its live
+// the points, one marker per device pixel), a paint for a new student's line
+// that keeps the points' cover, and a drag step with its live
 // figures (the lessons' XOR redraw of the line, the points put back near it,
 // the mean squared residual and the counts over every point), each as a
 // share of a 60 Hz frame.
@@ -62,12 +63,24 @@ private slots:
 
     void fullPaintAsAShareOfAFrame()
     {
-        const double ms = MedianMs(9, [&] {
+        // Each paint walks the values afresh, as after new points.
+        const double ms = MedianMs(21, [&] {
+            m_cover.Invalidate();
             m_picture.fill(Qt::black);
             platform::CExactPainter surface(&m_picture);
             m_layout = DrawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
         });
-        const double fillMs = MedianMs(9, [&] { m_picture.fill(Qt::black); });
+        // A paint for a new student's line keeps the cover of the points.
+        int turn = 0;
+        const double keptMs = MedianMs(21, [&] {
+            SetOwnLines(m_lines, QLineF(0, 1, 100, 201),
+                (turn++ % 2) ? QLineF(5, 20, 95, 180) : QLineF(5, 25, 95, 175));
+            m_picture.fill(Qt::black);
+            platform::CExactPainter surface(&m_picture);
+            m_layout = DrawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
+        });
+        SetOwnLines(m_lines, QLineF(0, 1, 100, 201), QLineF(5, 20, 95, 180));
+        const double fillMs = MedianMs(21, [&] { m_picture.fill(Qt::black); });
         // Paint once more for the drag steps that follow.
         m_picture.fill(Qt::black);
         platform::CExactPainter surface(&m_picture);
@@ -76,6 +89,9 @@ private slots:
               "frame (a plain fill %.2f ms)",
             kPoints, m_cover.MarkedPixelCount(), kClient.width(), kClient.height(), ms,
             ms / kFrameMs, fillMs);
+        qInfo("paint for a new student's line over the same points: %.2f ms, %.3f of a 60 Hz "
+              "frame",
+            keptMs, keptMs / kFrameMs);
         QVERIFY(m_cover.MarkedPixelCount() > 0);
     }
 
@@ -104,6 +120,7 @@ private slots:
     {
         QBENCHMARK
         {
+            m_cover.Invalidate();
             platform::CExactPainter surface(&m_picture);
             DrawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
         }

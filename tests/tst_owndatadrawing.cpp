@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <utility>
@@ -137,6 +138,47 @@ qsizetype CountColour(const QImage &image, const QRect &area, QRgb colour)
     return n;
 }
 
+// Points whose pixels lie on whole device pixels, a unit in the last place
+// or two to either side, or within a millionth of a pixel: the values that
+// truncate differently if worked out any way but ValueToPixel's. Across
+// and up, each in turn, from the plot's edges inwards and beyond them.
+SheetPoints PointsOnPixelEdges(const CGraphAxes &axes, const GraphLayout &layout, int count)
+{
+    SheetPoints points;
+    const double width = layout.plot.width();
+    const double height = layout.plot.height();
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> across(-12, int(width) + 12);
+    std::uniform_int_distribution<int> up(-12, int(height) + 12);
+    std::uniform_int_distribution<int> kind(0, 6);
+    const auto nudge = [](double v, int how) {
+        switch (how) {
+        case 1:
+            return std::nextafter(v, HUGE_VAL);
+        case 2:
+            return std::nextafter(v, -HUGE_VAL);
+        case 3:
+            return std::nextafter(std::nextafter(v, HUGE_VAL), HUGE_VAL);
+        case 4:
+            return std::nextafter(std::nextafter(v, -HUGE_VAL), -HUGE_VAL);
+        case 5:
+            return v + std::abs(v) * 1e-15 + 1e-15;
+        case 6:
+            return v - std::abs(v) * 1e-15 - 1e-15;
+        default:
+            return v;
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        const double x = axes.m_xMin + axes.m_xRange * across(random) / width;
+        const double y = axes.m_yMin + axes.m_yRange * up(random) / height;
+        points.x.push_back(nudge(x, kind(random)));
+        points.y.push_back(nudge(y, kind(random)));
+        points.rows.push_back(i);
+    }
+    return points;
+}
+
 } // namespace
 
 class TestOwnDataDrawing : public QObject
@@ -147,6 +189,10 @@ private slots:
     void crowdedPointsEqualEveryMarker_data();
     void crowdedPointsEqualEveryMarker();
     void coverMarksEachPixelOnce();
+    void pointsOnPixelEdgesLandAsPlainDrawing_data();
+    void pointsOnPixelEdgesLandAsPlainDrawing();
+    void coverIsKeptWhileOnlyTheLinesChange();
+    void otherFormatGetsTheSameMarkers();
     void wholeGraphEqualsItsLayers_data();
     void wholeGraphEqualsItsLayers();
     void dragStepEqualsFullPicture_data();
@@ -239,6 +285,136 @@ void TestOwnDataDrawing::coverMarksEachPixelOnce()
     for (int y = plot.top(); y <= plot.bottom(); ++y)
         for (int x = plot.left(); x <= plot.right(); ++x)
             QCOMPARE(cover.Covered(x, y), image.pixel(x, y) == 0xFF00FF00);
+}
+
+void TestOwnDataDrawing::pointsOnPixelEdgesLandAsPlainDrawing_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("xMin");
+    QTest::addColumn<double>("yMin");
+    QTest::addColumn<int>("count");
+    QTest::newRow("ratio 1") << 1.0 << 3 << 0.0 << 0.0 << 3001;
+    QTest::newRow("ratio 1.5") << 1.5 << 3 << 0.0 << 0.0 << 3002;
+    QTest::newRow("ratio 2") << 2.0 << 3 << 0.0 << 0.0 << 3003;
+    QTest::newRow("ratio 1, axes far from zero") << 1.0 << 3 << 1.0e7 << -2.5e5 << 3000;
+    QTest::newRow("ratio 2, large markers") << 2.0 << 8 << -3.0 << 7.0 << 2999;
+}
+
+void TestOwnDataDrawing::pointsOnPixelEdgesLandAsPlainDrawing()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, size);
+    QFETCH(double, xMin);
+    QFETCH(double, yMin);
+    QFETCH(int, count);
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    axes.m_xMin = xMin;
+    axes.m_yMin = yMin;
+    QImage plain = Image(kClient);
+    GraphLayout layout;
+    {
+        CExactPainter surface(&plain);
+        surface.SetPixelRatio(ratio);
+        layout = DrawAxes(surface, axes, kClient);
+    }
+    const SheetPoints points = PointsOnPixelEdges(axes, layout, count);
+    {
+        CExactPainter surface(&plain);
+        surface.SetPixelRatio(ratio);
+        DrawEveryMarker(surface, axes, layout, points, QColor(0, 255, 0), size);
+    }
+    QImage own = Image(kClient);
+    COwnPointsCover cover;
+    {
+        CExactPainter surface(&own);
+        surface.SetPixelRatio(ratio);
+        DrawAxes(surface, axes, layout);
+        DrawOwnPoints(surface, axes, layout, points, &cover, QColor(0, 255, 0), size);
+    }
+    QCOMPARE(FirstDifference(own, plain), QString());
+    // Each point's centre, where it lies inside the plot, is marked just
+    // where ValueToPixel puts it; the count takes in the centres just
+    // outside whose markers reach in.
+    std::set<std::pair<int, int>> inside;
+    std::set<std::pair<int, int>> near;
+    const QRect plot(
+        layout.plot.left(), layout.plot.top(), layout.plot.width(), layout.plot.height());
+    for (qsizetype i = 0; i < points.Size(); ++i) {
+        const QPoint p = ValueToPixel(axes, layout, points.x[i], points.y[i]);
+        QVERIFY2(!plot.contains(p) || cover.Covered(p.x(), p.y()),
+            qPrintable(QStringLiteral("point %1 at (%2, %3)").arg(i).arg(p.x()).arg(p.y())));
+        if (plot.contains(p))
+            inside.insert({ p.x(), p.y() });
+        if (plot.adjusted(-size * 2, -size * 2, size * 2, size * 2).contains(p))
+            near.insert({ p.x(), p.y() });
+    }
+    QVERIFY(cover.MarkedPixelCount() >= inside.size());
+    QVERIFY(cover.MarkedPixelCount() <= near.size());
+    QVERIFY(inside.size() > std::size_t(count) / 2);
+}
+
+void TestOwnDataDrawing::coverIsKeptWhileOnlyTheLinesChange()
+{
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    SheetPoints points = Scatter(3000, 0.5, 9.5, 1.5);
+    CDataSet lines;
+    SetOwnLines(lines, std::nullopt, QLineF(0.2, 3.0, 9.8, 14.0));
+    COwnPointsCover cover;
+    OwnGraph(axes, points, lines, 1.0, nullptr, &cover);
+    QCOMPARE(cover.PointPasses(), std::size_t(1));
+
+    // A new student's line and the least-squares line: the points' cover
+    // is kept, and the picture is the full one.
+    SetOwnLines(lines, QLineF(0.1, 0.2, 9.9, 19.8), QLineF(1.0, 1.0, 9.0, 19.0));
+    const QImage kept = OwnGraph(axes, points, lines, 1.0, nullptr, &cover);
+    QCOMPARE(cover.PointPasses(), std::size_t(1));
+    QCOMPARE(FirstDifference(kept, PlainGraph(axes, points, lines, 1.0)), QString());
+
+    // Other ranges, another ratio: worked out again.
+    axes.m_yRange = 25;
+    const QImage ranged = OwnGraph(axes, points, lines, 1.0, nullptr, &cover);
+    QCOMPARE(cover.PointPasses(), std::size_t(2));
+    QCOMPARE(FirstDifference(ranged, PlainGraph(axes, points, lines, 1.0)), QString());
+    const QImage doubled = OwnGraph(axes, points, lines, 2.0, nullptr, &cover);
+    QCOMPARE(cover.PointPasses(), std::size_t(3));
+    QCOMPARE(FirstDifference(doubled, PlainGraph(axes, points, lines, 2.0)), QString());
+
+    // Values changed in place count only once the cover is told.
+    for (double &y : points.y)
+        y -= 3.0;
+    cover.Invalidate();
+    const QImage moved = OwnGraph(axes, points, lines, 2.0, nullptr, &cover);
+    QCOMPARE(cover.PointPasses(), std::size_t(4));
+    QCOMPARE(FirstDifference(moved, PlainGraph(axes, points, lines, 2.0)), QString());
+    QVERIFY(moved != doubled);
+}
+
+void TestOwnDataDrawing::otherFormatGetsTheSameMarkers()
+{
+    // A picture that is not plain RGB32 is not written straight: the
+    // painter fills the runs, to the same result as every marker drawn.
+    CGraphAxes axes;
+    SetUpAxes(axes);
+    const SheetPoints points = Scatter(3000, 0.5, 9.5, 1.5);
+    QImage plain = Image(kClient).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage own = plain;
+    GraphLayout layout;
+    {
+        CExactPainter surface(&plain);
+        layout = DrawAxes(surface, axes, kClient);
+        DrawEveryMarker(surface, axes, layout, points, QColor(255, 128, 0), 8);
+    }
+    {
+        CExactPainter surface(&own);
+        QVERIFY(surface.WritableImage() == nullptr);
+        DrawAxes(surface, axes, layout);
+        DrawOwnPoints(surface, axes, layout, points, nullptr, QColor(255, 128, 0), 8);
+    }
+    QCOMPARE(FirstDifference(own, plain), QString());
+    QVERIFY(CountColour(own, own.rect(), 0xFFFF8000) > 0);
 }
 
 void TestOwnDataDrawing::wholeGraphEqualsItsLayers_data()

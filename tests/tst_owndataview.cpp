@@ -101,6 +101,7 @@ class TestOwnDataView : public QObject
 private slots:
     void initTestCase();
     void pictureEqualsFullDrawing();
+    void newPointsAndLinesRepaintInFull();
     void dragMovesTheLine_data();
     void dragMovesTheLine();
     void keysMoveTheChosenHandle_data();
@@ -128,6 +129,28 @@ void TestOwnDataView::pictureEqualsFullDrawing()
     // The pane on the screen shows the picture.
     const QImage grabbed = pane.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(grabbed == pane.view.Picture());
+}
+
+void TestOwnDataView::newPointsAndLinesRepaintInFull()
+{
+    // The pane keeps the points' cover between paints while only the lines
+    // change; new points, of the same number, and the residuals and back
+    // are drawn anew.
+    Pane pane;
+    QVERIFY(pane.Show());
+    pane.view.SetStudentLine(QLineF(2.0, 2.0, 8.0, 18.0));
+    pane.view.repaint();
+    QVERIFY(pane.view.Picture() == pane.FullPicture());
+    const QImage before = pane.view.Picture();
+    pane.view.SetPoints(Scatter(2000, 11));
+    pane.view.repaint();
+    QVERIFY(pane.view.Picture() != before);
+    QVERIFY(pane.view.Picture() == pane.FullPicture());
+    pane.view.ShowResiduals(2.0, 0.0);
+    pane.view.repaint();
+    pane.view.ShowData();
+    pane.view.repaint();
+    QVERIFY(pane.view.Picture() == pane.FullPicture());
 }
 
 void TestOwnDataView::dragMovesTheLine_data()

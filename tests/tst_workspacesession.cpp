@@ -511,6 +511,101 @@ private slots:
         QCOMPARE(session.Sheet().Text(0, 1), u"2.2"_s);
     }
 
+    void residualPlotComesBack_data()
+    {
+        QTest::addColumn<bool>("residual");
+        QTest::addColumn<bool>("origin");
+        QTest::newRow("residual plot on") << true << false;
+        QTest::newRow("residual plot on, through the origin") << true << true;
+        QTest::newRow("residual plot off") << false << false;
+    }
+    void residualPlotComesBack()
+    {
+        QFETCH(bool, residual);
+        QFETCH(bool, origin);
+        const QString ini = PathOf(u"residual.ini"_s);
+        const QString path = PathOf(u"residual.csv"_s);
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
+            Fill(session);
+            QVERIFY(session.SaveAs(path));
+            session.ShowFit(true);
+            session.SetModel(origin ? FitModel::ThroughOrigin : FitModel::WithIntercept);
+            // On and off again first: the last state is the one kept.
+            session.ShowResidualPlot(!residual);
+            session.ShowResidualPlot(residual);
+            QCOMPARE(session.ResidualPlot(), residual);
+            session.Remember();
+        }
+        QSettings settings(ini, QSettings::IniFormat);
+        CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
+        QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
+        QSignalSpy shown(&session, &CWorkspaceSession::fitShown);
+        QVERIFY(session.Restore());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().first().toBool(), true);
+        QVERIFY(session.FitShown());
+        QCOMPARE(session.ResidualPlot(), residual);
+        QCOMPARE(session.Model(), origin ? FitModel::ThroughOrigin : FitModel::WithIntercept);
+        // The views hear of it once the table is read.
+        QVERIFY(shown.count() > 0);
+    }
+
+    void changesLetGoAreNotRemembered_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("table never saved") << false;
+        QTest::newRow("edited file") << true;
+    }
+    void changesLetGoAreNotRemembered()
+    {
+        QFETCH(bool, withFile);
+        const QString ini = PathOf(u"letgo.ini"_s);
+        const QString path = PathOf(u"letgo.csv"_s);
+        const QString kept = PathOf(u"kept/workspace.csv"_s);
+        {
+            // A run that kept a copy, then one whose changes are let go.
+            QSettings settings(ini, QSettings::IniFormat);
+            CWorkspaceSession session(&settings);
+            session.SetKeepFolder(PathOf(u"kept"_s));
+            Fill(session);
+            if (withFile)
+                QVERIFY(session.SaveAs(path));
+            session.Sheet().SetCell(0, 1, u"2.2"_s);
+            session.Swap();
+            session.NoteSheetEdited();
+            session.SetAxisTexts({ u"0"_s, u"2"_s }, { u"1"_s });
+            session.Remember();
+            QVERIFY(QFileInfo(kept).isFile());
+            QVERIFY(session.HasUnsavedChanges());
+            session.Remember(false);
+            QVERIFY(!QFileInfo::exists(kept));
+        }
+        QSettings settings(ini, QSettings::IniFormat);
+        CWorkspaceSession session(&settings);
+        session.SetKeepFolder(PathOf(u"kept"_s));
+        if (!withFile) {
+            QVERIFY(!session.Restore());
+            QCOMPARE(session.Sheet().RowCount(), 0);
+            return;
+        }
+        QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
+        QVERIFY(session.Restore());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().first().toBool(), true);
+        // The file as saved: its text, its columns' order, nothing unsaved;
+        // the boxes along the axes are the student's still.
+        QCOMPARE(session.FilePath(), path);
+        QVERIFY(!session.HasUnsavedChanges());
+        QCOMPARE(session.Sheet().Text(0, 1), u"2.1"_s);
+        QCOMPARE(session.Sheet().AcrossColumn(), 0);
+        QCOMPARE(session.VerticalTexts().first(), u"0"_s);
+        QCOMPARE(session.HorizontalTexts().first(), u"1"_s);
+    }
+
     void rememberedFileGone()
     {
         const QString ini = PathOf(u"gone.ini"_s);

@@ -382,33 +382,56 @@ private slots:
         }
     }
 
-    void typedTableComesBackAfterARestart()
+    void closingAnswerAndTheNextStart_data()
     {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("typed table, don't save") << false << u"discardButton"_s;
+        QTest::newRow("file with edits, don't save") << true << u"discardButton"_s;
+        QTest::newRow("file with edits, save") << true << u"saveButton"_s;
+    }
+    void closingAnswerAndTheNextStart()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(QString, answer);
         QTemporaryDir data;
         QVERIFY(data.isValid());
+        const QString path = withFile ? WriteCsv(u"closing.csv"_s) : QString();
         {
             RunningApp run(data.path());
             QVERIFY(run.Started());
-            Key(run, Qt::Key_D, Qt::ControlModifier);
+            if (withFile) {
+                run.Frame().OpenDataFile(path);
+                QVERIFY(WaitForFile(run, path));
+            } else {
+                Key(run, Qt::Key_D, Qt::ControlModifier);
+            }
             TypeRow(run);
             QString message;
-            auto answered = AnswerNextModal(Click(u"discardButton"_s, &message));
+            auto answered = AnswerNextModal(Click(answer, &message));
             QVERIFY(run.Frame().close());
             QCOMPARE(message, Question());
         }
-        {
-            RunningApp run(data.path());
-            QVERIFY(run.Started());
-            QVERIFY(run.Frame().InWorkspace());
-            QVERIFY(QTest::qWaitFor(
-                [&run] {
-                    return !Workspace(run).IsOpening() && Workspace(run).Sheet().RowCount() > 0;
-                },
-                10000));
-            QCOMPARE(Workspace(run).Sheet().Text(0, 1), u"8.1"_s);
-            QVERIFY(Workspace(run).FilePath().isEmpty());
-            QVERIFY(run.Frame().isWindowModified());
+        RunningApp run(data.path());
+        QVERIFY(run.Started());
+        QVERIFY(run.Frame().InWorkspace());
+        QVERIFY(QTest::qWaitFor([&run] { return !Workspace(run).IsOpening(); }, 10000));
+        // Nothing not saved comes back: the table as its file holds it, or
+        // none.
+        QVERIFY(!Workspace(run).HasUnsavedChanges());
+        QVERIFY(!run.Frame().isWindowModified());
+        QCOMPARE(Workspace(run).FilePath(), path);
+        if (!withFile) {
+            QCOMPARE(Workspace(run).Sheet().RowCount(), 0);
+            QCOMPARE(run.Frame().windowTitle(), u"My own data[*] \u2013 Plotwise"_s);
+            return;
         }
+        QCOMPARE(Workspace(run).Sheet().RowCount(), 3);
+        const QString saved = answer == u"saveButton"_s ? u"8.1"_s : u"2.1"_s;
+        QCOMPARE(Workspace(run).Sheet().Text(0, 1), saved);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().contains("8.1"), answer == u"saveButton"_s);
     }
 
     void aTableWithoutAPointPrintsNothing()

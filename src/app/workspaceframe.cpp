@@ -203,13 +203,17 @@ bool CMainFrame::MayCloseWorkspace()
 {
     if (!m_pWorkspace)
         return true;
+    const bool bAsked = InWorkspace() && m_pWorkspace->HasUnsavedChanges();
     if (InWorkspace() && !m_pWorkspacePane->MayDiscardChanges())
         return false;
+    // Changes still not saved after the question: "Don't save". They go,
+    // and the next start shows the table as its file holds it (or none).
+    const bool bDiscarded = bAsked && m_pWorkspace->HasUnsavedChanges();
     QSettings().setValue(kWorkspaceShownKey, InWorkspace());
     // A workspace never shown in this run is left as the settings have it.
     if (m_bWorkspaceRestored) {
         m_pWorkspace->WaitForOpen();
-        m_pWorkspace->Remember();
+        m_pWorkspace->Remember(!bDiscarded);
     }
     return true;
 }

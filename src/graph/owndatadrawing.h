@@ -61,17 +61,47 @@ public:
     // (ValueToPixel) once, then the marker's shape (as DrawMarker draws it on
     // the surface's pixel ratio) over each marked pixel. A point that is no
     // finite number, or whose marker falls wholly outside `area`, is left out.
+    //
+    // A cover already worked out for the same points (the same values at the
+    // same place in memory), axes' ranges, plot, ratio, marker size and area
+    // is kept as it is, without a pass over the values: a picture redrawn
+    // for a new student's line or least-squares line costs only the lines.
+    // Whoever changes the values in place calls Invalidate first.
     void Build(const CGraphAxes &axes, const GraphLayout &layout, const SheetPoints &points,
         double pixelRatio, const QRect &area);
+    // The next Build walks the values again.
+    void Invalidate() { m_bKeyValid = false; }
+    // How many times Build has walked the values (for checking that a kept
+    // cover was kept).
+    std::size_t PointPasses() const { return m_nPasses; }
     // Fills the covered pixels that lie in `part` (all of them when `part` is
-    // empty) with the marker colour, in copy mode, as horizontal runs.
+    // empty) with the marker colour, in copy mode, as horizontal runs:
+    // written straight into the picture when the surface allows it
+    // (WritableImage), through the painter otherwise.
     void Fill(platform::CExactPainter &surface, const QRect &part = QRect()) const;
 
 private:
+    // What a cover was worked out from, besides the values themselves.
+    struct Key
+    {
+        const double *pX = nullptr;
+        const double *pY = nullptr;
+        std::size_t nPoints = 0;
+        double xMin = 0, xRange = 0, yMin = 0, yRange = 0;
+        QRect plot;
+        QRect area;
+        double pixelRatio = 0;
+        int nMarkerSize = 0;
+        bool operator==(const Key &) const = default;
+    };
+
     QRect m_bounds;
     int m_nStride = 0; // 64-bit words per row
     std::vector<std::uint64_t> m_bits;
     std::size_t m_nMarked = 0;
+    Key m_key;
+    bool m_bKeyValid = false;
+    std::size_t m_nPasses = 0;
 };
 
 // The points as markers, each distinct device pixel of a point once: on the

@@ -45,6 +45,7 @@ COwnDataView::COwnDataView(QWidget *parent)
 void COwnDataView::SetPoints(SheetPoints points)
 {
     m_points = std::move(points);
+    m_cover.Invalidate();
     if (m_bResiduals)
         m_residuals = ResidualPoints(m_points, m_dResidualSlope, m_dResidualIntercept);
     UpdateFigures();
@@ -76,6 +77,7 @@ void COwnDataView::ShowResiduals(double slope, double intercept)
     m_dResidualSlope = slope;
     m_dResidualIntercept = intercept;
     m_residuals = ResidualPoints(m_points, slope, intercept);
+    m_cover.Invalidate();
     m_bResiduals = true;
     m_nDragHandle = kNoHandle;
     UpdateLines();
@@ -86,6 +88,7 @@ void COwnDataView::ShowData()
 {
     m_bResiduals = false;
     m_residuals = SheetPoints();
+    m_cover.Invalidate();
     UpdateLines();
     Refresh();
 }
@@ -270,8 +273,8 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
         while (at < kHandleCount && kHandlesAlongTheLine[at] != m_nChosenHandle)
             ++at;
         // Shift+Space steps back.
-        const int step = (modifiers & Qt::ShiftModifier) ? kHandleCount - 1 : 1;
-        m_nChosenHandle = kHandlesAlongTheLine[(at + step) % kHandleCount];
+        const int by = (modifiers & Qt::ShiftModifier) ? kHandleCount - 1 : 1;
+        m_nChosenHandle = kHandlesAlongTheLine[(at + by) % kHandleCount];
         break;
     }
     case Qt::Key_Left:

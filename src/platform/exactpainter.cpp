@@ -241,6 +241,15 @@ void CExactPainter::DrawPixels(const std::vector<QPoint> &pixels)
     }
 }
 
+QImage *CExactPainter::WritableImage() const
+{
+    if (!m_image || !IsActive() || m_image->format() != QImage::Format_RGB32
+        || !m_image->isDetached() || !m_painter->transform().isIdentity()
+        || m_painter->hasClipping())
+        return nullptr;
+    return m_image;
+}
+
 bool CExactPainter::WritePixels(const std::vector<QPoint> &pixels)
 {
     // The painter's point drawing takes about a microsecond a pixel under
@@ -248,8 +257,7 @@ bool CExactPainter::WritePixels(const std::vector<QPoint> &pixels)
     // raster painter writes straight into, the pixels are set directly with
     // the same result. A shared image (copied while the surface is open) is
     // left to the painter.
-    if (!m_image || m_image->format() != QImage::Format_RGB32 || !m_image->isDetached()
-        || !m_painter->transform().isIdentity() || m_painter->hasClipping())
+    if (!WritableImage())
         return false;
     uchar *bits = m_image->bits();
     const qsizetype stride = m_image->bytesPerLine();

@@ -132,6 +132,11 @@ public:
     void ClearClipRect();
     // Fills the rectangle with a colour, pen and brush untouched.
     void FillRect(const QRect &area, const QColor &color);
+    // The image the painter draws on when its pixels may be written
+    // straight, with the same result as the painter's copy-mode drawing: a
+    // plain RGB32 image not shared with a copy, with no page area moved and
+    // no clip; otherwise null. Coordinates are the image's own.
+    QImage *WritableImage() const;
 
     // Draws text in the font with its reference point on the anchor: left,
     // right or horizontally centred, and top, bottom (of the descent) or

@@ -409,14 +409,28 @@ QString CWorkspaceSession::KeepFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void CWorkspaceSession::Remember()
+void CWorkspaceSession::Remember(bool bKeepChanges)
 {
     QSettings &settings = Settings();
     settings.beginGroup(kGroup);
     settings.remove(QString());
-    settings.setValue(u"path"_s, m_path);
     const QString kept = QDir(KeepFolder()).filePath(u"workspace.csv"_s);
-    if (m_path.isEmpty() || HasUnsavedChanges()) {
+    const bool bDiscard = !bKeepChanges && HasUnsavedChanges();
+    if (bDiscard && m_path.isEmpty()) {
+        // A table never saved and let go: nothing comes back.
+        if (QFileInfo(kept).isFile())
+            QFile::remove(kept);
+        settings.endGroup();
+        settings.sync();
+        return;
+    }
+    settings.setValue(u"path"_s, m_path);
+    if (bDiscard) {
+        // The file as it is on disk, read afresh: no copy, and the columns
+        // the way the file has them.
+        if (QFileInfo(kept).isFile())
+            QFile::remove(kept);
+    } else if (m_path.isEmpty() || HasUnsavedChanges()) {
         QString message;
         if (!QDir().mkpath(KeepFolder()) || !SaveMeasurementSheet(m_sheet, kept, &message)) {
             emit problem(message.isEmpty()
@@ -435,13 +449,15 @@ void CWorkspaceSession::Remember()
         // Saved in its own file: the copy of an earlier run is of no use.
         QFile::remove(kept);
     }
-    settings.setValue(u"across"_s, m_sheet.AcrossColumn());
+    if (!bDiscard)
+        settings.setValue(u"across"_s, m_sheet.AcrossColumn());
     settings.setValue(u"transformAcross"_s, int(m_across));
     settings.setValue(u"transformUp"_s, int(m_up));
     settings.setValue(u"vertical"_s, m_vertical);
     settings.setValue(u"horizontal"_s, m_horizontal);
     settings.setValue(u"fitShown"_s, m_bFitShown);
     settings.setValue(u"throughOrigin"_s, m_model == FitModel::ThroughOrigin);
+    settings.setValue(u"residualPlot"_s, m_bResidualPlot);
     settings.endGroup();
     settings.sync();
 }
@@ -467,6 +483,7 @@ bool CWorkspaceSession::Restore()
     const QStringList horizontal = settings.value(u"horizontal"_s).toStringList();
     const bool bFit = settings.value(u"fitShown"_s).toBool();
     const bool bOrigin = settings.value(u"throughOrigin"_s).toBool();
+    const bool bResidual = settings.value(u"residualPlot"_s).toBool();
     settings.endGroup();
     if (!bAny || (!restoring.bKept && restoring.path.isEmpty()))
         return false;
@@ -479,6 +496,7 @@ bool CWorkspaceSession::Restore()
     m_horizontal = Boxes(horizontal);
     m_bFitShown = bFit;
     m_model = bOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept;
+    m_bResidualPlot = bResidual;
     m_studentLine = QLineF();
     Open(restoring.bKept ? kept : restoring.path);
     m_restoring = restoring;

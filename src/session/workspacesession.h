@@ -134,10 +134,15 @@ public slots:
     void CompareLine(const QLineF &line);
 
     // Writes the workspace into the settings: the file's path and the rest
-    // of what the student set; a table with changes not saved in a file (a
+    // of what the student set (the boxes, the functions, the fit, its model
+    // and the residual plot); a table with changes not saved in a file (a
     // table never saved, or one edited since) is kept as a copy in the keep
     // folder, whose name the settings hold.
-    void Remember();
+    //
+    // Without bKeepChanges the changes not saved are let go, as the student
+    // asked when closing: a table with a file is remembered as the file
+    // holds it, and a table never saved not at all (nothing to restore).
+    void Remember(bool bKeepChanges = true);
     // Brings back the workspace Remember wrote, reading its table (the kept
     // copy, or the file) as Open does: openFinished follows. False when
     // nothing was remembered.
