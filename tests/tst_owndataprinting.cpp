@@ -206,7 +206,9 @@ private slots:
             platform::CExactPainter surface(&paper, true);
             QVERIFY(DrawOwnDataPage(surface, page, paper.size(), false));
             layout = LayOutOwnDataPage(surface, page, paper.size());
-            graph = LayOutGraph(page.axes, surface, layout.graph.size());
+            CGraphAxes drawn;
+            OwnDataPageAxes(page.axes, drawn);
+            graph = LayOutGraph(drawn, surface, layout.graph.size());
         }
         QVERIFY(!layout.graph.isEmpty());
         QVERIFY(layout.textTopLeft.y() > layout.graph.bottom());
@@ -290,7 +292,9 @@ private slots:
         {
             platform::CExactPainter surface(&probe);
             layout = LayOutOwnDataPage(surface, page, size);
-            graph = LayOutGraph(page.axes, surface, layout.graph.size());
+            CGraphAxes drawn;
+            OwnDataPageAxes(page.axes, drawn);
+            graph = LayOutGraph(drawn, surface, layout.graph.size());
         }
         QVERIFY(layout.graph.height() < size.height());
         const QRgb marker = PointSet::kDefaultMarkerColor.rgb() | 0xFF000000;
@@ -324,9 +328,13 @@ private slots:
     void pngGraphIsThePanesPicture()
     {
         // At the pane's width and its height plus the results', the graph
-        // part of the picture is the pane's own, pixel for pixel.
+        // part of the picture is the pane's own, pixel for pixel: on the
+        // residual plot, where the pane writes its own tick values (beside
+        // the points, the pane has boxes there, and the picture the values).
         auto l = Make();
         l->session.ShowFit(true);
+        l->session.ShowResidualPlot(true);
+        QVERIFY(l->view.ShowsResiduals());
         l->view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&l->view));
         l->view.repaint();

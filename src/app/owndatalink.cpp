@@ -2,6 +2,7 @@
 #include "app/owndatalink.h"
 
 #include "exercise/graphaxes.h"
+#include "graph/owndataboxes.h"
 #include "graph/owndataview.h"
 #include "session/workspacesession.h"
 
@@ -17,7 +18,39 @@ struct AxisRange
     double min = 0.0;
     double range = 0.0;
     int divisions = 0;
+    // The decimals the tick values are written with where the graph writes
+    // them (a page): those of the values that give the scale; -1 for the
+    // axis's format.
+    int decimals = -1;
 };
+
+int MostDecimals(const QStringList &texts)
+{
+    int decimals = 0;
+    for (const QString &text : texts)
+        decimals = std::max(decimals, CGraphAxes::TypedDecimals(text));
+    return decimals;
+}
+
+// Writes the axis's scale into the record: its range, divisions, and the
+// decimals and room of its tick values.
+void SetScale(CGraphAxes &axes, Axis axis, const AxisRange &scale)
+{
+    const int divisions = std::max(1, scale.divisions);
+    const bool horizontal = axis == Axis::Horizontal;
+    (horizontal ? axes.m_xMin : axes.m_yMin) = scale.min;
+    (horizontal ? axes.m_xRange : axes.m_yRange) = scale.range;
+    (horizontal ? axes.m_xDivisions : axes.m_yDivisions) = divisions;
+    (horizontal ? axes.m_nXTypedDecimals : axes.m_nYTypedDecimals) = scale.decimals;
+    if (scale.decimals < 0)
+        return;
+    // The tick box is as wide as the widest value.
+    qsizetype widest = 1;
+    for (int i = 0; i <= divisions; ++i)
+        widest
+            = std::max(widest, axes.TickText(axis, scale.min + i * scale.range / divisions).size());
+    (horizontal ? axes.m_xMask : axes.m_yMask) = QString(widest, u'E');
+}
 
 // The typed values, when every one is a number and each is above the one
 // before.
@@ -33,7 +66,11 @@ std::optional<AxisRange> TypedRange(const QStringList &texts)
             return std::nullopt;
         values << value;
     }
-    return AxisRange { values.front(), values.back() - values.front(), int(values.size()) - 1 };
+    // Values at the ends of the doubles rise, yet their span overflows.
+    const double range = values.back() - values.front();
+    if (!std::isfinite(range))
+        return std::nullopt;
+    return AxisRange { values.front(), range, int(values.size()) - 1, MostDecimals(texts) };
 }
 
 // The recipe's round values about the values given, or their own span.
@@ -45,7 +82,7 @@ AxisRange DataRange(const std::vector<double> &values)
     const AxisRecipe recipe = ScaleAxis(*lo, *hi);
     if (recipe.bFound && recipe.values.size() >= 2 && recipe.values.back() > recipe.values.front())
         return { recipe.values.front(), recipe.values.back() - recipe.values.front(),
-            int(recipe.values.size()) - 1 };
+            int(recipe.values.size()) - 1, MostDecimals(recipe.texts) };
     const double span = *hi > *lo ? *hi - *lo : std::max(1.0, std::abs(*lo));
     return { *hi > *lo ? *lo : *lo - span / 2, span, kOwnScaleBoxes - 1 };
 }
@@ -62,12 +99,8 @@ void FrameOwnGraph(CGraphAxes &axes, const CWorkspaceSession &session)
     const AxisRange across
         = TypedRange(session.HorizontalTexts()).value_or(DataRange(shown.points.x));
     const AxisRange up = TypedRange(session.VerticalTexts()).value_or(DataRange(shown.points.y));
-    axes.m_xMin = across.min;
-    axes.m_xRange = across.range;
-    axes.m_xDivisions = std::max(1, across.divisions);
-    axes.m_yMin = up.min;
-    axes.m_yRange = up.range;
-    axes.m_yDivisions = std::max(1, up.divisions);
+    SetScale(axes, Axis::Horizontal, across);
+    SetScale(axes, Axis::Vertical, up);
 }
 
 QLineF StartingLine(const CGraphAxes &axes)
@@ -100,6 +133,9 @@ COwnDataLink::COwnDataLink(COwnDataView &view, CWorkspaceSession &session, QObje
     connect(&m_session, &CWorkspaceSession::filePathChanged, this, &COwnDataLink::Update);
     connect(&m_view, &COwnDataView::lineMoved, this,
         [this](const QLineF &line, const LiveLineFigures &) { LineMoved(line); });
+    m_pBoxes = new COwnDataBoxes(m_view, kOwnScaleBoxes);
+    connect(m_pBoxes, &COwnDataBoxes::textsEdited, &m_session, &CWorkspaceSession::SetAxisTexts);
+    connect(m_pBoxes, &COwnDataBoxes::checkRequested, this, [this] { m_session.CheckScale(); });
     Update();
 }
 
@@ -108,6 +144,21 @@ void COwnDataLink::Update()
     // The graph moved the line itself, step by step.
     if (m_bMoving)
         return;
+    ShowGraph();
+    ShowBoxes();
+}
+
+void COwnDataLink::ShowBoxes()
+{
+    if (!m_pBoxes)
+        return;
+    m_pBoxes->SetTexts(m_session.VerticalTexts(), m_session.HorizontalTexts());
+    m_pBoxes->SetShown(!m_view.ShowsResiduals());
+    m_pBoxes->Place();
+}
+
+void COwnDataLink::ShowGraph()
+{
     CGraphAxes &axes = m_view.Axes();
     FrameOwnGraph(axes, m_session);
     const TransformedPoints shown = m_session.Points();
@@ -145,10 +196,7 @@ bool COwnDataLink::ShowResidualPlot(CGraphAxes &axes, const TransformedPoints &s
             largest, std::abs(shown.points.y[i] - (intercept + slope * shown.points.x[i])));
     if (!(largest > 0.0))
         largest = 1.0;
-    const AxisRange up = DataRange({ -largest, largest });
-    axes.m_yMin = up.min;
-    axes.m_yRange = up.range;
-    axes.m_yDivisions = std::max(1, up.divisions);
+    SetScale(axes, Axis::Vertical, DataRange({ -largest, largest }));
     axes.SetYLabel(SheetHeading(SheetColumn {
         shown.up.quantity.isEmpty() ? tr("Residual") : tr("%1 residual").arg(shown.up.quantity),
         shown.up.unit }));

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "graph/owndataboxes.h"
+
 #include <QLineF>
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 
@@ -18,6 +21,12 @@ struct TransformedPoints;
 // the fit is shown (or, when the student asks, the residual plot of the
 // points about it), and the student's line, which a drag or a key in the
 // graph moves in the session. Both outlive the link.
+//
+// The link puts the boxes along the axes on the view (owndataboxes.h): what
+// the student types there becomes the session's axis texts, and the texts
+// the session holds (chosen by "Scale for me", brought back by a restore)
+// show in the boxes, and Enter in a box checks the scale ("Check my scale").
+// The boxes hide while the residual plot shows.
 class COwnDataLink : public QObject
 {
     Q_OBJECT
@@ -28,7 +37,15 @@ public:
     // Shows what the session holds now.
     void Update();
 
+    // The boxes along the view's axes (null once the view is gone).
+    COwnDataBoxes *Boxes() const { return m_pBoxes; }
+
 private:
+    // The graph: its frame, points and lines.
+    void ShowGraph();
+    // The boxes: the session's texts, shown unless the residuals are, at
+    // the ticks of the axes as they are now.
+    void ShowBoxes();
     void LineMoved(const QLineF &line);
     // The residual plot, when the fit and the plot are asked for and a fit
     // is there; false otherwise (nothing changed).
@@ -36,6 +53,7 @@ private:
 
     COwnDataView &m_view;
     CWorkspaceSession &m_session;
+    QPointer<COwnDataBoxes> m_pBoxes;
     bool m_bMoving = false;
 };
 

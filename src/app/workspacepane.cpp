@@ -2,13 +2,13 @@
 #include "app/workspacepane.h"
 
 #include "app/commands.h"
+#include "app/measurementtable.h"
 #include "dialogs/messagedlg.h"
 #include "exercise/columntransform.h"
 #include "exercise/measurementmodel.h"
 #include "session/workspacesession.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,8 +20,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,127 +31,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-// The table: Ctrl+V pastes a block at the current cell, Delete and
-// Backspace empty the cells chosen, and Enter after typing a cell goes on to
-// the cell below, as a lab notebook is copied column by column. Tab leaves
-// the table when no cell is being edited, so that every control is reached.
-class CDataTable : public QTableView
-{
-public:
-    explicit CDataTable(CMeasurementModel &model, QWidget *parent)
-        : QTableView(parent)
-        , m_model(model)
-    {
-        setModel(&model);
-        setTabKeyNavigation(false);
-        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-            | QAbstractItemView::AnyKeyPressed);
-        setSelectionMode(QAbstractItemView::ContiguousSelection);
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        // Rows in and out, by keys or the table's context menu.
-        setContextMenuPolicy(Qt::ActionsContextMenu);
-        AddAction(CWorkspacePane::tr("Insert row"), u"insertRowAction"_s,
-            QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { InsertRow(); });
-        AddAction(CWorkspacePane::tr("Remove rows"), u"removeRowsAction"_s,
-            QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { RemoveRows(); });
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *pEvent) override
-    {
-        if (state() != QAbstractItemView::EditingState) {
-            if (pEvent->matches(QKeySequence::Paste)) {
-                Paste();
-                return;
-            }
-            if (pEvent->key() == Qt::Key_Delete || pEvent->key() == Qt::Key_Backspace) {
-                QModelIndexList indexes = selectionModel()->selectedIndexes();
-                if (indexes.isEmpty() && currentIndex().isValid())
-                    indexes.append(currentIndex());
-                m_model.ClearCells(indexes);
-                return;
-            }
-        }
-        QTableView::keyPressEvent(pEvent);
-    }
-
-    void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override
-    {
-        QTableView::closeEditor(pEditor, hint);
-        if (hint == QAbstractItemDelegate::SubmitModelCache) {
-            const QModelIndex current = currentIndex();
-            const QModelIndex below = m_model.index(current.row() + 1, current.column());
-            if (below.isValid())
-                setCurrentIndex(below);
-        }
-    }
-
-private:
-    template <typename F>
-    void AddAction(const QString &strText, const QString &strName, const QKeySequence &keys, F fn)
-    {
-        auto *pAction = new QAction(strText, this);
-        pAction->setObjectName(strName);
-        pAction->setShortcut(keys);
-        pAction->setShortcutContext(Qt::WidgetShortcut);
-        connect(pAction, &QAction::triggered, this, fn);
-        addAction(pAction);
-    }
-
-    // An empty row above the current one.
-    void InsertRow()
-    {
-        const QModelIndex current = currentIndex();
-        const int nRow = current.isValid() ? current.row() : 0;
-        if (m_model.insertRows(std::min(nRow, m_model.rowCount() - 1), 1))
-            setCurrentIndex(m_model.index(nRow, current.isValid() ? current.column() : 0));
-    }
-
-    // The rows of the cells chosen, or the current one's.
-    void RemoveRows()
-    {
-        const QModelIndex current = currentIndex();
-        int nFirst = current.row();
-        int nLast = current.row();
-        for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
-            nFirst = std::min(nFirst, index.row());
-            nLast = std::max(nLast, index.row());
-        }
-        if (nFirst < 0 || !m_model.removeRows(nFirst, nLast - nFirst + 1))
-            return;
-        setCurrentIndex(m_model.index(
-            std::min(nFirst, m_model.rowCount() - 1), current.isValid() ? current.column() : 0));
-    }
-
-    void Paste()
-    {
-        const QString text = QGuiApplication::clipboard()->text();
-        if (text.isEmpty())
-            return;
-        const QModelIndex at = currentIndex();
-        const int nRow = at.isValid() ? at.row() : 0;
-        const int nColumn = at.isValid() ? at.column() : 0;
-        const SheetPaste paste = m_model.Paste(at, text);
-        // The model was shown again from scratch: the block stays chosen.
-        const QModelIndex first = m_model.index(int(paste.nFirstRow), nColumn);
-        setCurrentIndex(first.isValid() ? first : m_model.index(nRow, nColumn));
-        if (paste.nRows > 0) {
-            const QModelIndex last = m_model.index(int(paste.nFirstRow + paste.nRows - 1),
-                paste.nCellsLeftOut > 0 || nColumn == 0 ? 1 : nColumn);
-            selectionModel()->select(
-                QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
-        }
-    }
-
-    CMeasurementModel &m_model;
-};
-
 QString UpName(ColumnTransform transform)
 {
     return TransformName(transform).replace(u'x', u'y');
@@ -202,7 +82,7 @@ CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
     }
     pLayout->addLayout(pHeadings);
 
-    m_pTable = new CDataTable(*m_pModel, this);
+    m_pTable = new CMeasurementTable(*m_pModel, this);
     m_pTable->setObjectName(u"dataTable"_s);
     m_pTable->setAccessibleName(tr("Measurements"));
     m_pTable->setAccessibleDescription(

@@ -25,7 +25,11 @@ public:
     CGraphAxes();
     ~CGraphAxes();
     CGraphAxes(const CGraphAxes &) = delete;
-    CGraphAxes &operator=(const CGraphAxes &) = delete;
+
+    // Takes every setting of another record, its boxes' texts included: for
+    // a surface that draws the graph otherwise than its view (a page). The
+    // record is never copied by accident.
+    void CopyFrom(const CGraphAxes &other) { *this = other; }
 
     // The defaults every screen starts from: blank labels, 10 divisions of 4
     // on both axes, formats "%2.0f"/"%3.0f", masks "EE"/"EEE", default colours,
@@ -101,4 +105,7 @@ public:
     // Counts the sets of boxes made, so that a view tells a new set from the
     // one it shows.
     int m_nEditBoxSet = 0;
+
+private:
+    CGraphAxes &operator=(const CGraphAxes &) = default;
 };

@@ -86,6 +86,12 @@ QStringList WrapText(
     return lines;
 }
 
+void OwnDataPageAxes(const CGraphAxes &pane, CGraphAxes &page)
+{
+    page.CopyFrom(pane);
+    page.RemoveEditBoxes();
+}
+
 OwnDataPageLayout LayOutOwnDataPage(
     platform::CExactPainter &surface, const OwnDataPage &page, QSize pageSize)
 {
@@ -121,7 +127,9 @@ bool DrawOwnDataPage(
         surface.FillRect(QRect(QPoint(0, 0), pageSize), background);
     CDataSet lines;
     SetOwnLines(lines, page.fitLine, page.studentLine, page.bResidualPlot);
-    DrawOwnGraph(surface, page.axes, page.points, lines, layout.graph.size());
+    CGraphAxes axes;
+    OwnDataPageAxes(page.axes, axes);
+    DrawOwnGraph(surface, axes, page.points, lines, layout.graph.size());
     const platform::CExactPainter::CSavedState saved(surface);
     surface.SetFont(CreateGraphFont(surface));
     const QColor ink = paper ? kBlack : page.axes.m_labelColor;

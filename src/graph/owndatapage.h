@@ -40,6 +40,11 @@ struct OwnDataPage
     QString text;
 };
 
+// The axes a page is drawn with: the pane's, without the boxes along them
+// (widgets of the pane, where the student types the scale): the page writes
+// the values at its ticks instead.
+void OwnDataPageAxes(const CGraphAxes &pane, CGraphAxes &page);
+
 // The results a page carries, as the Results box gives them: with the fit
 // shown, the slope and intercept with their uncertainties in units, r², s and
 // how far the student's line is from the fit; otherwise the data's name and

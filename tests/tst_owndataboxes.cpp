@@ -1,0 +1,840 @@
+// SPDX-License-Identifier: MIT
+// The boxes along the axes of the own-data graph, into which the student
+// types the scale: where they stand (at the ticks of the layout the picture
+// is drawn with, at the pane's device pixel ratio), their size, names and Tab
+// order, what typing into them does to the session, to "Check my scale" and
+// to the graph's pixels, "Scale for me" filling them, bad input, the residual
+// plot hiding them, and their texts brought back after a restart. Run at ratio
+// 1 and, registered again, at ratio 2.
+#include "app/owndatalink.h"
+#include "app/printcommands.h"
+#include "app/workspacepane.h"
+#include "exercise/graphaxes.h"
+#include "exercise/pointset.h"
+#include "graph/editboxplacement.h"
+#include "graph/graphedit.h"
+#include "graph/graphgeometry.h"
+#include "graph/owndataboxes.h"
+#include "graph/owndatapage.h"
+#include "graph/owndataview.h"
+#include "session/workspacesession.h"
+#include "shellharness.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestOwnDataBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void boxesStandAtTheTicksOfThePicture();
+    void boxesFollowAResize();
+    void namesSizeAndFont();
+    void tabGoesRoundTheBoxes();
+    void typedTextsReachTheSession();
+    void keysInABoxLeaveTheLine_data();
+    void keysInABoxLeaveTheLine();
+    void checkMyScaleReadsTheBoxes_data();
+    void checkMyScaleReadsTheBoxes();
+    void enterInABoxChecksTheScale();
+    void scaleForMeFillsTheBoxes();
+    void scaleForMeFitsLargeValuesIntoTheBoxes();
+    void graphFollowsTheTypedScale();
+    void badBoxesKeepTheRecipesPicture_data();
+    void badBoxesKeepTheRecipesPicture();
+    void extremeScalesKeepThePictureWhole_data();
+    void extremeScalesKeepThePictureWhole();
+    void residualPlotHidesTheBoxes();
+    void pictureWritesTheValuesOfTheBoxes();
+    void textsComeBackAfterARestart();
+    void scaleByKeysInTheWindow();
+
+private:
+    QTemporaryDir m_dir;
+    QTemporaryDir m_settings;
+};
+
+namespace {
+
+// The ratio this run was started for: QT_SCALE_FACTOR, or 1.
+double ExpectedRatio()
+{
+    bool ok = false;
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && ratio > 0 ? ratio : 1.0;
+}
+
+// The workspace as the window has it: the graph on the left, the pane on
+// the right, both following one session.
+struct Workspace
+{
+    explicit Workspace(const QString &ini, const QString &keep)
+        : settings(ini, QSettings::IniFormat)
+        , session(&settings)
+    {
+        session.SetKeepFolder(keep);
+        auto *pLayout = new QHBoxLayout(&window);
+        view = new COwnDataView(&window);
+        view->setObjectName(u"ownDataGraph"_s);
+        pane = new CWorkspacePane(session, &window);
+        pLayout->addWidget(view, 2);
+        pLayout->addWidget(pane, 1);
+        link = std::make_unique<COwnDataLink>(*view, session);
+        window.resize(900, 560);
+        window.show();
+    }
+    QLineEdit *Box(const char *name) const
+    {
+        return view->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QLineEdit *Box(Axis axis, int i) const
+    {
+        return view->findChild<QLineEdit *>(
+            (axis == Axis::Horizontal ? u"xAxisBox%1"_s : u"yAxisBox%1"_s).arg(i));
+    }
+    // Empties box i and types the text into it by keys.
+    void Type(Axis axis, int i, const QString &text) const
+    {
+        QLineEdit *box = Box(axis, i);
+        QVERIFY(box);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    void TypeAxis(Axis axis, const QStringList &texts) const
+    {
+        for (int i = 0; i < int(texts.size()); ++i)
+            Type(axis, i, texts[i]);
+    }
+    // The picture of a full paint of the graph as it is now.
+    QImage Paint() const
+    {
+        view->repaint();
+        return view->Picture();
+    }
+
+    QSettings settings;
+    CWorkspaceSession session;
+    QWidget window;
+    COwnDataView *view = nullptr;
+    CWorkspacePane *pane = nullptr;
+    std::unique_ptr<COwnDataLink> link;
+};
+
+// x from 1.2 to 9.7, y from 12 to 89: the recipe scales them 0 to 10 and 0
+// to 100.
+void Fill(CWorkspaceSession &session, const QList<QPair<QString, QString>> &rows)
+{
+    CMeasurementSheet &sheet = session.Sheet();
+    sheet.SetColumn(0, { u"Current"_s, u"mA"_s });
+    sheet.SetColumn(1, { u"Voltage"_s, u"V"_s });
+    for (int i = 0; i < int(rows.size()); ++i) {
+        sheet.SetCell(i, 0, rows[i].first);
+        sheet.SetCell(i, 1, rows[i].second);
+    }
+    session.NoteSheetEdited();
+}
+
+void FillLab(CWorkspaceSession &session)
+{
+    Fill(session,
+        { { u"1.2"_s, u"12"_s }, { u"3.5"_s, u"45"_s }, { u"9.7"_s, u"89"_s },
+            { u"6.1"_s, u"60"_s } });
+}
+
+const QStringList kGoodV { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
+const QStringList kGoodH { u"0"_s, u"2.5"_s, u"5"_s, u"7.5"_s, u"10"_s };
+
+bool IsMarker(const QImage &picture, QPoint at)
+{
+    return picture.rect().contains(at)
+        && QColor(picture.pixel(at)) == PointSet::kDefaultMarkerColor;
+}
+
+} // namespace
+
+void TestOwnDataBoxes::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_settings.isValid());
+    shelltest::IsolateSettings(m_settings.path());
+}
+
+// After a paint, every box stands exactly where the layout the picture was
+// drawn with puts it, and that layout is the one the boxes were laid out
+// with apart from the paint.
+void TestOwnDataBoxes::boxesStandAtTheTicksOfThePicture()
+{
+    Workspace w(m_dir.filePath(u"at.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    // The run is at the ratio it was registered for, or it tests nothing new.
+    QCOMPARE(w.view->devicePixelRatioF(), ExpectedRatio());
+    FillLab(w.session);
+    w.Paint();
+    const GraphLayout &painted = w.view->Layout();
+    QVERIFY(w.view->Axes().m_bEditMode);
+    QCOMPARE(painted.pixelRatio, ExpectedRatio());
+    QCOMPARE(painted.xBoxTopLeft.size(), qsizetype(kOwnScaleBoxes));
+    QCOMPARE(painted.yBoxTopLeft.size(), qsizetype(kOwnScaleBoxes));
+    const GraphLayout &placed = w.link->Boxes()->Layout();
+    QCOMPARE(placed.plot, painted.plot);
+    QCOMPARE(placed.xBoxTopLeft, painted.xBoxTopLeft);
+    QCOMPARE(placed.yBoxTopLeft, painted.yBoxTopLeft);
+    const double ratio = ExpectedRatio();
+    const QRectF plot(painted.plot.left() / ratio, painted.plot.top() / ratio,
+        painted.plot.width() / ratio, painted.plot.height() / ratio);
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        QLineEdit *x = w.Box(Axis::Horizontal, i);
+        QLineEdit *y = w.Box(Axis::Vertical, i);
+        QVERIFY(x && y);
+        QVERIFY(x->isVisible() && y->isVisible());
+        QCOMPARE(x->pos(), painted.xBoxTopLeft[i]);
+        QCOMPARE(y->pos(), painted.yBoxTopLeft[i]);
+        // Outside the plot, inside the pane.
+        QVERIFY(!QRectF(x->geometry()).intersects(plot));
+        QVERIFY(!QRectF(y->geometry()).intersects(plot));
+        QVERIFY(w.view->rect().contains(x->geometry()));
+        QVERIFY(w.view->rect().contains(y->geometry()));
+    }
+    // From the left and from the bottom.
+    for (int i = 1; i < kOwnScaleBoxes; ++i) {
+        QVERIFY(w.Box(Axis::Horizontal, i)->x() > w.Box(Axis::Horizontal, i - 1)->x());
+        QVERIFY(w.Box(Axis::Vertical, i)->y() < w.Box(Axis::Vertical, i - 1)->y());
+    }
+}
+
+// A resize moves the boxes at once, before any paint, to the ticks of the
+// new size; the next paint agrees.
+void TestOwnDataBoxes::boxesFollowAResize()
+{
+    Workspace w(m_dir.filePath(u"resize.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    FillLab(w.session);
+    w.Paint();
+    const QPoint rightBefore = w.Box("xAxisBox4")->pos();
+    const QPoint topBefore = w.Box("yAxisBox4")->pos();
+    w.view->setMinimumSize(0, 0);
+    w.view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w.view->setFixedSize(w.view->width() - 120, w.view->height() - 80);
+    QVERIFY(w.Box("xAxisBox4")->x() < rightBefore.x());
+    QVERIFY(w.Box("xAxisBox4")->y() < rightBefore.y());
+    QVERIFY(w.Box("yAxisBox4")->pos() == topBefore);
+    w.Paint();
+    QCOMPARE(w.Box("xAxisBox4")->pos(), w.view->Layout().xBoxTopLeft[4]);
+    QCOMPARE(w.Box("yAxisBox0")->pos(), w.view->Layout().yBoxTopLeft[0]);
+}
+
+void TestOwnDataBoxes::namesSizeAndFont()
+{
+    Workspace w(m_dir.filePath(u"names.ini"_s), m_dir.filePath(u"kept"_s));
+    const QSize size = EditBoxSize(EditBoxFont());
+    QVERIFY(!size.isEmpty());
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
+            QLineEdit *box = w.Box(axis, i);
+            QVERIFY(box);
+            QCOMPARE(box->parentWidget(), w.view);
+            QCOMPARE(box->size(), size);
+            QCOMPARE(box->font(), EditBoxFont());
+        }
+    }
+    QCOMPARE(w.Box("yAxisBox4")->accessibleName(), u"vertical axis, top value"_s);
+    QCOMPARE(w.Box("yAxisBox3")->accessibleName(), u"vertical axis, second value"_s);
+    QCOMPARE(w.Box("yAxisBox0")->accessibleName(), u"vertical axis, bottom value"_s);
+    QCOMPARE(w.Box("xAxisBox0")->accessibleName(), u"horizontal axis, left value"_s);
+    QCOMPARE(w.Box("xAxisBox1")->accessibleName(), u"horizontal axis, second value"_s);
+    QCOMPARE(w.Box("xAxisBox4")->accessibleName(), u"horizontal axis, right value"_s);
+}
+
+// Tab from the graph enters at the top vertical box, then goes down the
+// vertical boxes, along the horizontal ones and round again; Shift+Tab
+// backwards.
+void TestOwnDataBoxes::tabGoesRoundTheBoxes()
+{
+    Workspace w(m_dir.filePath(u"tab.ini"_s), m_dir.filePath(u"kept"_s));
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.view->setFocus(Qt::OtherFocusReason);
+    QVERIFY(w.view->hasFocus());
+    QTest::keyClick(w.view, Qt::Key_Tab);
+    const QStringList order { u"yAxisBox4"_s, u"yAxisBox3"_s, u"yAxisBox2"_s, u"yAxisBox1"_s,
+        u"yAxisBox0"_s, u"xAxisBox0"_s, u"xAxisBox1"_s, u"xAxisBox2"_s, u"xAxisBox3"_s,
+        u"xAxisBox4"_s, u"yAxisBox4"_s };
+    for (const QString &name : order) {
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"yAxisBox3"_s);
+    const QStringList backwards { u"yAxisBox4"_s, u"xAxisBox4"_s, u"xAxisBox3"_s, u"xAxisBox2"_s,
+        u"xAxisBox1"_s, u"xAxisBox0"_s, u"yAxisBox0"_s, u"yAxisBox1"_s, u"yAxisBox2"_s,
+        u"yAxisBox3"_s };
+    for (const QString &name : backwards) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+void TestOwnDataBoxes::typedTextsReachTheSession()
+{
+    Workspace w(m_dir.filePath(u"typed.ini"_s), m_dir.filePath(u"kept"_s));
+    FillLab(w.session);
+    QSignalSpy changed(&w.session, &CWorkspaceSession::axisTextsChanged);
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    w.TypeAxis(Axis::Horizontal, kGoodH);
+    QVERIFY(changed.count() > 0);
+    QCOMPARE(w.session.VerticalTexts(), kGoodV);
+    QCOMPARE(w.session.HorizontalTexts(), kGoodH);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
+    // A box emptied by Backspace empties its text in the session, and the
+    // box being typed into keeps its cursor through the update it causes.
+    QLineEdit *box = w.Box("xAxisBox1");
+    box->setFocus(Qt::OtherFocusReason);
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(w.session.HorizontalTexts()[1], u"2."_s);
+    QCOMPARE(box->cursorPosition(), 2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(w.session.HorizontalTexts()[1], QString());
+    // Swapped, each column takes its values to its new axis.
+    QStringList horizontal = kGoodH;
+    horizontal[1] = QString();
+    w.session.Swap();
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), kGoodV);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), horizontal);
+    QCOMPARE(w.view->Axes().m_xRange, 100.0);
+}
+
+// The keys that move the line in the graph do nothing to it from a box:
+// the ones the box has no use for stop there.
+void TestOwnDataBoxes::keysInABoxLeaveTheLine_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier);
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << int(Qt::ShiftModifier);
+    QTest::newRow("Left at the start") << int(Qt::Key_Left) << int(Qt::NoModifier);
+    QTest::newRow("Right at the end") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+}
+
+void TestOwnDataBoxes::keysInABoxLeaveTheLine()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Workspace w(m_dir.filePath(u"keys.ini"_s), m_dir.filePath(u"kept"_s));
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    FillLab(w.session);
+    w.Paint();
+    // The keys do move the line from the graph itself.
+    w.view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.view, Qt::Key_3);
+    QTest::keyClick(w.view, Qt::Key_Up);
+    const std::optional<QLineF> line = w.view->StudentLine();
+    QVERIFY(line);
+    QVERIFY(!w.session.StudentLine().isNull());
+    QLineEdit *box = w.Box("yAxisBox4");
+    box->setFocus(Qt::OtherFocusReason);
+    QVERIFY(box->hasFocus());
+    box->setCursorPosition(key == Qt::Key_Right ? int(box->text().size()) : 0);
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.view->StudentLine(), line);
+    QCOMPARE(w.session.StudentLine(), *line);
+    QVERIFY(box->hasFocus());
+}
+
+// Typed by keys, checked by the button: the pane says what the check of the
+// typed values says, naming the data's own values.
+void TestOwnDataBoxes::checkMyScaleReadsTheBoxes_data()
+{
+    QTest::addColumn<QStringList>("vertical");
+    QTest::addColumn<QStringList>("horizontal");
+    QTest::addColumn<QString>("message");
+
+    const QString correct = u"Correct! Your scale includes every point, leaves little to spare "
+                            u"and steps evenly: the vertical axis runs from 0 to 100 in steps of "
+                            u"25, and the horizontal axis runs from 0 to 10 in steps of 2.5."_s;
+    QTest::newRow("correct") << kGoodV << kGoodH << correct;
+    QTest::newRow("an empty box counts as 0")
+        << QStringList { QString(), u"25"_s, u"50"_s, u"75"_s, u"100"_s } << kGoodH << correct;
+    QTest::newRow("letters in a vertical box")
+        << QStringList { u"0"_s, u"25"_s, u"abc"_s, u"75"_s, u"100"_s } << kGoodH
+        << u"The text \"abc\" you entered in the vertical axis box 2 places above the lower left "
+           u"corner of the graph does not represent a number.\n\nDelete this text and type in a "
+           u"valid number."_s;
+    QTest::newRow("a letter in a horizontal box")
+        << kGoodV << QStringList { u"0"_s, u"2.5"_s, u"5"_s, u"7.5"_s, u"1O"_s }
+        << u"The text \"1O\" you entered in the horizontal axis box 4 places to the right of the "
+           u"lower left corner of the graph does not represent a number.\n\nDelete this text and "
+           u"type in a valid number."_s;
+    QTest::newRow("every vertical box empty")
+        << QStringList { QString(), QString(), QString(), QString(), QString() } << kGoodH
+        << u"The vertical axis scaling values are reversed. The smallest value should be at the "
+           u"lower left corner of the graph, and the largest value should be at the upper left "
+           u"corner of the graph.\n\nDelete the vertical axis scaling values and type in a valid "
+           u"set."_s;
+    QTest::newRow("horizontal decreasing")
+        << kGoodV << QStringList { u"10"_s, u"7.5"_s, u"5"_s, u"2.5"_s, u"0"_s }
+        << u"The horizontal axis scaling values are reversed. The smallest value should be at the "
+           u"lower left corner of the graph, and the largest value should be at the lower right "
+           u"corner of the graph.\n\nDelete the horizontal axis scaling values and type in a valid "
+           u"set."_s;
+    QTest::newRow("vertical misses the lowest point")
+        << QStringList { u"20"_s, u"40"_s, u"60"_s, u"80"_s, u"100"_s } << kGoodH
+        << u"The vertical axis range\n\n100 - 20 = 80\n\ndoes not include all of the data "
+           u"points. The smallest y value, 12, lies below your bottom box, 20.\n\nTake another "
+           u"look at the data points and find a range that includes all of the data values. "
+           u"Delete the vertical axis scaling values and type in a valid set."_s;
+    QTest::newRow("horizontal too large")
+        << kGoodV << QStringList { u"-10"_s, u"-5"_s, u"0"_s, u"5"_s, u"10"_s }
+        << u"The horizontal axis range\n\n10 - -10 = 20\n\nis too large for the given data "
+           u"points. Your leftmost box, -10, lies 11.2 to the left of the smallest x value, 1.2, "
+           u"more than half the span of the x values (4.25).\n\nTake another look at the data "
+           u"points and find a range that more closely matches these values. Delete the "
+           u"horizontal axis scaling values and type in a valid set."_s;
+    QTest::newRow("vertical uneven")
+        << QStringList { u"0"_s, u"25"_s, u"50"_s, u"80"_s, u"100"_s } << kGoodH
+        << u"The scaling of the vertical axis is not uniform. The intervals are\n\n"
+           u"\t25 - 0 = 25\n\t50 - 25 = 25\n\t80 - 50 = 30\n\t100 - 80 = 20\n\nDelete the "
+           u"vertical axis scaling values and type in a valid set."_s;
+}
+
+void TestOwnDataBoxes::checkMyScaleReadsTheBoxes()
+{
+    QFETCH(QStringList, vertical);
+    QFETCH(QStringList, horizontal);
+    QFETCH(QString, message);
+    Workspace w(m_dir.filePath(u"check.ini"_s), m_dir.filePath(u"kept"_s));
+    FillLab(w.session);
+    w.TypeAxis(Axis::Vertical, vertical);
+    w.TypeAxis(Axis::Horizontal, horizontal);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), vertical);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+    auto *check = w.pane->findChild<QPushButton *>(u"checkScaleButton"_s);
+    QVERIFY(check);
+    QTest::mouseClick(check, Qt::LeftButton);
+    const QString results = w.pane->Results()->toPlainText();
+    QVERIFY2(results.startsWith(message), qPrintable(results));
+    // The check left the boxes as typed.
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), vertical);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+}
+
+// Enter in a box checks the typed scale, as Enter does in the lessons'
+// boxes; the line is left unjudged.
+void TestOwnDataBoxes::enterInABoxChecksTheScale()
+{
+    Workspace w(m_dir.filePath(u"enter.ini"_s), m_dir.filePath(u"kept"_s));
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    FillLab(w.session);
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    w.TypeAxis(Axis::Horizontal, { u"0"_s, u"2"_s, u"5"_s, u"7.5"_s, u"10"_s });
+    QSignalSpy checked(&w.session, &CWorkspaceSession::scaleChecked);
+    QSignalSpy compared(&w.session, &CWorkspaceSession::lineCompared);
+    QLineEdit *box = w.Box("xAxisBox4");
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(checked.count(), 1);
+    QVERIFY2(checked.first().first().toString().startsWith(
+                 u"The scaling of the horizontal axis is not uniform."_s),
+        qPrintable(checked.first().first().toString()));
+    QVERIFY(w.pane->Results()->toPlainText().startsWith(
+        u"The scaling of the horizontal axis is not uniform."_s));
+    QCOMPARE(compared.count(), 0);
+    QVERIFY(box->hasFocus());
+    // Put right, and Enter on the keypad.
+    w.Type(Axis::Horizontal, 1, u"2.5"_s);
+    box = w.Box("xAxisBox1");
+    QVERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(checked.count(), 2);
+    QVERIFY(checked.last().first().toString().startsWith(u"Correct!"_s));
+}
+
+// "Scale for me" writes the recipe's values into the boxes, the graph takes
+// that scale, and checked, the scale is correct.
+void TestOwnDataBoxes::scaleForMeFillsTheBoxes()
+{
+    Workspace w(m_dir.filePath(u"recipe.ini"_s), m_dir.filePath(u"kept"_s));
+    FillLab(w.session);
+    w.Type(Axis::Vertical, 2, u"xyz"_s);
+    auto *recipe = w.pane->findChild<QPushButton *>(u"scaleForMeButton"_s);
+    QVERIFY(recipe);
+    QTest::mouseClick(recipe, Qt::LeftButton);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), kGoodH);
+    QCOMPARE(w.session.VerticalTexts(), kGoodV);
+    QCOMPARE(w.view->Axes().m_yMin, 0.0);
+    QCOMPARE(w.view->Axes().m_yRange, 100.0);
+    QCOMPARE(w.view->Axes().m_xRange, 10.0);
+    QVERIFY(w.pane->Results()->toPlainText().contains(u"Vertical axis, Voltage (V)"_s));
+    QTest::mouseClick(w.pane->findChild<QPushButton *>(u"checkScaleButton"_s), Qt::LeftButton);
+    QVERIFY2(w.pane->Results()->toPlainText().startsWith(u"Correct!"_s),
+        qPrintable(w.pane->Results()->toPlainText()));
+}
+
+// Values in the billions: the recipe writes "2000000000", which no box is
+// wide enough for; the boxes show the same values as "2e9", the graph takes
+// them, and checked, the scale typed back from the boxes is correct.
+void TestOwnDataBoxes::scaleForMeFitsLargeValuesIntoTheBoxes()
+{
+    Workspace w(m_dir.filePath(u"large.ini"_s), m_dir.filePath(u"kept"_s));
+    Fill(w.session, { { u"1.2"_s, u"1.0e9"_s }, { u"9.7"_s, u"7.9e9"_s } });
+    const OwnScale scale = w.session.ScaleForMe();
+    QVERIFY(scale.up.bFound);
+    QCOMPARE(scale.up.texts.last(), u"8000000000"_s);
+    const QStringList shown = w.link->Boxes()->Texts(Axis::Vertical);
+    QCOMPARE(shown, QStringList({ u"0"_s, u"2e9"_s, u"4e9"_s, u"6e9"_s, u"8e9"_s }));
+    for (int i = 0; i < kOwnScaleBoxes; ++i)
+        QVERIFY(static_cast<CGraphEdit *>(w.Box(Axis::Vertical, i))->Fits(shown[i]));
+    QCOMPARE(w.view->Axes().m_yRange, 8e9);
+    // An edit in another box sends what the boxes show: the same values.
+    w.Type(Axis::Horizontal, 0, u"0"_s);
+    QCOMPARE(w.session.VerticalTexts(), shown);
+    QCOMPARE(w.view->Axes().m_yRange, 8e9);
+    QCOMPARE(w.session.CheckScale().result, ResultCode::Correct);
+}
+
+// Points at (15, 25) and (3, 80) on a scale typed 0 to 20 across and 0 to
+// 100 up: their markers sit at three quarters and 15 % across the plot, a
+// quarter and 80 % up; the recipe's scale puts them elsewhere.
+void TestOwnDataBoxes::graphFollowsTheTypedScale()
+{
+    Workspace w(m_dir.filePath(u"pixels.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    Fill(w.session, { { u"15"_s, u"25"_s }, { u"3"_s, u"80"_s } });
+    const QImage recipe = w.Paint();
+    w.TypeAxis(Axis::Horizontal, { u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s });
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    QCOMPARE(w.view->Axes().m_xMin, 0.0);
+    QCOMPARE(w.view->Axes().m_xRange, 20.0);
+    const QImage typed = w.Paint();
+    QVERIFY(typed != recipe);
+    const QRect plot = w.view->Layout().plot;
+    const auto at = [&plot](double fx, double fy) {
+        return QPoint(int(plot.left() + plot.width() * fx),
+            int(plot.top() + plot.height() - plot.height() * fy));
+    };
+    QVERIFY(IsMarker(typed, at(0.75, 0.25)));
+    QVERIFY(IsMarker(typed, at(0.15, 0.80)));
+    // Inside the plot nothing but the two markers is green: no marker is
+    // drawn at a place the recipe's scale would give.
+    const int reach = int(std::ceil(PointSet::kDefaultMarkerSize * ExpectedRatio())) + 1;
+    const QPoint first = at(0.75, 0.25);
+    const QPoint second = at(0.15, 0.80);
+    int green = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            if (!IsMarker(typed, QPoint(x, y)))
+                continue;
+            ++green;
+            const bool near = (std::abs(x - first.x()) <= reach && std::abs(y - first.y()) <= reach)
+                || (std::abs(x - second.x()) <= reach && std::abs(y - second.y()) <= reach);
+            QVERIFY2(near, qPrintable(u"green at %1, %2"_s.arg(x).arg(y)));
+        }
+    QVERIFY(green >= 2);
+    // A letter in a box, a box emptied: back to the recipe's scale, pixel
+    // for pixel.
+    w.Type(Axis::Horizontal, 3, u"1x"_s);
+    w.Type(Axis::Vertical, 0, QString());
+    QCOMPARE(w.Paint(), recipe);
+}
+
+// Whatever is wrong in a box (letters, empty boxes, values that fall or are
+// all the same, a span beyond the doubles), the graph keeps the recipe's
+// scale and its picture is the one drawn with the boxes empty; the check
+// names the fault.
+void TestOwnDataBoxes::badBoxesKeepTheRecipesPicture_data()
+{
+    QTest::addColumn<QStringList>("horizontal");
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("letters") << QStringList { u"0"_s, u"a"_s, u"5"_s, u"7.5"_s, u"10"_s } << true
+                             << u"The text \"a\" you entered in the horizontal axis box"_s;
+    QTest::newRow("empty boxes") << QStringList { u"0"_s, u"2.5"_s, QString(), u""_s, u"10"_s }
+                                 << true << u"The scaling of the horizontal axis is not uniform"_s;
+    QTest::newRow("decreasing") << QStringList { u"10"_s, u"7.5"_s, u"5"_s, u"2.5"_s, u"0"_s }
+                                << true << u"The horizontal axis scaling values are reversed"_s;
+    QTest::newRow("all the same") << QStringList { u"5"_s, u"5"_s, u"5"_s, u"5"_s, u"5"_s } << true
+                                  << u"The horizontal axis scaling values are reversed"_s;
+    QTest::newRow("a sign alone") << QStringList { u"-"_s, u"."_s, u"e"_s, u"+"_s, u"1e"_s } << true
+                                  << u"The text \"-\" you entered in the horizontal axis box"_s;
+    QTest::newRow("a span beyond the doubles") << QStringList { u"-1e308"_s, u"-5e307"_s, u"0"_s,
+        u"5e307"_s, u"1e308"_s } << false << u"The horizontal axis range\n\n"_s;
+    QTest::newRow("too large for a double") << QStringList { u"0"_s, u"1"_s, u"2"_s, u"3"_s,
+        u"1e999"_s } << false << u"The text \"1e999\" you entered in the horizontal axis box"_s;
+}
+
+void TestOwnDataBoxes::badBoxesKeepTheRecipesPicture()
+{
+    QFETCH(QStringList, horizontal);
+    QFETCH(bool, byKeys);
+    QFETCH(QString, named);
+    Workspace w(m_dir.filePath(u"bad.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    FillLab(w.session);
+    const QImage recipe = w.Paint();
+    const double xMin = w.view->Axes().m_xMin;
+    const double xRange = w.view->Axes().m_xRange;
+    if (byKeys)
+        w.TypeAxis(Axis::Horizontal, horizontal);
+    else
+        w.session.SetAxisTexts(w.session.VerticalTexts(), horizontal);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    QCOMPARE(w.view->Axes().m_xMin, xMin);
+    QCOMPARE(w.view->Axes().m_xRange, xRange);
+    QCOMPARE(w.Paint(), recipe);
+    const OwnScaleVerdict verdict = w.session.CheckScale();
+    QVERIFY(verdict.result != ResultCode::Correct);
+    QVERIFY2(w.pane->Results()->toPlainText().startsWith(named),
+        qPrintable(w.pane->Results()->toPlainText()));
+}
+
+// Rising values at the ends of the doubles are a scale the graph takes: the
+// points land far outside the plot, and the picture still has its frame and
+// no marker inside it.
+void TestOwnDataBoxes::extremeScalesKeepThePictureWhole_data()
+{
+    QTest::addColumn<QStringList>("horizontal");
+    QTest::newRow("steps of 1e-300")
+        << QStringList { u"0"_s, u"1e-300"_s, u"2e-300"_s, u"3e-300"_s, u"4e-300"_s };
+    QTest::newRow("far above the data")
+        << QStringList { u"1e300"_s, u"2e300"_s, u"3e300"_s, u"4e300"_s, u"5e300"_s };
+    QTest::newRow("far below the data")
+        << QStringList { u"-5e300"_s, u"-4e300"_s, u"-3e300"_s, u"-2e300"_s, u"-1e300"_s };
+}
+
+void TestOwnDataBoxes::extremeScalesKeepThePictureWhole()
+{
+    QFETCH(QStringList, horizontal);
+    Workspace w(m_dir.filePath(u"extreme.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    FillLab(w.session);
+    w.session.SetAxisTexts(kGoodV, horizontal);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+    const QImage picture = w.Paint();
+    const QRect plot = w.view->Layout().plot;
+    QVERIFY(plot.width() > 0 && plot.height() > 0);
+    const QRgb frame = picture.pixel(plot.left(), plot.top() + plot.height() / 2);
+    QCOMPARE(QColor(frame), w.view->Axes().m_frameColor);
+    for (int y = plot.top() + 2; y < plot.bottom() - 1; ++y)
+        for (int x = plot.left() + 2; x < plot.right() - 1; ++x)
+            QVERIFY2(!IsMarker(picture, QPoint(x, y)), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
+    QVERIFY(w.session.CheckScale().result != ResultCode::Correct);
+}
+
+// The residual plot's vertical axis is not the student's scale: the boxes go
+// and the ticks show their values; back on the points, the boxes come back
+// with their texts, at their ticks.
+void TestOwnDataBoxes::residualPlotHidesTheBoxes()
+{
+    Workspace w(m_dir.filePath(u"residuals.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    FillLab(w.session);
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    const QImage points = w.Paint();
+    w.session.ShowFit(true);
+    w.session.ShowResidualPlot(true);
+    QVERIFY(w.view->ShowsResiduals());
+    QVERIFY(!w.view->Axes().m_bEditMode);
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        QVERIFY(!w.Box(Axis::Vertical, i)->isVisible());
+        QVERIFY(!w.Box(Axis::Horizontal, i)->isVisible());
+    }
+    w.Paint();
+    QVERIFY(w.view->Layout().xBoxTopLeft.isEmpty());
+    w.session.ShowResidualPlot(false);
+    QVERIFY(w.view->Axes().m_bEditMode);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
+    w.Paint();
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        QVERIFY(w.Box(Axis::Vertical, i)->isVisible());
+        QCOMPARE(w.Box(Axis::Vertical, i)->pos(), w.view->Layout().yBoxTopLeft[i]);
+    }
+}
+
+// The boxes are widgets on the pane: its own picture has nothing under
+// them. The exported picture writes the typed values at its ticks instead,
+// with the decimals they need, up to those typed.
+void TestOwnDataBoxes::pictureWritesTheValuesOfTheBoxes()
+{
+    Workspace w(m_dir.filePath(u"page.ini"_s), m_dir.filePath(u"kept"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    FillLab(w.session);
+    w.TypeAxis(Axis::Vertical, kGoodV);
+    w.TypeAxis(Axis::Horizontal, kGoodH);
+    const QImage pane = w.Paint();
+    const OwnDataPage page = OwnDataPageOf(*w.view, w.session);
+    QVERIFY(page.axes.m_bEditMode);
+    CGraphAxes drawn;
+    OwnDataPageAxes(page.axes, drawn);
+    QVERIFY(!drawn.m_bEditMode);
+    QVERIFY(!drawn.HasEditBoxes());
+    QCOMPARE(drawn.m_xRange, 10.0);
+    QCOMPARE(drawn.TickText(Axis::Horizontal, 7.5), u"7.5"_s);
+    QCOMPARE(drawn.TickText(Axis::Horizontal, 5.0), u"5"_s);
+    QCOMPARE(drawn.TickText(Axis::Vertical, 75.0), u"75"_s);
+    const QRgb frame = page.axes.m_frameColor.rgb() | 0xFF000000;
+    const auto inked = [frame](const QImage &image, const QRect &band) {
+        int n = 0;
+        for (int y = std::max(band.top(), 0); y <= std::min(band.bottom(), image.height() - 1); ++y)
+            for (int x = std::max(band.left(), 0); x <= std::min(band.right(), image.width() - 1);
+                 ++x)
+                n += image.pixel(x, y) == frame;
+        return n;
+    };
+    // Under the pane's boxes: nothing drawn.
+    const double ratio = ExpectedRatio();
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        const QRect box = w.Box(Axis::Horizontal, i)->geometry();
+        const QRect under(int(box.left() * ratio), int(box.top() * ratio), int(box.width() * ratio),
+            int(box.height() * ratio));
+        QCOMPARE(inked(pane, under), 0);
+    }
+    // The picture has a value under each tick of its bottom edge.
+    const QSize size(640, 560);
+    const QImage picture = RenderOwnDataPicture(page, size, 96, 10000);
+    QVERIFY(!picture.isNull());
+    QImage probe(size, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(qRound(96 / 0.0254));
+    probe.setDotsPerMeterY(qRound(96 / 0.0254));
+    GraphLayout graph;
+    {
+        platform::CExactPainter surface(&probe);
+        graph = LayOutGraph(drawn, surface, LayOutOwnDataPage(surface, page, size).graph.size());
+    }
+    const int band = graph.xTickBox.height();
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        const QPoint tick = ValueToPixel(drawn, graph, i * 2.5, 0.0);
+        const QRect under(
+            tick.x() - graph.xTickBox.width() / 2, tick.y() + 2, graph.xTickBox.width(), band);
+        QVERIFY2(inked(picture, under) > 0, qPrintable(QString::number(i)));
+    }
+}
+
+// Remembered on closing, the typed texts come back in the boxes of the next
+// run, the graph on their scale.
+void TestOwnDataBoxes::textsComeBackAfterARestart()
+{
+    const QString ini = m_dir.filePath(u"restart.ini"_s);
+    const QString keep = m_dir.filePath(u"restart-kept"_s);
+    const QStringList horizontal { u"0"_s, u"3"_s, u"6"_s, u"9"_s, u"12"_s };
+    {
+        Workspace w(ini, keep);
+        FillLab(w.session);
+        w.TypeAxis(Axis::Vertical, kGoodV);
+        w.TypeAxis(Axis::Horizontal, horizontal);
+        w.session.Remember();
+    }
+    Workspace w(ini, keep);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QSignalSpy finished(&w.session, &CWorkspaceSession::openFinished);
+    QVERIFY(w.session.Restore());
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
+    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+    QCOMPARE(w.Box("xAxisBox4")->text(), u"12"_s);
+    QCOMPARE(w.view->Axes().m_xRange, 12.0);
+    QCOMPARE(w.view->Axes().m_yRange, 100.0);
+    w.Paint();
+    QCOMPARE(w.Box("xAxisBox4")->pos(), w.view->Layout().xBoxTopLeft[4]);
+}
+
+// In the program's window, by keys alone: F6 from the table to the graph,
+// Tab into the top vertical box, the scale typed round the boxes, "Check my
+// scale" pressed by Space; closed and started again, the boxes hold the
+// scale.
+void TestOwnDataBoxes::scaleByKeysInTheWindow()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString path = m_dir.filePath(u"lab.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Current (mA),Voltage (V)\n1.2,12\n3.5,45\n9.7,89\n6.1,60\n");
+    }
+    const auto opened = [](shelltest::RunningApp &run, const QString &file) {
+        return QTest::qWaitFor(
+            [&run, file] {
+                CWorkspaceSession &session = *run.Frame().GetWorkspaceSession();
+                return !session.IsOpening() && session.FilePath() == file;
+            },
+            10000);
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, k, modifiers);
+    };
+    {
+        shelltest::RunningApp run(data.path());
+        QVERIFY(run.Started());
+        run.Frame().OpenDataFile(path);
+        QVERIFY(opened(run, path));
+        COwnDataView *view = run.Frame().GetOwnDataView();
+        QVERIFY(view && view->isVisible());
+        CWorkspacePane &pane = *run.Frame().GetWorkspacePane();
+        QVERIFY(pane.isAncestorOf(QApplication::focusWidget()));
+        key(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), view);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"yAxisBox4"_s);
+        for (const QString &text : { u"100"_s, u"75"_s, u"50"_s, u"25"_s, u"0"_s, u"0"_s, u"2.5"_s,
+                 u"5"_s, u"7.5"_s, u"10"_s }) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            key(Qt::Key_Tab);
+        }
+        CWorkspaceSession &session = *run.Frame().GetWorkspaceSession();
+        QCOMPARE(session.VerticalTexts(), kGoodV);
+        QCOMPARE(session.HorizontalTexts(), kGoodH);
+        auto *check = pane.findChild<QPushButton *>(u"checkScaleButton"_s);
+        QVERIFY(check);
+        check->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitFor([check] { return check->hasFocus(); }));
+        QTest::keyClick(check, Qt::Key_Space);
+        QVERIFY2(pane.Results()->toPlainText().startsWith(u"Correct! Your scale includes every "
+                                                          u"point"_s),
+            qPrintable(pane.Results()->toPlainText()));
+        QVERIFY(run.Frame().close());
+    }
+    shelltest::RunningApp run(data.path());
+    QVERIFY(run.Started());
+    QVERIFY(run.Frame().InWorkspace());
+    QVERIFY(opened(run, path));
+    COwnDataView *view = run.Frame().GetOwnDataView();
+    for (int i = 0; i < kOwnScaleBoxes; ++i) {
+        auto *y = view->findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i));
+        auto *x = view->findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i));
+        QVERIFY(x && y);
+        QCOMPARE(y->text(), kGoodV[i]);
+        QCOMPARE(x->text(), kGoodH[i]);
+    }
+    QCOMPARE(view->Axes().m_yRange, 100.0);
+}
+
+QTEST_MAIN(TestOwnDataBoxes)
+#include "tst_owndataboxes.moc"
