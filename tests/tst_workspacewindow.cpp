@@ -386,14 +386,22 @@ private slots:
     {
         QTest::addColumn<bool>("withFile");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("typed table, don't save") << false << u"discardButton"_s;
-        QTest::newRow("file with edits, don't save") << true << u"discardButton"_s;
-        QTest::newRow("file with edits, save") << true << u"saveButton"_s;
+        // Whether the question comes on leaving the workspace, and the
+        // window is closed from the lessons.
+        QTest::addColumn<bool>("leaveFirst");
+        QTest::newRow("typed table, don't save") << false << u"discardButton"_s << false;
+        QTest::newRow("file with edits, don't save") << true << u"discardButton"_s << false;
+        QTest::newRow("file with edits, save") << true << u"saveButton"_s << false;
+        QTest::newRow("typed table, don't save on leaving") << false << u"discardButton"_s << true;
+        QTest::newRow("file with edits, don't save on leaving")
+            << true << u"discardButton"_s << true;
+        QTest::newRow("file with edits, save on leaving") << true << u"saveButton"_s << true;
     }
     void closingAnswerAndTheNextStart()
     {
         QFETCH(bool, withFile);
         QFETCH(QString, answer);
+        QFETCH(bool, leaveFirst);
         QTemporaryDir data;
         QVERIFY(data.isValid());
         const QString path = withFile ? WriteCsv(u"closing.csv"_s) : QString();
@@ -409,11 +417,17 @@ private slots:
             TypeRow(run);
             QString message;
             auto answered = AnswerNextModal(Click(answer, &message));
+            if (leaveFirst) {
+                Pane(run).BackToLessons();
+                QVERIFY(!run.Frame().InWorkspace());
+            }
             QVERIFY(run.Frame().close());
             QCOMPARE(message, Question());
         }
         RunningApp run(data.path());
         QVERIFY(run.Started());
+        if (leaveFirst)
+            Key(run, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(run.Frame().InWorkspace());
         QVERIFY(QTest::qWaitFor([&run] { return !Workspace(run).IsOpening(); }, 10000));
         // Nothing not saved comes back: the table as its file holds it, or

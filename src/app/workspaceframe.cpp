@@ -207,8 +207,11 @@ bool CMainFrame::MayCloseWorkspace()
     if (InWorkspace() && !m_pWorkspacePane->MayDiscardChanges())
         return false;
     // Changes still not saved after the question: "Don't save". They go,
-    // and the next start shows the table as its file holds it (or none).
-    const bool bDiscarded = bAsked && m_pWorkspace->HasUnsavedChanges();
+    // and the next start shows the table as its file holds it (or none). So
+    // do changes the student declined to save on leaving the workspace and
+    // left as they were.
+    const bool bDiscarded = (bAsked && m_pWorkspace->HasUnsavedChanges())
+        || (!InWorkspace() && m_pWorkspace->UnsavedChangesDeclined());
     QSettings().setValue(kWorkspaceShownKey, InWorkspace());
     // A workspace never shown in this run is left as the settings have it.
     if (m_bWorkspaceRestored) {

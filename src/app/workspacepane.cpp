@@ -356,7 +356,10 @@ bool CWorkspacePane::MayDiscardChanges()
     box.exec();
     if (box.clickedButton() == pSave)
         return SaveData();
-    return box.clickedButton() == pDiscard;
+    if (box.clickedButton() != pDiscard)
+        return false;
+    m_session.DeclineUnsavedChanges();
+    return true;
 }
 
 void CWorkspacePane::OpenData(const QString &path)

@@ -58,6 +58,13 @@ public:
     QString FilePath() const { return m_path; }
     // Whether the sheet changed since it was opened or last saved.
     bool HasUnsavedChanges() const { return m_sheet.Revision() != m_nSavedRevision; }
+    // The student answered "Don't save" about the changes as they are now
+    // (on leaving the workspace): closing later drops them as if asked.
+    void DeclineUnsavedChanges() { m_nDeclinedRevision = m_sheet.Revision(); }
+    bool UnsavedChangesDeclined() const
+    {
+        return HasUnsavedChanges() && m_nDeclinedRevision == m_sheet.Revision();
+    }
     // Whether a file is being opened.
     bool IsOpening() const { return m_pThread != nullptr; }
 
@@ -184,6 +191,7 @@ private:
     CMeasurementSheet m_sheet;
     QString m_path;
     quint64 m_nSavedRevision = 0;
+    std::optional<quint64> m_nDeclinedRevision;
     QLineF m_studentLine;
     QStringList m_vertical;
     QStringList m_horizontal;
