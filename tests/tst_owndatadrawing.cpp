@@ -16,7 +16,6 @@
 
 #include <QImage>
 #include <QTest>
-
 #include <cmath>
 #include <random>
 #include <set>
