@@ -8,6 +8,7 @@
 // a result. The events reach a recorder only while a screen reader listens:
 // atspi_owndataaccessible runs this test in a private accessibility session,
 // where they are checked too.
+#include "accessibleevents.h"
 #include "app/owndatalink.h"
 #include "app/workspacepane.h"
 #include "app/workspacespeech.h"
@@ -38,27 +39,6 @@ using namespace Qt::StringLiterals;
     } while (false)
 
 namespace {
-
-struct RecordedEvent
-{
-    QObject *object;
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-};
-
-QList<RecordedEvent> &Recorded()
-{
-    static QList<RecordedEvent> events;
-    return events;
-}
-
-void RecordEvent(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    Recorded().append({ event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
-        iface ? iface->text(QAccessible::Name) : QString() });
-}
 
 // The names of the recorded events of one kind and role.
 QStringList Spoken(QAccessible::Event type, QAccessible::Role role)

@@ -3,6 +3,7 @@
 
 #include "exercise/graphaxes.h"
 #include "exercise/measurementtext.h"
+#include "graph/chartitemaccessible.h"
 #include "graph/handledrag.h"
 #include "graph/owndataview.h"
 #include "platform/format.h"
@@ -103,38 +104,14 @@ class COwnDataAccessible;
 
 COwnDataAccessible *PaneOf(COwnDataView *view);
 
-// An item inside the chart with no children of its own.
-class COwnChartItem : public QAccessibleInterface
-{
-public:
-    explicit COwnChartItem(COwnDataView *view)
-        : m_view(view)
-    {
-    }
-
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    void setText(QAccessible::Text, const QString &) override { }
-
-protected:
-    QPointer<COwnDataView> m_view;
-};
-
 // A handle of the student's line: a slider whose value is the vertical
 // value where the handle lies, within the vertical axis's range.
-class COwnHandleAccessible : public COwnChartItem, public QAccessibleValueInterface
+class COwnHandleAccessible : public CChartItemAccessible<COwnDataView>,
+                             public QAccessibleValueInterface
 {
 public:
     COwnHandleAccessible(COwnDataView *view, int handle)
-        : COwnChartItem(view)
+        : CChartItemAccessible(view)
         , m_nHandle(handle)
     {
     }
@@ -187,34 +164,6 @@ private:
     bool IsCurrent() const;
 
     int m_nHandle;
-};
-
-// The notice of a result: a notification named by the text last shown.
-class COwnNoticeAccessible : public COwnChartItem
-{
-public:
-    using COwnChartItem::COwnChartItem;
-
-    bool isValid() const override { return m_view; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? m_strText : QString();
-    }
-    QRect rect() const override
-    {
-        return m_view ? QRect(m_view->mapToGlobal(QPoint(0, 0)), m_view->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = m_strText.isEmpty();
-        return s;
-    }
-    void *interface_cast(QAccessible::InterfaceType) override { return nullptr; }
-
-    QString m_strText;
 };
 
 // The pane: a chart whose children are its child widgets, then the three
@@ -288,8 +237,8 @@ public:
             if (!view->isActiveWindow())
                 return;
             QAccessibleInterface *notice = Notice();
-            static_cast<COwnNoticeAccessible *>(notice)->m_strText
-                = std::exchange(m_strPendingResult, QString());
+            static_cast<CChartNoticeAccessible *>(notice)->SetText(
+                std::exchange(m_strPendingResult, QString()));
             QAccessibleEvent event(notice, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&event);
         }
@@ -316,7 +265,7 @@ public:
             Timer()->start(kSpeechDelayMs);
     }
 
-    QString NoticeText() const { return static_cast<COwnNoticeAccessible *>(Notice())->m_strText; }
+    QString NoticeText() const { return static_cast<CChartNoticeAccessible *>(Notice())->Text(); }
 
 private:
     int HandleChildren() const { return View()->ShowsHandles() ? kHandleCount : 0; }
@@ -339,7 +288,7 @@ private:
         if (m_noticeId)
             if (QAccessibleInterface *notice = QAccessible::accessibleInterface(m_noticeId))
                 return notice;
-        m_noticeId = QAccessible::registerAccessibleInterface(new COwnNoticeAccessible(View()));
+        m_noticeId = QAccessible::registerAccessibleInterface(new CChartNoticeAccessible(View()));
         Remember(m_noticeId);
         return QAccessible::accessibleInterface(m_noticeId);
     }
