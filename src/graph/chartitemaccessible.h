@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "graph/handledrag.h"
+
 #include <QAccessible>
 #include <QPointer>
 #include <QString>
@@ -36,6 +38,61 @@ public:
 
 protected:
     QPointer<View> m_view;
+};
+
+// A handle of the student's line in the pane `View` (0 start, 1 end,
+// 2 middle): a slider, selected while it is the chosen handle and focused
+// while the pane has the focus and the item is the pane's child for that
+// handle. Each handle has two such items that take turns (the screen reader
+// speaks an item that takes the focus, never a change of the one it is on);
+// the one that has handed its turn to its twin lies nowhere, so that the
+// screen reader does not take the twin for the same object. What it says,
+// where it lies and when it is valid are the pane's.
+template <class View> class CChartHandleAccessible : public CChartItemAccessible<View>
+{
+public:
+    CChartHandleAccessible(View *view, int handle)
+        : CChartItemAccessible<View>(view)
+        , m_nHandle(handle)
+    {
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Slider; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!this->isValid()) {
+            s.invisible = true;
+            return s;
+        }
+        const View *view = this->m_view.data();
+        s.focusable = true;
+        s.focused = view->hasFocus() && view->ChosenHandle() == m_nHandle && IsCurrent();
+        s.selectable = true;
+        s.selected = view->ChosenHandle() == m_nHandle;
+        return s;
+    }
+
+protected:
+    // Whether this item, not its twin, is the handle's child of the pane now.
+    bool IsCurrent() const
+    {
+        QAccessibleInterface *pane = this->parent();
+        return this->isValid() && pane && pane->indexOfChild(this) >= 0;
+    }
+
+    // The handle's hit square on the screen, the handle lying at the device
+    // pixel `centre` of a pane with `ratio` device pixels to a logical one
+    // (the item's place while it is current).
+    QRect HitSquare(const QPoint &centre, double ratio) const
+    {
+        const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
+        const QPoint corner(HandleHitRadius, HandleHitRadius);
+        return QRect(this->m_view->mapToGlobal(logical) - corner,
+            QSize(2, 2) * HandleHitRadius + QSize(1, 1));
+    }
+
+    int m_nHandle;
 };
 
 // A notice inside the chart: a notification named by the text last set,

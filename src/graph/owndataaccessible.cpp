@@ -4,6 +4,7 @@
 #include "exercise/graphaxes.h"
 #include "exercise/measurementtext.h"
 #include "graph/chartitemaccessible.h"
+#include "graph/graphdescription.h"
 #include "graph/handledrag.h"
 #include "graph/owndataview.h"
 #include "platform/format.h"
@@ -61,16 +62,6 @@ QString SpokenValue(double value, double min, double range, int divisions, const
     return text;
 }
 
-QString SpokenFigure(double value)
-{
-    // From 999.5 up, three significant figures would need an exponent.
-    if (std::abs(value) >= 999.5)
-        return platform::Format(QStringLiteral("%.0f"), value);
-    if (std::abs(value) < 0.0001)
-        return QStringLiteral("0");
-    return platform::Format(QStringLiteral("%.3g"), value);
-}
-
 QString UnitOf(const QString &label)
 {
     QString quantity;
@@ -106,15 +97,11 @@ COwnDataAccessible *PaneOf(COwnDataView *view);
 
 // A handle of the student's line: a slider whose value is the vertical
 // value where the handle lies, within the vertical axis's range.
-class COwnHandleAccessible : public CChartItemAccessible<COwnDataView>,
+class COwnHandleAccessible : public CChartHandleAccessible<COwnDataView>,
                              public QAccessibleValueInterface
 {
 public:
-    COwnHandleAccessible(COwnDataView *view, int handle)
-        : CChartItemAccessible(view)
-        , m_nHandle(handle)
-    {
-    }
+    using CChartHandleAccessible::CChartHandleAccessible;
 
     bool isValid() const override { return m_view && m_view->ShowsHandles(); }
     QString text(QAccessible::Text t) const override
@@ -124,20 +111,11 @@ public:
         return OwnHandleAnnouncement(
             m_view->Axes(), *m_view->StudentLine(), m_nHandle, m_view->FiguresText());
     }
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Slider; }
-    QAccessible::State state() const override
+    QRect rect() const override
     {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invisible = true;
-            return s;
-        }
-        s.focusable = true;
-        s.focused = m_view->hasFocus() && m_view->ChosenHandle() == m_nHandle && IsCurrent();
-        s.selectable = true;
-        s.selected = m_view->ChosenHandle() == m_nHandle;
-        return s;
+        if (!IsCurrent())
+            return QRect();
+        return HitSquare(m_view->HandleDevicePixel(m_nHandle), m_view->PictureRatio());
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -159,11 +137,6 @@ public:
     }
     QVariant minimumValue() const override { return m_view ? m_view->Axes().m_yMin : QVariant(); }
     QVariant minimumStepSize() const override { return QVariant(); }
-
-private:
-    bool IsCurrent() const;
-
-    int m_nHandle;
 };
 
 // The pane: a chart whose children are its child widgets, then the three
@@ -334,26 +307,6 @@ COwnDataAccessible *PaneOf(COwnDataView *view)
     return dynamic_cast<COwnDataAccessible *>(QAccessible::queryAccessibleInterface(view));
 }
 
-bool COwnHandleAccessible::IsCurrent() const
-{
-    QAccessibleInterface *pane = parent();
-    return isValid() && pane && pane->indexOfChild(this) >= 0;
-}
-
-QRect COwnHandleAccessible::rect() const
-{
-    // An item that has handed its turn to its twin lies nowhere, so that the
-    // screen reader does not take the twin for the same object.
-    if (!IsCurrent())
-        return QRect();
-    const double ratio = m_view->PictureRatio();
-    const QPoint centre = m_view->HandleDevicePixel(m_nHandle);
-    const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
-    const QPoint corner(HandleHitRadius, HandleHitRadius);
-    return QRect(
-        m_view->mapToGlobal(logical) - corner, QSize(2, 2) * HandleHitRadius + QSize(1, 1));
-}
-
 QAccessibleInterface *OwnDataAccessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("COwnDataView") && object && object->isWidgetType())
@@ -384,28 +337,18 @@ QString OwnHandleAnnouncement(
     if (handle < 0 || handle >= kHandleCount)
         return QString();
     const QPointF at = HandlePoint(line, handle);
-    QString which = QCoreApplication::translate("OwnDataAccessible", "Start handle");
-    if (handle == kEndHandle)
-        which = QCoreApplication::translate("OwnDataAccessible", "End handle");
-    else if (handle == kMiddleHandle)
-        which = QCoreApplication::translate("OwnDataAccessible", "Middle handle");
-    QStringList parts;
-    parts << QCoreApplication::translate("OwnDataAccessible", "%1 at %2, %3.")
-                 .arg(which,
-                     SpokenValue(
-                         at.x(), axes.m_xMin, axes.m_xRange, axes.m_xDivisions, axes.m_xLabel),
-                     SpokenValue(
-                         at.y(), axes.m_yMin, axes.m_yRange, axes.m_yDivisions, axes.m_yLabel));
     const double dx = line.x2() - line.x1();
-    if (dx == 0.0) {
-        parts << QCoreApplication::translate("OwnDataAccessible", "Vertical.");
-    } else {
-        QString slope = SpokenFigure((line.y2() - line.y1()) / dx);
+    QString slope;
+    if (dx != 0.0) {
+        slope = SpokenFigure((line.y2() - line.y1()) / dx);
         const QString unit = SlopeUnit(axes);
         if (!unit.isEmpty())
             slope += u' ' + unit;
-        parts << QCoreApplication::translate("OwnDataAccessible", "Slope %1.").arg(slope);
     }
+    QStringList parts;
+    parts << HandlePlaceText(handle,
+        SpokenValue(at.x(), axes.m_xMin, axes.m_xRange, axes.m_xDivisions, axes.m_xLabel),
+        SpokenValue(at.y(), axes.m_yMin, axes.m_yRange, axes.m_yDivisions, axes.m_yLabel), slope);
     if (!figures.isEmpty())
         parts << figures;
     return parts.join(u' ');
