@@ -40,6 +40,39 @@ protected:
     QPointer<View> m_view;
 };
 
+// The handles as a chart's children: in their order along the line.
+constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle, kEndHandle };
+
+// The two items of each handle (ids of registered interfaces) that take
+// turns as the pane's child for it: the one spoken is never the one already
+// focused, since the screen reader reads an item that takes the focus whole
+// but neither a name nor a description change of the item it is on.
+class CHandleTwins
+{
+public:
+    // The id of the item of `handle` (0 start, 1 end, 2 middle) whose turn it
+    // is; 0 until one is made.
+    QAccessible::Id &Current(int handle) { return m_ids[handle][m_nTurn[handle]]; }
+    // Hands the turn of `handle` to its twin item.
+    void PassTurn(int handle) { m_nTurn[handle] ^= 1; }
+    // The place along the line of `iface` among the current items of the
+    // first `handles` places, or -1 when it is none of them.
+    int PlaceOf(const QAccessibleInterface *iface, int handles) const
+    {
+        for (int place = 0; place < handles; ++place) {
+            const int handle = kHandlesAlongTheLine[place];
+            const QAccessible::Id id = m_ids[handle][m_nTurn[handle]];
+            if (id && iface == QAccessible::accessibleInterface(id))
+                return place;
+        }
+        return -1;
+    }
+
+private:
+    QAccessible::Id m_ids[kHandleCount][2] = {};
+    int m_nTurn[kHandleCount] = {};
+};
+
 // A handle of the student's line in the pane `View` (0 start, 1 end,
 // 2 middle): a slider, selected while it is the chosen handle and focused
 // while the pane has the focus and the item is the pane's child for that

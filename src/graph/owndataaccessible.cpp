@@ -28,9 +28,6 @@ constexpr int kSpeechDelayMs = 150;
 // The most decimals a tick value is written with.
 constexpr int kMostTickDecimals = 6;
 
-// The handles as the chart's children: in their order along the line.
-constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle, kEndHandle };
-
 // The decimals that write every tick of an axis from `min` in steps of
 // `step` exactly (at most kMostTickDecimals).
 int TickDecimals(double min, double step)
@@ -173,12 +170,9 @@ public:
             return -1;
         const int widgets = QAccessibleWidget::childCount();
         const int handles = HandleChildren();
-        for (int place = 0; place < handles; ++place) {
-            const int handle = kHandlesAlongTheLine[place];
-            const QAccessible::Id id = m_handleIds[handle][m_nHandleTurn[handle]];
-            if (id && iface == QAccessible::accessibleInterface(id))
-                return widgets + place;
-        }
+        const int place = m_handles.PlaceOf(iface, handles);
+        if (place >= 0)
+            return widgets + place;
         if (m_noticeId && iface == QAccessible::accessibleInterface(m_noticeId))
             return widgets + handles;
         return QAccessibleWidget::indexOfChild(iface);
@@ -220,7 +214,7 @@ public:
         // The item spoken is never the one already focused: the handle's
         // twin takes its turn.
         const int handle = view->ChosenHandle();
-        m_nHandleTurn[handle] ^= 1;
+        m_handles.PassTurn(handle);
         QAccessibleInterface *item = Handle(handle);
         if (!item)
             return;
@@ -247,7 +241,7 @@ private:
     {
         if (handle < 0 || handle >= kHandleCount)
             return nullptr;
-        QAccessible::Id &id = m_handleIds[handle][m_nHandleTurn[handle]];
+        QAccessible::Id &id = m_handles.Current(handle);
         if (id)
             if (QAccessibleInterface *item = QAccessible::accessibleInterface(id))
                 return item;
@@ -293,8 +287,7 @@ private:
         return m_timer;
     }
 
-    mutable QAccessible::Id m_handleIds[kHandleCount][2] = {};
-    int m_nHandleTurn[kHandleCount] = {};
+    mutable CHandleTwins m_handles;
     mutable QAccessible::Id m_noticeId = 0;
     QPointer<QTimer> m_timer;
     bool m_bHandlePending = false;
