@@ -152,13 +152,7 @@ private slots:
 
 void TestGraphAccessible::initTestCase()
 {
-    QAccessible::installUpdateHandler(RecordEvent);
-    // Qt hands events on only while assistive technology listens: never
-    // under the offscreen platform, always in the private accessibility
-    // session of atspi_graphaccessible (tests/CMakeLists.txt), which
-    // requires it.
-    if (qEnvironmentVariableIsSet("PLOTWISE_REQUIRE_ACCESSIBILITY"))
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QVERIFY(StartRecordingEvents());
 }
 
 void TestGraphAccessible::init()
