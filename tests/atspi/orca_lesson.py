@@ -26,14 +26,13 @@ pyatspi.
 
 import os
 import re
-import shutil
 import sys
 import time
 import unittest
 import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orcasession import SKIPPED, SPEECH_TIMEOUT, ByEarTestCase, xdotool  # noqa: E402
+from orcasession import SPEECH_TIMEOUT, ByEarTestCase, program_argument, xdotool  # noqa: E402
 
 PROGRAM = None
 # A safety net for the fitting: moves of one handle in one direction.
@@ -310,11 +309,5 @@ class LessonByEar(ByEarTestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit("usage: orca_lesson.py PROGRAM")
-    PROGRAM = sys.argv.pop(1)
-    if shutil.which("orca") is None:
-        print("orca_lesson: skipped: the screen reader Orca is not installed "
-              "(Debian package orca; scripts/test.sh installs it)")
-        sys.exit(SKIPPED)
+    PROGRAM = program_argument("orca_lesson")
     unittest.main(verbosity=2)

@@ -26,13 +26,12 @@ pyatspi.
 
 import os
 import re
-import shutil
 import sys
 import unittest
 import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orcasession import SKIPPED, ByEarTestCase  # noqa: E402
+from orcasession import ByEarTestCase, program_argument  # noqa: E402
 
 PROGRAM = None
 ROWS = [("1", "2.1"), ("2", "3.9"), ("3", "6.2"), ("4", "8.1"), ("5", "9.8")]
@@ -147,11 +146,5 @@ class WorkspaceByEar(ByEarTestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit("usage: orca_workspace.py PROGRAM")
-    PROGRAM = sys.argv.pop(1)
-    if shutil.which("orca") is None:
-        print("orca_workspace: skipped: the screen reader Orca is not installed "
-              "(Debian package orca; scripts/test.sh installs it)")
-        sys.exit(SKIPPED)
+    PROGRAM = program_argument("orca_workspace")
     unittest.main(verbosity=2)

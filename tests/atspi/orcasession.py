@@ -17,6 +17,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -135,6 +136,20 @@ def group_alive(pgid):
 def xdotool(*arguments):
     return subprocess.run(["xdotool"] + list(arguments), check=True, capture_output=True,
                           text=True, timeout=60).stdout.strip()
+
+
+def program_argument(name):
+    """The program's path, taken off the command line (unittest reads the
+    rest); without Orca, says so and leaves with SKIPPED. `name` is the
+    test's."""
+    if len(sys.argv) < 2:
+        sys.exit("usage: %s.py PROGRAM" % name)
+    program = sys.argv.pop(1)
+    if shutil.which("orca") is None:
+        print("%s: skipped: the screen reader Orca is not installed "
+              "(Debian package orca; scripts/test.sh installs it)" % name)
+        sys.exit(SKIPPED)
+    return program
 
 
 class ByEarTestCase(unittest.TestCase):
