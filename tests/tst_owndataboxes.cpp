@@ -45,7 +45,7 @@ private slots:
     void boxesStandAtTheTicksOfThePicture();
     void boxesFollowAResize();
     void namesSizeAndFont();
-    void tabGoesRoundTheBoxes();
+    void tabGoesThroughTheBoxes();
     void typedTextsReachTheSession();
     void keysInABoxLeaveTheLine_data();
     void keysInABoxLeaveTheLine();
@@ -263,9 +263,10 @@ void TestOwnDataBoxes::namesSizeAndFont()
 }
 
 // Tab from the graph enters at the top vertical box, then goes down the
-// vertical boxes, along the horizontal ones and round again; Shift+Tab
-// backwards.
-void TestOwnDataBoxes::tabGoesRoundTheBoxes()
+// vertical boxes, along the horizontal ones and on to the pane beside the
+// graph, never trapped in the boxes; Shift+Tab goes back the same way and
+// from the top vertical box to the graph.
+void TestOwnDataBoxes::tabGoesThroughTheBoxes()
 {
     Workspace w(m_dir.filePath(u"tab.ini"_s), m_dir.filePath(u"kept"_s));
     QApplication::setActiveWindow(&w.window);
@@ -275,20 +276,26 @@ void TestOwnDataBoxes::tabGoesRoundTheBoxes()
     QTest::keyClick(w.view, Qt::Key_Tab);
     const QStringList order { u"yAxisBox4"_s, u"yAxisBox3"_s, u"yAxisBox2"_s, u"yAxisBox1"_s,
         u"yAxisBox0"_s, u"xAxisBox0"_s, u"xAxisBox1"_s, u"xAxisBox2"_s, u"xAxisBox3"_s,
-        u"xAxisBox4"_s, u"yAxisBox4"_s };
+        u"xAxisBox4"_s };
     for (const QString &name : order) {
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"yAxisBox3"_s);
-    const QStringList backwards { u"yAxisBox4"_s, u"xAxisBox4"_s, u"xAxisBox3"_s, u"xAxisBox2"_s,
-        u"xAxisBox1"_s, u"xAxisBox0"_s, u"yAxisBox0"_s, u"yAxisBox1"_s, u"yAxisBox2"_s,
-        u"yAxisBox3"_s };
+    // Past the last box: the pane's widgets, as the window's Tab order has
+    // them.
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(w.pane->isAncestorOf(QApplication::focusWidget()),
+        qPrintable(QApplication::focusWidget()->objectName()));
+    w.Box("xAxisBox4")->setFocus(Qt::OtherFocusReason);
+    const QStringList backwards { u"xAxisBox3"_s, u"xAxisBox2"_s, u"xAxisBox1"_s, u"xAxisBox0"_s,
+        u"yAxisBox0"_s, u"yAxisBox1"_s, u"yAxisBox2"_s, u"yAxisBox3"_s, u"yAxisBox4"_s };
     for (const QString &name : backwards) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.view);
 }
 
 void TestOwnDataBoxes::typedTextsReachTheSession()

@@ -158,6 +158,8 @@ void CAxisEditBoxes::FocusNext()
     if (const int i = FocusedIndex(m_x); i >= 0) {
         if (i + 1 < Count(Axis::Horizontal))
             focusBox(Axis::Horizontal, i + 1);
+        else if (const auto leave = m_leave)
+            leave(false);
         else
             focusBox(Axis::Vertical, Count(Axis::Vertical) - 1);
     }
@@ -172,6 +174,8 @@ void CAxisEditBoxes::FocusPrevious()
     if (const int k = FocusedIndex(m_y); k >= 0) {
         if (k + 1 < Count(Axis::Vertical))
             focusBox(Axis::Vertical, k + 1);
+        else if (const auto leave = m_leave)
+            leave(true);
         else
             focusBox(Axis::Horizontal, Count(Axis::Horizontal) - 1);
         return;

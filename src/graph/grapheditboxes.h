@@ -65,6 +65,11 @@ public:
     void FocusNext();
     // Shift+Tab: the same cycle backwards.
     void FocusPrevious();
+    // Makes Tab on the last box of the cycle (the rightmost horizontal one)
+    // and Shift+Tab on the first (the top vertical one) call `leave` with
+    // the direction instead of going round: where the boxes sit among other
+    // widgets that the keyboard must reach. Empty (the default): they go round.
+    void SetLeaveAtEnds(std::function<void(bool backwards)> leave) { m_leave = std::move(leave); }
 
 private:
     using BoxList = std::vector<QPointer<CGraphEdit>>;
@@ -78,4 +83,5 @@ private:
     BoxList m_x;
     BoxList m_y;
     TextEdited m_edited;
+    std::function<void(bool backwards)> m_leave;
 };

@@ -110,6 +110,15 @@ COwnDataBoxes::COwnDataBoxes(COwnDataView &view, int nPerAxis)
         });
     if (QLineEdit *pTop = TopVerticalBox())
         QWidget::setTabOrder(&m_view, pTop);
+    // Beside the table and the buttons, the keyboard leaves the boxes at
+    // their ends: back to the graph before the first, on to the window's
+    // next widget after the last.
+    m_pBoxes->SetLeaveAtEnds([this](bool bBackwards) {
+        if (bBackwards)
+            m_view.setFocus(Qt::BacktabFocusReason);
+        else if (QWidget *pNext = NextAfterBoxes())
+            pNext->setFocus(Qt::TabFocusReason);
+    });
     // A child of the view made after its boxes, so that the view deletes
     // the boxes first: this object then finds them gone and leaves them.
     setParent(&view);
@@ -207,6 +216,25 @@ QLineEdit *COwnDataBoxes::Box(Axis axis, int i) const
 QLineEdit *COwnDataBoxes::TopVerticalBox() const
 {
     return m_pBoxes->Box(Axis::Vertical, m_nPerAxis - 1);
+}
+
+QWidget *COwnDataBoxes::NextAfterBoxes() const
+{
+    QLineEdit *pLast = m_pBoxes->Box(Axis::Horizontal, m_nPerAxis - 1);
+    if (!pLast)
+        return nullptr;
+    const auto isBox = [this](const QWidget *w) {
+        for (int i = 0; i < m_nPerAxis; ++i)
+            if (w == m_pBoxes->Box(Axis::Horizontal, i) || w == m_pBoxes->Box(Axis::Vertical, i))
+                return true;
+        return false;
+    };
+    for (QWidget *w = pLast->nextInFocusChain(); w && w != pLast; w = w->nextInFocusChain()) {
+        if (w != &m_view && !isBox(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && w->isEnabled())
+            return w;
+    }
+    return nullptr;
 }
 
 bool COwnDataBoxes::HasFocus() const

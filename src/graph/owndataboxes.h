@@ -65,6 +65,10 @@ public:
     // enters.
     QLineEdit *Box(Axis axis, int i) const;
     QLineEdit *TopVerticalBox() const;
+    // The widget Tab reaches after the last box: the next one in the
+    // window's focus chain that is none of the boxes nor the graph, shown,
+    // enabled and taking Tab; null when there is none.
+    QWidget *NextAfterBoxes() const;
 
 signals:
     // The student typed into a box: every box's text, vertical from the
