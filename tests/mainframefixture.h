@@ -20,12 +20,33 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSplitterHandle>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QToolTip>
 
 using namespace shelltest;
 using namespace Qt::StringLiterals;
+
+// The window's settings in a folder of their own for the whole run, cleared
+// before each test, and a printer test that answers at once.
+class MainFrameFixture : public QObject
+{
+protected:
+    QTemporaryDir m_settings;
+
+    void StartTests()
+    {
+        QVERIFY(m_settings.isValid());
+        IsolateSettings(m_settings.path());
+    }
+    static void StartTest()
+    {
+        QSettings().clear();
+        platform::SetDefaultPrinterQuery([] { return true; });
+    }
+};

@@ -130,3 +130,18 @@ inline bool IsMarker(const QImage &picture, QPoint at)
     return picture.rect().contains(at)
         && QColor(picture.pixel(at)) == PointSet::kDefaultMarkerColor;
 }
+
+// The files and the settings of a run, each in a folder of their own.
+class OwnDataBoxesFixture : public QObject
+{
+protected:
+    QTemporaryDir m_dir;
+    QTemporaryDir m_settings;
+
+    void StartTests()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_settings.isValid());
+        shelltest::IsolateSettings(m_settings.path());
+    }
+};

@@ -5,7 +5,7 @@
 // control pane's width.
 #include "mainframefixture.h"
 
-class TestMainFrameBars : public QObject
+class TestMainFrameBars : public MainFrameFixture
 {
     Q_OBJECT
 
@@ -26,21 +26,16 @@ private slots:
     void controlPaneKeepsFormWidth_data();
     void controlPaneKeepsFormWidth();
     void minimisingChangesNoColumn();
-
-private:
-    QTemporaryDir m_settings;
 };
 
 void TestMainFrameBars::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    StartTests();
 }
 
 void TestMainFrameBars::init()
 {
-    QSettings().clear();
-    platform::SetDefaultPrinterQuery([] { return true; });
+    StartTest();
 }
 
 void TestMainFrameBars::titleIsTheProgramsName()

@@ -6,7 +6,7 @@
 // waiting for the printer test.
 #include "mainframefixture.h"
 
-class TestMainFrameCommands : public QObject
+class TestMainFrameCommands : public MainFrameFixture
 {
     Q_OBJECT
 
@@ -31,21 +31,16 @@ private slots:
     void commandLineFailures();
     void printCommandsWaitForThePrinterTest_data();
     void printCommandsWaitForThePrinterTest();
-
-private:
-    QTemporaryDir m_settings;
 };
 
 void TestMainFrameCommands::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    StartTests();
 }
 
 void TestMainFrameCommands::init()
 {
-    QSettings().clear();
-    platform::SetDefaultPrinterQuery([] { return true; });
+    StartTest();
 }
 
 void TestMainFrameCommands::axisBoxesAskTheFramesActions_data()

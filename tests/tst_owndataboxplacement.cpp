@@ -7,7 +7,7 @@
 // again, at ratio 2.
 #include "owndataboxesfixture.h"
 
-class TestOwnDataBoxPlacement : public QObject
+class TestOwnDataBoxPlacement : public OwnDataBoxesFixture
 {
     Q_OBJECT
 
@@ -20,17 +20,11 @@ private slots:
     void typedTextsReachTheSession();
     void keysInABoxLeaveTheLine_data();
     void keysInABoxLeaveTheLine();
-
-private:
-    QTemporaryDir m_dir;
-    QTemporaryDir m_settings;
 };
 
 void TestOwnDataBoxPlacement::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(m_settings.isValid());
-    shelltest::IsolateSettings(m_settings.path());
+    StartTests();
 }
 
 // After a paint, every box stands exactly where the layout the picture was

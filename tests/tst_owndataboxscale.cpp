@@ -7,7 +7,7 @@
 // registered again, at ratio 2.
 #include "owndataboxesfixture.h"
 
-class TestOwnDataBoxScale : public QObject
+class TestOwnDataBoxScale : public OwnDataBoxesFixture
 {
     Q_OBJECT
 
@@ -27,17 +27,11 @@ private slots:
     void pictureWritesTheValuesOfTheBoxes();
     void textsComeBackAfterARestart();
     void scaleByKeysInTheWindow();
-
-private:
-    QTemporaryDir m_dir;
-    QTemporaryDir m_settings;
 };
 
 void TestOwnDataBoxScale::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(m_settings.isValid());
-    shelltest::IsolateSettings(m_settings.path());
+    StartTests();
 }
 
 // Typed by keys, checked by the button: the pane says what the check of the

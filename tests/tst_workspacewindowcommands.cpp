@@ -9,18 +9,8 @@ class TestWorkspaceWindowCommands : public WorkspaceWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-        QVERIFY(m_files.isValid());
-        IsolateSettings(m_settings.path());
-    }
-
-    void init()
-    {
-        QSettings().clear();
-        platform::SetDefaultPrinterQuery([] { return true; });
-    }
+    void initTestCase() { StartTests(); }
+    void init() { StartTest(); }
 
     void aTableWithoutAPointPrintsNothing()
     {

@@ -40,6 +40,21 @@ protected:
     QTemporaryDir m_settings;
     QTemporaryDir m_files;
 
+    // Settings and files in folders of their own for the whole run; the
+    // settings cleared before each test, and a printer test that answers at
+    // once.
+    void StartTests()
+    {
+        QVERIFY(m_settings.isValid());
+        QVERIFY(m_files.isValid());
+        IsolateSettings(m_settings.path());
+    }
+    static void StartTest()
+    {
+        QSettings().clear();
+        platform::SetDefaultPrinterQuery([] { return true; });
+    }
+
     QString WriteCsv(const QString &name,
         const QByteArray &bytes = "Current (mA),Voltage (V)\n"
                                   "1,2.1\n2,3.9\n3,6.2\n")
