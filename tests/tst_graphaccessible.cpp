@@ -243,7 +243,6 @@ void TestGraphAccessible::graphDescription()
     data.m_bShowSavedLine = false;
     data.m_bShowSumOfDifferentials = false;
     QVERIFY(pane.Ready());
-
     QAccessibleInterface *iface = pane.Iface();
     QCOMPARE(iface->text(QAccessible::Name), u"Spring"_qs);
     QCOMPARE(iface->text(QAccessible::Description),

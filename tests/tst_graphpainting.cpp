@@ -1,75 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The graph pane's pictures rendered into images and checked pixel by pixel:
-// the banner, the frame, ticks, values and captions of the axes on the screen
-// and on paper, the edit boxes at their ticks, and the points, lines, handles
-// and differentials drawn over the axes.
-#include "exercise/dataset.h"
-#include "exercise/graphaxes.h"
-#include "graph/datadrawing.h"
-#include "graph/editboxplacement.h"
-#include "graph/grapheditboxes.h"
-#include "graph/graphgeometry.h"
-#include "graph/graphpainting.h"
-#include "platform/exactpainter.h"
-#include "platform/format.h"
+// The graph pane's axes checked pixel by pixel: the banner, the frame, ticks,
+// values and captions on the screen and on paper, and the edit boxes at their
+// ticks.
+#include "graphpaintingfixture.h"
 
-#include <QBuffer>
-#include <QFontMetrics>
-#include <QImage>
-#include <QLineEdit>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTest>
 
-using namespace platform;
-
 namespace {
-
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kGreen = 0xFF00FF00;
-constexpr QRgb kYellow = 0xFFFFFF00;
-constexpr QRgb kCyan = 0xFF00FFFF;
-constexpr QColor kPlotBack = QColor(0, 0, 64); // a dark blue plot area, to tell it from the pane
-
-QImage Image(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMetre = 3780)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(fill);
-    return image;
-}
-
-void SetUpAxes(
-    CGraphAxes &axes, int xDivisions, int xSubdivisions, int yDivisions, int ySubdivisions)
-{
-    axes.ResetForScreen();
-    axes.SetTitle(QStringLiteral("Beer's law"));
-    axes.SetXLabel(QStringLiteral("Concentration (mol/L)"));
-    axes.SetYLabel(QStringLiteral("Absorbance"));
-    axes.m_backColor = kPlotBack;
-    axes.m_xMin = 0;
-    axes.m_xRange = 10;
-    axes.m_yMin = 0;
-    axes.m_yRange = 100;
-    axes.m_xDivisions = xDivisions;
-    axes.m_xSubdivisions = xSubdivisions;
-    axes.m_yDivisions = yDivisions;
-    axes.m_ySubdivisions = ySubdivisions;
-}
-
-// The client size that gives the record's axes a plot area of the wanted size
-// on a screen image (the margins do not depend on the client size).
-QSize ClientForPlot(const CGraphAxes &axes, QSize plot)
-{
-    QImage scratch = Image(QSize(800, 600));
-    CExactPainter surface(&scratch);
-    const GraphLayout layout = DrawAxes(surface, axes, scratch.size());
-    return QSize(
-        800 + plot.width() - layout.plot.width(), 600 + plot.height() - layout.plot.height());
-}
 
 // The axes painted on a screen image of the client size; `layout` is given
 // the layout they were drawn with.
@@ -106,16 +43,6 @@ int Count(const QList<int> &lengths, int length)
     return int(std::count(lengths.begin(), lengths.end(), length));
 }
 
-QRect Bounds(const QImage &image, QRgb color, QRect within)
-{
-    QRect bounds;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x)
-            if (image.pixel(x, y) == color)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 bool OnlyColours(const QImage &image, std::initializer_list<QRgb> colours)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -123,21 +50,6 @@ bool OnlyColours(const QImage &image, std::initializer_list<QRgb> colours)
             if (std::find(colours.begin(), colours.end(), image.pixel(x, y)) == colours.end())
                 return false;
     return true;
-}
-
-// A data set with a horizontal student's line at y = 40 and points at chosen
-// places, everything shown.
-void SetUpData(CDataSet &data, std::initializer_list<QPointF> points)
-{
-    data.Reset();
-    data.ClearPoints();
-    data.m_points.points = QList<QPointF>(int(points.size()));
-    int i = 0;
-    for (const QPointF &p : points)
-        data.m_points.points[i++] = p;
-    data.m_studentLine = QLineF(1, 40, 9, 40);
-    data.m_bShowStudentLine = true;
-    data.m_bShowDifferentials = true;
 }
 
 } // namespace
@@ -156,10 +68,6 @@ private slots:
     void paperIsBlackOnWhiteWithPensFromTheMillimetre();
     void thinPaperPensDrawOnePixel();
     void pdfPageDrawsWithoutComplaint();
-    void markersHandlesAndLinesWhereThePointsAre();
-    void differentialsRunFromTheMarkerRimToTheLine();
-    void differentialsEndOnTheFrameWhereTheLineLeaves();
-    void drawingTheMovingPartsTwiceRestoresThePicture();
 };
 
 void TestGraphPainting::bannerIsCentredInGreenOnBlack()
@@ -474,181 +382,6 @@ void TestGraphPainting::pdfPageDrawsWithoutComplaint()
     QVERIFY(layout.plot.width() > 8000);
     QVERIFY(pdf.data().startsWith("%PDF"));
     QVERIFY(pdf.data().size() > 2000);
-}
-
-void TestGraphPainting::markersHandlesAndLinesWhereThePointsAre()
-{
-    GraphLayout layout;
-    CGraphAxes axes;
-    SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = QColor(0, 0, 0);
-    CDataSet data;
-    SetUpData(data, { QPointF(5, 70), QPointF(8, 20) });
-    data.m_bShowDifferentials = false;
-    data.m_bShowCorrectLine = true;
-    data.m_correctLine = QLineF(2, 90, 8, 90);
-    const QSize client(640, 480);
-    QImage image = Image(client);
-    {
-        CExactPainter surface(&image);
-        layout = DrawGraphScreen(surface, axes, data, client);
-    }
-    for (const QPointF &p : { QPointF(5, 70), QPointF(8, 20) }) {
-        const QPoint c = ValueToPixel(axes, layout, p);
-        QCOMPARE(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))),
-            QRect(c - QPoint(4, 4), QSize(8, 8)));
-    }
-    // The correct line in yellow from its start, without its end pixel.
-    const QPoint from = ValueToPixel(axes, layout, 2, 90), to = ValueToPixel(axes, layout, 8, 90);
-    QCOMPARE(Bounds(image, kYellow, image.rect()), QRect(from, QPoint(to.x() - 1, to.y())));
-    // Hollow white handles of 8 at the start, middle and end of the student's
-    // line, drawn by XOR over the black plot; the cyan line joins them.
-    // Where the line crosses a handle's side: white XOR cyan.
-    const QRgb red = qRgb(255, 0, 0);
-    const struct
-    {
-        double x;
-        QRgb left, right;
-    } handles[] = { { 1.0, kWhite, red }, { 5.0, red, red }, { 9.0, red, kWhite } };
-    for (const auto &handle : handles) {
-        const QPoint h = ValueToPixel(axes, layout, handle.x, 40);
-        QCOMPARE(image.pixel(h.x() - 4, h.y()), handle.left);
-        QCOMPARE(image.pixel(h.x() + 4, h.y()), handle.right);
-        for (int d = -4; d <= 4; ++d) {
-            QCOMPARE(image.pixel(h.x() + d, h.y() - 4), kWhite);
-            QCOMPARE(image.pixel(h.x() + d, h.y() + 4), kWhite);
-            if (d != 0) {
-                QCOMPARE(image.pixel(h.x() - 4, h.y() + d), kWhite);
-                QCOMPARE(image.pixel(h.x() + 4, h.y() + d), kWhite);
-            }
-            if (d != 0 && std::abs(d) < 4)
-                QCOMPARE(image.pixel(h.x() + 2, h.y() + d), kBlack);
-        }
-    }
-    const QPoint start = ValueToPixel(axes, layout, 1, 40), end = ValueToPixel(axes, layout, 9, 40);
-    QCOMPARE(image.pixel(start.x() + 20, start.y()), kCyan);
-    QCOMPARE(image.pixel(end.x() + 5, end.y()), kBlack);
-}
-
-void TestGraphPainting::differentialsRunFromTheMarkerRimToTheLine()
-{
-    GraphLayout layout;
-    CGraphAxes axes;
-    SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = QColor(0, 0, 0);
-    const QSize client = ClientForPlot(axes, QSize(600, 400));
-    // 4 pixels a unit vertically: the line at 40 is row b - 160; a point at
-    // 45 lies 20 pixels above it, one at 41.25 only 5 pixels above, one at
-    // 30 40 pixels below.
-    CDataSet data;
-    SetUpData(data, { QPointF(3, 45), QPointF(5, 41.25), QPointF(7, 30) });
-    QImage image = Image(client);
-    {
-        CExactPainter surface(&image);
-        layout = DrawGraphScreen(surface, axes, data, client);
-    }
-    const int lineRow = ValueToPixel(axes, layout, 0, 40).y();
-    const QPoint above = ValueToPixel(axes, layout, 3, 45);
-    QCOMPARE(above.y(), lineRow - 20);
-    QCOMPARE(image.pixel(above.x(), above.y() + 3), kGreen); // the marker's rim
-    for (int y = above.y() + 4; y < lineRow; ++y)
-        QCOMPARE(image.pixel(above.x(), y), kYellow);
-    QCOMPARE(image.pixel(above.x(), lineRow), kCyan); // the line, not XORed by its end
-    const QPoint close = ValueToPixel(axes, layout, 5, 41.25);
-    for (int y = close.y() + 4; y < lineRow; ++y)
-        QVERIFY(image.pixel(close.x(), y) != kYellow);
-    const QPoint below = ValueToPixel(axes, layout, 7, 30);
-    QCOMPARE(below.y(), lineRow + 40);
-    // Its first pixel, on the marker's upper rim, lies under the marker.
-    for (int y = lineRow + 1; y < below.y() - 4; ++y)
-        QCOMPARE(image.pixel(below.x(), y), kYellow);
-    QCOMPARE(image.pixel(below.x(), below.y() - 4), kGreen);
-
-    // A vertical student's line has no differentials.
-    data.m_studentLine = QLineF(5, 10, 5, 90);
-    data.m_bShowStudentLine = false;
-    QImage vertical = Image(client);
-    {
-        CExactPainter surface(&vertical);
-        layout = DrawGraphScreen(surface, axes, data, client);
-    }
-    QVERIFY(Bounds(vertical, kYellow, vertical.rect()).isNull());
-}
-
-void TestGraphPainting::differentialsEndOnTheFrameWhereTheLineLeaves()
-{
-    GraphLayout layout;
-    CGraphAxes axes;
-    SetUpAxes(axes, 1, 1, 1, 1);
-    axes.m_backColor = QColor(0, 0, 0);
-    const QSize client = ClientForPlot(axes, QSize(600, 400));
-    CDataSet data;
-    SetUpData(data, { QPointF(9, 50) });
-    data.m_studentLine = QLineF(0, 50, 10, 150); // leaves the plot's top at x = 5
-    QImage image = Image(client);
-    {
-        CExactPainter surface(&image);
-        layout = DrawGraphScreen(surface, axes, data, client);
-    }
-    const QPoint p = ValueToPixel(axes, layout, 9, 50);
-    const int top = layout.plot.top();
-    for (int y = top + 1; y < p.y() - 4; ++y)
-        QCOMPARE(image.pixel(p.x(), y), kYellow);
-    QCOMPARE(image.pixel(p.x(), top), kWhite); // the frame, untouched
-    QCOMPARE(image.pixel(p.x(), top - 1), kBlack);
-}
-
-void TestGraphPainting::drawingTheMovingPartsTwiceRestoresThePicture()
-{
-    GraphLayout layout;
-    CGraphAxes axes;
-    SetUpAxes(axes, 4, 5, 4, 5);
-    axes.m_backColor = QColor(0, 0, 0);
-    CDataSet data;
-    SetUpData(data,
-        { QPointF(1, 20), QPointF(2, 35), QPointF(3, 38), QPointF(4, 55), QPointF(5, 41),
-            QPointF(6, 70), QPointF(7, 66), QPointF(8, 80), QPointF(9, 95) });
-    data.m_studentLine = QLineF(0.5, 10, 9.5, 88);
-    data.m_bShowSavedLine = true;
-    data.m_savedLine = QLineF(0, 5, 10, 90);
-    const QSize client(800, 600);
-    QImage image = Image(client);
-    {
-        CExactPainter surface(&image);
-        layout = DrawGraphScreen(surface, axes, data, client);
-    }
-    const QImage painted = image;
-    const auto xorParts = [&] {
-        CExactPainter surface(&image);
-        DrawStudentLine(surface, axes, layout, data);
-        DrawDifferentials(surface, axes, layout, data);
-        QVERIFY(!surface.Xor());
-    };
-    xorParts();
-    QVERIFY(image != painted);
-    xorParts();
-    QCOMPARE(image, painted);
-
-    // A drag step that ends where it began: erase, then draw again, in the
-    // order the drag uses; the saved line is drawn over in copy mode.
-    {
-        CExactPainter surface(&image);
-        DrawStudentLine(surface, axes, layout, data);
-        DrawLine(
-            surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-        DrawDifferentials(surface, axes, layout, data);
-    }
-    QVERIFY(image != painted);
-    {
-        CExactPainter surface(&image);
-        DrawDifferentials(surface, axes, layout, data);
-        DrawLine(surface, axes, layout, data.m_correctLine, data.m_correctLineColor,
-            data.m_bShowCorrectLine);
-        DrawLine(
-            surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-        DrawStudentLine(surface, axes, layout, data);
-    }
-    QCOMPARE(image, painted);
 }
 
 QTEST_MAIN(TestGraphPainting)

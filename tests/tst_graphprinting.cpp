@@ -1,141 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Printing the graph pane: the enabling of the print commands on every screen
-// with and without a printer, pages printed to PDF files through the same
-// path as a printer (one page, black on white, the graph laid out by the
-// whole-number print scale), the print preview's page against the printed
-// one, the print dialog's choices, and a lesson that goes on unchanged after
-// printing or previewing.
-#include "modalanswer.h"
-#include "pdfpage.h"
+// Printing the graph pane: the commands' enabling, pages printed to PDF files
+// through the same path as a printer, and a lesson unchanged after printing.
+#include "graphprintingfixture.h"
 
-#include "app/printcommands.h"
-#include "exercise/dataset.h"
-#include "exercise/graphaxes.h"
-#include "graph/editboxplacement.h"
-#include "graph/grapheditboxes.h"
-#include "graph/graphgeometry.h"
-#include "graph/graphprinting.h"
-#include "graph/graphview.h"
-#include "lesson/plotwisedoc.h"
-#include "modelsnapshot.h"
-#include "platform/printers.h"
-#include "platform/random.h"
-#include "recordingstudent.h"
-#include "session/lessonsession.h"
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QGraphicsView>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
-using namespace platform;
-
 namespace {
-
-constexpr QSize kClient(700, 520);
-constexpr int kRasterDpi = 100;
-constexpr double kInchesPerMetre = 100.0 / 2.54;
 
 // The screens that show a graph.
 bool ShowsGraph(int screen)
 {
     static const QList<int> kWithout = { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45, 53, kLastScreen };
     return screen >= 0 && screen < kScreenCount && !kWithout.contains(screen);
-}
-
-// What printing must leave as it found it: the document's lesson state and
-// the whole model, the view's layout of the screen, and the edit boxes.
-struct LessonState
-{
-    QString model;
-    int screen = 0;
-    QString text;
-    QList<QPointF> points;
-    QLineF studentLine;
-    QList<int> flags;
-    QRect plot;
-    double printScale = 0;
-    QList<QRect> boxes;
-    QStringList boxTexts;
-
-    bool operator==(const LessonState &) const = default;
-};
-
-LessonState Snapshot(const CPlotwiseDoc &doc, const CGraphView &view)
-{
-    LessonState s;
-    s.model = ModelSnapshot(doc);
-    s.screen = doc.CurrentScreen();
-    s.text = doc.Screens()[std::size_t(doc.CurrentScreen())].m_strText;
-    const CDataSet &data = doc.DataSet();
-    for (int i = 0; i < data.m_points.points.size(); ++i)
-        s.points.append(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()));
-    s.studentLine = QLineF(data.m_studentLine.x1(), data.m_studentLine.y1(),
-        data.m_studentLine.x2(), data.m_studentLine.y2());
-    s.flags = { data.m_bShowStudentLine, data.m_bShowCorrectLine, data.m_bShowSavedLine,
-        data.m_bShowDifferentials, doc.Graph().m_bEditMode };
-    s.plot = view.Layout().plot;
-    s.printScale = view.Layout().printScale;
-    for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
-        for (const auto &box : view.AxisBoxes(axis)) {
-            s.boxes.append(box->geometry());
-            s.boxTexts.append(box->text());
-        }
-    }
-    return s;
-}
-
-char *toString(const LessonState &s)
-{
-    return QTest::toString(
-        QStringLiteral("screen %1, plot %2,%3 %4x%5 scale %6, %7 points, %8 boxes")
-            .arg(s.screen)
-            .arg(s.plot.x())
-            .arg(s.plot.y())
-            .arg(s.plot.width())
-            .arg(s.plot.height())
-            .arg(s.printScale)
-            .arg(s.points.size())
-            .arg(s.boxes.size()));
-}
-
-// The button box of one of Qt's dialogs, not that of a dialog it holds.
-QDialogButtonBox *OwnButtonBox(QWidget *dialog)
-{
-    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
-        if (box->window() == dialog)
-            return box;
-    return nullptr;
-}
-
-// A dialog's standard button (its OK is Print in the print dialog).
-QAbstractButton *StandardButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
-{
-    QDialogButtonBox *box = OwnButtonBox(dialog);
-    return box ? box->button(which) : nullptr;
-}
-
-// The first button of a role in a dialog's button box (the print dialog's
-// Options button is its only one in the reset role).
-QAbstractButton *ButtonInRole(QWidget *dialog, QDialogButtonBox::ButtonRole role)
-{
-    QDialogButtonBox *box = OwnButtonBox(dialog);
-    if (!box)
-        return nullptr;
-    for (QAbstractButton *button : box->buttons())
-        if (box->buttonRole(button) == role)
-            return button;
-    return nullptr;
 }
 
 // The plot area the page should carry, in the page's device pixels: the
@@ -176,7 +52,7 @@ int ToRaster(double devicePixel, double offset, const QPrinter &printer)
 
 } // namespace
 
-class TestGraphPrinting : public QObject
+class TestGraphPrinting : public QObject, private GraphPrintingFixture
 {
     Q_OBJECT
 
@@ -197,83 +73,21 @@ private slots:
     void editModePageHasNoValues();
     void pensAndHandlesInMillimetres();
     void printingLeavesTheLessonUnchanged();
-
-    void printDialogOffersOnePage();
-    void cancelledPrintDialogPrintsNothing();
-
-    void previewShowsThePrintedPage();
-    void previewPrintButtonRunsThePrintCommand();
-    void printSetup_data();
-    void printSetup();
-
-private:
-    QString UsePdfPrinter(
-        const QString &name, QPageLayout::Orientation orientation = QPageLayout::Portrait);
-    void Enter(int screen);
-    // The session's printer test, waited for.
-    void TestForPrinter();
-
-    QTemporaryDir m_dir;
-    RecordingStudent m_student;
-    CLessonSession *m_session = nullptr;
-    CPlotwiseDoc *m_doc = nullptr;
-    CGraphView *m_view = nullptr;
 };
 
 void TestGraphPrinting::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    SeedRand(20261216);
-    SetDefaultPrinterQuery([] { return true; });
-    m_session = new CLessonSession(m_student);
-    m_doc = &m_session->Document();
-    m_view = new CGraphView(*m_session);
-    m_session->Start();
-    TestForPrinter();
-    QVERIFY(m_session->PrinterAvailable());
-    m_view->resize(kClient);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    InitTestCase();
 }
 
 void TestGraphPrinting::cleanupTestCase()
 {
-    delete m_view;
-    delete m_session;
-    SetDefaultPrinterQuery({});
+    CleanupTestCase();
 }
 
 void TestGraphPrinting::init()
 {
-    SetDefaultPrinterQuery([] { return true; });
-    m_session->SetPrinterAvailable(true);
-}
-
-QString TestGraphPrinting::UsePdfPrinter(const QString &name, QPageLayout::Orientation orientation)
-{
-    QPrinter &printer = AppPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString path = m_dir.filePath(name);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientation);
-    QFile::remove(path);
-    return path;
-}
-
-void TestGraphPrinting::TestForPrinter()
-{
-    QObject context;
-    bool answered = false;
-    ::TestForPrinter(*m_session, &context, [&answered] { answered = true; });
-    QTRY_VERIFY(answered);
-}
-
-void TestGraphPrinting::Enter(int screen)
-{
-    m_doc->EnterScreen(screen);
-    m_view->OnScreenShown(screen);
-    m_view->repaint();
+    Init();
 }
 
 void TestGraphPrinting::enabling_data()
@@ -578,206 +392,6 @@ void TestGraphPrinting::printingLeavesTheLessonUnchanged()
         QCOMPARE(Snapshot(*m_doc, *m_view), before);
         QCOMPARE(m_view->Picture(), picture);
     }
-    m_doc->EnterScreen(0);
-}
-
-void TestGraphPrinting::printDialogOffersOnePage()
-{
-    Enter(26);
-    const QString path = UsePdfPrinter(QStringLiteral("dialog.pdf"));
-    bool answered = false;
-    auto answer = AnswerNextModal([&answered](QWidget *modal) {
-        auto *dialog = qobject_cast<QPrintDialog *>(modal);
-        QVERIFY(dialog);
-        // Show every part of the dialog before looking at it.
-        if (QAbstractButton *more = ButtonInRole(dialog, QDialogButtonBox::ResetRole))
-            more->click();
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintToFile));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
-        QCOMPARE(dialog->printRange(), QAbstractPrintDialog::AllPages);
-        // Qt's dialog here: no printing to a file among the printers, no
-        // file name, and no choice of pages anywhere.
-        const auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        QVERIFY(printers);
-        for (int i = 0; i < printers->count(); ++i)
-            QVERIFY2(!printers->itemText(i).contains(QStringLiteral("File")),
-                qPrintable(printers->itemText(i)));
-        for (const char *name :
-            { "filename", "fileBrowser", "gbPrintRange", "printRange", "pagesRadioButton",
-                "pagesLineEdit", "printSelection", "printCurrentPage", "pageSetCombo" }) {
-            const QWidget *widget = dialog->findChild<QWidget *>(QString::fromLatin1(name));
-            QVERIFY2(widget, name);
-            QVERIFY2(!widget->isVisibleTo(dialog), name);
-        }
-        // The copies stay.
-        const QWidget *copies = dialog->findChild<QWidget *>(QStringLiteral("copies"));
-        QVERIFY(copies && copies->isVisibleTo(dialog));
-        answered = true;
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    PrintLessonGraph(*m_view, m_view);
-    QVERIFY(answered);
-    QVERIFY(!QFile::exists(path));
-    m_doc->EnterScreen(0);
-}
-
-void TestGraphPrinting::cancelledPrintDialogPrintsNothing()
-{
-    Enter(18);
-    const LessonState before = Snapshot(*m_doc, *m_view);
-    const QString path = UsePdfPrinter(QStringLiteral("cancelled.pdf"));
-    bool answered = false;
-    auto answer = AnswerNextModal([&answered](QWidget *modal) {
-        QAbstractButton *cancel = StandardButton(modal, QDialogButtonBox::Cancel);
-        QVERIFY(cancel);
-        answered = true;
-        cancel->click();
-    });
-    PrintLessonGraph(*m_view, m_view);
-    QVERIFY(answered);
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc, *m_view), before);
-    m_doc->EnterScreen(0);
-}
-
-void TestGraphPrinting::previewShowsThePrintedPage()
-{
-    Enter(40);
-    const QString path = UsePdfPrinter(QStringLiteral("preview.pdf"));
-    PrintLessonGraphDirect(*m_view);
-    QString error;
-    const QImage printed = pdfpage::Rasterise(path, kRasterDpi, &error);
-    QVERIFY2(!printed.isNull(), qPrintable(error));
-    const QRect printedFrame = pdfpage::FindFrame(printed, pdfpage::CountInk(printed).inked);
-    QVERIFY(!printedFrame.isNull());
-    QFile::remove(path);
-
-    const LessonState before = Snapshot(*m_doc, *m_view);
-    QImage shown;
-    int pages = 0;
-    auto answer = AnswerNextModal([&](QWidget *modal) {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
-        QVERIFY(preview);
-        auto *widget = preview->findChild<QPrintPreviewWidget *>();
-        QVERIFY(widget);
-        pages = widget->pageCount();
-        preview->resize(900, 1200);
-        widget->setViewMode(QPrintPreviewWidget::SinglePageView);
-        widget->fitInView();
-        QApplication::processEvents();
-        auto *graphics = widget->findChild<QGraphicsView *>();
-        QVERIFY(graphics);
-        shown = graphics->viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
-        preview->reject();
-    });
-    PreviewLessonGraph(*m_view, m_view);
-    QCOMPARE(pages, 1);
-    QVERIFY(!shown.isNull());
-    // Previewing prints nothing and changes nothing.
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc, *m_view), before);
-
-    // The sheet is the white part of the preview; the frame must sit on it
-    // where it sits on the printed sheet.
-    int left = shown.width(), top = shown.height(), right = -1, bottom = -1;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.constScanLine(y)[x] >= 250) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    QVERIFY(right > left && bottom > top);
-    const QRect paper(QPoint(left, top), QPoint(right, bottom));
-    QVERIFY(paper.width() > 100);
-    const double aspect = double(paper.height()) / paper.width();
-    QVERIFY(qAbs(aspect - double(printed.height()) / printed.width()) < 0.02);
-    const QImage sheetImage = shown.copy(paper);
-    // The preview smooths its thin lines into greys.
-    const int dark = 200;
-    const QRect frame
-        = pdfpage::FindFrame(sheetImage, pdfpage::CountInk(sheetImage, dark).inked, dark);
-    QVERIFY(!frame.isNull());
-    const auto close = [](double a, double b) { return qAbs(a - b) < 0.015; };
-    const double pw = printed.width(), ph = printed.height();
-    const double sw = sheetImage.width(), sh = sheetImage.height();
-    QVERIFY(close(frame.left() / sw, printedFrame.left() / pw));
-    QVERIFY(close(frame.right() / sw, printedFrame.right() / pw));
-    QVERIFY(close(frame.top() / sh, printedFrame.top() / ph));
-    QVERIFY(close(frame.bottom() / sh, printedFrame.bottom() / ph));
-    m_doc->EnterScreen(0);
-}
-
-void TestGraphPrinting::previewPrintButtonRunsThePrintCommand()
-{
-    Enter(26);
-    const QString path = UsePdfPrinter(QStringLiteral("previewprint.pdf"));
-    bool previewAnswered = false;
-    bool dialogAnswered = false;
-    ModalAnswers answers;
-    answers.Then([&](QWidget *modal) {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
-        QVERIFY(preview);
-        QAction *print = PreviewPrintAction(*preview);
-        QVERIFY(print);
-        previewAnswered = true;
-        print->trigger();
-    });
-    // The print command's own dialog comes next, with its pages hidden.
-    answers.Then([&dialogAnswered](QWidget *next) {
-        auto *dialog = qobject_cast<QPrintDialog *>(next);
-        QVERIFY(dialog);
-        const QWidget *range = dialog->findChild<QWidget *>(QStringLiteral("gbPrintRange"));
-        QVERIFY(range && !range->isVisibleTo(dialog));
-        dialogAnswered = true;
-        dialog->reject();
-    });
-    PreviewLessonGraph(*m_view, m_view);
-    QVERIFY(previewAnswered);
-    QVERIFY(dialogAnswered);
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!QFile::exists(path));
-    m_doc->EnterScreen(0);
-}
-
-void TestGraphPrinting::printSetup_data()
-{
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("OK keeps the choice") << true;
-    QTest::newRow("Cancel keeps the printer as it was") << false;
-}
-
-void TestGraphPrinting::printSetup()
-{
-    QFETCH(bool, accept);
-    Enter(26);
-    const QString path = UsePdfPrinter(QStringLiteral("setup.pdf"));
-    QCOMPARE(AppPrinter().pageLayout().orientation(), QPageLayout::Portrait);
-    bool answered = false;
-    auto answer = AnswerNextModal([&answered, accept](QWidget *modal) {
-        auto *lying = modal->findChild<QAbstractButton *>(QStringLiteral("landscape"));
-        QVERIFY(lying);
-        lying->click();
-        QAbstractButton *button
-            = StandardButton(modal, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-        QVERIFY(button);
-        answered = true;
-        button->click();
-    });
-    PrintSetup(m_view);
-    QVERIFY(answered);
-    QCOMPARE(AppPrinter().pageLayout().orientation(),
-        accept ? QPageLayout::Landscape : QPageLayout::Portrait);
-    // The next page is printed as set up.
-    PrintLessonGraphDirect(*m_view);
-    QString error;
-    const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(info.pointSize.width() > info.pointSize.height(), accept);
-    AppPrinter().setPageOrientation(QPageLayout::Portrait);
     m_doc->EnterScreen(0);
 }
 

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-
 #include <algorithm>
 #include <climits>
 

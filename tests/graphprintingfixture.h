@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What tst_graphprinting.cpp and tst_graphprintingdialogs.cpp share.
+//
+// Printing the graph pane: the enabling of the print commands on every screen
+// with and without a printer, pages printed to PDF files through the same
+// path as a printer (one page, black on white, the graph laid out by the
+// whole-number print scale), the print preview's page against the printed
+// one, the print dialog's choices, and a lesson that goes on unchanged after
+// printing or previewing.
+#include "modalanswer.h"
+#include "pdfpage.h"
+
+#include "app/printcommands.h"
+#include "exercise/dataset.h"
+#include "exercise/graphaxes.h"
+#include "graph/editboxplacement.h"
+#include "graph/grapheditboxes.h"
+#include "graph/graphgeometry.h"
+#include "graph/graphprinting.h"
+#include "graph/graphview.h"
+#include "lesson/plotwisedoc.h"
+#include "modelsnapshot.h"
+#include "platform/printers.h"
+#include "platform/random.h"
+#include "recordingstudent.h"
+#include "session/lessonsession.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+constexpr QSize kClient(700, 520);
+constexpr int kRasterDpi = 100;
+constexpr double kInchesPerMetre = 100.0 / 2.54;
+
+// What printing must leave as it found it: the document's lesson state and
+// the whole model, the view's layout of the screen, and the edit boxes.
+struct LessonState
+{
+    QString model;
+    int screen = 0;
+    QString text;
+    QList<QPointF> points;
+    QLineF studentLine;
+    QList<int> flags;
+    QRect plot;
+    double printScale = 0;
+    QList<QRect> boxes;
+    QStringList boxTexts;
+
+    bool operator==(const LessonState &) const = default;
+};
+
+inline LessonState Snapshot(const CPlotwiseDoc &doc, const CGraphView &view)
+{
+    LessonState s;
+    s.model = ModelSnapshot(doc);
+    s.screen = doc.CurrentScreen();
+    s.text = doc.Screens()[std::size_t(doc.CurrentScreen())].m_strText;
+    const CDataSet &data = doc.DataSet();
+    for (int i = 0; i < data.m_points.points.size(); ++i)
+        s.points.append(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()));
+    s.studentLine = QLineF(data.m_studentLine.x1(), data.m_studentLine.y1(),
+        data.m_studentLine.x2(), data.m_studentLine.y2());
+    s.flags = { data.m_bShowStudentLine, data.m_bShowCorrectLine, data.m_bShowSavedLine,
+        data.m_bShowDifferentials, doc.Graph().m_bEditMode };
+    s.plot = view.Layout().plot;
+    s.printScale = view.Layout().printScale;
+    for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
+        for (const auto &box : view.AxisBoxes(axis)) {
+            s.boxes.append(box->geometry());
+            s.boxTexts.append(box->text());
+        }
+    }
+    return s;
+}
+
+inline char *toString(const LessonState &s)
+{
+    return QTest::toString(
+        QStringLiteral("screen %1, plot %2,%3 %4x%5 scale %6, %7 points, %8 boxes")
+            .arg(s.screen)
+            .arg(s.plot.x())
+            .arg(s.plot.y())
+            .arg(s.plot.width())
+            .arg(s.plot.height())
+            .arg(s.printScale)
+            .arg(s.points.size())
+            .arg(s.boxes.size()));
+}
+
+// The button box of one of Qt's dialogs, not that of a dialog it holds.
+inline QDialogButtonBox *OwnButtonBox(QWidget *dialog)
+{
+    for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
+        if (box->window() == dialog)
+            return box;
+    return nullptr;
+}
+
+// The lesson's session with a printer, and its graph pane shown once for all the tests.
+class GraphPrintingFixture
+{
+protected:
+    void InitTestCase();
+    void CleanupTestCase();
+    void Init();
+
+    QString UsePdfPrinter(
+        const QString &name, QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    void Enter(int screen);
+    // The session's printer test, waited for.
+    void TestForPrinter();
+
+    QTemporaryDir m_dir;
+    RecordingStudent m_student;
+    CLessonSession *m_session = nullptr;
+    CPlotwiseDoc *m_doc = nullptr;
+    CGraphView *m_view = nullptr;
+};
+
+inline void GraphPrintingFixture::InitTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    SeedRand(20261216);
+    SetDefaultPrinterQuery([] { return true; });
+    m_session = new CLessonSession(m_student);
+    m_doc = &m_session->Document();
+    m_view = new CGraphView(*m_session);
+    m_session->Start();
+    TestForPrinter();
+    QVERIFY(m_session->PrinterAvailable());
+    m_view->resize(kClient);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+}
+
+inline void GraphPrintingFixture::CleanupTestCase()
+{
+    delete m_view;
+    delete m_session;
+    SetDefaultPrinterQuery({});
+}
+
+inline void GraphPrintingFixture::Init()
+{
+    SetDefaultPrinterQuery([] { return true; });
+    m_session->SetPrinterAvailable(true);
+}
+
+inline QString GraphPrintingFixture::UsePdfPrinter(
+    const QString &name, QPageLayout::Orientation orientation)
+{
+    QPrinter &printer = AppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = m_dir.filePath(name);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    QFile::remove(path);
+    return path;
+}
+
+inline void GraphPrintingFixture::TestForPrinter()
+{
+    QObject context;
+    bool answered = false;
+    ::TestForPrinter(*m_session, &context, [&answered] { answered = true; });
+    QTRY_VERIFY(answered);
+}
+
+inline void GraphPrintingFixture::Enter(int screen)
+{
+    m_doc->EnterScreen(screen);
+    m_view->OnScreenShown(screen);
+    m_view->repaint();
+}
