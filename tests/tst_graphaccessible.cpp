@@ -9,6 +9,7 @@
 // a scaling screen, the lesson text and the buttons, and the texts and
 // choices (radio buttons) of the dialogs. The words themselves, made from
 // the document alone, are tested in tst_graphdescription.
+#include "accessibleevents.h"
 #include "app/controlview.h"
 #include "dialogs/errortypedlg.h"
 #include "dialogs/exponentdlg.h"
@@ -49,30 +50,6 @@
     } while (false)
 
 namespace {
-
-// The events Qt sent to assistive technology while the recorder was on.
-struct RecordedEvent
-{
-    QObject *object;
-    QAccessible::Event type;
-    // The interface the event is about (a child's for an event with a
-    // child), as it was when sent.
-    QAccessible::Role role;
-    QString name;
-};
-
-QList<RecordedEvent> &Recorded()
-{
-    static QList<RecordedEvent> events;
-    return events;
-}
-
-void RecordEvent(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    Recorded().append({ event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
-        iface ? iface->text(QAccessible::Name) : QString() });
-}
 
 int CountEvents(QObject *object, QAccessible::Event type)
 {
@@ -175,13 +152,7 @@ private slots:
 
 void TestGraphAccessible::initTestCase()
 {
-    QAccessible::installUpdateHandler(RecordEvent);
-    // Qt hands events on only while assistive technology listens: never
-    // under the offscreen platform, always in the private accessibility
-    // session of atspi_graphaccessible (tests/CMakeLists.txt), which
-    // requires it.
-    if (qEnvironmentVariableIsSet("PLOTWISE_REQUIRE_ACCESSIBILITY"))
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QVERIFY(StartRecordingEvents());
 }
 
 void TestGraphAccessible::init()

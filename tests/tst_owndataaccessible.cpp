@@ -8,6 +8,7 @@
 // a result. The events reach a recorder only while a screen reader listens:
 // atspi_owndataaccessible runs this test in a private accessibility session,
 // where they are checked too.
+#include "accessibleevents.h"
 #include "app/owndatalink.h"
 #include "app/workspacepane.h"
 #include "app/workspacespeech.h"
@@ -17,6 +18,7 @@
 #include "graph/handledrag.h"
 #include "graph/owndataaccessible.h"
 #include "graph/owndataview.h"
+#include "ohmslawpane.h"
 #include "session/workspacesession.h"
 #include "sheetfixtures.h"
 
@@ -38,27 +40,6 @@ using namespace Qt::StringLiterals;
     } while (false)
 
 namespace {
-
-struct RecordedEvent
-{
-    QObject *object;
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-};
-
-QList<RecordedEvent> &Recorded()
-{
-    static QList<RecordedEvent> events;
-    return events;
-}
-
-void RecordEvent(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    Recorded().append({ event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
-        iface ? iface->text(QAccessible::Name) : QString() });
-}
 
 // The names of the recorded events of one kind and role.
 QStringList Spoken(QAccessible::Event type, QAccessible::Role role)
@@ -93,27 +74,14 @@ struct Pane
     Pane()
     {
         CGraphAxes &axes = view.Axes();
-        axes.SetTitle(u"Ohm's law"_s);
-        axes.SetXLabel(u"Current (mA)"_s);
-        axes.SetYLabel(u"Voltage (V)"_s);
-        axes.m_xMin = 0;
-        axes.m_xRange = 10;
+        SetOhmsLawAxes(axes);
         axes.m_xDivisions = 5;
-        axes.m_yMin = 0;
-        axes.m_yRange = 20;
         axes.m_yDivisions = 4;
         view.SetPoints(Points());
         view.SetStudentLine(QLineF(1, 4, 9, 14));
         view.resize(640, 480);
     }
-    bool Show()
-    {
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
-            return false;
-        view.repaint();
-        return true;
-    }
+    bool Show() { return ShowPainted(view); }
     QAccessibleInterface *Iface() { return QAccessible::queryAccessibleInterface(&view); }
     // The chart's children of a role.
     QList<QAccessibleInterface *> Children(QAccessible::Role role)
@@ -213,9 +181,7 @@ private slots:
 
 void TestOwnDataAccessible::initTestCase()
 {
-    QAccessible::installUpdateHandler(RecordEvent);
-    if (qEnvironmentVariableIsSet("PLOTWISE_REQUIRE_ACCESSIBILITY"))
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QVERIFY(StartRecordingEvents());
 }
 
 void TestOwnDataAccessible::init()

@@ -10,6 +10,7 @@
 #include "graph/handledrag.h"
 #include "graph/owndatadrawing.h"
 #include "graph/owndataview.h"
+#include "ohmslawpane.h"
 #include "platform/exactpainter.h"
 
 #include <QAccessible>
@@ -42,27 +43,13 @@ struct Pane
     COwnDataView view;
     explicit Pane(int count = 2000)
     {
-        CGraphAxes &axes = view.Axes();
-        axes.SetTitle(QStringLiteral("Ohm's law"));
-        axes.SetXLabel(QStringLiteral("Current (mA)"));
-        axes.SetYLabel(QStringLiteral("Voltage (V)"));
-        axes.m_xMin = 0;
-        axes.m_xRange = 10;
-        axes.m_yMin = 0;
-        axes.m_yRange = 20;
+        SetOhmsLawAxes(view.Axes());
         view.SetPoints(Scatter(count));
         view.SetFitLine(QLineF(0.1, 0.2, 9.9, 19.8));
         view.SetStudentLine(QLineF(1.0, 4.0, 9.0, 15.0));
         view.resize(640, 480);
     }
-    bool Show()
-    {
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
-            return false;
-        view.repaint();
-        return true;
-    }
+    bool Show() { return ShowPainted(view); }
     // A full drawing of what the pane shows now, on a fresh picture.
     QImage FullPicture() const
     {

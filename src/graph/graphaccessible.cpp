@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "graph/graphaccessible.h"
 
+#include "graph/chartitemaccessible.h"
 #include "graph/graphdescription.h"
 #include "graph/graphview.h"
 #include "graph/handleaccessible.h"
@@ -22,9 +23,6 @@ namespace {
 // screen change, so that a held key or a quick run of presses is spoken once,
 // at its end, instead of queueing one stale utterance per step.
 constexpr int kSpeechDelayMs = 150;
-
-// The handles as the chart's children: in their order along the line.
-constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle, kEndHandle };
 
 // The graph pane: a chart whose children are its child widgets (the axis
 // edit boxes) and, after them, the "Points" table, the three handles while
@@ -86,7 +84,7 @@ public:
         // the object instead of the new text). So every handle has two items
         // that take turns: the one spoken is never the one already focused.
         const int handle = view->ChosenHandle();
-        m_nHandleTurn[handle] ^= 1;
+        m_handles.PassTurn(handle);
         QAccessibleInterface *item = Handle(handle);
         if (!item)
             return;
@@ -133,12 +131,9 @@ public:
         if (m_tableId && iface == QAccessible::accessibleInterface(m_tableId))
             return widgets;
         const int handles = HandleChildren();
-        for (int place = 0; place < handles; ++place) {
-            const int handle = kHandlesAlongTheLine[place];
-            const QAccessible::Id id = m_handleIds[handle][m_nHandleTurn[handle]];
-            if (id && iface == QAccessible::accessibleInterface(id))
-                return widgets + 1 + place;
-        }
+        const int place = m_handles.PlaceOf(iface, handles);
+        if (place >= 0)
+            return widgets + 1 + place;
         if (m_noticeId && iface == QAccessible::accessibleInterface(m_noticeId))
             return widgets + 1 + handles;
         return QAccessibleWidget::indexOfChild(iface);
@@ -180,7 +175,7 @@ private:
     {
         if (handle < 0 || handle >= kHandleCount)
             return nullptr;
-        QAccessible::Id &id = m_handleIds[handle][m_nHandleTurn[handle]];
+        QAccessible::Id &id = m_handles.Current(handle);
         if (id)
             if (QAccessibleInterface *item = QAccessible::accessibleInterface(id))
                 return item;
@@ -253,8 +248,7 @@ private:
 
     mutable QAccessible::Id m_tableId = 0;
     // Two items per handle, and which of them is the handle's child now.
-    mutable QAccessible::Id m_handleIds[kHandleCount][2] = {};
-    int m_nHandleTurn[kHandleCount] = {};
+    mutable CHandleTwins m_handles;
     mutable QAccessible::Id m_noticeId = 0;
     mutable std::shared_ptr<AccessibleIdList> m_ids;
     QPointer<QTimer> m_timer;

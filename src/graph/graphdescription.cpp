@@ -83,19 +83,6 @@ QString SidesText(const CGraphAxes &axes, const CDataSet &data, bool sayTheLine)
     return text + u'.';
 }
 
-// A figure to be heard: three significant digits, never in the exponent
-// form ("2.02e+003" is read out letter by letter): 2020, 8.12, 0.0312, and 0
-// for what is smaller than a ten-thousandth.
-QString SpokenFigure(double value)
-{
-    // From 999.5 up, three significant figures would need an exponent.
-    if (std::abs(value) >= 999.5)
-        return platform::Format(QStringLiteral("%.0f"), value);
-    if (std::abs(value) < 0.0001)
-        return QStringLiteral("0");
-    return platform::Format(QStringLiteral("%.3g"), value);
-}
-
 // "Mean squared residual 8.1." for the student's line; empty when the line is
 // vertical.
 QString ResidualText(const CDataSet &data)
@@ -240,6 +227,29 @@ bool ShowsGraph(int screen)
 
 } // namespace
 
+QString SpokenFigure(double value)
+{
+    // From 999.5 up, three significant figures would need an exponent.
+    if (std::abs(value) >= 999.5)
+        return platform::Format(QStringLiteral("%.0f"), value);
+    if (std::abs(value) < 0.0001)
+        return QStringLiteral("0");
+    return platform::Format(QStringLiteral("%.3g"), value);
+}
+
+QString HandlePlaceText(int handle, const QString &x, const QString &y, const QString &slope)
+{
+    QString which = GraphDescription::tr("Start handle");
+    if (handle == kEndHandle)
+        which = GraphDescription::tr("End handle");
+    else if (handle == kMiddleHandle)
+        which = GraphDescription::tr("Middle handle");
+    const QString place = GraphDescription::tr("%1 at %2, %3.").arg(which, x, y);
+    if (slope.isEmpty())
+        return place + u' ' + GraphDescription::tr("Vertical.");
+    return place + u' ' + GraphDescription::tr("Slope %1.").arg(slope);
+}
+
 QString GraphAccessibleName(const CPlotwiseDoc *doc)
 {
     if (!doc)
@@ -363,23 +373,15 @@ QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle)
     const CDataSet &data = doc->DataSet();
     const QLineF &line = data.m_studentLine;
     QPointF at = line.p1();
-    QString which = GraphDescription::tr("Start handle");
-    if (handle == kEndHandle) {
+    if (handle == kEndHandle)
         at = line.p2();
-        which = GraphDescription::tr("End handle");
-    } else if (handle == kMiddleHandle) {
+    else if (handle == kMiddleHandle)
         at = QPointF((line.x1() + line.x2()) / 2, (line.y1() + line.y2()) / 2);
-        which = GraphDescription::tr("Middle handle");
-    }
-    QStringList parts;
-    parts << GraphDescription::tr("%1 at %2, %3.")
-                 .arg(which, SpokenValue(axes.m_xFormat, at.x()),
-                     SpokenValue(axes.m_yFormat, at.y()));
     const double dx = line.x2() - line.x1();
-    if (dx == 0.0)
-        parts << GraphDescription::tr("Vertical.");
-    else
-        parts << GraphDescription::tr("Slope %1.").arg(SpokenFigure((line.y2() - line.y1()) / dx));
+    QStringList parts;
+    parts << HandlePlaceText(handle, SpokenValue(axes.m_xFormat, at.x()),
+        SpokenValue(axes.m_yFormat, at.y()),
+        dx == 0.0 ? QString() : SpokenFigure((line.y2() - line.y1()) / dx));
     if (ShownPointCount(axes, data) > 0) {
         const QString sides = SidesText(axes, data, false);
         if (!sides.isEmpty())

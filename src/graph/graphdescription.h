@@ -58,6 +58,18 @@ LineSides CountLineSides(const CDataSet &data);
 // the ticks; the counts and the residual only while the points are shown.
 QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle);
 
+// The start of what is said of a handle (0 start, 1 end, 2 middle) of a line
+// in either pane: which handle, where it lies (`x` and `y`, as the pane
+// writes its values) and the line's slope (`slope`; empty for a vertical
+// line): "End handle at 8.6, 92. Slope 10.3." or "Start handle at 2, 4.
+// Vertical."
+QString HandlePlaceText(int handle, const QString &x, const QString &y, const QString &slope);
+
+// A figure to be heard: three significant digits, never in the exponent
+// form ("2.02e+003" is read out letter by letter): 2020, 8.12, 0.0312, and 0
+// for what is smaller than a ten-thousandth.
+QString SpokenFigure(double value);
+
 // What the screen reader says of a new screen: the title (the first line of
 // `screenText`, the screen's text), the sentence that follows it, and that
 // the graph has changed, with the graph's name (or the banner's words).

@@ -3,6 +3,7 @@
 
 #include "exercise/graphaxes.h"
 #include "graph/editboxplacement.h"
+#include "graph/focusmarks.h"
 #include "graph/graphaccessible.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
@@ -22,13 +23,6 @@ namespace {
 
 // Inches per metre, for the image's resolution in dots per metre.
 constexpr double kInchesPerMetre = 100.0 / 2.54;
-
-// The focus marks: a frame this wide (logical pixels) along the pane's edge,
-// and a square this far outside the chosen handle's hit square. Magenta is no
-// colour of the graph's own, and shows on its black.
-constexpr int kFocusFrameWidth = 2;
-constexpr int kHandleMarkGap = 3;
-constexpr QRgb kFocusMarkColor = 0xFF00FF;
 
 } // namespace
 
@@ -353,20 +347,7 @@ void CGraphView::paintEvent(QPaintEvent *)
 
 void CGraphView::PaintFocusMarks(QPainter &painter) const
 {
-    const int width = platform::ScaledPixels(kFocusFrameWidth, m_dPictureRatio);
-    QPen pen { QColor(kFocusMarkColor) };
-    pen.setWidth(width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // The frame, just inside the pane's edge.
-    const QRect pane(QPoint(0, 0), m_picture.size());
-    const int inset = width / 2;
-    painter.drawRect(pane.adjusted(inset, inset, -width + inset, -width + inset));
-    // The square around the chosen handle, outside its hit square.
-    const QPoint handle
-        = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle);
-    const int half = platform::ScaledPixels(HandleHitRadius + kHandleMarkGap, m_dPictureRatio);
-    painter.drawRect(QRect(handle.x() - half, handle.y() - half, 2 * half, 2 * half));
+    ::PaintFocusMarks(painter, m_picture.size(),
+        HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle),
+        m_dPictureRatio);
 }

@@ -8,6 +8,7 @@
 // freeze outside the plot area and the same redraw on the kept picture.
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
+#include "graph/focusmarks.h"
 #include "graph/graphaccessible.h"
 #include "graph/graphgeometry.h"
 #include "graph/graphview.h"
@@ -252,12 +253,7 @@ void CGraphView::keyPressEvent(QKeyEvent *event)
 void CGraphView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // Tab and Shift+Tab are the keyboard's; a click is the mouse's. Other
-    // reasons (the window coming back, F6) keep what was shown before.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        m_bFocusVisible = true;
-    else if (event->reason() == Qt::MouseFocusReason)
-        m_bFocusVisible = false;
+    m_bFocusVisible = FocusMarksVisibleAfter(event->reason(), m_bFocusVisible);
     if (FocusMarksShown())
         update();
 }

@@ -3,6 +3,8 @@
 
 #include "exercise/graphaxes.h"
 #include "exercise/measurementtext.h"
+#include "graph/chartitemaccessible.h"
+#include "graph/graphdescription.h"
 #include "graph/handledrag.h"
 #include "graph/owndataview.h"
 #include "platform/format.h"
@@ -25,9 +27,6 @@ namespace {
 constexpr int kSpeechDelayMs = 150;
 // The most decimals a tick value is written with.
 constexpr int kMostTickDecimals = 6;
-
-// The handles as the chart's children: in their order along the line.
-constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle, kEndHandle };
 
 // The decimals that write every tick of an axis from `min` in steps of
 // `step` exactly (at most kMostTickDecimals).
@@ -58,16 +57,6 @@ QString SpokenValue(double value, double min, double range, int divisions, const
     if (!unit.isEmpty())
         text += u' ' + unit;
     return text;
-}
-
-QString SpokenFigure(double value)
-{
-    // From 999.5 up, three significant figures would need an exponent.
-    if (std::abs(value) >= 999.5)
-        return platform::Format(QStringLiteral("%.0f"), value);
-    if (std::abs(value) < 0.0001)
-        return QStringLiteral("0");
-    return platform::Format(QStringLiteral("%.3g"), value);
 }
 
 QString UnitOf(const QString &label)
@@ -103,41 +92,13 @@ class COwnDataAccessible;
 
 COwnDataAccessible *PaneOf(COwnDataView *view);
 
-// An item inside the chart with no children of its own.
-class COwnChartItem : public QAccessibleInterface
-{
-public:
-    explicit COwnChartItem(COwnDataView *view)
-        : m_view(view)
-    {
-    }
-
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    void setText(QAccessible::Text, const QString &) override { }
-
-protected:
-    QPointer<COwnDataView> m_view;
-};
-
 // A handle of the student's line: a slider whose value is the vertical
 // value where the handle lies, within the vertical axis's range.
-class COwnHandleAccessible : public COwnChartItem, public QAccessibleValueInterface
+class COwnHandleAccessible : public CChartHandleAccessible<COwnDataView>,
+                             public QAccessibleValueInterface
 {
 public:
-    COwnHandleAccessible(COwnDataView *view, int handle)
-        : COwnChartItem(view)
-        , m_nHandle(handle)
-    {
-    }
+    using CChartHandleAccessible::CChartHandleAccessible;
 
     bool isValid() const override { return m_view && m_view->ShowsHandles(); }
     QString text(QAccessible::Text t) const override
@@ -147,20 +108,11 @@ public:
         return OwnHandleAnnouncement(
             m_view->Axes(), *m_view->StudentLine(), m_nHandle, m_view->FiguresText());
     }
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Slider; }
-    QAccessible::State state() const override
+    QRect rect() const override
     {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invisible = true;
-            return s;
-        }
-        s.focusable = true;
-        s.focused = m_view->hasFocus() && m_view->ChosenHandle() == m_nHandle && IsCurrent();
-        s.selectable = true;
-        s.selected = m_view->ChosenHandle() == m_nHandle;
-        return s;
+        if (!IsCurrent())
+            return QRect();
+        return HitSquare(m_view->HandleDevicePixel(m_nHandle), m_view->PictureRatio());
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -182,39 +134,6 @@ public:
     }
     QVariant minimumValue() const override { return m_view ? m_view->Axes().m_yMin : QVariant(); }
     QVariant minimumStepSize() const override { return QVariant(); }
-
-private:
-    bool IsCurrent() const;
-
-    int m_nHandle;
-};
-
-// The notice of a result: a notification named by the text last shown.
-class COwnNoticeAccessible : public COwnChartItem
-{
-public:
-    using COwnChartItem::COwnChartItem;
-
-    bool isValid() const override { return m_view; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? m_strText : QString();
-    }
-    QRect rect() const override
-    {
-        return m_view ? QRect(m_view->mapToGlobal(QPoint(0, 0)), m_view->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = m_strText.isEmpty();
-        return s;
-    }
-    void *interface_cast(QAccessible::InterfaceType) override { return nullptr; }
-
-    QString m_strText;
 };
 
 // The pane: a chart whose children are its child widgets, then the three
@@ -251,12 +170,9 @@ public:
             return -1;
         const int widgets = QAccessibleWidget::childCount();
         const int handles = HandleChildren();
-        for (int place = 0; place < handles; ++place) {
-            const int handle = kHandlesAlongTheLine[place];
-            const QAccessible::Id id = m_handleIds[handle][m_nHandleTurn[handle]];
-            if (id && iface == QAccessible::accessibleInterface(id))
-                return widgets + place;
-        }
+        const int place = m_handles.PlaceOf(iface, handles);
+        if (place >= 0)
+            return widgets + place;
         if (m_noticeId && iface == QAccessible::accessibleInterface(m_noticeId))
             return widgets + handles;
         return QAccessibleWidget::indexOfChild(iface);
@@ -288,8 +204,8 @@ public:
             if (!view->isActiveWindow())
                 return;
             QAccessibleInterface *notice = Notice();
-            static_cast<COwnNoticeAccessible *>(notice)->m_strText
-                = std::exchange(m_strPendingResult, QString());
+            static_cast<CChartNoticeAccessible *>(notice)->SetText(
+                std::exchange(m_strPendingResult, QString()));
             QAccessibleEvent event(notice, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&event);
         }
@@ -298,7 +214,7 @@ public:
         // The item spoken is never the one already focused: the handle's
         // twin takes its turn.
         const int handle = view->ChosenHandle();
-        m_nHandleTurn[handle] ^= 1;
+        m_handles.PassTurn(handle);
         QAccessibleInterface *item = Handle(handle);
         if (!item)
             return;
@@ -316,7 +232,7 @@ public:
             Timer()->start(kSpeechDelayMs);
     }
 
-    QString NoticeText() const { return static_cast<COwnNoticeAccessible *>(Notice())->m_strText; }
+    QString NoticeText() const { return static_cast<CChartNoticeAccessible *>(Notice())->Text(); }
 
 private:
     int HandleChildren() const { return View()->ShowsHandles() ? kHandleCount : 0; }
@@ -325,7 +241,7 @@ private:
     {
         if (handle < 0 || handle >= kHandleCount)
             return nullptr;
-        QAccessible::Id &id = m_handleIds[handle][m_nHandleTurn[handle]];
+        QAccessible::Id &id = m_handles.Current(handle);
         if (id)
             if (QAccessibleInterface *item = QAccessible::accessibleInterface(id))
                 return item;
@@ -339,7 +255,7 @@ private:
         if (m_noticeId)
             if (QAccessibleInterface *notice = QAccessible::accessibleInterface(m_noticeId))
                 return notice;
-        m_noticeId = QAccessible::registerAccessibleInterface(new COwnNoticeAccessible(View()));
+        m_noticeId = QAccessible::registerAccessibleInterface(new CChartNoticeAccessible(View()));
         Remember(m_noticeId);
         return QAccessible::accessibleInterface(m_noticeId);
     }
@@ -371,8 +287,7 @@ private:
         return m_timer;
     }
 
-    mutable QAccessible::Id m_handleIds[kHandleCount][2] = {};
-    int m_nHandleTurn[kHandleCount] = {};
+    mutable CHandleTwins m_handles;
     mutable QAccessible::Id m_noticeId = 0;
     QPointer<QTimer> m_timer;
     bool m_bHandlePending = false;
@@ -383,26 +298,6 @@ private:
 COwnDataAccessible *PaneOf(COwnDataView *view)
 {
     return dynamic_cast<COwnDataAccessible *>(QAccessible::queryAccessibleInterface(view));
-}
-
-bool COwnHandleAccessible::IsCurrent() const
-{
-    QAccessibleInterface *pane = parent();
-    return isValid() && pane && pane->indexOfChild(this) >= 0;
-}
-
-QRect COwnHandleAccessible::rect() const
-{
-    // An item that has handed its turn to its twin lies nowhere, so that the
-    // screen reader does not take the twin for the same object.
-    if (!IsCurrent())
-        return QRect();
-    const double ratio = m_view->PictureRatio();
-    const QPoint centre = m_view->HandleDevicePixel(m_nHandle);
-    const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
-    const QPoint corner(HandleHitRadius, HandleHitRadius);
-    return QRect(
-        m_view->mapToGlobal(logical) - corner, QSize(2, 2) * HandleHitRadius + QSize(1, 1));
 }
 
 QAccessibleInterface *OwnDataAccessibleFactory(const QString &className, QObject *object)
@@ -435,28 +330,18 @@ QString OwnHandleAnnouncement(
     if (handle < 0 || handle >= kHandleCount)
         return QString();
     const QPointF at = HandlePoint(line, handle);
-    QString which = QCoreApplication::translate("OwnDataAccessible", "Start handle");
-    if (handle == kEndHandle)
-        which = QCoreApplication::translate("OwnDataAccessible", "End handle");
-    else if (handle == kMiddleHandle)
-        which = QCoreApplication::translate("OwnDataAccessible", "Middle handle");
-    QStringList parts;
-    parts << QCoreApplication::translate("OwnDataAccessible", "%1 at %2, %3.")
-                 .arg(which,
-                     SpokenValue(
-                         at.x(), axes.m_xMin, axes.m_xRange, axes.m_xDivisions, axes.m_xLabel),
-                     SpokenValue(
-                         at.y(), axes.m_yMin, axes.m_yRange, axes.m_yDivisions, axes.m_yLabel));
     const double dx = line.x2() - line.x1();
-    if (dx == 0.0) {
-        parts << QCoreApplication::translate("OwnDataAccessible", "Vertical.");
-    } else {
-        QString slope = SpokenFigure((line.y2() - line.y1()) / dx);
+    QString slope;
+    if (dx != 0.0) {
+        slope = SpokenFigure((line.y2() - line.y1()) / dx);
         const QString unit = SlopeUnit(axes);
         if (!unit.isEmpty())
             slope += u' ' + unit;
-        parts << QCoreApplication::translate("OwnDataAccessible", "Slope %1.").arg(slope);
     }
+    QStringList parts;
+    parts << HandlePlaceText(handle,
+        SpokenValue(at.x(), axes.m_xMin, axes.m_xRange, axes.m_xDivisions, axes.m_xLabel),
+        SpokenValue(at.y(), axes.m_yMin, axes.m_yRange, axes.m_yDivisions, axes.m_yLabel), slope);
     if (!figures.isEmpty())
         parts << figures;
     return parts.join(u' ');

@@ -18,57 +18,15 @@ pyatspi.
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 import unittest
-import warnings
 
-import pyatspi
-from gi.repository import GLib
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pyatspi  # noqa: E402
+from atspisession import ProgramTestCase, find, find_all, wait_for  # noqa: E402
 
 PROGRAM = None
-TIMEOUT = 20.0
-# pyatspi's own calls of older Atspi functions.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
-
-
-# How many times the program is started when it ends at once.
-STARTS = 3
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe() until it returns something true; fails after timeout."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            value = probe()
-            if value:
-                return value
-        except Exception as error:  # the tree may be changing under us
-            last_error = error
-        pump_events(0.05)
-    raise AssertionError("timed out waiting for %s (last error: %s)" % (what, last_error))
-
-
-def pump_events(seconds):
-    """Lets GLib deliver AT-SPI events for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
-def find(root, predicate):
-    return pyatspi.findDescendant(root, predicate, True)
-
-
-def find_all(root, predicate):
-    return pyatspi.findAllDescendants(root, predicate)
 
 
 def do_action(node):
@@ -101,59 +59,20 @@ def student_line(description):
     return tuple(float(match.group(i)) for i in range(1, 5))
 
 
-class ScreenReaderView(unittest.TestCase):
+class ScreenReaderView(ProgramTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp(prefix="plotwise-atspi-")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_DATA_HOME=cls.home, XDG_CONFIG_HOME=cls.home)
+        env = cls.make_home("plotwise-atspi-")
         cls.events = []
         pyatspi.Registry.registerEventListener(
             cls.events.append, "object:property-change:accessible-description")
-        # On a loaded machine the program has now and then found no X server
-        # at the display xvfb-run gave it, although the server was there
-        # moments later: a program that ends at once is started again, a
-        # few times, before the test gives up.
-        for attempt in range(STARTS):
-            cls.program = subprocess.Popen([PROGRAM], env=env)
-            try:
-                cls.app = wait_for("the program on the accessibility bus",
-                                   lambda: cls.find_app() or cls.program.poll() is not None)
-            except Exception:
-                cls.stop_program()
-                raise
-            if cls.program.poll() is None:
-                break
-            print("atspi_graph: the program ended at start (status %d), attempt %d of %d"
-                  % (cls.program.returncode, attempt + 1, STARTS), file=sys.stderr)
-            time.sleep(1)
-        if cls.program.poll() is not None:
-            cls.stop_program()
-            raise AssertionError("the program did not start")
-        cls.app = wait_for("the program on the accessibility bus", cls.find_app)
+        cls.start_program("atspi_graph", [PROGRAM], env)
 
     @classmethod
     def tearDownClass(cls):
         pyatspi.Registry.deregisterEventListener(
             cls.events.append, "object:property-change:accessible-description")
         cls.stop_program()
-
-    @classmethod
-    def stop_program(cls):
-        cls.program.terminate()
-        try:
-            cls.program.wait(10)
-        except subprocess.TimeoutExpired:
-            cls.program.kill()
-            cls.program.wait()
-        shutil.rmtree(cls.home, ignore_errors=True)
-
-    @classmethod
-    def find_app(cls):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == cls.program.pid:
-                return app
-        return None
 
     def graph_pane(self):
         return wait_for("the graph pane",

@@ -17,21 +17,15 @@ pyatspi.
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 import unittest
-import warnings
 
-import pyatspi
-from gi.repository import GLib
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pyatspi  # noqa: E402
+from atspisession import ProgramTestCase, find, find_all, wait_for  # noqa: E402
 
 PROGRAM = None
-TIMEOUT = 20.0
-STARTS = 3
-warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 ROWS = [("1", "2.1"), ("2", "3.9"), ("3", "6.2"), ("4", "8.1"), ("5", "9.8")]
 HEADINGS = ("Current (mA)", "Voltage (V)")
@@ -42,65 +36,18 @@ HANDLE = re.compile(r"(Start|Middle|End) handle at (-?[0-9.]+) mA, (-?[0-9.]+) V
                     r"Slope (-?[0-9.]+) V/mA\. [0-9]+ points? above, [0-9]+ below")
 
 
-def pump_events(seconds):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while time.monotonic() < deadline:
-        try:
-            value = probe()
-            if value:
-                return value
-        except Exception as error:  # the tree may be changing under us
-            last_error = error
-        pump_events(0.05)
-    raise AssertionError("timed out waiting for %s (last error: %s)" % (what, last_error))
-
-
-def find(root, predicate):
-    return pyatspi.findDescendant(root, predicate, True)
-
-
-def find_all(root, predicate):
-    return pyatspi.findAllDescendants(root, predicate)
-
-
-class WorkspaceByScreenReader(unittest.TestCase):
+class WorkspaceByScreenReader(ProgramTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp(prefix="plotwise-atspi-workspace-")
+        env = cls.make_home("plotwise-atspi-workspace-")
         cls.data_file = os.path.join(cls.home, "lab.csv")
         with open(cls.data_file, "w", encoding="utf-8") as data:
             data.write(",".join(HEADINGS) + "\n")
             for row in ROWS:
                 data.write(",".join(row) + "\n")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_DATA_HOME=cls.home, XDG_CONFIG_HOME=cls.home)
         cls.shown = []
         pyatspi.Registry.registerEventListener(cls.shown.append, "object:state-changed:showing")
-        for attempt in range(STARTS):
-            cls.program = subprocess.Popen([PROGRAM, cls.data_file], env=env)
-            try:
-                cls.app = wait_for("the program on the accessibility bus",
-                                   lambda: cls.find_app() or cls.program.poll() is not None)
-            except Exception:
-                cls.stop_program()
-                raise
-            if cls.program.poll() is None:
-                break
-            print("atspi_workspace: the program ended at start (status %d), attempt %d of %d"
-                  % (cls.program.returncode, attempt + 1, STARTS), file=sys.stderr)
-            time.sleep(1)
-        if cls.program.poll() is not None:
-            cls.stop_program()
-            raise AssertionError("the program did not start")
+        cls.start_program("atspi_workspace", [PROGRAM, cls.data_file], env)
         # No window manager: the window takes the keyboard from the X server
         # (what is read out waits for an active window).
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
@@ -112,23 +59,6 @@ class WorkspaceByScreenReader(unittest.TestCase):
     def tearDownClass(cls):
         pyatspi.Registry.deregisterEventListener(cls.shown.append, "object:state-changed:showing")
         cls.stop_program()
-
-    @classmethod
-    def stop_program(cls):
-        cls.program.terminate()
-        try:
-            cls.program.wait(10)
-        except subprocess.TimeoutExpired:
-            cls.program.kill()
-            cls.program.wait()
-        shutil.rmtree(cls.home, ignore_errors=True)
-
-    @classmethod
-    def find_app(cls):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == cls.program.pid:
-                return app
-        return None
 
     def table(self):
         return wait_for("the table of measurements", lambda: find(

@@ -15,7 +15,7 @@ AT-SPI), as is the fit after "Show best fit"; back in the graph, Enter reads
 out how the line compares with it.
 
 What Orca says is read from its debug output after a mark set before each
-key, with a deadline, by the helpers of orca_lesson.py. Orca and the program
+key, with a deadline, by the helpers of orcasession.py. Orca and the program
 run in process groups of their own, stopped by their ids at the end; their
 homes, settings and the file live in a temporary folder, removed
 afterwards. Without Orca the test says so and is skipped (exit status 77).
@@ -26,16 +26,12 @@ pyatspi.
 
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 import unittest
 import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_lesson import SKIPPED, START_TIMEOUT, SpeechLog, stop_group, xdotool  # noqa: E402
+from orcasession import ByEarTestCase, program_argument  # noqa: E402
 
 PROGRAM = None
 ROWS = [("1", "2.1"), ("2", "3.9"), ("3", "6.2"), ("4", "8.1"), ("5", "9.8")]
@@ -53,91 +49,17 @@ def spoken(text):
     return " ".join(text.split())
 
 
-class WorkspaceByEar(unittest.TestCase):
-    orca = None
-    program = None
-
+class WorkspaceByEar(ByEarTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp(prefix="plotwise-orca-workspace-")
-        home = os.path.join(cls.folder, "home")
-        config = os.path.join(cls.folder, "config")
-        runtime = os.path.join(cls.folder, "runtime")
-        data = os.path.join(cls.folder, "data")
-        for path in (home, config, runtime, data):
-            os.makedirs(path)
-        os.chmod(runtime, 0o700)
+        env = cls.make_folder("plotwise-orca-workspace-")
         cls.data_file = os.path.join(cls.folder, "lab.csv")
         with open(cls.data_file, "w", encoding="utf-8") as table:
             table.write("Current (mA),Voltage (V)\n")
             for row in ROWS:
                 table.write(",".join(row) + "\n")
-        # No speech synthesis (see orca_lesson.py): the debug output holds
-        # every utterance.
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
-                   XDG_DATA_HOME=data, XDG_CACHE_HOME=os.path.join(cls.folder, "cache"),
-                   SPEECHD_CMD="/bin/false")
-        cls.log = SpeechLog()
-        try:
-            cls.start_orca(env)
-            program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                               QT_QPA_PLATFORM="xcb")
-            mark = cls.log.mark()
-            cls.program = subprocess.Popen([PROGRAM, cls.data_file], env=program_env,
-                                           start_new_session=True)
-            window = xdotool("search", "--sync", "--onlyvisible", "--pid",
-                             str(cls.program.pid), "--name", "Plotwise").split()[0]
-            xdotool("windowfocus", "--sync", window)
-            cls.log.wait("the window", lambda text: text.endswith("Plotwise frame."), mark,
-                         START_TIMEOUT)
-        except Exception:
-            cls.stop()
-            raise
-
-    @classmethod
-    def start_orca(cls, env):
-        """Starts Orca and waits until it says it is on; started again while
-        another one of the user's (another test's) makes it leave at once."""
-        deadline = time.monotonic() + START_TIMEOUT
-        while True:
-            mark = cls.log.mark()
-            cls.orca = subprocess.Popen(
-                ["orca", "--debug-file", "/dev/stdout"], env=env, start_new_session=True,
-                stdin=subprocess.DEVNULL, stdout=cls.log.terminal, stderr=subprocess.DEVNULL)
-            while time.monotonic() < deadline and cls.orca.poll() is None:
-                cls.log.poll()
-                if "Screen reader on." in cls.log.utterances[mark:]:
-                    return
-                time.sleep(0.05)
-            if time.monotonic() >= deadline:
-                raise AssertionError("Orca did not start: it said %r" % cls.log.utterances)
-            stop_group(cls.orca)
-            time.sleep(1)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.stop()
-
-    @classmethod
-    def stop(cls):
-        stop_group(cls.program)
-        stop_group(cls.orca)
-        cls.log.close()
-        shutil.rmtree(cls.folder, ignore_errors=True)
-
-    def key(self, key, echo=None):
-        """Presses a key; the mark after which its effect is spoken (after
-        its echo, when Orca echoes it)."""
-        mark = self.log.mark()
-        xdotool("key", "--clearmodifiers", key)
-        if echo is None:
-            return mark
-        index, _ = self.log.wait("the echo %r of %s" % (echo, key),
-                                 lambda text: text == echo, mark)
-        return index + 1
-
-    def hear(self, what, predicate, after):
-        return self.log.wait(what, predicate, after)[1]
+        cls.start_session(env, [PROGRAM, cls.data_file], "Plotwise",
+                          lambda text: text.endswith("Plotwise frame."))
 
     def handle(self, key, echo=None):
         mark = self.key(key, echo)
@@ -224,11 +146,5 @@ class WorkspaceByEar(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit("usage: orca_workspace.py PROGRAM")
-    PROGRAM = sys.argv.pop(1)
-    if shutil.which("orca") is None:
-        print("orca_workspace: skipped: the screen reader Orca is not installed "
-              "(Debian package orca; scripts/test.sh installs it)")
-        sys.exit(SKIPPED)
+    PROGRAM = program_argument("orca_workspace")
     unittest.main(verbosity=2)

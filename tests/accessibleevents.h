@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QString>
+#include <QTest>
+#include <QtGlobal>
+
+// The events Qt sent to assistive technology while a test's recorder (an
+// update handler that calls RecordEvent) was on.
+struct RecordedEvent
+{
+    QObject *object;
+    QAccessible::Event type;
+    // The interface the event is about (a child's for an event with a
+    // child), as it was when sent.
+    QAccessible::Role role;
+    QString name;
+};
+
+inline QList<RecordedEvent> &Recorded()
+{
+    static QList<RecordedEvent> events;
+    return events;
+}
+
+inline void RecordEvent(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    Recorded().append({ event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
+        iface ? iface->text(QAccessible::Name) : QString() });
+}
+
+// Installs RecordEvent as Qt's update handler. Qt hands events on only while
+// assistive technology listens: never under the offscreen platform, always
+// in the private accessibility sessions of atspi_graphaccessible and
+// atspi_owndataaccessible (tests/CMakeLists.txt), which require it by
+// PLOTWISE_REQUIRE_ACCESSIBILITY; there it waits until Qt believes a screen
+// reader listens, and says whether one did.
+inline bool StartRecordingEvents()
+{
+    QAccessible::installUpdateHandler(RecordEvent);
+    if (!qEnvironmentVariableIsSet("PLOTWISE_REQUIRE_ACCESSIBILITY"))
+        return true;
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
