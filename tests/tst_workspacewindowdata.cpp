@@ -1,120 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "app/printcommands.h"
-#include "app/workspacepane.h"
-#include "graph/graphexport.h"
-#include "graph/owndatapage.h"
-#include "graph/owndataview.h"
-#include "platform/printers.h"
-#include "session/workspacesession.h"
-#include "shellharness.h"
+// The workspace of the student's own data in the main window: into it and
+// back to the same screen, typing into cells, opening, saving, dropping and
+// naming files, unsaved changes asked about, the command line, and the
+// workspace after a restart and after each closing answer.
+#include "workspacewindowfixture.h"
 
-#include <QAction>
-#include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QSpinBox>
-#include <QStackedWidget>
-#include <QTableView>
-#include <QUrl>
-
-#include <memory>
-
-using namespace Qt::StringLiterals;
-using namespace shelltest;
-
-// The own-data workspace in the running program's window, by keys offscreen:
-// entering it and going back to the lessons, the file commands, the question
-// about changes not saved wherever the workspace is left, the command line,
-// a file dropped on the window, the workspace brought back after a restart,
-// and the menu's enabled states in the lessons and in the workspace.
-class TestWorkspaceWindow : public QObject
+class TestWorkspaceWindowData : public WorkspaceWindowFixture
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_settings;
-    QTemporaryDir m_files;
-
-    QString WriteCsv(const QString &name,
-        const QByteArray &bytes = "Current (mA),Voltage (V)\n"
-                                  "1,2.1\n2,3.9\n3,6.2\n")
-    {
-        const QString path = m_files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write %s", qPrintable(path));
-        file.write(bytes);
-        return path;
-    }
-    static CWorkspacePane &Pane(RunningApp &run) { return *run.Frame().GetWorkspacePane(); }
-    static CWorkspaceSession &Workspace(RunningApp &run)
-    {
-        return *run.Frame().GetWorkspaceSession();
-    }
-    static bool Enabled(RunningApp &run, Command command)
-    {
-        run.Frame().UpdateActions();
-        QAction *action = run.Frame().GetAction(command);
-        return action && action->isEnabled();
-    }
-    static void Key(RunningApp &run, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &run.Frame(), key, modifiers);
-    }
-    static bool WaitForFile(RunningApp &run, const QString &path)
-    {
-        return QTest::qWaitFor(
-            [&run, path] {
-                return !Workspace(run).IsOpening() && Workspace(run).FilePath() == path;
-            },
-            10000);
-    }
-    // Types a row into the table by keys: a change not saved.
-    static void TypeRow(RunningApp &run)
-    {
-        QTableView *table = Pane(run).Table();
-        table->setFocus();
-        QVERIFY(QTest::qWaitFor([table] { return table->hasFocus(); }));
-        table->setCurrentIndex(table->model()->index(0, 0));
-        QTest::keyClicks(table, u"4"_s);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), u"8.1"_s);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QVERIFY(Workspace(run).HasUnsavedChanges());
-    }
-    static ModalAnswers::Answer Click(const QString &button, QString *message)
-    {
-        return [button, message](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-                *message = box->text();
-            auto *pressed = dialog.findChild<QPushButton *>(button);
-            QVERIFY2(pressed, qPrintable(button));
-            QTest::mouseClick(pressed, Qt::LeftButton);
-        };
-    }
-    static QString Question() { return u"The table has changes that are not saved. Save them?"_s; }
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-        QVERIFY(m_files.isValid());
-        IsolateSettings(m_settings.path());
-    }
-    void init()
-    {
-        QSettings().clear();
-        platform::SetDefaultPrinterQuery([] { return true; });
-    }
+    void initTestCase() { StartTests(); }
+    void init() { StartTest(); }
 
     void ownDataAndBackToTheSameScreen()
     {
@@ -244,6 +141,7 @@ private slots:
         QTest::newRow("closing, cancel") << u"close"_s << u"cancelButton"_s << false;
         QTest::newRow("closing, don't save") << u"close"_s << u"discardButton"_s << true;
     }
+
     void unsavedChangesAsked()
     {
         QFETCH(QString, how);
@@ -319,6 +217,7 @@ private slots:
         QTest::newRow("tsv") << u"dropped.tsv"_s << true;
         QTest::newRow("picture") << u"dropped.png"_s << false;
     }
+
     void droppedOnTheWindow()
     {
         QFETCH(QString, name);
@@ -397,6 +296,7 @@ private slots:
             << true << u"discardButton"_s << true;
         QTest::newRow("file with edits, save on leaving") << true << u"saveButton"_s << true;
     }
+
     void closingAnswerAndTheNextStart()
     {
         QFETCH(bool, withFile);
@@ -447,199 +347,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().contains("8.1"), answer == u"saveButton"_s);
     }
-
-    void aTableWithoutAPointPrintsNothing()
-    {
-        RunningApp run;
-        QVERIFY(run.Started());
-        QVERIFY(run.AwaitPrinterTest());
-        run.Frame().OnCommand(Command::GoOwnData);
-        CMeasurementSheet &sheet = Workspace(run).Sheet();
-        sheet.SetCell(0, 0, u"abc"_s);
-        sheet.SetCell(0, 1, u"1"_s);
-        Workspace(run).NoteSheetEdited();
-        QCOMPARE(sheet.RowCount(), 1);
-        for (const Command command :
-            { Command::FilePrint, Command::FilePrintPreview, Command::FileExportGraph })
-            QVERIFY(!Enabled(run, command));
-        sheet.SetCell(0, 0, u"2"_s);
-        Workspace(run).NoteSheetEdited();
-        for (const Command command :
-            { Command::FilePrint, Command::FilePrintPreview, Command::FileExportGraph })
-            QVERIFY(Enabled(run, command));
-        Workspace(run).NewSheet();
-    }
-
-    void printPreviewShowsTheOwnDataPage()
-    {
-        RunningApp run;
-        QVERIFY(run.Started());
-        QVERIFY(run.AwaitPrinterTest());
-        Key(run, Qt::Key_D, Qt::ControlModifier);
-        TypeRow(run);
-        QPrinter &printer = platform::AppPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString path = m_files.filePath(u"preview.pdf"_s);
-        printer.setOutputFileName(path);
-        int pages = -1;
-        auto answer = AnswerNextModal([&pages](QWidget *modal) {
-            auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
-            QVERIFY(preview);
-            auto *widget = preview->findChild<QPrintPreviewWidget *>();
-            QVERIFY(widget);
-            pages = widget->pageCount();
-            preview->reject();
-        });
-        run.Frame().OnCommand(Command::FilePrintPreview);
-        QCOMPARE(pages, 1);
-        // Previewing prints nothing and leaves the workspace as it was.
-        QVERIFY(!QFile::exists(path));
-        QVERIFY(run.Frame().InWorkspace());
-        QCOMPARE(Workspace(run).Sheet().Text(0, 1), u"8.1"_s);
-        QString message;
-        auto answered = AnswerNextModal(Click(u"discardButton"_s, &message));
-        Pane(run).BackToLessons();
-    }
-
-    void exportThroughTheCommand_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("written"); // the file written, or empty
-        QTest::newRow("svg") << u"graph.svg"_s << u"graph.svg"_s;
-        QTest::newRow("pdf") << u"graph.pdf"_s << u"graph.pdf"_s;
-        QTest::newRow("png") << u"graph.png"_s << u"graph.png"_s;
-        QTest::newRow("no suffix takes the filter's") << u"graph"_s << u"graph.png"_s;
-        QTest::newRow("a file where the folder should be") << u"plain.txt/graph.svg"_s << QString();
-    }
-    void exportThroughTheCommand()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, written);
-        QFile plain(m_files.filePath(u"plain.txt"_s));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
-        RunningApp run;
-        QVERIFY(run.Started());
-        Key(run, Qt::Key_D, Qt::ControlModifier);
-        TypeRow(run);
-        const QString path = m_files.filePath(name);
-        const QString target = written.isEmpty() ? QString() : m_files.filePath(written);
-        if (!target.isEmpty())
-            QFile::remove(target);
-        ModalAnswers answers;
-        answers.Then([path](QFileDialog &dialog) {
-            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-            // The name typed into the dialog's box, and Enter.
-            auto *edit = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
-            QVERIFY(edit);
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-        if (written.endsWith(u".png"_s)) {
-            // The size dialog starts at the pane's size, with room for the
-            // results under the graph.
-            answers.Then([&run](QDialog &dialog) {
-                auto *width = dialog.findChild<QSpinBox *>(u"width"_s);
-                auto *height = dialog.findChild<QSpinBox *>(u"height"_s);
-                QVERIFY(width && height);
-                const COwnDataView &view = *run.Frame().GetOwnDataView();
-                const OwnDataPage page = OwnDataPageOf(view, Workspace(run));
-                const int dpi = view.logicalDpiY();
-                QCOMPARE(width->value(), view.width());
-                QCOMPARE(height->value(),
-                    view.height() + OwnDataPictureTextHeight(page, view.width(), dpi));
-                QCOMPARE(height->minimum(), OwnDataPictureMinimumHeight(page, view.width(), dpi));
-                width->setValue(500);
-                height->setValue(460);
-                dialog.accept();
-            });
-        }
-        QString message;
-        if (written.isEmpty()) {
-            answers.Then([&message](QMessageBox &box) {
-                message = box.text();
-                box.accept();
-            });
-        }
-        run.Frame().OnCommand(Command::FileExportGraph);
-        if (written.isEmpty()) {
-            QCOMPARE(message, ExportRefusal(path));
-            QVERIFY(message.contains(u"is not a folder"_s));
-        } else {
-            QFile file(target);
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(target));
-            const QByteArray bytes = file.readAll();
-            QVERIFY(!bytes.isEmpty());
-            // The results under the graph: without a fit, the data's name
-            // and its point.
-            const QString first
-                = OwnDataPageText(Workspace(run), u"My own data"_s).section(u'\n', 0, 0);
-            QVERIFY2(first.startsWith(u"My own data: 1 point"_s), qPrintable(first));
-            if (target.endsWith(u".svg"_s))
-                QVERIFY(bytes.contains(first.toUtf8()));
-            if (target.endsWith(u".pdf"_s))
-                QVERIFY(bytes.startsWith("%PDF"));
-            if (target.endsWith(u".png"_s))
-                QCOMPARE(QImage(target).size(), QSize(500, 460));
-        }
-        QString discard;
-        auto answered = AnswerNextModal(Click(u"discardButton"_s, &discard));
-        Pane(run).BackToLessons();
-    }
-
-    void enabledStates_data()
-    {
-        QTest::addColumn<Command>("command");
-        QTest::addColumn<bool>("printer");
-        QTest::addColumn<bool>("lessons");
-        QTest::addColumn<bool>("emptyWorkspace");
-        QTest::addColumn<bool>("withTable");
-        QTest::newRow("my own data") << Command::GoOwnData << true << true << false << false;
-        QTest::newRow("open data") << Command::FileOpenData << true << true << true << true;
-        QTest::newRow("save data") << Command::FileSaveData << true << false << false << true;
-        QTest::newRow("save data as") << Command::FileSaveDataAs << true << false << false << true;
-        QTest::newRow("lesson 2") << Command::LessonBestFit << true << true << true << true;
-        QTest::newRow("forward") << Command::GoForward << true << true << true << true;
-        // The workspace prints and exports its graph once it has a point.
-        QTest::newRow("print") << Command::FilePrint << true << true << false << true;
-        QTest::newRow("print preview")
-            << Command::FilePrintPreview << true << true << false << true;
-        QTest::newRow("export") << Command::FileExportGraph << true << true << false << true;
-        // Without a printer nothing prints, but the export needs none.
-        QTest::newRow("print, no printer")
-            << Command::FilePrint << false << false << false << false;
-        QTest::newRow("print preview, no printer")
-            << Command::FilePrintPreview << false << false << false << false;
-        QTest::newRow("export, no printer")
-            << Command::FileExportGraph << false << true << false << true;
-        QTest::newRow("help") << Command::HelpFinder << true << true << true << true;
-    }
-    void enabledStates()
-    {
-        QFETCH(Command, command);
-        QFETCH(bool, printer);
-        QFETCH(bool, lessons);
-        QFETCH(bool, emptyWorkspace);
-        QFETCH(bool, withTable);
-        platform::SetDefaultPrinterQuery([printer] { return printer; });
-        RunningApp run;
-        QVERIFY(run.Started());
-        QVERIFY(run.AwaitPrinterTest());
-        run.Doc().EnterScreen(3); // a graph screen, which prints
-        run.ShowScreen(3);
-        QCOMPARE(Enabled(run, command), lessons);
-        run.Frame().OnCommand(Command::GoOwnData);
-        QVERIFY(run.Frame().InWorkspace());
-        QCOMPARE(Enabled(run, command), emptyWorkspace);
-        TypeRow(run);
-        QCOMPARE(Enabled(run, command), withTable);
-        // Back in the lessons, as before.
-        QString message;
-        auto answered = AnswerNextModal(Click(u"discardButton"_s, &message));
-        Pane(run).BackToLessons();
-        QCOMPARE(Enabled(run, command), lessons);
-    }
 };
 
-QTEST_MAIN(TestWorkspaceWindow)
-#include "tst_workspacewindow.moc"
+QTEST_MAIN(TestWorkspaceWindowData)
+#include "tst_workspacewindowdata.moc"

@@ -1,55 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The main window as the program starts it: title, menu texts, accelerators,
-// toolbar with its images and tooltips, status bar, the fixed splitter, the
-// View commands, the kept settings, the about box and the help window.
-#include "app/aboutdlg.h"
-#include "app/commands.h"
-#include "app/fixedsplitterwnd.h"
-#include "app/fixedtoolbar.h"
-#include "app/helpwindow.h"
-#include "platform/printers.h"
-#include "shellharness.h"
-#include "version.h"
+// The main window's commands: the axis boxes asking the frame's actions, menu
+// keys and window keys doing what the menu says, mnemonics with one owner
+// each, the help document and the about box, the first start on the screen,
+// the kept placement and bars, command line failures, and the print commands
+// waiting for the printer test.
+#include "mainframefixture.h"
 
-#include <QLabel>
-#include <QMap>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <QSemaphore>
-#include <QSignalSpy>
-#include <QSplitterHandle>
-#include <QStatusBar>
-#include <QTextBrowser>
-#include <QToolButton>
-#include <QToolTip>
-
-using namespace shelltest;
-using namespace Qt::StringLiterals;
-
-class TestMainFrame : public QObject
+class TestMainFrameCommands : public MainFrameFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void init();
-    void titleIsTheProgramsName();
-    void menuHasEveryItemInOrder();
-    void promptsGoToStatusBarAndTooltips_data();
-    void promptsGoToStatusBarAndTooltips();
-    void toolbarHasTenButtonsInOrder();
-    void toolbarTooltipsNameTheirKeys_data();
-    void toolbarTooltipsNameTheirKeys();
-    void toolbarImagesAreDrawn();
-    void statusBarShowsPromptThenIdleText();
-    void viewCommandsToggleBarsWithChecks();
-    void splitterBarCannotBeDragged();
-    void controlPaneKeepsFormWidth_data();
-    void controlPaneKeepsFormWidth();
-    void minimisingChangesNoColumn();
     void axisBoxesAskTheFramesActions_data();
     void axisBoxesAskTheFramesActions();
     void menuKeysDoWhatTheMenuSays_data();
@@ -68,305 +31,19 @@ private slots:
     void commandLineFailures();
     void printCommandsWaitForThePrinterTest_data();
     void printCommandsWaitForThePrinterTest();
-
-private:
-    QTemporaryDir m_settings;
 };
 
-void TestMainFrame::initTestCase()
+void TestMainFrameCommands::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    StartTests();
 }
 
-void TestMainFrame::init()
+void TestMainFrameCommands::init()
 {
-    QSettings().clear();
-    platform::SetDefaultPrinterQuery([] { return true; });
+    StartTest();
 }
 
-void TestMainFrame::titleIsTheProgramsName()
-{
-    RunningApp run;
-    QVERIFY(run.Started());
-    QCOMPARE(run.Frame().windowTitle(), QStringLiteral("Plotwise"));
-    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Halverton"));
-    QVERIFY(!run.Frame().windowIcon().isNull());
-}
-
-void TestMainFrame::menuHasEveryItemInOrder()
-{
-    RunningApp run;
-    QVERIFY(run.Started());
-    // Titles, then items (separators as "-") with their exact texts.
-    const QStringList expected = {
-        u"&File"_s,
-        u"&Open data...\tCtrl+O"_s,
-        u"&Save data"_s,
-        u"Save data &as...\tCtrl+Shift+S"_s,
-        u"-"_s,
-        u"&Print...\tCtrl+P"_s,
-        u"Print pre&view"_s,
-        u"Print set&up..."_s,
-        u"-"_s,
-        u"&Export graph..."_s,
-        u"Progress &report..."_s,
-        u"-"_s,
-        u"E&xit"_s,
-        u"&View"_s,
-        u"&Toolbar\tCtrl+T"_s,
-        u"&Status bar\tCtrl+S"_s,
-        u"&Lessons"_s,
-        u"&1 Scaling\tCtrl+1"_s,
-        u"&2 Best Fit Line\tCtrl+2"_s,
-        u"&3 Errors\tCtrl+3"_s,
-        u"&4 Least Squares Fit\tCtrl+4"_s,
-        u"&5 How Good Is the Line?\tCtrl+5"_s,
-        u"&Go"_s,
-        u"&Back\tAlt+Left"_s,
-        u"&Forward\tAlt+Right"_s,
-        u"-"_s,
-        u"&Continue where I left off"_s,
-        u"&Start over..."_s,
-        u"-"_s,
-        u"&My own data\tCtrl+D"_s,
-        u"&Help"_s,
-        u"Help &topics\tF1"_s,
-        u"-"_s,
-        u"&About Plotwise"_s,
-    };
-    QStringList actual;
-    for (QAction *top : run.Frame().menuBar()->actions()) {
-        actual << top->text();
-        for (QAction *item : top->menu()->actions())
-            actual << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    }
-    QCOMPARE(actual, expected);
-}
-
-void TestMainFrame::promptsGoToStatusBarAndTooltips_data()
-{
-    QTest::addColumn<Command>("command");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("lesson 1") << Command::LessonScaling
-                              << u"Starts Lesson 1, a lesson on scaling."_s
-                              << u"Lesson 1: Scaling"_s;
-    QTest::newRow("lesson 4") << Command::LessonLeastSquares
-                              << u"Starts Lesson 4, a lesson on least-squares line fitting."_s
-                              << u"Lesson 4: Least Squares Fit"_s;
-    QTest::newRow("lesson 5") << Command::LessonLineQuality
-                              << u"Starts Lesson 5, a lesson on residuals, the slope's uncertainty "
-                                 "and straightening curves."_s
-                              << u"Lesson 5: How Good Is the Line?"_s;
-    QTest::newRow("back") << Command::GoBack << u"Goes back to the previous screen."_s << u"Back"_s;
-    QTest::newRow("preview") << Command::FilePrintPreview << u"Display full pages."_s
-                             << u"Print preview"_s;
-    QTest::newRow("about")
-        << Command::AppAbout
-        << QString::fromUtf16(u"Display the program\u2019s version number and copyright notice.")
-        << u"About Plotwise"_s;
-    QTest::newRow("exit") << Command::AppExit
-                          << QString::fromUtf16(
-                                 u"Close the program\u2019s window and quit the program.")
-                          << u"Exit"_s;
-    QTest::newRow("status bar") << Command::ViewStatusBar << u"Show the status bar."_s
-                                << u"Show status bar"_s;
-}
-
-void TestMainFrame::promptsGoToStatusBarAndTooltips()
-{
-    QFETCH(Command, command);
-    QFETCH(QString, status);
-    QFETCH(QString, tip);
-    RunningApp run;
-    QVERIFY(run.Started());
-    QAction *action = run.Frame().GetAction(command);
-    QVERIFY(action);
-    QCOMPARE(action->statusTip(), status);
-    QCOMPARE(ToolTipPrompt(command), tip);
-}
-
-void TestMainFrame::toolbarHasTenButtonsInOrder()
-{
-    RunningApp run;
-    QVERIFY(run.Started());
-    // The toolbar's actions are the window's own, in the toolbar's order
-    // (nothing where a separator stands).
-    QList<QAction *> actions;
-    for (QAction *action : run.Frame().ToolBar()->actions())
-        actions << (action->isSeparator() ? nullptr : action);
-    const auto action = [&run](Command command) { return run.Frame().GetAction(command); };
-    const QList<QAction *> expected = { action(Command::FilePrint),
-        action(Command::FilePrintPreview), nullptr, action(Command::LessonScaling),
-        action(Command::LessonBestFit), action(Command::LessonErrors),
-        action(Command::LessonLeastSquares), action(Command::LessonLineQuality), nullptr,
-        action(Command::GoBack), action(Command::GoForward), nullptr, action(Command::HelpFinder) };
-    QCOMPARE(expected.count(nullptr), 3); // every command of the toolbar has its action
-    QCOMPARE(actions, expected);
-}
-
-void TestMainFrame::toolbarTooltipsNameTheirKeys_data()
-{
-    QTest::addColumn<Command>("command");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("print") << Command::FilePrint << u"Print (Ctrl+P)"_s;
-    QTest::newRow("preview has no key") << Command::FilePrintPreview << u"Print preview"_s;
-    QTest::newRow("lesson 2") << Command::LessonBestFit << u"Lesson 2: Best Fit Line (Ctrl+2)"_s;
-    QTest::newRow("lesson 5") << Command::LessonLineQuality
-                              << u"Lesson 5: How Good Is the Line? (Ctrl+5)"_s;
-    QTest::newRow("back") << Command::GoBack << u"Back (Num -)"_s;
-    QTest::newRow("forward") << Command::GoForward << u"Forward (Num +)"_s;
-    QTest::newRow("help topics has no key") << Command::HelpFinder << u"Help topics"_s;
-}
-
-void TestMainFrame::toolbarTooltipsNameTheirKeys()
-{
-    QFETCH(Command, command);
-    QFETCH(QString, tip);
-    RunningApp run;
-    QVERIFY(run.Started());
-    QCOMPARE(CFixedToolBar::ToolTipText(command), tip);
-    // The tooltip the button really shows when the mouse rests on it.
-    CFixedToolBar *bar = run.Frame().ToolBar();
-    QWidget *button = bar->widgetForAction(run.Frame().GetAction(command));
-    QVERIFY(button);
-    const QPoint local = button->rect().center();
-    QHelpEvent help(QEvent::ToolTip, local, button->mapToGlobal(local));
-    QApplication::sendEvent(button, &help);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), tip);
-    QToolTip::hideText();
-}
-
-void TestMainFrame::toolbarImagesAreDrawn()
-{
-    // Ten distinct, non-empty images of 16 x 16.
-    QList<QImage> images;
-    for (int i = 0; i < 10; ++i) {
-        const QIcon icon = CFixedToolBar::ButtonImage(i);
-        QVERIFY2(!icon.isNull(), qPrintable(QString::number(i)));
-        const QImage image = icon.pixmap(QSize(16, 16), 1.0).toImage();
-        QCOMPARE(image.size(), QSize(16, 16));
-        bool anyOpaque = false;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                anyOpaque = anyOpaque || qAlpha(image.pixel(x, y)) > 0;
-        QVERIFY(anyOpaque);
-        QVERIFY(!images.contains(image));
-        images << image;
-    }
-    QVERIFY(CFixedToolBar::ButtonImage(10).isNull());
-    QVERIFY(!CPlotwiseApp::ProgramIcon().pixmap(256).isNull());
-}
-
-void TestMainFrame::statusBarShowsPromptThenIdleText()
-{
-    RunningApp run;
-    QVERIFY(run.Started());
-    QStatusBar *bar = run.Frame().statusBar();
-    QCOMPARE(bar->currentMessage(), QStringLiteral("For Help, press F1."));
-    // A highlighted menu item sends its status tip; leaving it sends an empty one.
-    run.Frame().GetAction(Command::GoForward)->showStatusText(&run.Frame());
-    QCOMPARE(bar->currentMessage(), QStringLiteral("Goes forward to the next screen."));
-    QStatusTipEvent leave { QString() };
-    QApplication::sendEvent(&run.Frame(), &leave);
-    QCOMPARE(bar->currentMessage(), QStringLiteral("For Help, press F1."));
-}
-
-void TestMainFrame::viewCommandsToggleBarsWithChecks()
-{
-    RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
-    QAction *toolbar = frame.GetAction(Command::ViewToolBar);
-    QAction *status = frame.GetAction(Command::ViewStatusBar);
-    QVERIFY(toolbar->isChecked());
-    QVERIFY(status->isChecked());
-
-    QTest::keyClick(frame.GetGraphView(), Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(frame.ToolBar()->isHidden());
-    QVERIFY(!toolbar->isChecked());
-    QTest::keyClick(frame.GetGraphView(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(frame.statusBar()->isHidden());
-    QVERIFY(!status->isChecked());
-
-    // The menu items do the same.
-    toolbar->trigger();
-    QVERIFY(!frame.ToolBar()->isHidden());
-    QVERIFY(toolbar->isChecked());
-    status->trigger();
-    QVERIFY(!frame.statusBar()->isHidden());
-    QVERIFY(status->isChecked());
-}
-
-void TestMainFrame::splitterBarCannotBeDragged()
-{
-    RunningApp run;
-    QVERIFY(run.Started());
-    CFixedSplitterWnd *splitter = run.Frame().Splitter();
-    const QList<int> before = splitter->sizes();
-    QSplitterHandle *bar = splitter->handle(1);
-    QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor);
-    const QPoint grab = bar->rect().center();
-    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
-    QTest::mouseMove(bar, grab - QPoint(150, 0));
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, grab - QPoint(150, 0));
-    QCOMPARE(splitter->sizes(), before);
-    // The split sits where the layout puts it: the control pane at its form width.
-    QCOMPARE(run.Control().width(), run.Control().FormSize().width());
-}
-
-void TestMainFrame::controlPaneKeepsFormWidth_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::newRow("wide") << 1400 << 800;
-    QTest::newRow("narrower") << 900 << 600;
-    QTest::newRow("tall") << 1000 << 1000;
-    QTest::newRow("below the minimum") << 200 << 300;
-}
-
-void TestMainFrame::controlPaneKeepsFormWidth()
-{
-    QFETCH(int, width);
-    QFETCH(int, height);
-    RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
-    const int w = run.Control().FormSize().width();
-    QVERIFY(w > 100);
-    frame.resize(width, height);
-    QTRY_COMPARE(run.Control().width(), w);
-    // The graph takes the rest and is never narrower than the form.
-    CFixedSplitterWnd *splitter = frame.Splitter();
-    QCOMPARE(run.Graph().width(), splitter->width() - w - splitter->handleWidth());
-    QVERIFY(run.Graph().width() >= w);
-    // The buttons stay at the bottom right of the pane whatever its height.
-    const QRect forward = run.Control().ForwardButton()->geometry();
-    QVERIFY(forward.bottom() < run.Control().height());
-    QVERIFY(run.Control().height() - forward.bottom() < 30);
-    QVERIFY(run.Control().TextBox()->geometry().bottom() < forward.top());
-    QVERIFY(run.Control().BackButton()->geometry().right() < forward.left());
-}
-
-void TestMainFrame::minimisingChangesNoColumn()
-{
-    RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
-    frame.resize(1100, 700);
-    QTRY_COMPARE(frame.width(), 1100);
-    const QList<int> before = frame.Splitter()->sizes();
-    frame.showMinimized();
-    QCoreApplication::processEvents();
-    QCOMPARE(frame.Splitter()->sizes(), before);
-    frame.showNormal();
-    QCoreApplication::processEvents();
-    QCOMPARE(run.Control().width(), run.Control().FormSize().width());
-}
-
-void TestMainFrame::axisBoxesAskTheFramesActions_data()
+void TestMainFrameCommands::axisBoxesAskTheFramesActions_data()
 {
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<bool>("accelerator");
@@ -385,7 +62,7 @@ void TestMainFrame::axisBoxesAskTheFramesActions_data()
 // An axis box in the window leaves to it exactly the keys of the frame's
 // accelerator table, with exactly their modifiers, by asking the window's
 // actions (the keypad's keys among them, which no shortcut holds).
-void TestMainFrame::axisBoxesAskTheFramesActions()
+void TestMainFrameCommands::axisBoxesAskTheFramesActions()
 {
     QFETCH(QKeyCombination, key);
     QFETCH(bool, accelerator);
@@ -406,7 +83,7 @@ void TestMainFrame::axisBoxesAskTheFramesActions()
 // The keys the menus name work from every pane: F1 (the status bar's hint)
 // opens the help; Backspace goes back, except in a field the student types
 // into, where it deletes.
-void TestMainFrame::menuKeysDoWhatTheMenuSays_data()
+void TestMainFrameCommands::menuKeysDoWhatTheMenuSays_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("where");
@@ -428,7 +105,7 @@ void TestMainFrame::menuKeysDoWhatTheMenuSays_data()
         << 4 << u"box"_s << int(Qt::Key_Backspace) << 4 << false;
 }
 
-void TestMainFrame::menuKeysDoWhatTheMenuSays()
+void TestMainFrameCommands::menuKeysDoWhatTheMenuSays()
 {
     QFETCH(int, screen);
     QFETCH(QString, where);
@@ -466,7 +143,7 @@ void TestMainFrame::menuKeysDoWhatTheMenuSays()
 // Each command's action holds its keys from the accelerator table: the
 // shortcuts, and the keypad's keys (which the window's key filter matches)
 // where an axis box finds them.
-void TestMainFrame::actionsCarryTheTablesKeys()
+void TestMainFrameCommands::actionsCarryTheTablesKeys()
 {
     RunningApp run;
     QVERIFY(run.Started());
@@ -484,7 +161,7 @@ void TestMainFrame::actionsCarryTheTablesKeys()
     }
 }
 
-void TestMainFrame::windowKeysTriggerTheirActions_data()
+void TestMainFrameCommands::windowKeysTriggerTheirActions_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -501,7 +178,7 @@ void TestMainFrame::windowKeysTriggerTheirActions_data()
 
 // The keys the window matches itself (the keypad's, Backspace) go through
 // the same actions as the shortcuts: each press triggers its action once.
-void TestMainFrame::windowKeysTriggerTheirActions()
+void TestMainFrameCommands::windowKeysTriggerTheirActions()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -540,7 +217,7 @@ QChar Mnemonic(const QString &text)
 
 // Alt plus a letter has one owner in the main window: the menu bar's titles
 // and the buttons of the panes never share a letter.
-void TestMainFrame::mnemonicsHaveOneOwnerEach()
+void TestMainFrameCommands::mnemonicsHaveOneOwnerEach()
 {
     RunningApp run;
     QVERIFY(run.Started());
@@ -565,7 +242,7 @@ void TestMainFrame::mnemonicsHaveOneOwnerEach()
 }
 
 // Alt+F opens the File menu on each press, not every other one.
-void TestMainFrame::altFOpensFileEveryTime()
+void TestMainFrameCommands::altFOpensFileEveryTime()
 {
     RunningApp run;
     QVERIFY(run.Started());
@@ -583,7 +260,7 @@ void TestMainFrame::altFOpensFileEveryTime()
     }
 }
 
-void TestMainFrame::helpTopicsOpensTheHelpDocument()
+void TestMainFrameCommands::helpTopicsOpensTheHelpDocument()
 {
     RunningApp run;
     QVERIFY(run.Started());
@@ -608,7 +285,7 @@ void TestMainFrame::helpTopicsOpensTheHelpDocument()
     QCOMPARE(run.Frame().GetHelpWindow(), help);
 }
 
-void TestMainFrame::aboutBoxShowsWhoAndWhere()
+void TestMainFrameCommands::aboutBoxShowsWhoAndWhere()
 {
     RunningApp run;
     QVERIFY(run.Started());
@@ -661,7 +338,7 @@ void TestMainFrame::aboutBoxShowsWhoAndWhere()
         qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
-void TestMainFrame::firstStartUsesTheScreen_data()
+void TestMainFrameCommands::firstStartUsesTheScreen_data()
 {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("expected");
@@ -674,7 +351,7 @@ void TestMainFrame::firstStartUsesTheScreen_data()
 
 // With nothing kept, the window takes most of its screen, centred on it; a
 // kept placement wins (settingsKeepPlacementAndBars).
-void TestMainFrame::firstStartUsesTheScreen()
+void TestMainFrameCommands::firstStartUsesTheScreen()
 {
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
@@ -689,7 +366,7 @@ void TestMainFrame::firstStartUsesTheScreen()
     QVERIFY(run.Frame().height() >= screen.height() * 3 / 4);
 }
 
-void TestMainFrame::settingsKeepPlacementAndBars()
+void TestMainFrameCommands::settingsKeepPlacementAndBars()
 {
     QRect placed;
     {
@@ -712,7 +389,7 @@ void TestMainFrame::settingsKeepPlacementAndBars()
     QCOMPARE(again.Frame().size(), placed.size());
 }
 
-void TestMainFrame::commandLineFailures_data()
+void TestMainFrameCommands::commandLineFailures_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("starts");
@@ -726,7 +403,7 @@ void TestMainFrame::commandLineFailures_data()
     QTest::newRow("no arguments") << QStringList { u"plotwise"_s } << true << 0;
 }
 
-void TestMainFrame::commandLineFailures()
+void TestMainFrameCommands::commandLineFailures()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, starts);
@@ -741,14 +418,14 @@ void TestMainFrame::commandLineFailures()
         QCOMPARE(app.Document()->CurrentScreen(), 0);
 }
 
-void TestMainFrame::printCommandsWaitForThePrinterTest_data()
+void TestMainFrameCommands::printCommandsWaitForThePrinterTest_data()
 {
     QTest::addColumn<bool>("printer");
     QTest::newRow("with default printer") << true;
     QTest::newRow("without default printer") << false;
 }
 
-void TestMainFrame::printCommandsWaitForThePrinterTest()
+void TestMainFrameCommands::printCommandsWaitForThePrinterTest()
 {
     QFETCH(bool, printer);
     // A printer system that answers only when let go: the window shows
@@ -780,5 +457,5 @@ void TestMainFrame::printCommandsWaitForThePrinterTest()
     QCOMPARE(run.Session().PrinterAvailable(), printer);
 }
 
-QTEST_MAIN(TestMainFrame)
-#include "tst_mainframe.moc"
+QTEST_MAIN(TestMainFrameCommands)
+#include "tst_mainframecommands.moc"

@@ -1,27 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The axis edit boxes of the scaling exercises: how many, their names, where,
-// in which font, with which focus and focus cycle, what reaches the graph
-// record when the student types, and their removal; and the graph view that
-// makes them for each set of boxes its document's record starts.
-#include "exercise/dataset.h"
-#include "exercise/graphaxes.h"
-#include "graph/editboxplacement.h"
-#include "graph/graphdescription.h"
-#include "graph/graphedit.h"
-#include "graph/grapheditboxes.h"
-#include "graph/graphlayout.h"
-#include "graph/graphview.h"
-#include "lesson/plotwisedoc.h"
-#include "platform/graphfont.h"
+// The axis edit boxes of the scaling exercises on their own: how many, their
+// names, where, in which font, with which focus and focus cycle, what reaches
+// the callback when the student types, and their removal, during their own
+// key too.
+#include "grapheditboxesfixture.h"
 
-#include <QFontMetrics>
-#include <QLineEdit>
-#include <QSignalSpy>
-#include <QtTest>
-
-using namespace Qt::StringLiterals;
-
-class TestGraphEditBoxes : public QObject
+class TestAxisEditBoxes : public QObject
 {
     Q_OBJECT
 
@@ -39,52 +23,9 @@ private slots:
     void removedDuringItsOwnKey();
     void tabAfterRemoval();
     void viewDestroyedFirst();
-    void viewMakesTheRecordsBoxes();
-    void typingGoesIntoTheRecord();
-    void newSetMakesNewBoxes();
-    void boxesGoWithTheExercise();
-    void newBoxesShowTheRecordsTexts();
-    void destroyedBoxKeepsItsText();
-    void graphFontSizes_data();
-    void graphFontSizes();
 };
 
-namespace {
-
-// The texts of an axis' boxes, joined by "|".
-QString Texts(const CAxisEditBoxes &boxes, Axis axis)
-{
-    QStringList texts;
-    for (int i = 0; i < boxes.Count(axis); ++i)
-        texts.append(boxes.Text(axis, i));
-    return texts.join(u'|');
-}
-
-// The texts the record keeps for an axis, joined by "|".
-QString RecordTexts(const CGraphAxes &axes, Axis axis)
-{
-    return (axis == Axis::Horizontal ? axes.m_xTexts : axes.m_yTexts).join(u'|');
-}
-
-// A shown, active view for the boxes.
-bool ShowActive(QWidget &view)
-{
-    view.resize(400, 300);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view))
-        return false;
-    view.activateWindow();
-    return QTest::qWaitForWindowActive(&view);
-}
-
-// The first scaling exercise: 5 boxes on each axis.
-constexpr int kScalingScreen = 4;
-// A line-fitting screen: no boxes.
-constexpr int kLineScreen = 17;
-
-} // namespace
-
-void TestGraphEditBoxes::countsAndNames_data()
+void TestAxisEditBoxes::countsAndNames_data()
 {
     QTest::addColumn<int>("nX");
     QTest::addColumn<int>("nY");
@@ -93,7 +34,7 @@ void TestGraphEditBoxes::countsAndNames_data()
     QTest::newRow("one box each") << 1 << 1;
 }
 
-void TestGraphEditBoxes::countsAndNames()
+void TestAxisEditBoxes::countsAndNames()
 {
     QFETCH(int, nX);
     QFETCH(int, nY);
@@ -125,7 +66,7 @@ void TestGraphEditBoxes::countsAndNames()
     QCOMPARE(view.findChildren<QLineEdit *>().size(), qsizetype(nX + nY));
 }
 
-void TestGraphEditBoxes::fontAndSize()
+void TestAxisEditBoxes::fontAndSize()
 {
     const QFont font = EditBoxFont();
     QCOMPARE(font.family(), u"Verdana"_s);
@@ -149,7 +90,7 @@ void TestGraphEditBoxes::fontAndSize()
         }
 }
 
-void TestGraphEditBoxes::focusThroughTheBoxes()
+void TestAxisEditBoxes::focusThroughTheBoxes()
 {
     QWidget view;
     QVERIFY(ShowActive(view));
@@ -173,7 +114,7 @@ void TestGraphEditBoxes::focusThroughTheBoxes()
 
 // Each edit the student makes reaches the callback with the box's axis and
 // place; a text the program puts in does not.
-void TestGraphEditBoxes::editsReachTheCallback()
+void TestAxisEditBoxes::editsReachTheCallback()
 {
     QWidget view;
     QVERIFY(ShowActive(view));
@@ -191,7 +132,7 @@ void TestGraphEditBoxes::editsReachTheCallback()
     QCOMPARE(boxes.Text(Axis::Horizontal, 0), u"7"_s);
 }
 
-void TestGraphEditBoxes::textsAndPlaces()
+void TestAxisEditBoxes::textsAndPlaces()
 {
     QWidget view;
     CAxisEditBoxes boxes(&view, 3, 4, EditBoxFont());
@@ -226,7 +167,7 @@ void TestGraphEditBoxes::textsAndPlaces()
     QCOMPARE(boxes.Box(Axis::Vertical, 2)->pos(), QPoint(-1000, -1000));
 }
 
-void TestGraphEditBoxes::focusCycle_data()
+void TestAxisEditBoxes::focusCycle_data()
 {
     QTest::addColumn<bool>("backwards");
     QTest::newRow("Tab") << false;
@@ -235,7 +176,7 @@ void TestGraphEditBoxes::focusCycle_data()
 
 // Down the vertical boxes from the top, along the horizontal ones from the
 // left, and round again; Shift+Tab the other way.
-void TestGraphEditBoxes::focusCycle()
+void TestAxisEditBoxes::focusCycle()
 {
     QFETCH(bool, backwards);
     QWidget view;
@@ -273,7 +214,7 @@ void TestGraphEditBoxes::focusCycle()
 }
 
 // Boxes made without a view have no parent, are never shown and go at once.
-void TestGraphEditBoxes::boxesWithoutViewStayHidden()
+void TestAxisEditBoxes::boxesWithoutViewStayHidden()
 {
     auto boxes = std::make_unique<CAxisEditBoxes>(nullptr, 3, 2, QFont());
     std::vector<QPointer<QLineEdit>> all;
@@ -291,7 +232,7 @@ void TestGraphEditBoxes::boxesWithoutViewStayHidden()
         QVERIFY(box.isNull());
 }
 
-void TestGraphEditBoxes::deletingRemovesTheBoxes()
+void TestAxisEditBoxes::deletingRemovesTheBoxes()
 {
     QWidget view;
     view.show();
@@ -321,7 +262,7 @@ void TestGraphEditBoxes::deletingRemovesTheBoxes()
 
 // The box's own key (Enter here) removes the boxes: the box survives its
 // event and goes afterwards.
-void TestGraphEditBoxes::removedDuringItsOwnKey()
+void TestAxisEditBoxes::removedDuringItsOwnKey()
 {
     QWidget view;
     QVERIFY(ShowActive(view));
@@ -345,7 +286,7 @@ void TestGraphEditBoxes::removedDuringItsOwnKey()
 
 // A box waiting for its deletion no longer reaches the set that made it:
 // Tab there moves nothing, and its edits reach no one.
-void TestGraphEditBoxes::tabAfterRemoval()
+void TestAxisEditBoxes::tabAfterRemoval()
 {
     QWidget view;
     QVERIFY(ShowActive(view));
@@ -367,7 +308,7 @@ void TestGraphEditBoxes::tabAfterRemoval()
 
 // The view owns the boxes as children; if it goes first, a box gone reads as
 // empty, takes nothing, and deleting the set has nothing left to delete.
-void TestGraphEditBoxes::viewDestroyedFirst()
+void TestAxisEditBoxes::viewDestroyedFirst()
 {
     std::unique_ptr<CAxisEditBoxes> boxes;
     {
@@ -385,163 +326,5 @@ void TestGraphEditBoxes::viewDestroyedFirst()
     boxes.reset();
 }
 
-// On a scaling exercise the view makes as many boxes as the record has, in
-// the boxes' font, puts them at their ticks and gives the top vertical box
-// the focus.
-void TestGraphEditBoxes::viewMakesTheRecordsBoxes()
-{
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    QVERIFY(ShowActive(view));
-    doc.EnterScreen(kScalingScreen);
-    QVERIFY(doc.Graph().HasEditBoxes());
-    view.OnScreenShown(kScalingScreen);
-    QVERIFY(view.AxisEditBoxes());
-    const CGraphAxes &axes = doc.Graph();
-    QCOMPARE(int(view.AxisBoxes(Axis::Horizontal).size()), axes.m_nXEdits);
-    QCOMPARE(int(view.AxisBoxes(Axis::Vertical).size()), axes.m_nYEdits);
-    for (int i = 0; i < axes.m_nXEdits; ++i) {
-        QLineEdit *box = view.findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i));
-        QCOMPARE(box, view.AxisBox(Axis::Horizontal, i));
-        QCOMPARE(box->geometry(), QRect(view.Layout().xBoxTopLeft[i], EditBoxSize(EditBoxFont())));
-        QCOMPARE(box->font(), EditBoxFont());
-    }
-    for (int i = 0; i < axes.m_nYEdits; ++i)
-        QCOMPARE(view.findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i))->pos(),
-            view.Layout().yBoxTopLeft[i]);
-    QLineEdit *top = view.AxisBox(Axis::Vertical, axes.m_nYEdits - 1);
-    QCOMPARE(view.TopVerticalBox(), top);
-    QTRY_COMPARE(QApplication::focusWidget(), top);
-    // Laid out again (a resize), the same boxes move along.
-    const QPointer<QLineEdit> first = view.AxisBox(Axis::Horizontal, 0);
-    view.resize(500, 360);
-    QCOMPARE(view.AxisBox(Axis::Horizontal, 0), first.data());
-    QCOMPARE(first->pos(), view.Layout().xBoxTopLeft[0]);
-}
-
-// What the student types reaches the record's texts, box for box, where the
-// check reads it.
-void TestGraphEditBoxes::typingGoesIntoTheRecord()
-{
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    QVERIFY(ShowActive(view));
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    const CGraphAxes &axes = doc.Graph();
-    QTest::keyClicks(view.AxisBox(Axis::Vertical, 4), u"100"_s);
-    QTest::keyClicks(view.AxisBox(Axis::Horizontal, 1), u"2.5"_s);
-    QCOMPARE(RecordTexts(axes, Axis::Vertical), u"||||100"_s);
-    QCOMPARE(RecordTexts(axes, Axis::Horizontal), u"|2.5|||"_s);
-    QTest::keyClick(view.AxisBox(Axis::Vertical, 4), Qt::Key_Backspace);
-    QCOMPARE(axes.AxisText(Axis::Vertical, 4), u"10"_s);
-    // Selected and deleted: the record's box is empty again.
-    view.AxisBox(Axis::Horizontal, 1)->selectAll();
-    QTest::keyClick(view.AxisBox(Axis::Horizontal, 1), Qt::Key_Delete);
-    QCOMPARE(RecordTexts(axes, Axis::Horizontal), u"||||"_s);
-}
-
-// A new set in the record (a screen entered again) gets new, empty boxes; the
-// old ones go from the screen at once and are deleted later.
-void TestGraphEditBoxes::newSetMakesNewBoxes()
-{
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    QVERIFY(ShowActive(view));
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    const QPointer<QLineEdit> old = view.AxisBox(Axis::Vertical, 4);
-    QTest::keyClicks(old.data(), u"100"_s);
-    doc.EnterScreen(kScalingScreen);
-    QVERIFY(doc.Graph().AxisText(Axis::Vertical, 4).isEmpty());
-    view.OnScreenShown(kScalingScreen);
-    QLineEdit *top = view.AxisBox(Axis::Vertical, 4);
-    QVERIFY(top && top != old.data());
-    QVERIFY(top->text().isEmpty());
-    QVERIFY(old && !old->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), top);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(old.isNull());
-    QCOMPARE(view.findChildren<QLineEdit *>().size(),
-        qsizetype(doc.Graph().m_nXEdits + doc.Graph().m_nYEdits));
-}
-
-void TestGraphEditBoxes::boxesGoWithTheExercise()
-{
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    view.resize(400, 300);
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    const std::vector<QPointer<QLineEdit>> boxes = view.AxisBoxes(Axis::Horizontal);
-    QVERIFY(!boxes.empty());
-    doc.EnterScreen(kLineScreen);
-    view.OnScreenShown(kLineScreen);
-    QVERIFY(!view.AxisEditBoxes());
-    QVERIFY(view.AxisBoxes(Axis::Vertical).empty());
-    QVERIFY(!view.AxisBox(Axis::Horizontal, 0));
-    QVERIFY(!view.TopVerticalBox());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const QPointer<QLineEdit> &box : boxes)
-        QVERIFY(box.isNull());
-    QVERIFY(view.findChildren<QLineEdit *>().isEmpty());
-}
-
-// Boxes made for a record that holds texts already show them.
-void TestGraphEditBoxes::newBoxesShowTheRecordsTexts()
-{
-    CPlotwiseDoc doc;
-    doc.EnterScreen(kScalingScreen);
-    doc.Graph().SetAxisText(Axis::Horizontal, 0, u"0"_s);
-    doc.Graph().SetAxisText(Axis::Vertical, 4, u"100"_s);
-    CGraphView view(&doc);
-    view.resize(400, 300);
-    view.LayOutScreen();
-    QCOMPARE(view.AxisBox(Axis::Horizontal, 0)->text(), u"0"_s);
-    QCOMPARE(view.AxisBox(Axis::Vertical, 4)->text(), u"100"_s);
-    QVERIFY(view.AxisBox(Axis::Vertical, 0)->text().isEmpty());
-    QCOMPARE(RecordTexts(doc.Graph(), Axis::Vertical), u"||||100"_s);
-}
-
-// The record keeps what was typed even when a box goes before its screen
-// does: the check reads the text, not the widget.
-void TestGraphEditBoxes::destroyedBoxKeepsItsText()
-{
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    view.resize(400, 300);
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    QTest::keyClicks(view.AxisBox(Axis::Vertical, 0), u"25"_s);
-    delete view.AxisBox(Axis::Vertical, 0);
-    QVERIFY(!view.AxisBox(Axis::Vertical, 0));
-    QCOMPARE(view.AxisBoxes(Axis::Vertical).size(), size_t(doc.Graph().m_nYEdits));
-    QCOMPARE(doc.Graph().AxisText(Axis::Vertical, 0), u"25"_s);
-    view.LayOutScreen(); // nothing to place there, nothing made again
-    QVERIFY(!view.AxisBox(Axis::Vertical, 0));
-}
-
-void TestGraphEditBoxes::graphFontSizes_data()
-{
-    QTest::addColumn<int>("logPixelsY");
-    QTest::addColumn<int>("pixelSize");
-    QTest::newRow("96 dpi") << 96 << 13;
-    QTest::newRow("120 dpi") << 120 << 17;
-    QTest::newRow("72 dpi") << 72 << 10;
-    QTest::newRow("600 dpi") << 600 << 83;
-    QTest::newRow("1200 dpi") << 1200 << 167;
-    QTest::newRow("half rounds up") << 54 << 8;
-}
-
-void TestGraphEditBoxes::graphFontSizes()
-{
-    QFETCH(int, logPixelsY);
-    QFETCH(int, pixelSize);
-    const QFont font = platform::MakeGraphFont(logPixelsY);
-    QCOMPARE(font.pixelSize(), pixelSize);
-    QCOMPARE(font.weight(), QFont::Normal);
-    QVERIFY(!font.italic());
-}
-
-QTEST_MAIN(TestGraphEditBoxes)
-#include "tst_grapheditboxes.moc"
+QTEST_MAIN(TestAxisEditBoxes)
+#include "tst_axiseditboxes.moc"

@@ -1,54 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The boxes along the axes of the own-data graph, into which the student
-// types the scale: where they stand (at the ticks of the layout the picture
-// is drawn with, at the pane's device pixel ratio), their size, names and Tab
-// order, what typing into them does to the session, to "Check my scale" and
-// to the graph's pixels, "Scale for me" filling them, bad input, the residual
-// plot hiding them, and their texts brought back after a restart. Run at ratio
-// 1 and, registered again, at ratio 2.
-#include "app/owndatalink.h"
-#include "app/printcommands.h"
-#include "app/workspacepane.h"
-#include "exercise/graphaxes.h"
-#include "exercise/pointset.h"
-#include "graph/editboxplacement.h"
-#include "graph/graphedit.h"
-#include "graph/graphgeometry.h"
-#include "graph/owndataboxes.h"
-#include "graph/owndatapage.h"
-#include "graph/owndataview.h"
-#include "session/workspacesession.h"
-#include "shellharness.h"
+// The scale typed into the boxes of the own-data graph: what "Check my scale"
+// and Enter read from them, "Scale for me" filling them, the graph's pixels
+// following the typed scale, bad and extreme input, the residual plot hiding
+// them, the picture writing their values, their texts brought back after a
+// restart, and the scale by keys in the window. Run at ratio 1 and,
+// registered again, at ratio 2.
+#include "owndataboxesfixture.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSettings>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <cmath>
-#include <memory>
-
-using namespace Qt::StringLiterals;
-
-class TestOwnDataBoxes : public QObject
+class TestOwnDataBoxScale : public OwnDataBoxesFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void boxesStandAtTheTicksOfThePicture();
-    void boxesFollowAResize();
-    void namesSizeAndFont();
-    void tabGoesThroughTheBoxes();
-    void typedTextsReachTheSession();
-    void keysInABoxLeaveTheLine_data();
-    void keysInABoxLeaveTheLine();
     void checkMyScaleReadsTheBoxes_data();
     void checkMyScaleReadsTheBoxes();
     void enterInABoxChecksTheScale();
@@ -63,315 +27,16 @@ private slots:
     void pictureWritesTheValuesOfTheBoxes();
     void textsComeBackAfterARestart();
     void scaleByKeysInTheWindow();
-
-private:
-    QTemporaryDir m_dir;
-    QTemporaryDir m_settings;
 };
 
-namespace {
-
-// The ratio this run was started for: QT_SCALE_FACTOR, or 1.
-double ExpectedRatio()
+void TestOwnDataBoxScale::initTestCase()
 {
-    bool ok = false;
-    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && ratio > 0 ? ratio : 1.0;
-}
-
-// The workspace as the window has it: the graph on the left, the pane on
-// the right, both following one session.
-struct Workspace
-{
-    explicit Workspace(const QString &ini, const QString &keep)
-        : settings(ini, QSettings::IniFormat)
-        , session(&settings)
-    {
-        session.SetKeepFolder(keep);
-        auto *pLayout = new QHBoxLayout(&window);
-        view = new COwnDataView(&window);
-        view->setObjectName(u"ownDataGraph"_s);
-        pane = new CWorkspacePane(session, &window);
-        pLayout->addWidget(view, 2);
-        pLayout->addWidget(pane, 1);
-        link = std::make_unique<COwnDataLink>(*view, session);
-        window.resize(900, 560);
-        window.show();
-    }
-    QLineEdit *Box(const char *name) const
-    {
-        return view->findChild<QLineEdit *>(QString::fromLatin1(name));
-    }
-    QLineEdit *Box(Axis axis, int i) const
-    {
-        return view->findChild<QLineEdit *>(
-            (axis == Axis::Horizontal ? u"xAxisBox%1"_s : u"yAxisBox%1"_s).arg(i));
-    }
-    // Empties box i and types the text into it by keys.
-    void Type(Axis axis, int i, const QString &text) const
-    {
-        QLineEdit *box = Box(axis, i);
-        QVERIFY(box);
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
-    }
-    void TypeAxis(Axis axis, const QStringList &texts) const
-    {
-        for (int i = 0; i < int(texts.size()); ++i)
-            Type(axis, i, texts[i]);
-    }
-    // The picture of a full paint of the graph as it is now.
-    QImage Paint() const
-    {
-        view->repaint();
-        return view->Picture();
-    }
-
-    QSettings settings;
-    CWorkspaceSession session;
-    QWidget window;
-    COwnDataView *view = nullptr;
-    CWorkspacePane *pane = nullptr;
-    std::unique_ptr<COwnDataLink> link;
-};
-
-// x from 1.2 to 9.7, y from 12 to 89: the recipe scales them 0 to 10 and 0
-// to 100.
-void Fill(CWorkspaceSession &session, const QList<QPair<QString, QString>> &rows)
-{
-    CMeasurementSheet &sheet = session.Sheet();
-    sheet.SetColumn(0, { u"Current"_s, u"mA"_s });
-    sheet.SetColumn(1, { u"Voltage"_s, u"V"_s });
-    for (int i = 0; i < int(rows.size()); ++i) {
-        sheet.SetCell(i, 0, rows[i].first);
-        sheet.SetCell(i, 1, rows[i].second);
-    }
-    session.NoteSheetEdited();
-}
-
-void FillLab(CWorkspaceSession &session)
-{
-    Fill(session,
-        { { u"1.2"_s, u"12"_s }, { u"3.5"_s, u"45"_s }, { u"9.7"_s, u"89"_s },
-            { u"6.1"_s, u"60"_s } });
-}
-
-const QStringList kGoodV { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
-const QStringList kGoodH { u"0"_s, u"2.5"_s, u"5"_s, u"7.5"_s, u"10"_s };
-
-bool IsMarker(const QImage &picture, QPoint at)
-{
-    return picture.rect().contains(at)
-        && QColor(picture.pixel(at)) == PointSet::kDefaultMarkerColor;
-}
-
-} // namespace
-
-void TestOwnDataBoxes::initTestCase()
-{
-    QVERIFY(m_dir.isValid());
-    QVERIFY(m_settings.isValid());
-    shelltest::IsolateSettings(m_settings.path());
-}
-
-// After a paint, every box stands exactly where the layout the picture was
-// drawn with puts it, and that layout is the one the boxes were laid out
-// with apart from the paint.
-void TestOwnDataBoxes::boxesStandAtTheTicksOfThePicture()
-{
-    Workspace w(m_dir.filePath(u"at.ini"_s), m_dir.filePath(u"kept"_s));
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    // The run is at the ratio it was registered for, or it tests nothing new.
-    QCOMPARE(w.view->devicePixelRatioF(), ExpectedRatio());
-    FillLab(w.session);
-    w.Paint();
-    const GraphLayout &painted = w.view->Layout();
-    QVERIFY(w.view->Axes().m_bEditMode);
-    QCOMPARE(painted.pixelRatio, ExpectedRatio());
-    QCOMPARE(painted.xBoxTopLeft.size(), qsizetype(kOwnScaleBoxes));
-    QCOMPARE(painted.yBoxTopLeft.size(), qsizetype(kOwnScaleBoxes));
-    const GraphLayout &placed = w.link->Boxes()->Layout();
-    QCOMPARE(placed.plot, painted.plot);
-    QCOMPARE(placed.xBoxTopLeft, painted.xBoxTopLeft);
-    QCOMPARE(placed.yBoxTopLeft, painted.yBoxTopLeft);
-    const double ratio = ExpectedRatio();
-    const QRectF plot(painted.plot.left() / ratio, painted.plot.top() / ratio,
-        painted.plot.width() / ratio, painted.plot.height() / ratio);
-    for (int i = 0; i < kOwnScaleBoxes; ++i) {
-        QLineEdit *x = w.Box(Axis::Horizontal, i);
-        QLineEdit *y = w.Box(Axis::Vertical, i);
-        QVERIFY(x && y);
-        QVERIFY(x->isVisible() && y->isVisible());
-        QCOMPARE(x->pos(), painted.xBoxTopLeft[i]);
-        QCOMPARE(y->pos(), painted.yBoxTopLeft[i]);
-        // Outside the plot, inside the pane.
-        QVERIFY(!QRectF(x->geometry()).intersects(plot));
-        QVERIFY(!QRectF(y->geometry()).intersects(plot));
-        QVERIFY(w.view->rect().contains(x->geometry()));
-        QVERIFY(w.view->rect().contains(y->geometry()));
-    }
-    // From the left and from the bottom.
-    for (int i = 1; i < kOwnScaleBoxes; ++i) {
-        QVERIFY(w.Box(Axis::Horizontal, i)->x() > w.Box(Axis::Horizontal, i - 1)->x());
-        QVERIFY(w.Box(Axis::Vertical, i)->y() < w.Box(Axis::Vertical, i - 1)->y());
-    }
-}
-
-// A resize moves the boxes at once, before any paint, to the ticks of the
-// new size; the next paint agrees.
-void TestOwnDataBoxes::boxesFollowAResize()
-{
-    Workspace w(m_dir.filePath(u"resize.ini"_s), m_dir.filePath(u"kept"_s));
-    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    FillLab(w.session);
-    w.Paint();
-    const QPoint rightBefore = w.Box("xAxisBox4")->pos();
-    const QPoint topBefore = w.Box("yAxisBox4")->pos();
-    w.view->setMinimumSize(0, 0);
-    w.view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    w.view->setFixedSize(w.view->width() - 120, w.view->height() - 80);
-    QVERIFY(w.Box("xAxisBox4")->x() < rightBefore.x());
-    QVERIFY(w.Box("xAxisBox4")->y() < rightBefore.y());
-    QVERIFY(w.Box("yAxisBox4")->pos() == topBefore);
-    w.Paint();
-    QCOMPARE(w.Box("xAxisBox4")->pos(), w.view->Layout().xBoxTopLeft[4]);
-    QCOMPARE(w.Box("yAxisBox0")->pos(), w.view->Layout().yBoxTopLeft[0]);
-}
-
-void TestOwnDataBoxes::namesSizeAndFont()
-{
-    Workspace w(m_dir.filePath(u"names.ini"_s), m_dir.filePath(u"kept"_s));
-    const QSize size = EditBoxSize(EditBoxFont());
-    QVERIFY(!size.isEmpty());
-    for (int i = 0; i < kOwnScaleBoxes; ++i) {
-        for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
-            QLineEdit *box = w.Box(axis, i);
-            QVERIFY(box);
-            QCOMPARE(box->parentWidget(), w.view);
-            QCOMPARE(box->size(), size);
-            QCOMPARE(box->font(), EditBoxFont());
-        }
-    }
-    QCOMPARE(w.Box("yAxisBox4")->accessibleName(), u"vertical axis, top value"_s);
-    QCOMPARE(w.Box("yAxisBox3")->accessibleName(), u"vertical axis, second value"_s);
-    QCOMPARE(w.Box("yAxisBox0")->accessibleName(), u"vertical axis, bottom value"_s);
-    QCOMPARE(w.Box("xAxisBox0")->accessibleName(), u"horizontal axis, left value"_s);
-    QCOMPARE(w.Box("xAxisBox1")->accessibleName(), u"horizontal axis, second value"_s);
-    QCOMPARE(w.Box("xAxisBox4")->accessibleName(), u"horizontal axis, right value"_s);
-}
-
-// Tab from the graph enters at the top vertical box, then goes down the
-// vertical boxes, along the horizontal ones and on to the pane beside the
-// graph, never trapped in the boxes; Shift+Tab goes back the same way and
-// from the top vertical box to the graph.
-void TestOwnDataBoxes::tabGoesThroughTheBoxes()
-{
-    Workspace w(m_dir.filePath(u"tab.ini"_s), m_dir.filePath(u"kept"_s));
-    QApplication::setActiveWindow(&w.window);
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    w.view->setFocus(Qt::OtherFocusReason);
-    QVERIFY(w.view->hasFocus());
-    QTest::keyClick(w.view, Qt::Key_Tab);
-    const QStringList order { u"yAxisBox4"_s, u"yAxisBox3"_s, u"yAxisBox2"_s, u"yAxisBox1"_s,
-        u"yAxisBox0"_s, u"xAxisBox0"_s, u"xAxisBox1"_s, u"xAxisBox2"_s, u"xAxisBox3"_s,
-        u"xAxisBox4"_s };
-    for (const QString &name : order) {
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->objectName(), name);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    // Past the last box: the pane's widgets, as the window's Tab order has
-    // them.
-    QVERIFY(QApplication::focusWidget());
-    QVERIFY2(w.pane->isAncestorOf(QApplication::focusWidget()),
-        qPrintable(QApplication::focusWidget()->objectName()));
-    w.Box("xAxisBox4")->setFocus(Qt::OtherFocusReason);
-    const QStringList backwards { u"xAxisBox3"_s, u"xAxisBox2"_s, u"xAxisBox1"_s, u"xAxisBox0"_s,
-        u"yAxisBox0"_s, u"yAxisBox1"_s, u"yAxisBox2"_s, u"yAxisBox3"_s, u"yAxisBox4"_s };
-    for (const QString &name : backwards) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget()->objectName(), name);
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), w.view);
-}
-
-void TestOwnDataBoxes::typedTextsReachTheSession()
-{
-    Workspace w(m_dir.filePath(u"typed.ini"_s), m_dir.filePath(u"kept"_s));
-    FillLab(w.session);
-    QSignalSpy changed(&w.session, &CWorkspaceSession::axisTextsChanged);
-    w.TypeAxis(Axis::Vertical, kGoodV);
-    w.TypeAxis(Axis::Horizontal, kGoodH);
-    QVERIFY(changed.count() > 0);
-    QCOMPARE(w.session.VerticalTexts(), kGoodV);
-    QCOMPARE(w.session.HorizontalTexts(), kGoodH);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
-    // A box emptied by Backspace empties its text in the session, and the
-    // box being typed into keeps its cursor through the update it causes.
-    QLineEdit *box = w.Box("xAxisBox1");
-    box->setFocus(Qt::OtherFocusReason);
-    box->end(false);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(w.session.HorizontalTexts()[1], u"2."_s);
-    QCOMPARE(box->cursorPosition(), 2);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(w.session.HorizontalTexts()[1], QString());
-    // Swapped, each column takes its values to its new axis.
-    QStringList horizontal = kGoodH;
-    horizontal[1] = QString();
-    w.session.Swap();
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), kGoodV);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), horizontal);
-    QCOMPARE(w.view->Axes().m_xRange, 100.0);
-}
-
-// The keys that move the line in the graph do nothing to it from a box:
-// the ones the box has no use for stop there.
-void TestOwnDataBoxes::keysInABoxLeaveTheLine_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier);
-    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
-    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << int(Qt::ShiftModifier);
-    QTest::newRow("Left at the start") << int(Qt::Key_Left) << int(Qt::NoModifier);
-    QTest::newRow("Right at the end") << int(Qt::Key_Right) << int(Qt::NoModifier);
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
-}
-
-void TestOwnDataBoxes::keysInABoxLeaveTheLine()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    Workspace w(m_dir.filePath(u"keys.ini"_s), m_dir.filePath(u"kept"_s));
-    QApplication::setActiveWindow(&w.window);
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    FillLab(w.session);
-    w.Paint();
-    // The keys do move the line from the graph itself.
-    w.view->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(w.view, Qt::Key_3);
-    QTest::keyClick(w.view, Qt::Key_Up);
-    const std::optional<QLineF> line = w.view->StudentLine();
-    QVERIFY(line);
-    QVERIFY(!w.session.StudentLine().isNull());
-    QLineEdit *box = w.Box("yAxisBox4");
-    box->setFocus(Qt::OtherFocusReason);
-    QVERIFY(box->hasFocus());
-    box->setCursorPosition(key == Qt::Key_Right ? int(box->text().size()) : 0);
-    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.view->StudentLine(), line);
-    QCOMPARE(w.session.StudentLine(), *line);
-    QVERIFY(box->hasFocus());
+    StartTests();
 }
 
 // Typed by keys, checked by the button: the pane says what the check of the
 // typed values says, naming the data's own values.
-void TestOwnDataBoxes::checkMyScaleReadsTheBoxes_data()
+void TestOwnDataBoxScale::checkMyScaleReadsTheBoxes_data()
 {
     QTest::addColumn<QStringList>("vertical");
     QTest::addColumn<QStringList>("horizontal");
@@ -425,7 +90,7 @@ void TestOwnDataBoxes::checkMyScaleReadsTheBoxes_data()
            u"vertical axis scaling values and type in a valid set."_s;
 }
 
-void TestOwnDataBoxes::checkMyScaleReadsTheBoxes()
+void TestOwnDataBoxScale::checkMyScaleReadsTheBoxes()
 {
     QFETCH(QStringList, vertical);
     QFETCH(QStringList, horizontal);
@@ -448,7 +113,7 @@ void TestOwnDataBoxes::checkMyScaleReadsTheBoxes()
 
 // Enter in a box checks the typed scale, as Enter does in the lessons'
 // boxes; the line is left unjudged.
-void TestOwnDataBoxes::enterInABoxChecksTheScale()
+void TestOwnDataBoxScale::enterInABoxChecksTheScale()
 {
     Workspace w(m_dir.filePath(u"enter.ini"_s), m_dir.filePath(u"kept"_s));
     QApplication::setActiveWindow(&w.window);
@@ -480,7 +145,7 @@ void TestOwnDataBoxes::enterInABoxChecksTheScale()
 
 // "Scale for me" writes the recipe's values into the boxes, the graph takes
 // that scale, and checked, the scale is correct.
-void TestOwnDataBoxes::scaleForMeFillsTheBoxes()
+void TestOwnDataBoxScale::scaleForMeFillsTheBoxes()
 {
     Workspace w(m_dir.filePath(u"recipe.ini"_s), m_dir.filePath(u"kept"_s));
     FillLab(w.session);
@@ -503,7 +168,7 @@ void TestOwnDataBoxes::scaleForMeFillsTheBoxes()
 // Values in the billions: the recipe writes "2000000000", which no box is
 // wide enough for; the boxes show the same values as "2e9", the graph takes
 // them, and checked, the scale typed back from the boxes is correct.
-void TestOwnDataBoxes::scaleForMeFitsLargeValuesIntoTheBoxes()
+void TestOwnDataBoxScale::scaleForMeFitsLargeValuesIntoTheBoxes()
 {
     Workspace w(m_dir.filePath(u"large.ini"_s), m_dir.filePath(u"kept"_s));
     Fill(w.session, { { u"1.2"_s, u"1.0e9"_s }, { u"9.7"_s, u"7.9e9"_s } });
@@ -525,7 +190,7 @@ void TestOwnDataBoxes::scaleForMeFitsLargeValuesIntoTheBoxes()
 // Points at (15, 25) and (3, 80) on a scale typed 0 to 20 across and 0 to
 // 100 up: their markers sit at three quarters and 15 % across the plot, a
 // quarter and 80 % up; the recipe's scale puts them elsewhere.
-void TestOwnDataBoxes::graphFollowsTheTypedScale()
+void TestOwnDataBoxScale::graphFollowsTheTypedScale()
 {
     Workspace w(m_dir.filePath(u"pixels.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -571,7 +236,7 @@ void TestOwnDataBoxes::graphFollowsTheTypedScale()
 // all the same, a span beyond the doubles), the graph keeps the recipe's
 // scale and its picture is the one drawn with the boxes empty; the check
 // names the fault.
-void TestOwnDataBoxes::badBoxesKeepTheRecipesPicture_data()
+void TestOwnDataBoxScale::badBoxesKeepTheRecipesPicture_data()
 {
     QTest::addColumn<QStringList>("horizontal");
     QTest::addColumn<bool>("byKeys");
@@ -593,7 +258,7 @@ void TestOwnDataBoxes::badBoxesKeepTheRecipesPicture_data()
         u"1e999"_s } << false << u"The text \"1e999\" you entered in the horizontal axis box"_s;
 }
 
-void TestOwnDataBoxes::badBoxesKeepTheRecipesPicture()
+void TestOwnDataBoxScale::badBoxesKeepTheRecipesPicture()
 {
     QFETCH(QStringList, horizontal);
     QFETCH(bool, byKeys);
@@ -622,7 +287,7 @@ void TestOwnDataBoxes::badBoxesKeepTheRecipesPicture()
 // Rising values at the ends of the doubles are a scale the graph takes: the
 // points land far outside the plot, and the picture still has its frame and
 // no marker inside it.
-void TestOwnDataBoxes::extremeScalesKeepThePictureWhole_data()
+void TestOwnDataBoxScale::extremeScalesKeepThePictureWhole_data()
 {
     QTest::addColumn<QStringList>("horizontal");
     QTest::newRow("steps of 1e-300")
@@ -633,7 +298,7 @@ void TestOwnDataBoxes::extremeScalesKeepThePictureWhole_data()
         << QStringList { u"-5e300"_s, u"-4e300"_s, u"-3e300"_s, u"-2e300"_s, u"-1e300"_s };
 }
 
-void TestOwnDataBoxes::extremeScalesKeepThePictureWhole()
+void TestOwnDataBoxScale::extremeScalesKeepThePictureWhole()
 {
     QFETCH(QStringList, horizontal);
     Workspace w(m_dir.filePath(u"extreme.ini"_s), m_dir.filePath(u"kept"_s));
@@ -655,7 +320,7 @@ void TestOwnDataBoxes::extremeScalesKeepThePictureWhole()
 // The residual plot's vertical axis is not the student's scale: the boxes go
 // and the ticks show their values; back on the points, the boxes come back
 // with their texts, at their ticks.
-void TestOwnDataBoxes::residualPlotHidesTheBoxes()
+void TestOwnDataBoxScale::residualPlotHidesTheBoxes()
 {
     Workspace w(m_dir.filePath(u"residuals.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -685,7 +350,7 @@ void TestOwnDataBoxes::residualPlotHidesTheBoxes()
 // The boxes are widgets on the pane: its own picture has nothing under
 // them. The exported picture writes the typed values at its ticks instead,
 // with the decimals they need, up to those typed.
-void TestOwnDataBoxes::pictureWritesTheValuesOfTheBoxes()
+void TestOwnDataBoxScale::pictureWritesTheValuesOfTheBoxes()
 {
     Workspace w(m_dir.filePath(u"page.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
@@ -743,7 +408,7 @@ void TestOwnDataBoxes::pictureWritesTheValuesOfTheBoxes()
 
 // Remembered on closing, the typed texts come back in the boxes of the next
 // run, the graph on their scale.
-void TestOwnDataBoxes::textsComeBackAfterARestart()
+void TestOwnDataBoxScale::textsComeBackAfterARestart()
 {
     const QString ini = m_dir.filePath(u"restart.ini"_s);
     const QString keep = m_dir.filePath(u"restart-kept"_s);
@@ -774,7 +439,7 @@ void TestOwnDataBoxes::textsComeBackAfterARestart()
 // Tab into the top vertical box, the scale typed round the boxes, "Check my
 // scale" pressed by Space; closed and started again, the boxes hold the
 // scale.
-void TestOwnDataBoxes::scaleByKeysInTheWindow()
+void TestOwnDataBoxScale::scaleByKeysInTheWindow()
 {
     QTemporaryDir data;
     QVERIFY(data.isValid());
@@ -843,5 +508,5 @@ void TestOwnDataBoxes::scaleByKeysInTheWindow()
     QCOMPARE(view->Axes().m_yRange, 100.0);
 }
 
-QTEST_MAIN(TestOwnDataBoxes)
-#include "tst_owndataboxes.moc"
+QTEST_MAIN(TestOwnDataBoxScale)
+#include "tst_owndataboxscale.moc"
