@@ -8,7 +8,7 @@
 
 namespace {
 
-QByteArray MillionRows()
+QByteArray millionRows()
 {
     QByteArray bytes = "Time (s),Height (mm)\n";
     bytes.reserve(24 * 1000 * 1000);
@@ -28,14 +28,14 @@ class BenchMeasurementFile : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_bytes = MillionRows(); }
+    void initTestCase() { m_bytes = ::millionRows(); }
 
     void millionRows()
     {
         MeasurementTable table;
         QBENCHMARK
         {
-            table = ReadMeasurements(m_bytes);
+            table = readMeasurements(m_bytes);
         }
         QCOMPARE(table.nRows, 1000 * 1000);
     }
@@ -43,13 +43,13 @@ private slots:
     void millionRowsWithProgress()
     {
         MeasurementTable table;
-        int nReports = 0;
+        int reports = 0;
         QBENCHMARK
         {
-            table = ReadMeasurements(m_bytes, [&](double) { return ++nReports > 0; });
+            table = readMeasurements(m_bytes, [&](double) { return ++reports > 0; });
         }
         QCOMPARE(table.nRows, 1000 * 1000);
-        QVERIFY(nReports > 0);
+        QVERIFY(reports > 0);
     }
 
 private:

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRows = 1000 * 1000;
 
-QByteArray MillionRows()
+QByteArray millionRows()
 {
     QByteArray bytes = "Time (s),Height (mm)\n";
     bytes.reserve(24 * kRows);
@@ -35,21 +35,21 @@ class BenchMeasurementSheet : public QObject
 private slots:
     void initTestCase()
     {
-        m_bytes = MillionRows();
+        m_bytes = millionRows();
         QString reason;
-        QVERIFY(m_sheet.LoadFile(m_bytes, &reason));
-        m_points = m_sheet.Points();
+        QVERIFY(m_sheet.loadFile(m_bytes, &reason));
+        m_points = m_sheet.points();
     }
 
     void loadMillionRows()
     {
-        CMeasurementSheet sheet;
+        MeasurementSheet sheet;
         QBENCHMARK
         {
             QString reason;
-            QVERIFY(sheet.LoadFile(m_bytes, &reason));
+            QVERIFY(sheet.loadFile(m_bytes, &reason));
         }
-        QCOMPARE(sheet.RowCount(), kRows);
+        QCOMPARE(sheet.rowCount(), kRows);
     }
 
     void loadAsAMultipleOfReading()
@@ -59,11 +59,11 @@ private slots:
         double readMs = 0.0;
         double loadMs = 0.0;
         for (int round = 0; round < 3; ++round) {
-            readMs += MedianMs(1, [&] { ReadMeasurements(m_bytes); });
-            loadMs += MedianMs(1, [&] {
-                CMeasurementSheet sheet;
+            readMs += medianMs(1, [&] { readMeasurements(m_bytes); });
+            loadMs += medianMs(1, [&] {
+                MeasurementSheet sheet;
                 QString reason;
-                sheet.LoadFile(m_bytes, &reason);
+                sheet.loadFile(m_bytes, &reason);
             });
         }
         qInfo("load %.0f ms, read alone %.0f ms: %.2f readings", loadMs / 3, readMs / 3,
@@ -72,9 +72,9 @@ private slots:
 
     void memoryPerPoint()
     {
-        const double perPoint = double(m_sheet.MemoryBytes()) / double(m_sheet.RowCount());
+        const double perPoint = double(m_sheet.memoryBytes()) / double(m_sheet.rowCount());
         qInfo("%.2f bytes a point (two doubles are 16), %lld texts kept whole", perPoint,
-            static_cast<long long>(m_sheet.KeptTextCount()));
+            static_cast<long long>(m_sheet.keptTextCount()));
         QVERIFY(perPoint < 20.0);
     }
 
@@ -86,25 +86,25 @@ private slots:
         QBENCHMARK
         {
             y += 0.01;
-            figures = MeasureLine(m_points, QLineF(0.0, y, 1000.0, 1180.0));
+            figures = measureLine(m_points, QLineF(0.0, y, 1000.0, 1180.0));
         }
         QVERIFY(figures.meanSquaredResidual > 0.0);
-        QCOMPARE(figures.nAbove + figures.nBelow + figures.nOn, qsizetype(kRows));
+        QCOMPARE(figures.above + figures.below + figures.on, qsizetype(kRows));
     }
 
     void dragStepAsAShareOfAFrame()
     {
         double y = 1000.0;
-        const double ms = MedianMs(21, [&] {
+        const double ms = medianMs(21, [&] {
             y += 0.01;
-            MeasureLine(m_points, QLineF(0.0, y, 1000.0, 1180.0));
+            measureLine(m_points, QLineF(0.0, y, 1000.0, 1180.0));
         });
         qInfo("drag step over %d points: %.2f ms, %.3f of a 60 Hz frame", kRows, ms, ms / kFrameMs);
     }
 
 private:
     QByteArray m_bytes;
-    CMeasurementSheet m_sheet;
+    MeasurementSheet m_sheet;
     SheetPoints m_points;
 };
 

@@ -49,50 +49,50 @@ private slots:
             m_points.y.push_back(2 * x + 1 + error(random));
             m_points.rows.push_back(i);
         }
-        m_axes.ResetForScreen();
-        m_axes.SetTitle(QStringLiteral("A million points"));
-        m_axes.SetXLabel(QStringLiteral("Time (s)"));
-        m_axes.SetYLabel(QStringLiteral("Height (mm)"));
+        m_axes.resetForScreen();
+        m_axes.setTitle(QStringLiteral("A million points"));
+        m_axes.setXLabel(QStringLiteral("Time (s)"));
+        m_axes.setYLabel(QStringLiteral("Height (mm)"));
         m_axes.m_xRange = 100;
         m_axes.m_yRange = 200;
         m_picture = QImage(kClient, QImage::Format_RGB32);
         m_picture.setDotsPerMeterX(3780);
         m_picture.setDotsPerMeterY(3780);
-        SetOwnLines(m_lines, QLineF(0, 1, 100, 201), QLineF(5, 20, 95, 180));
+        setOwnLines(m_lines, QLineF(0, 1, 100, 201), QLineF(5, 20, 95, 180));
     }
 
     void fullPaintAsAShareOfAFrame()
     {
         // Each paint walks the values afresh, as after new points.
-        const double ms = MedianMs(21, [&] {
-            m_cover.Invalidate();
+        const double ms = medianMs(21, [&] {
+            m_cover.invalidate();
             m_picture.fill(Qt::black);
-            platform::CExactPainter surface(&m_picture);
-            m_layout = DrawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
+            platform::ExactPainter surface(&m_picture);
+            m_layout = drawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
         });
         // A paint for a new student's line keeps the cover of the points.
         int turn = 0;
-        const double keptMs = MedianMs(21, [&] {
-            SetOwnLines(m_lines, QLineF(0, 1, 100, 201),
+        const double keptMs = medianMs(21, [&] {
+            setOwnLines(m_lines, QLineF(0, 1, 100, 201),
                 (turn++ % 2) ? QLineF(5, 20, 95, 180) : QLineF(5, 25, 95, 175));
             m_picture.fill(Qt::black);
-            platform::CExactPainter surface(&m_picture);
-            m_layout = DrawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
+            platform::ExactPainter surface(&m_picture);
+            m_layout = drawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
         });
-        SetOwnLines(m_lines, QLineF(0, 1, 100, 201), QLineF(5, 20, 95, 180));
-        const double fillMs = MedianMs(21, [&] { m_picture.fill(Qt::black); });
+        setOwnLines(m_lines, QLineF(0, 1, 100, 201), QLineF(5, 20, 95, 180));
+        const double fillMs = medianMs(21, [&] { m_picture.fill(Qt::black); });
         // Paint once more for the drag steps that follow.
         m_picture.fill(Qt::black);
-        platform::CExactPainter surface(&m_picture);
-        m_layout = DrawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
+        platform::ExactPainter surface(&m_picture);
+        m_layout = drawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
         qInfo("full paint of %d points (%zu distinct pixels) at %dx%d: %.2f ms, %.3f of a 60 Hz "
               "frame (a plain fill %.2f ms)",
-            kPoints, m_cover.MarkedPixelCount(), kClient.width(), kClient.height(), ms,
+            kPoints, m_cover.markedPixelCount(), kClient.width(), kClient.height(), ms,
             ms / kFrameMs, fillMs);
         qInfo("paint for a new student's line over the same points: %.2f ms, %.3f of a 60 Hz "
               "frame",
             keptMs, keptMs / kFrameMs);
-        QVERIFY(m_cover.MarkedPixelCount() > 0);
+        QVERIFY(m_cover.markedPixelCount() > 0);
     }
 
     void dragStepAsAShareOfAFrame()
@@ -102,37 +102,37 @@ private slots:
         // pane sends.
         int step = 0;
         LiveLineFigures figures;
-        const double ms = MedianMs(41, [&] {
-            QPoint last = HandlePixel(m_axes, m_layout, m_lines, kMiddleHandle);
+        const double ms = medianMs(41, [&] {
+            QPoint last = handlePixel(m_axes, m_layout, m_lines, kMiddleHandle);
             QPoint current = last + QPoint(0, (step++ % 2) ? 1 : -1);
-            const QLineF line = DraggedLine(
+            const QLineF line = draggedLine(
                 m_axes, m_layout, m_lines.m_studentLine, kMiddleHandle, current, last);
-            platform::CExactPainter surface(&m_picture);
-            RedrawOwnDraggedLine(surface, m_axes, m_layout, m_lines, m_cover, line);
-            figures = MeasureLine(m_points, line);
+            platform::ExactPainter surface(&m_picture);
+            redrawOwnDraggedLine(surface, m_axes, m_layout, m_lines, m_cover, line);
+            figures = measureLine(m_points, line);
         });
         qInfo("drag step with the live figures over %d points: %.2f ms, %.3f of a 60 Hz frame",
             kPoints, ms, ms / kFrameMs);
-        QCOMPARE(figures.nAbove + figures.nBelow + figures.nOn, qsizetype(kPoints));
+        QCOMPARE(figures.above + figures.below + figures.on, qsizetype(kPoints));
     }
 
     void fullPaint()
     {
         QBENCHMARK
         {
-            m_cover.Invalidate();
-            platform::CExactPainter surface(&m_picture);
-            DrawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
+            m_cover.invalidate();
+            platform::ExactPainter surface(&m_picture);
+            drawOwnGraph(surface, m_axes, m_points, m_lines, kClient, &m_cover);
         }
     }
 
 private:
     SheetPoints m_points;
-    CGraphAxes m_axes;
-    CDataSet m_lines;
+    GraphAxes m_axes;
+    DataSet m_lines;
     QImage m_picture;
     GraphLayout m_layout;
-    COwnPointsCover m_cover;
+    OwnPointsCover m_cover;
 };
 
 QTEST_MAIN(BenchOwnDataPaint)

@@ -10,10 +10,10 @@
 inline constexpr double kFrameMs = 1000.0 / 60.0;
 
 // The median of a few timed runs of f, in milliseconds.
-template <typename F> double MedianMs(int nRuns, F f)
+template <typename F> double medianMs(int runs, F f)
 {
     std::vector<double> times;
-    for (int i = 0; i < nRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         f();

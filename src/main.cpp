@@ -28,7 +28,7 @@ struct HeldMessage
 std::vector<HeldMessage> g_heldMessages;
 QtMessageHandler g_previousHandler = nullptr;
 
-void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void passOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (g_previousHandler)
         g_previousHandler(type, context, text);
@@ -36,10 +36,10 @@ void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &te
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
-void PassOnHeldMessages()
+void passOnHeldMessages()
 {
     for (const HeldMessage &held : g_heldMessages)
-        PassOn(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
+        passOn(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
             held.text);
     g_heldMessages.clear();
 }
@@ -48,7 +48,7 @@ void PassOnHeldMessages()
 // that is for want of a display, Plotwise says so itself, with what is
 // missing and how to run it anyway, and ends with status 1; any other cause
 // (a broken installation) keeps Qt's own message.
-void StartUpMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void startUpMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
         g_heldMessages.push_back(
@@ -56,15 +56,15 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext &context, co
         return;
     }
     const QString missing
-        = platform::FindMissingDisplay(g_arguments, QProcessEnvironment::systemEnvironment());
+        = platform::findMissingDisplay(g_arguments, QProcessEnvironment::systemEnvironment());
     if (!missing.isEmpty()) {
         const QString program = g_arguments.value(0, QStringLiteral("plotwise"));
-        std::fputs(platform::NoDisplayMessage(missing, program).toLocal8Bit().constData(), stderr);
+        std::fputs(platform::noDisplayMessage(missing, program).toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
-    PassOnHeldMessages();
-    PassOn(type, context, text);
+    passOnHeldMessages();
+    passOn(type, context, text);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     // --help and --version need no window, and so no display.
     {
         QCoreApplication core(argc, argv);
-        if (CPlotwiseApp::AnswerInformationOnly(QCoreApplication::arguments()))
+        if (PlotwiseApp::answerInformationOnly(QCoreApplication::arguments()))
             return 0;
     }
 
@@ -85,13 +85,13 @@ int main(int argc, char *argv[])
     // display runs only when it cannot (asking the X server beforehand would
     // cost every start a connection, and a bare X server resets when its last
     // client leaves).
-    g_previousHandler = qInstallMessageHandler(StartUpMessageHandler);
+    g_previousHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_previousHandler);
-    PassOnHeldMessages();
+    passOnHeldMessages();
 
-    CPlotwiseApp theApp;
-    if (!theApp.InitInstance(QApplication::arguments()))
-        return theApp.ExitCode();
+    PlotwiseApp theApp;
+    if (!theApp.initInstance(QApplication::arguments()))
+        return theApp.exitCode();
     return QApplication::exec();
 }

@@ -8,7 +8,7 @@
 #include <QtGlobal>
 
 // The events Qt sent to assistive technology while a test's recorder (an
-// update handler that calls RecordEvent) was on.
+// update handler that calls recordEvent) was on.
 struct RecordedEvent
 {
     QObject *object;
@@ -19,28 +19,28 @@ struct RecordedEvent
     QString name;
 };
 
-inline QList<RecordedEvent> &Recorded()
+inline QList<RecordedEvent> &recorded()
 {
     static QList<RecordedEvent> events;
     return events;
 }
 
-inline void RecordEvent(QAccessibleEvent *event)
+inline void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
-    Recorded().append({ event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
+    recorded().append({ event->object(), event->type(), iface ? iface->role() : QAccessible::NoRole,
         iface ? iface->text(QAccessible::Name) : QString() });
 }
 
-// Installs RecordEvent as Qt's update handler. Qt hands events on only while
+// Installs recordEvent as Qt's update handler. Qt hands events on only while
 // assistive technology listens: never under the offscreen platform, always
 // in the private accessibility sessions of atspi_graphaccessible and
 // atspi_owndataaccessible (tests/CMakeLists.txt), which require it by
 // PLOTWISE_REQUIRE_ACCESSIBILITY; there it waits until Qt believes a screen
 // reader listens, and says whether one did.
-inline bool StartRecordingEvents()
+inline bool startRecordingEvents()
 {
-    QAccessible::installUpdateHandler(RecordEvent);
+    QAccessible::installUpdateHandler(recordEvent);
     if (!qEnvironmentVariableIsSet("PLOTWISE_REQUIRE_ACCESSIBILITY"))
         return true;
     return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);

@@ -19,15 +19,15 @@ using namespace Qt::StringLiterals;
 // points.
 struct ScalingFixture
 {
-    CDataSet data;
-    CGraphAxes axes;
+    DataSet data;
+    GraphAxes axes;
 
     ScalingFixture(
         const QStringList &ys, const QStringList &xs, const QList<QPointF> &points, int nScreen = 4)
     {
-        data.m_nScreen = nScreen;
-        axes.m_nYEdits = static_cast<int>(ys.size());
-        axes.m_nXEdits = static_cast<int>(xs.size());
+        data.m_screen = nScreen;
+        axes.m_yEdits = static_cast<int>(ys.size());
+        axes.m_xEdits = static_cast<int>(xs.size());
         // The texts as the boxes wrote them into the record.
         axes.m_yTexts = ys;
         axes.m_xTexts = xs;
@@ -39,7 +39,7 @@ struct ScalingFixture
     }
 };
 
-inline QStringList Split(const char *values)
+inline QStringList split(const char *values)
 {
     return QString::fromLatin1(values).split(u'|');
 }

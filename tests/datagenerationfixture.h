@@ -29,33 +29,33 @@ public:
     explicit ScriptedDraws(std::vector<int> draws)
         : m_draws(std::move(draws))
     {
-        platform::SetRandSource([this] {
+        platform::setRandSource([this] {
             const int r = m_draws.empty() ? 0 : m_draws[std::min(m_used, m_draws.size() - 1)];
             ++m_used;
             return r;
         });
     }
-    ~ScriptedDraws() { platform::SetRandSource({}); }
-    size_t Used() const { return m_used; }
+    ~ScriptedDraws() { platform::setRandSource({}); }
+    size_t used() const { return m_used; }
 
 private:
     std::vector<int> m_draws;
     size_t m_used = 0;
 };
 
-inline double LineAt(const QLineF &line, double x)
+inline double lineAt(const QLineF &line, double x)
 {
     const double slope = (line.y2() - line.y1()) / (line.x2() - line.x1());
     return line.y1() + slope * (x - line.x1());
 }
 
 // The largest error size the generator can make: E × sqrt(-2 ln(1/32767)).
-inline double MaxError(double e)
+inline double maxError(double e)
 {
     return e * std::sqrt(-2.0 * std::log(1.0 / platform::kRandMax)) + 1e-9;
 }
 
-inline bool AllFinite(const QList<QPointF> &points)
+inline bool allFinite(const QList<QPointF> &points)
 {
     for (int i = 0; i < points.size(); ++i)
         if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()))
@@ -68,7 +68,7 @@ struct LineExpectation
     double x1, y1, x2, y2;
 };
 
-inline void CompareLine(const QLineF &line, const LineExpectation &expected)
+inline void compareLine(const QLineF &line, const LineExpectation &expected)
 {
     QCOMPARE(line.x1(), expected.x1);
     QCOMPARE(line.y1(), expected.y1);
@@ -78,17 +78,17 @@ inline void CompareLine(const QLineF &line, const LineExpectation &expected)
 
 // The line a screen's points are made about, as its set-up gives it (the
 // exercises replace it by the points' own line afterwards).
-inline QLineF SetUpLine(int screen)
+inline QLineF setUpLine(int screen)
 {
-    CDataSet setUp;
-    CGraphAxes axes;
-    setUp.m_nScreen = screen;
-    ConfigureGraph(axes, setUp);
-    SetUpExercise(axes, setUp);
+    DataSet setUp;
+    GraphAxes axes;
+    setUp.m_screen = screen;
+    configureGraph(axes, setUp);
+    setUpExercise(axes, setUp);
     return setUp.m_correctLine;
 }
 
-inline bool NearLine(const QLineF &a, const QLineF &b, double tolerance)
+inline bool nearLine(const QLineF &a, const QLineF &b, double tolerance)
 {
     return qAbs(a.x1() - b.x1()) <= tolerance && qAbs(a.y1() - b.y1()) <= tolerance
         && qAbs(a.x2() - b.x2()) <= tolerance && qAbs(a.y2() - b.y2()) <= tolerance;
@@ -100,20 +100,20 @@ Q_DECLARE_METATYPE(LineExpectation)
 class DataGenerationFixture
 {
 protected:
-    void Init();
-    void Cleanup();
+    void setUpTest();
+    void tearDownTest();
 
-    CPlotwiseDoc *m_pDoc = nullptr;
+    PlotwiseDoc *m_doc = nullptr;
 };
 
-inline void DataGenerationFixture::Init()
+inline void DataGenerationFixture::setUpTest()
 {
-    m_pDoc = new CPlotwiseDoc;
+    m_doc = new PlotwiseDoc;
 }
 
-inline void DataGenerationFixture::Cleanup()
+inline void DataGenerationFixture::tearDownTest()
 {
-    delete m_pDoc;
-    m_pDoc = nullptr;
-    platform::SetRandSource({});
+    delete m_doc;
+    m_doc = nullptr;
+    platform::setRandSource({});
 }

@@ -35,34 +35,34 @@
 
 using namespace Qt::StringLiterals;
 
-inline void PressKey(QWidget *pDialog, Qt::Key key)
+inline void pressKey(QWidget *pDialog, Qt::Key key)
 {
-    QWidget *pTarget = QApplication::focusWidget();
-    if (!pTarget || pTarget->window() != pDialog)
-        pTarget = pDialog;
-    QTest::keyClick(pTarget, key);
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != pDialog)
+        target = pDialog;
+    QTest::keyClick(target, key);
 }
 
-inline void ClickNamed(QWidget *pDialog, const QString &strName)
+inline void clickNamed(QWidget *pDialog, const QString &name)
 {
-    auto *pControl = pDialog->findChild<QWidget *>(strName);
-    QVERIFY2(pControl, qPrintable(strName));
-    QTest::mouseClick(pControl, Qt::LeftButton, {}, QPoint(4, pControl->height() / 2));
+    auto *control = pDialog->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
 }
 
-inline bool Checked(QWidget *pDialog, const QString &strName)
+inline bool isChecked(QWidget *pDialog, const QString &name)
 {
-    auto *pButton = pDialog->findChild<QAbstractButton *>(strName);
-    return pButton && pButton->isChecked();
+    auto *button = pDialog->findChild<QAbstractButton *>(name);
+    return button && button->isChecked();
 }
 
 // A widget's rectangle in its dialog's coordinates.
-inline QRect InDialog(const QWidget *pWidget)
+inline QRect inDialog(const QWidget *pWidget)
 {
     return QRect(pWidget->mapTo(pWidget->window(), QPoint(0, 0)), pWidget->size());
 }
 
-inline int InkRows(const QImage &image, const QRect &area)
+inline int inkRows(const QImage &image, const QRect &area)
 {
     const QRgb background = image.pixel(area.right(), area.bottom());
     int rows = 0;
@@ -78,12 +78,12 @@ inline int InkRows(const QImage &image, const QRect &area)
 }
 
 // A long feedback-like text of n paragraphs.
-inline QString LongText(int nParagraphs)
+inline QString longText(int paragraphs)
 {
     return u"The position of the line you fit through the data is not correct. The slope and the "
            u"length are correct for the criteria given.\n\nChange the position of the line using "
            u"the handle in the middle of the line to move the line without changing the slope or "
-           u"length.\n\n"_s.repeated(nParagraphs)
+           u"length.\n\n"_s.repeated(paragraphs)
         + u"Click OK to go on."_s;
 }
 
@@ -91,109 +91,109 @@ inline QString LongText(int nParagraphs)
 class ButtonLayoutStyle : public QProxyStyle
 {
 public:
-    explicit ButtonLayoutStyle(int nLayout)
+    explicit ButtonLayoutStyle(int layout)
         : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
-        , m_nLayout(nLayout)
+        , m_layout(layout)
     {
     }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
         QStyleHintReturn *returnData) const override
     {
         if (hint == SH_DialogButtonLayout)
-            return m_nLayout;
+            return m_layout;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
 private:
-    int m_nLayout;
+    int m_layout;
 };
 
 // Every dialog of the program that a student answers, made ready to show.
 using MakeDialog = std::function<std::unique_ptr<QDialog>()>;
 
-inline MakeDialog Message(const QString &strText)
+inline MakeDialog message(const QString &text)
 {
-    return [strText] {
-        auto dlg = std::make_unique<CMessageDlg>();
-        dlg->SetMessage(strText);
+    return [text] {
+        auto dlg = std::make_unique<MessageDialog>();
+        dlg->setMessage(text);
         return std::unique_ptr<QDialog>(std::move(dlg));
     };
 }
 
-inline MakeDialog Question(CMessageDlg::DefaultAnswer answer)
+inline MakeDialog question(MessageDialog::DefaultAnswer answer)
 {
     return [answer] {
-        auto dlg = std::make_unique<CMessageDlg>(nullptr, u"&Repeat"_s, u"&Go on"_s, answer);
-        dlg->SetMessage(u"You passed this exercise before. Repeat it?"_s);
+        auto dlg = std::make_unique<MessageDialog>(nullptr, u"&Repeat"_s, u"&Go on"_s, answer);
+        dlg->setMessage(u"You passed this exercise before. Repeat it?"_s);
         return std::unique_ptr<QDialog>(std::move(dlg));
     };
 }
 
-inline MakeDialog ErrorType()
+inline MakeDialog errorType()
 {
     return [] {
-        auto dlg = std::make_unique<CErrorTypeDlg>();
-        dlg->SetQuestion(u"Do the force and acceleration data hold random error only?"_s);
-        dlg->SetErrorType(0);
+        auto dlg = std::make_unique<ErrorTypeDialog>();
+        dlg->setQuestion(u"Do the force and acceleration data hold random error only?"_s);
+        dlg->setErrorType(0);
         return std::unique_ptr<QDialog>(std::move(dlg));
     };
 }
 
-inline MakeDialog Exponent()
+inline MakeDialog exponent()
 {
     return [] {
-        auto dlg = std::make_unique<CExponentDlg>();
-        dlg->SetInstructions(u"Choose the common power of ten of the scale values."_s);
-        dlg->SetExponentIndex(CExponentDlg::kIndexOfZero);
+        auto dlg = std::make_unique<ExponentDialog>();
+        dlg->setInstructions(u"Choose the common power of ten of the scale values."_s);
+        dlg->setExponentIndex(ExponentDialog::kIndexOfZero);
         return std::unique_ptr<QDialog>(std::move(dlg));
     };
 }
 
-inline MakeDialog Pattern()
+inline MakeDialog pattern()
 {
     return [] {
-        auto dlg = std::make_unique<CResidualPatternDlg>();
-        dlg->SetQuestion(u"Which pattern does this residual plot show?"_s);
-        dlg->SetPattern(0);
+        auto dlg = std::make_unique<ResidualPatternDialog>();
+        dlg->setQuestion(u"Which pattern does this residual plot show?"_s);
+        dlg->setPattern(0);
         return std::unique_ptr<QDialog>(std::move(dlg));
     };
 }
 
-inline MakeDialog Slope()
+inline MakeDialog slope()
 {
     return [] {
-        auto dlg = std::make_unique<CSlopeDlg>();
-        dlg->SetQuestion(u"What are the slope and its standard uncertainty?"_s);
+        auto dlg = std::make_unique<SlopeDialog>();
+        dlg->setQuestion(u"What are the slope and its standard uncertainty?"_s);
         return std::unique_ptr<QDialog>(std::move(dlg));
     };
 }
 
-inline MakeDialog Straighten()
+inline MakeDialog straighten()
 {
     return [] {
-        auto dlg = std::make_unique<CStraightenDlg>();
-        dlg->SetQuestion(u"What would you plot to make this curve straight?"_s);
-        dlg->SetPlot(0);
-        dlg->SetUnit(0);
+        auto dlg = std::make_unique<StraightenDialog>();
+        dlg->setQuestion(u"What would you plot to make this curve straight?"_s);
+        dlg->setPlot(0);
+        dlg->setUnit(0);
         return std::unique_ptr<QDialog>(std::move(dlg));
     };
 }
 
-inline void AddEveryDialog()
+inline void addEveryDialog()
 {
     QTest::addColumn<MakeDialog>("make");
     QTest::addColumn<QString>("accept");
     QTest::addColumn<QString>("reject");
-    QTest::newRow("message") << Message(u"Correct!"_s) << u"okButton"_s << QString();
-    QTest::newRow("question, positive default") << Question(CMessageDlg::DefaultAnswer::Positive)
+    QTest::newRow("message") << message(u"Correct!"_s) << u"okButton"_s << QString();
+    QTest::newRow("question, positive default") << question(MessageDialog::DefaultAnswer::Positive)
                                                 << u"positiveButton"_s << u"negativeButton"_s;
-    QTest::newRow("question, negative default") << Question(CMessageDlg::DefaultAnswer::Negative)
+    QTest::newRow("question, negative default") << question(MessageDialog::DefaultAnswer::Negative)
                                                 << u"positiveButton"_s << u"negativeButton"_s;
-    QTest::newRow("error type") << ErrorType() << u"okButton"_s << u"cancelButton"_s;
-    QTest::newRow("exponent") << Exponent() << u"okButton"_s << u"cancelButton"_s;
-    QTest::newRow("residual pattern") << Pattern() << u"okButton"_s << u"cancelButton"_s;
-    QTest::newRow("slope") << Slope() << u"okButton"_s << u"cancelButton"_s;
-    QTest::newRow("straighten") << Straighten() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("error type") << errorType() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("exponent") << exponent() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("residual pattern") << pattern() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("slope") << slope() << u"okButton"_s << u"cancelButton"_s;
+    QTest::newRow("straighten") << straighten() << u"okButton"_s << u"cancelButton"_s;
 }
 
 Q_DECLARE_METATYPE(MakeDialog)

@@ -23,7 +23,7 @@ constexpr QColor kWhite = QColor(255, 255, 255);
 constexpr QColor kRed = QColor(255, 0, 0);
 constexpr QColor kBlue = QColor(0, 0, 255);
 
-inline QImage BlackImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
+inline QImage blackImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(w, h, format);
     image.fill(Qt::black);
@@ -32,7 +32,7 @@ inline QImage BlackImage(int w = 200, int h = 150, QImage::Format format = QImag
 
 // A picture with a different colour in nearly every pixel, so that an XOR
 // that is not undone shows.
-inline QImage PatternImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
+inline QImage patternImage(int w = 200, int h = 150, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(w, h, format);
     for (int y = 0; y < h; ++y)
@@ -41,7 +41,7 @@ inline QImage PatternImage(int w = 200, int h = 150, QImage::Format format = QIm
     return image;
 }
 
-inline QSet<QPair<int, int>> PixelsNot(const QImage &image, QRgb background)
+inline QSet<QPair<int, int>> pixelsNot(const QImage &image, QRgb background)
 {
     QSet<QPair<int, int>> pixels;
     for (int y = 0; y < image.height(); ++y)
@@ -51,10 +51,10 @@ inline QSet<QPair<int, int>> PixelsNot(const QImage &image, QRgb background)
     return pixels;
 }
 
-inline QRect BoundsNot(const QImage &image, QRgb background)
+inline QRect boundsNot(const QImage &image, QRgb background)
 {
     QRect bounds;
-    for (const auto &p : PixelsNot(image, background))
+    for (const auto &p : pixelsNot(image, background))
         bounds |= QRect(p.first, p.second, 1, 1);
     return bounds;
 }

@@ -18,28 +18,28 @@ class FeedbackRecorder
 public:
     FeedbackRecorder()
     {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Poll(); });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
         m_timer.start(5);
     }
     FeedbackRecorder(const FeedbackRecorder &) = delete;
     FeedbackRecorder &operator=(const FeedbackRecorder &) = delete;
 
-    const QStringList &Messages() const { return m_messages; }
-    QString Last() const { return m_messages.isEmpty() ? QString() : m_messages.last(); }
-    void Clear() { m_messages.clear(); }
+    const QStringList &messages() const { return m_messages; }
+    QString last() const { return m_messages.isEmpty() ? QString() : m_messages.last(); }
+    void clear() { m_messages.clear(); }
 
 private:
-    void Poll()
+    void poll()
     {
         auto *pDialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!pDialog || pDialog == m_pAnswered)
+        if (!pDialog || pDialog == m_answered)
             return;
-        m_pAnswered = pDialog;
-        const auto *pMessage = qobject_cast<const CMessageDlg *>(pDialog);
+        m_answered = pDialog;
+        const auto *pMessage = qobject_cast<const MessageDialog *>(pDialog);
         m_messages.append(
-            pMessage ? pMessage->Message() : QStringLiteral("<not a message dialog>"));
-        QWidget *pFocus = QApplication::focusWidget();
-        QTest::keyClick(pFocus && pFocus->window() == pDialog ? pFocus : pDialog, Qt::Key_Return);
+            pMessage ? pMessage->message() : QStringLiteral("<not a message dialog>"));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == pDialog ? focus : pDialog, Qt::Key_Return);
         // A dialog that Enter does not close (none of the program's) is
         // closed, so that the test goes on.
         if (pDialog->isVisible())
@@ -47,6 +47,6 @@ private:
     }
 
     QTimer m_timer;
-    QPointer<QDialog> m_pAnswered;
+    QPointer<QDialog> m_answered;
     QStringList m_messages;
 };

@@ -22,22 +22,22 @@
 using namespace Qt::StringLiterals;
 
 // The texts of an axis' boxes, joined by "|".
-inline QString Texts(const CAxisEditBoxes &boxes, Axis axis)
+inline QString texts(const AxisEditBoxes &boxes, Axis axis)
 {
     QStringList texts;
-    for (int i = 0; i < boxes.Count(axis); ++i)
-        texts.append(boxes.Text(axis, i));
+    for (int i = 0; i < boxes.count(axis); ++i)
+        texts.append(boxes.text(axis, i));
     return texts.join(u'|');
 }
 
 // The texts the record keeps for an axis, joined by "|".
-inline QString RecordTexts(const CGraphAxes &axes, Axis axis)
+inline QString recordTexts(const GraphAxes &axes, Axis axis)
 {
     return (axis == Axis::Horizontal ? axes.m_xTexts : axes.m_yTexts).join(u'|');
 }
 
 // A shown, active view for the boxes.
-inline bool ShowActive(QWidget &view)
+inline bool showActive(QWidget &view)
 {
     view.resize(400, 300);
     view.show();

@@ -34,11 +34,11 @@ struct Window
     {
         auto *layout = new QHBoxLayout(&frame);
         layout->setContentsMargins(0, 0, 0, 0);
-        view = new CGraphView(&doc, &frame);
+        view = new GraphView(&doc, &frame);
         layout->addWidget(view);
         button = new QPushButton(u"Forward"_s, &frame);
         layout->addWidget(button);
-        doc.EnterScreen(screen);
+        doc.enterScreen(screen);
         frame.resize(760, 480);
         frame.show();
     }
@@ -47,28 +47,28 @@ struct Window
         delete view; // before the document it shows
     }
 
-    QLineEdit *Y(int i) { return view->AxisBox(Axis::Vertical, i); }
-    QLineEdit *X(int i) { return view->AxisBox(Axis::Horizontal, i); }
-    CGraphEdit *Top()
+    QLineEdit *Y(int i) { return view->axisBox(Axis::Vertical, i); }
+    QLineEdit *X(int i) { return view->axisBox(Axis::Horizontal, i); }
+    GraphEdit *top()
     {
-        return qobject_cast<CGraphEdit *>(view->AxisBox(Axis::Vertical, doc.Graph().m_nYEdits - 1));
+        return qobject_cast<GraphEdit *>(view->axisBox(Axis::Vertical, doc.graph().m_yEdits - 1));
     }
 
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     QWidget frame;
-    CGraphView *view = nullptr;
+    GraphView *view = nullptr;
     QPushButton *button = nullptr;
 };
 
-inline bool Ready(Window &window)
+inline bool ready(Window &window)
 {
     window.frame.activateWindow();
     if (!QTest::qWaitForWindowActive(&window.frame))
         return false;
     // As after every screen shown: laid out, the boxes at their ticks.
-    window.view->OnScreenShown(window.doc.CurrentScreen());
+    window.view->onScreenShown(window.doc.currentScreen());
     window.view->repaint();
-    return window.Top() && QApplication::focusWidget() == window.Top();
+    return window.top() && QApplication::focusWidget() == window.top();
 }
 
 struct Accelerator
@@ -92,7 +92,7 @@ const Accelerator kAccelerators[] = {
 };
 
 // One action per accelerator on the window, as the main frame has them.
-inline std::vector<QAction *> AddAccelerators(QWidget &frame)
+inline std::vector<QAction *> addAccelerators(QWidget &frame)
 {
     std::vector<QAction *> actions;
     for (const Accelerator &accelerator : kAccelerators) {

@@ -43,9 +43,9 @@ struct PlotRect
 };
 
 // The plot area of the view's own layout.
-inline PlotRect Plot(const CGraphView &view)
+inline PlotRect plot(const GraphView &view)
 {
-    const QRect &plot = view.Layout().plot;
+    const QRect &plot = view.graphLayout().plot;
     return { plot.left(), plot.top(), plot.width(), plot.height() };
 }
 
@@ -53,46 +53,46 @@ inline PlotRect Plot(const CGraphView &view)
 class GraphExportFixture
 {
 protected:
-    void InitTestCase();
-    void CleanupTestCase();
+    void setUpTestCase();
+    void tearDownTestCase();
 
-    void Enter(int screen);
+    void enter(int screen);
     // Gives the pane another size, and paints it.
-    void Resize(QSize size);
+    void resize(QSize size);
 
     QTemporaryDir m_dir;
-    CPlotwiseDoc *m_doc = nullptr;
-    CGraphView *m_view = nullptr;
+    PlotwiseDoc *m_doc = nullptr;
+    GraphView *m_view = nullptr;
 };
 
-inline void GraphExportFixture::InitTestCase()
+inline void GraphExportFixture::setUpTestCase()
 {
     QVERIFY(m_dir.isValid());
-    platform::SeedRand(20261216);
-    platform::SetDefaultPrinterQuery([] { return false; });
-    m_doc = new CPlotwiseDoc;
-    m_view = new CGraphView(m_doc);
-    m_doc->EnterScreen(0);
+    platform::seedRand(20261216);
+    platform::setDefaultPrinterQuery([] { return false; });
+    m_doc = new PlotwiseDoc;
+    m_view = new GraphView(m_doc);
+    m_doc->enterScreen(0);
     m_view->resize(kClient);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
 }
 
-inline void GraphExportFixture::CleanupTestCase()
+inline void GraphExportFixture::tearDownTestCase()
 {
     delete m_view;
     delete m_doc;
-    platform::SetDefaultPrinterQuery({});
+    platform::setDefaultPrinterQuery({});
 }
 
-inline void GraphExportFixture::Enter(int screen)
+inline void GraphExportFixture::enter(int screen)
 {
-    m_doc->EnterScreen(screen);
-    m_view->OnScreenShown(screen);
+    m_doc->enterScreen(screen);
+    m_view->onScreenShown(screen);
     m_view->repaint();
 }
 
-inline void GraphExportFixture::Resize(QSize size)
+inline void GraphExportFixture::resize(QSize size)
 {
     m_view->resize(size);
     QTRY_COMPARE(m_view->size(), size);

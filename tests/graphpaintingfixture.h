@@ -34,7 +34,7 @@ constexpr QRgb kGreen = 0xFF00FF00;
 
 constexpr QColor kPlotBack = QColor(0, 0, 64); // a dark blue plot area, to tell it from the pane
 
-inline QImage Image(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMetre = 3780)
+inline QImage blankImage(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMetre = 3780)
 {
     QImage image(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMetre);
@@ -43,13 +43,13 @@ inline QImage Image(QSize size, Qt::GlobalColor fill = Qt::black, int dotsPerMet
     return image;
 }
 
-inline void SetUpAxes(
-    CGraphAxes &axes, int xDivisions, int xSubdivisions, int yDivisions, int ySubdivisions)
+inline void setUpAxes(
+    GraphAxes &axes, int xDivisions, int xSubdivisions, int yDivisions, int ySubdivisions)
 {
-    axes.ResetForScreen();
-    axes.SetTitle(QStringLiteral("Beer's law"));
-    axes.SetXLabel(QStringLiteral("Concentration (mol/L)"));
-    axes.SetYLabel(QStringLiteral("Absorbance"));
+    axes.resetForScreen();
+    axes.setTitle(QStringLiteral("Beer's law"));
+    axes.setXLabel(QStringLiteral("Concentration (mol/L)"));
+    axes.setYLabel(QStringLiteral("Absorbance"));
     axes.m_backColor = kPlotBack;
     axes.m_xMin = 0;
     axes.m_xRange = 10;
@@ -63,16 +63,16 @@ inline void SetUpAxes(
 
 // The client size that gives the record's axes a plot area of the wanted size
 // on a screen image (the margins do not depend on the client size).
-inline QSize ClientForPlot(const CGraphAxes &axes, QSize plot)
+inline QSize clientForPlot(const GraphAxes &axes, QSize plot)
 {
-    QImage scratch = Image(QSize(800, 600));
-    CExactPainter surface(&scratch);
-    const GraphLayout layout = DrawAxes(surface, axes, scratch.size());
+    QImage scratch = blankImage(QSize(800, 600));
+    ExactPainter surface(&scratch);
+    const GraphLayout layout = drawAxes(surface, axes, scratch.size());
     return QSize(
         800 + plot.width() - layout.plot.width(), 600 + plot.height() - layout.plot.height());
 }
 
-inline QRect Bounds(const QImage &image, QRgb color, QRect within)
+inline QRect bounds(const QImage &image, QRgb color, QRect within)
 {
     QRect bounds;
     for (int y = within.top(); y <= within.bottom(); ++y)
@@ -84,15 +84,15 @@ inline QRect Bounds(const QImage &image, QRgb color, QRect within)
 
 // A data set with a horizontal student's line at y = 40 and points at chosen
 // places, everything shown.
-inline void SetUpData(CDataSet &data, std::initializer_list<QPointF> points)
+inline void setUpData(DataSet &data, std::initializer_list<QPointF> points)
 {
-    data.Reset();
-    data.ClearPoints();
+    data.reset();
+    data.clearPoints();
     data.m_points.points = QList<QPointF>(int(points.size()));
     int i = 0;
     for (const QPointF &p : points)
         data.m_points.points[i++] = p;
     data.m_studentLine = QLineF(1, 40, 9, 40);
-    data.m_bShowStudentLine = true;
-    data.m_bShowDifferentials = true;
+    data.m_showStudentLine = true;
+    data.m_showDifferentials = true;
 }

@@ -66,23 +66,23 @@ struct LessonState
     bool operator==(const LessonState &) const = default;
 };
 
-inline LessonState Snapshot(const CPlotwiseDoc &doc, const CGraphView &view)
+inline LessonState snapshot(const PlotwiseDoc &doc, const GraphView &view)
 {
     LessonState s;
-    s.model = ModelSnapshot(doc);
-    s.screen = doc.CurrentScreen();
-    s.text = doc.Screens()[std::size_t(doc.CurrentScreen())].m_strText;
-    const CDataSet &data = doc.DataSet();
+    s.model = modelSnapshot(doc);
+    s.screen = doc.currentScreen();
+    s.text = doc.screens()[std::size_t(doc.currentScreen())].m_text;
+    const DataSet &data = doc.dataSet();
     for (int i = 0; i < data.m_points.points.size(); ++i)
         s.points.append(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()));
     s.studentLine = QLineF(data.m_studentLine.x1(), data.m_studentLine.y1(),
         data.m_studentLine.x2(), data.m_studentLine.y2());
-    s.flags = { data.m_bShowStudentLine, data.m_bShowCorrectLine, data.m_bShowSavedLine,
-        data.m_bShowDifferentials, doc.Graph().m_bEditMode };
-    s.plot = view.Layout().plot;
-    s.printScale = view.Layout().printScale;
+    s.flags = { data.m_showStudentLine, data.m_showCorrectLine, data.m_showSavedLine,
+        data.m_showDifferentials, doc.graph().m_editMode };
+    s.plot = view.graphLayout().plot;
+    s.printScale = view.graphLayout().printScale;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
-        for (const auto &box : view.AxisBoxes(axis)) {
+        for (const auto &box : view.axisBoxes(axis)) {
             s.boxes.append(box->geometry());
             s.boxTexts.append(box->text());
         }
@@ -105,7 +105,7 @@ inline char *toString(const LessonState &s)
 }
 
 // The button box of one of Qt's dialogs, not that of a dialog it holds.
-inline QDialogButtonBox *OwnButtonBox(QWidget *dialog)
+inline QDialogButtonBox *ownButtonBox(QWidget *dialog)
 {
     for (QDialogButtonBox *box : dialog->findChildren<QDialogButtonBox *>())
         if (box->window() == dialog)
@@ -117,56 +117,56 @@ inline QDialogButtonBox *OwnButtonBox(QWidget *dialog)
 class GraphPrintingFixture
 {
 protected:
-    void InitTestCase();
-    void CleanupTestCase();
-    void Init();
+    void setUpTestCase();
+    void tearDownTestCase();
+    void setUpTest();
 
-    QString UsePdfPrinter(
+    QString usePdfPrinter(
         const QString &name, QPageLayout::Orientation orientation = QPageLayout::Portrait);
-    void Enter(int screen);
+    void enter(int screen);
     // The session's printer test, waited for.
-    void TestForPrinter();
+    void testForPrinter();
 
     QTemporaryDir m_dir;
     RecordingStudent m_student;
-    CLessonSession *m_session = nullptr;
-    CPlotwiseDoc *m_doc = nullptr;
-    CGraphView *m_view = nullptr;
+    LessonSession *m_session = nullptr;
+    PlotwiseDoc *m_doc = nullptr;
+    GraphView *m_view = nullptr;
 };
 
-inline void GraphPrintingFixture::InitTestCase()
+inline void GraphPrintingFixture::setUpTestCase()
 {
     QVERIFY(m_dir.isValid());
-    SeedRand(20261216);
-    SetDefaultPrinterQuery([] { return true; });
-    m_session = new CLessonSession(m_student);
-    m_doc = &m_session->Document();
-    m_view = new CGraphView(*m_session);
-    m_session->Start();
-    TestForPrinter();
-    QVERIFY(m_session->PrinterAvailable());
+    seedRand(20261216);
+    setDefaultPrinterQuery([] { return true; });
+    m_session = new LessonSession(m_student);
+    m_doc = &m_session->document();
+    m_view = new GraphView(*m_session);
+    m_session->start();
+    testForPrinter();
+    QVERIFY(m_session->printerAvailable());
     m_view->resize(kClient);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
 }
 
-inline void GraphPrintingFixture::CleanupTestCase()
+inline void GraphPrintingFixture::tearDownTestCase()
 {
     delete m_view;
     delete m_session;
-    SetDefaultPrinterQuery({});
+    setDefaultPrinterQuery({});
 }
 
-inline void GraphPrintingFixture::Init()
+inline void GraphPrintingFixture::setUpTest()
 {
-    SetDefaultPrinterQuery([] { return true; });
-    m_session->SetPrinterAvailable(true);
+    setDefaultPrinterQuery([] { return true; });
+    m_session->setPrinterAvailable(true);
 }
 
-inline QString GraphPrintingFixture::UsePdfPrinter(
+inline QString GraphPrintingFixture::usePdfPrinter(
     const QString &name, QPageLayout::Orientation orientation)
 {
-    QPrinter &printer = AppPrinter();
+    QPrinter &printer = appPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = m_dir.filePath(name);
     printer.setOutputFileName(path);
@@ -176,17 +176,17 @@ inline QString GraphPrintingFixture::UsePdfPrinter(
     return path;
 }
 
-inline void GraphPrintingFixture::TestForPrinter()
+inline void GraphPrintingFixture::testForPrinter()
 {
     QObject context;
     bool answered = false;
-    ::TestForPrinter(*m_session, &context, [&answered] { answered = true; });
+    ::testForPrinter(*m_session, &context, [&answered] { answered = true; });
     QTRY_VERIFY(answered);
 }
 
-inline void GraphPrintingFixture::Enter(int screen)
+inline void GraphPrintingFixture::enter(int screen)
 {
-    m_doc->EnterScreen(screen);
-    m_view->OnScreenShown(screen);
+    m_doc->enterScreen(screen);
+    m_view->onScreenShown(screen);
     m_view->repaint();
 }

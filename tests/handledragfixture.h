@@ -38,7 +38,7 @@ constexpr int kEnd = kEndHandle;
 constexpr int kMiddle = kMiddleHandle;
 
 // What the pane shows right now, from the window system's copy of it.
-inline QImage OnScreen(QWidget &view)
+inline QImage screenImage(QWidget &view)
 {
     return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -48,39 +48,42 @@ struct Pane
 {
     explicit Pane(int screen)
     {
-        doc.EnterScreen(screen);
+        doc.enterScreen(screen);
         view.resize(700, 500);
         view.show();
     }
 
-    CGraphAxes &Axes() { return doc.Graph(); }
-    CDataSet &Data() { return doc.DataSet(); }
-    QLineF &Line() { return doc.DataSet().m_studentLine; }
+    GraphAxes &axes() { return doc.graph(); }
+    DataSet &data() { return doc.dataSet(); }
+    QLineF &line() { return doc.dataSet().m_studentLine; }
     // The view's layout, which its picture was drawn with.
-    const GraphLayout &Layout() const { return view.Layout(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.Graph(), Layout(), doc.DataSet(), handle); }
-    QRect Plot() { return Layout().plot; }
+    const GraphLayout &graphLayout() const { return view.graphLayout(); }
+    QPoint handle(int handle)
+    {
+        return handlePixel(doc.graph(), graphLayout(), doc.dataSet(), handle);
+    }
+    QRect plot() { return graphLayout().plot; }
 
-    CPlotwiseDoc doc;
-    CGraphView view { &doc };
+    PlotwiseDoc doc;
+    GraphView view { &doc };
 };
 
-inline bool Ready(Pane &pane)
+inline bool ready(Pane &pane)
 {
     if (!QTest::qWaitForWindowExposed(&pane.view))
         return false;
     pane.view.repaint();
-    return pane.view.Picture().size() == pane.view.size();
+    return pane.view.picture().size() == pane.view.size();
 }
 
 // The kept picture after a drag step must be exactly what a full paint of the
 // same state draws, and the pane must show it.
-inline void CheckPictureIsFullPaint(Pane &pane)
+inline void checkPictureIsFullPaint(Pane &pane)
 {
-    const QImage kept = pane.view.Picture().copy();
-    QCOMPARE(OnScreen(pane.view), kept);
+    const QImage kept = pane.view.picture().copy();
+    QCOMPARE(screenImage(pane.view), kept);
     pane.view.repaint();
-    const QImage full = pane.view.Picture();
+    const QImage full = pane.view.picture();
     QCOMPARE(kept.size(), full.size());
     if (kept != full) {
         int differing = 0;
@@ -96,7 +99,7 @@ inline void CheckPictureIsFullPaint(Pane &pane)
     }
 }
 
-inline bool SameLine(const QLineF &a, const QLineF &b)
+inline bool sameLine(const QLineF &a, const QLineF &b)
 {
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }

@@ -29,36 +29,36 @@
 using namespace shelltest;
 
 // A key pressed as the keyboard presses it: on the widget with the focus.
-inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *focus = QApplication::focusWidget();
     QVERIFY2(focus, "no widget has the keyboard focus");
     QTest::keyClick(focus, key, modifiers);
 }
 
-inline void PressTimes(Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void pressTimes(Qt::Key key, int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     for (int i = 0; i < times; ++i)
-        Press(key, modifiers);
+        press(key, modifiers);
 }
 
-inline bool InGraphPane(RunningApp &run)
+inline bool inGraphPane(RunningApp &run)
 {
     QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == &run.Graph() || run.Graph().isAncestorOf(focus));
+    return focus && (focus == &run.graph() || run.graph().isAncestorOf(focus));
 }
 
-inline QPoint Handle(RunningApp &run, int handle)
+inline QPoint handle(RunningApp &run, int handle)
 {
-    return HandlePixel(run.Doc().Graph(), run.Graph().Layout(), run.Doc().DataSet(), handle);
+    return handlePixel(run.doc().graph(), run.graph().graphLayout(), run.doc().dataSet(), handle);
 }
 
-inline QRect Plot(RunningApp &run)
+inline QRect plot(RunningApp &run)
 {
-    return run.Graph().Layout().plot;
+    return run.graph().graphLayout().plot;
 }
 
-inline bool SameLine(const QLineF &a, const QLineF &b)
+inline bool sameLine(const QLineF &a, const QLineF &b)
 {
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }
@@ -71,58 +71,58 @@ struct KeySteps
     int ten;
 };
 
-inline KeySteps Steps(RunningApp &run)
+inline KeySteps steps(RunningApp &run)
 {
-    const double ratio = run.Graph().PixelRatio();
+    const double ratio = run.graph().pixelRatio();
     return { int(std::lround(ratio)), int(std::lround(10 * ratio)) };
 }
 
 // What of a move of `distance` device pixels the keys cannot make: the part
 // left over after the Shift steps and the single steps.
-inline int LeftOver(int distance, KeySteps steps)
+inline int leftOver(int distance, KeySteps steps)
 {
     return std::abs(distance) % steps.ten % steps.one;
 }
 
 // The keys for a move of (dx, dy) device pixels: Shift+arrow for each ten
 // steps, an arrow for each step left over; what is less than one step stays.
-inline void PressMove(RunningApp &run, int dx, int dy)
+inline void pressMove(RunningApp &run, int dx, int dy)
 {
-    const KeySteps steps = Steps(run);
+    const KeySteps steps = ::steps(run);
     const Qt::Key horizontal = dx < 0 ? Qt::Key_Left : Qt::Key_Right;
     const Qt::Key vertical = dy < 0 ? Qt::Key_Up : Qt::Key_Down;
-    PressTimes(horizontal, std::abs(dx) / steps.ten, Qt::ShiftModifier);
-    PressTimes(horizontal, std::abs(dx) % steps.ten / steps.one);
-    PressTimes(vertical, std::abs(dy) / steps.ten, Qt::ShiftModifier);
-    PressTimes(vertical, std::abs(dy) % steps.ten / steps.one);
+    pressTimes(horizontal, std::abs(dx) / steps.ten, Qt::ShiftModifier);
+    pressTimes(horizontal, std::abs(dx) % steps.ten / steps.one);
+    pressTimes(vertical, std::abs(dy) / steps.ten, Qt::ShiftModifier);
+    pressTimes(vertical, std::abs(dy) % steps.ten / steps.one);
 }
 
 // Chooses a handle with its digit, or by stepping with Space from the one
 // chosen now (along the line: start, middle, end).
-inline void Choose(RunningApp &run, int handle, bool bySpace)
+inline void choose(RunningApp &run, int handle, bool bySpace)
 {
     if (!bySpace) {
-        Press(handle == kStartHandle ? Qt::Key_1 : handle == kMiddleHandle ? Qt::Key_2 : Qt::Key_3);
+        press(handle == kStartHandle ? Qt::Key_1 : handle == kMiddleHandle ? Qt::Key_2 : Qt::Key_3);
         return;
     }
     const auto along = [](int h) { return h == kStartHandle ? 0 : h == kMiddleHandle ? 1 : 2; };
-    PressTimes(Qt::Key_Space, (along(handle) - along(run.Graph().ChosenHandle()) + 3) % 3);
+    pressTimes(Qt::Key_Space, (along(handle) - along(run.graph().chosenHandle()) + 3) % 3);
 }
 
 // Brings the focus into the graph pane with F6 (once or twice).
-inline void FocusGraphPane(RunningApp &run)
+inline void focusGraphPane(RunningApp &run)
 {
-    for (int i = 0; i < 2 && !InGraphPane(run); ++i)
-        Press(Qt::Key_F6);
-    QVERIFY(InGraphPane(run));
+    for (int i = 0; i < 2 && !inGraphPane(run); ++i)
+        press(Qt::Key_F6);
+    QVERIFY(inGraphPane(run));
 }
 
 // The kept picture must be exactly what a full paint of the same state draws.
-inline void CheckPictureIsFullPaint(CGraphView &view)
+inline void checkPictureIsFullPaint(GraphView &view)
 {
-    const QImage kept = view.Picture().copy();
+    const QImage kept = view.picture().copy();
     view.repaint();
-    const QImage &full = view.Picture();
+    const QImage &full = view.picture();
     QCOMPARE(kept.size(), full.size());
     if (kept == full)
         return;
@@ -141,13 +141,13 @@ inline void CheckPictureIsFullPaint(CGraphView &view)
 
 // What the pane shows, drawn by its paint event (focus marks included), in
 // device pixels.
-inline QImage OnPane(CGraphView &view)
+inline QImage paneImage(GraphView &view)
 {
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Pixels of `image` that differ from `picture`.
-inline int DifferingPixels(const QImage &image, const QImage &picture)
+inline int differingPixels(const QImage &image, const QImage &picture)
 {
     int count = 0;
     for (int y = 0; y < qMin(image.height(), picture.height()); ++y)
@@ -157,17 +157,17 @@ inline int DifferingPixels(const QImage &image, const QImage &picture)
 }
 
 // The program started, its window active with the keyboard focus in it.
-inline bool Started(RunningApp &run)
+inline bool started(RunningApp &run)
 {
-    if (!run.Started())
+    if (!run.started())
         return false;
-    run.Frame().activateWindow();
-    return QTest::qWaitForWindowActive(&run.Frame()) && QApplication::focusWidget();
+    run.frame().activateWindow();
+    return QTest::qWaitForWindowActive(&run.frame()) && QApplication::focusWidget();
 }
 
-inline void EnterScreen(RunningApp &run, int n)
+inline void enterScreen(RunningApp &run, int n)
 {
-    run.Doc().EnterScreen(n);
-    run.ShowScreen(n);
-    run.Graph().repaint();
+    run.doc().enterScreen(n);
+    run.showScreen(n);
+    run.graph().repaint();
 }

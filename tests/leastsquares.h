@@ -10,7 +10,7 @@
 // about the means, from the smallest to the largest x: the tests' own, worked
 // out apart from the program's so that it can judge the program's reference
 // lines.
-inline QLineF LeastSquaresLine(const QList<QPointF> &points, int skip = -1)
+inline QLineF leastSquaresLine(const QList<QPointF> &points, int skip = -1)
 {
     double mx = 0, my = 0;
     int n = 0;

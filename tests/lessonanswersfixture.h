@@ -47,38 +47,38 @@ constexpr int kDataSets = 10000;
 // How the student answers every question that Forward asks: the error type
 // (right or wrong), the exponent, and every message, whose text is kept. The
 // answers come at once, so that thousands of data sets cost no dialog each.
-struct Student : public CStudent
+struct AnsweringStudent : public Student
 {
-    bool bRandomOnly = true; // the error type chosen
-    int nExponent = 0; // chosen for the exponent question
+    bool randomOnly = true; // the error type chosen
+    int exponent = 0; // chosen for the exponent question
     QStringList messages;
 
-    void ShowMessage(const QString &strMessage) override { messages.append(strMessage); }
-    std::optional<int> AskExponent(const QString &, int) override { return nExponent; }
-    std::optional<bool> AskRandomErrorOnly(const QString &) override { return bRandomOnly; }
+    void showMessage(const QString &message) override { messages.append(message); }
+    std::optional<int> askExponent(const QString &, int) override { return exponent; }
+    std::optional<bool> askRandomErrorOnly(const QString &) override { return randomOnly; }
     // The last lesson's questions are not asked here: cancelled.
-    std::optional<int> AskResidualPattern(const QString &) override { return std::nullopt; }
-    std::optional<SlopeAnswer> AskSlope(const QString &) override { return std::nullopt; }
-    std::optional<StraighteningAnswer> AskStraightening(const QString &) override
+    std::optional<int> askResidualPattern(const QString &) override { return std::nullopt; }
+    std::optional<SlopeAnswer> askSlope(const QString &) override { return std::nullopt; }
+    std::optional<StraighteningAnswer> askStraightening(const QString &) override
     {
         return std::nullopt;
     }
-    bool OfferRepeat(const QString &) override { return false; }
+    bool offerRepeat(const QString &) override { return false; }
 };
 
 // Where a handle dragged to a value comes to rest: on a whole pixel.
-inline QPointF Dragged(const CGraphAxes &axes, const GraphLayout &layout, const QPointF &value)
+inline QPointF dragged(const GraphAxes &axes, const GraphLayout &layout, const QPointF &value)
 {
-    const QPoint pixel = ValueToPixel(axes, layout, value);
-    return PixelToValue(axes, layout, pixel.x(), pixel.y());
+    const QPoint pixel = valueToPixel(axes, layout, value);
+    return pixelToValue(axes, layout, pixel.x(), pixel.y());
 }
 
 // The points the student is asked to fit, in the order of x.
-inline std::vector<QPointF> FittedPoints(const CDataSet &data)
+inline std::vector<QPointF> fittedPoints(const DataSet &data)
 {
     std::vector<QPointF> points;
     for (int i = 0; i < data.m_points.points.size(); ++i) {
-        if (i != data.m_nLeftOutPoint)
+        if (i != data.m_leftOutPoint)
             points.push_back(data.m_points.points[i]);
     }
     std::sort(points.begin(), points.end(),
@@ -86,20 +86,20 @@ inline std::vector<QPointF> FittedPoints(const CDataSet &data)
     return points;
 }
 
-inline double HeightAt(const QLineF &line, double x)
+inline double heightAt(const QLineF &line, double x)
 {
     return line.y1() + (line.y2() - line.y1()) / (line.x2() - line.x1()) * (x - line.x1());
 }
 
-inline QLineF Shifted(const QLineF &line, double dy)
+inline QLineF shifted(const QLineF &line, double dy)
 {
     return QLineF(line.x1(), line.y1() + dy, line.x2(), line.y2() + dy);
 }
 
 // The least-squares line turned about its middle to f times its slope.
-inline QLineF Turned(const QLineF &line, double f)
+inline QLineF turned(const QLineF &line, double f)
 {
-    const QPointF mid = Midpoint(line);
+    const QPointF mid = midpoint(line);
     const double half = (line.y2() - line.y1()) * 0.5 * f;
     return QLineF(line.x1(), mid.y() - half, line.x2(), mid.y() + half);
 }
@@ -108,34 +108,34 @@ inline QLineF Turned(const QLineF &line, double f)
 class LessonAnswersFixture
 {
 protected:
-    void Init()
+    void setUpTest()
     {
-        m_pDoc = std::make_unique<CPlotwiseDoc>();
-        m_pView = std::make_unique<CGraphView>(m_pDoc.get());
+        m_doc = std::make_unique<PlotwiseDoc>();
+        m_view = std::make_unique<GraphView>(m_doc.get());
         // A typical graph pane.
-        m_pView->resize(640, 560);
-        m_pView->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pView.get()));
+        m_view->resize(640, 560);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    void Cleanup()
+    void tearDownTest()
     {
-        m_pDoc.reset();
-        m_pView.reset();
+        m_doc.reset();
+        m_view.reset();
     }
 
-    std::unique_ptr<CPlotwiseDoc> m_pDoc;
-    std::unique_ptr<CGraphView> m_pView;
+    std::unique_ptr<PlotwiseDoc> m_doc;
+    std::unique_ptr<GraphView> m_view;
 
     // Enters the screen afresh with the data of one seed; the view keeps the
     // layout it laid the screen out with.
-    void Enter(int screen, unsigned int seed)
+    void enter(int screen, unsigned int seed)
     {
-        platform::SeedRand(seed);
-        m_pDoc->EnterScreen(screen);
+        platform::seedRand(seed);
+        m_doc->enterScreen(screen);
         // The view makes the screen's boxes as it does when a screen is
         // shown.
-        m_pView->LayOutScreen();
+        m_view->layOutScreen();
         // The edit boxes of the screen left go once no event uses them, and
         // new boxes post their own events: a loop without an event loop
         // delivers them here, or they pile up.
@@ -148,52 +148,53 @@ protected:
     // without reading its file and making its graph again: thousands of sets
     // stay quick, also under the sanitizers. The text gets the data table,
     // where the screen has one.
-    void Regenerate(const ScreenRecord &fileText, unsigned int seed, ScreenRecord &record)
+    void regenerate(const ScreenRecord &fileText, unsigned int seed, ScreenRecord &record)
     {
-        platform::SeedRand(seed);
+        platform::seedRand(seed);
         record = fileText;
-        CDataSet &data = m_pDoc->DataSet();
-        data.Reset();
-        data.ClearPoints();
-        SetUpExercise(m_pDoc->Graph(), data);
-        GenerateData(data, record.m_strText);
-        data.m_nFailedAttempts = 0;
+        DataSet &data = m_doc->dataSet();
+        data.reset();
+        data.clearPoints();
+        setUpExercise(m_doc->graph(), data);
+        generateData(data, record.m_text);
+        data.m_failedAttempts = 0;
     }
 
     // Lays the view out for the screen once, as the student sees it.
-    void ShowScreen(int screen)
+    void showScreen(int screen)
     {
-        Enter(screen, 1);
-        m_pView->repaint();
-        const GraphLayout &layout = m_pView->Layout();
+        enter(screen, 1);
+        m_view->repaint();
+        const GraphLayout &layout = m_view->graphLayout();
         QVERIFY(layout.plot.width() > 100 && layout.plot.height() > 100);
         // The view keeps its layout; thousands of data sets need no
         // painting.
-        m_pView->hide();
+        m_view->hide();
     }
 
     // Forward's grading step for a line exercise, with the error type the
     // student would choose from the data (right unless told otherwise). In
     // lesson 3 Forward first asks the error type in its dialog; with
-    // bSkipDialog the answer goes straight to the check that follows it.
-    int GradeLine(int screen, Student &student, bool bRightType = true, bool bSkipDialog = false)
+    // skipDialog the answer goes straight to the check that follows it.
+    int gradeLine(
+        int screen, AnsweringStudent &student, bool rightType = true, bool skipDialog = false)
     {
-        const bool bRandomOnly = m_pDoc->DataSet().m_systematicError == 0.0;
-        student.bRandomOnly = bRightType ? bRandomOnly : !bRandomOnly;
+        const bool randomOnly = m_doc->dataSet().m_systematicError == 0.0;
+        student.randomOnly = rightType ? randomOnly : !randomOnly;
         switch (screen) {
         case 18:
         case 19:
-            return int(GradeLineFit(*m_pDoc, student));
+            return int(gradeLineFit(*m_doc, student));
         case 27:
         case 28:
         case 29:
         case 30:
-            if (bSkipDialog)
+            if (skipDialog)
                 return int(
-                    CheckFittedLineAndErrorType(m_pDoc->DataSet(), student.bRandomOnly, student));
-            return int(GradeErrorType(*m_pDoc, student));
+                    checkFittedLineAndErrorType(m_doc->dataSet(), student.randomOnly, student));
+            return int(gradeErrorType(*m_doc, student));
         default:
-            return int(GradeLeastSquares(*m_pDoc, student));
+            return int(gradeLeastSquares(*m_doc, student));
         }
     }
 };

@@ -27,17 +27,17 @@
 class WatchingStudent : public RecordingStudent
 {
 public:
-    void ShowMessage(const QString &strMessage) override
+    void showMessage(const QString &message) override
     {
-        RecordingStudent::ShowMessage(strMessage);
+        RecordingStudent::showMessage(message);
         if (m_onMessage)
-            m_onMessage(strMessage);
+            m_onMessage(message);
     }
-    bool OfferRepeat(const QString &strOffer) override
+    bool offerRepeat(const QString &offer) override
     {
         if (m_onOffer)
             m_onOffer();
-        return RecordingStudent::OfferRepeat(strOffer);
+        return RecordingStudent::offerRepeat(offer);
     }
 
     std::function<void(const QString &)> m_onMessage;
@@ -51,22 +51,22 @@ const QLineF kSteepLine(0, 0, 0.001, 1000);
 class SignalLog
 {
 public:
-    explicit SignalLog(CLessonSession &session)
+    explicit SignalLog(LessonSession &session)
     {
-        QObject::connect(&session, &CLessonSession::screenShown, &m_context,
+        QObject::connect(&session, &LessonSession::screenShown, &m_context,
             [this](int n) { m_events << QStringLiteral("screenShown %1").arg(n); });
-        QObject::connect(&session, &CLessonSession::commandsChanged, &m_context,
+        QObject::connect(&session, &LessonSession::commandsChanged, &m_context,
             [this] { m_events << QStringLiteral("commandsChanged"); });
-        QObject::connect(&session, &CLessonSession::graphChanged, &m_context,
+        QObject::connect(&session, &LessonSession::graphChanged, &m_context,
             [this] { m_events << QStringLiteral("graphChanged"); });
-        QObject::connect(&session, &CLessonSession::lineMoved, &m_context,
+        QObject::connect(&session, &LessonSession::lineMoved, &m_context,
             [this] { m_events << QStringLiteral("lineMoved"); });
         QObject::connect(
-            &session, &CLessonSession::checked, &m_context, [this](int n, ResultCode r) {
+            &session, &LessonSession::checked, &m_context, [this](int n, ResultCode r) {
                 m_events << QStringLiteral("checked %1 %2").arg(n).arg(int(r));
             });
     }
-    void Note(const QString &what) { m_events << what; }
+    void note(const QString &what) { m_events << what; }
 
     QStringList m_events;
 

@@ -34,7 +34,7 @@ const QString kMoveUp
     = QStringLiteral("Your line lies below most of the points: move it up with the middle handle.");
 
 // A line fault's message: the fault, which way to go, then how to change it.
-inline QString Told(const QString &fault, const QString &sentence, const QString &change)
+inline QString told(const QString &fault, const QString &sentence, const QString &change)
 {
     return fault + QStringLiteral(" ") + sentence + change;
 }
@@ -56,7 +56,7 @@ const QString kLessonDoneText
 
 // Four points along the reference, at 0.2, 0.4, 0.6 and 0.8 of its width,
 // alternately 1 above and 1 below it: mean x halfway along, mean distance 1.
-inline QList<QPointF> PointsAbout(const QLineF &reference)
+inline QList<QPointF> pointsAbout(const QLineF &reference)
 {
     QList<QPointF> points;
     points.resize(4);
@@ -70,7 +70,7 @@ inline QList<QPointF> PointsAbout(const QLineF &reference)
     return points;
 }
 
-inline bool SameLine(const QLineF &a, const QLineF &b)
+inline bool sameLine(const QLineF &a, const QLineF &b)
 {
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }

@@ -39,14 +39,14 @@ class MainFrameFixture : public QObject
 protected:
     QTemporaryDir m_settings;
 
-    void StartTests()
+    void startTests()
     {
         QVERIFY(m_settings.isValid());
-        IsolateSettings(m_settings.path());
+        isolateSettings(m_settings.path());
     }
-    static void StartTest()
+    static void startTest()
     {
         QSettings().clear();
-        platform::SetDefaultPrinterQuery([] { return true; });
+        platform::setDefaultPrinterQuery([] { return true; });
     }
 };

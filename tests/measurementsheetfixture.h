@@ -15,13 +15,13 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SheetCell)
 
-inline CMeasurementSheet SheetOf(const QStringList &rows)
+inline MeasurementSheet sheetOf(const QStringList &rows)
 {
-    CMeasurementSheet sheet;
+    MeasurementSheet sheet;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].split(u'|');
         for (int c = 0; c < 2 && c < cells.size(); ++c)
-            sheet.SetCell(r, c, cells[c]);
+            sheet.setCell(r, c, cells[c]);
     }
     return sheet;
 }

@@ -35,20 +35,20 @@ constexpr int kModalDeadlineMs = 5000;
 
 // The modal widget as a failure message names it: its class, its caption
 // and, for a message, the start of the text.
-inline QString DescribeModal(const QWidget *pModal)
+inline QString describeModal(const QWidget *modal)
 {
-    if (!pModal)
+    if (!modal)
         return QStringLiteral("no dialog");
-    QString strText = QString::fromLatin1(pModal->metaObject()->className());
-    if (!pModal->windowTitle().isEmpty())
-        strText += QStringLiteral(" \"%1\"").arg(pModal->windowTitle());
-    if (const auto *pMessage = qobject_cast<const CMessageDlg *>(pModal)) {
-        QString strMessage = pMessage->Message().simplified();
+    QString text = QString::fromLatin1(modal->metaObject()->className());
+    if (!modal->windowTitle().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(modal->windowTitle());
+    if (const auto *pMessage = qobject_cast<const MessageDialog *>(modal)) {
+        QString strMessage = pMessage->message().simplified();
         if (strMessage.size() > 60)
             strMessage = strMessage.left(57) + QStringLiteral("...");
-        strText += QStringLiteral(" (%1)").arg(strMessage);
+        text += QStringLiteral(" (%1)").arg(strMessage);
     }
-    return strText;
+    return text;
 }
 
 // The one argument of a callable with one parameter: a lambda, a function
@@ -71,7 +71,7 @@ template <typename C, typename R, typename A> struct AnswerParameter<R (C::*)(A)
 
 // What an answer is made from: a callable that takes the modal widget, or one
 // that takes a dialog of a given kind by reference (QDialog & for any
-// dialog, CMessageDlg & for a message, ...).
+// dialog, MessageDialog & for a message, ...).
 template <typename F>
 concept WidgetAnswer = std::invocable<F &, QWidget *>;
 template <typename F>
@@ -95,24 +95,24 @@ class ModalAnswers
 public:
     // One answer: presses keys or buttons of the dialog given to it. Made from
     // a callable that takes the modal QWidget *, or one that takes a dialog of
-    // one kind (CErrorTypeDlg &, say, or QDialog &) and refuses any other
+    // one kind (ErrorTypeDialog &, say, or QDialog &) and refuses any other
     // modal widget.
     class Answer
     {
     public:
         template <WidgetAnswer F>
         Answer(F answer)
-            : m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
-                answer(pModal);
+            : m_answer([answer = std::move(answer)](QWidget *modal) mutable {
+                answer(modal);
                 return true;
             })
         {
         }
         template <DialogAnswer F>
         Answer(F answer)
-            : m_strFor(QString::fromLatin1(AnswerDialog<F>::staticMetaObject.className()))
-            , m_fnAnswer([answer = std::move(answer)](QWidget *pModal) mutable {
-                auto *pDialog = qobject_cast<AnswerDialog<F> *>(pModal);
+            : m_for(QString::fromLatin1(AnswerDialog<F>::staticMetaObject.className()))
+            , m_answer([answer = std::move(answer)](QWidget *modal) mutable {
+                auto *pDialog = qobject_cast<AnswerDialog<F> *>(modal);
                 if (!pDialog)
                     return false;
                 answer(*pDialog);
@@ -121,44 +121,44 @@ public:
         {
         }
 
-        // Answers pModal; false when it is not the kind of dialog the answer
+        // Answers modal; false when it is not the kind of dialog the answer
         // is for (and nothing was pressed).
-        bool Give(QWidget *pModal) const { return m_fnAnswer(pModal); }
+        bool give(QWidget *modal) const { return m_answer(modal); }
         // An answer may be part of another answer.
-        void operator()(QDialog &dialog) const { Give(&dialog); }
+        void operator()(QDialog &dialog) const { give(&dialog); }
         // The kind of dialog the answer is for; empty for any modal widget.
-        const QString &For() const { return m_strFor; }
+        const QString &forWhat() const { return m_for; }
 
     private:
-        QString m_strFor;
-        std::function<bool(QWidget *)> m_fnAnswer;
+        QString m_for;
+        std::function<bool(QWidget *)> m_answer;
     };
 
-    explicit ModalAnswers(int nDeadlineMs = kModalDeadlineMs,
+    explicit ModalAnswers(int deadlineMs = kModalDeadlineMs,
         std::source_location where = std::source_location::current())
-        : m_nDeadlineMs(nDeadlineMs)
-        , m_strWhere(Where(where))
+        : m_deadlineMs(deadlineMs)
+        , m_whereText(describeWhere(where))
         , m_where(where)
     {
-        Live().push_back(this);
+        live().push_back(this);
         m_waiting.start();
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Poll(); });
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
         m_timer.start(5);
     }
-    // With its first answer (AnswerNextModal).
-    ModalAnswers(Answer first, int nDeadlineMs, std::source_location where)
-        : ModalAnswers(nDeadlineMs, where)
+    // With its first answer (answerNextModal).
+    ModalAnswers(Answer first, int deadlineMs, std::source_location where)
+        : ModalAnswers(deadlineMs, where)
     {
-        Then(std::move(first), where);
+        then(std::move(first), where);
     }
 
     // An answer never used fails the test, unless the test has failed
     // already (it may have stopped before the dialog was due).
     ~ModalAnswers()
     {
-        Live().erase(std::find(Live().begin(), Live().end(), this));
+        live().erase(std::find(live().begin(), live().end(), this));
         for (const Pending &pending : m_answers)
-            Fault(QStringLiteral("the answer given at %1 met no dialog").arg(pending.strWhere),
+            fault(QStringLiteral("the answer given at %1 met no dialog").arg(pending.strWhere),
                 pending.where, true);
         for (const auto &given : m_given)
             QObject::disconnect(given->finished);
@@ -166,23 +166,23 @@ public:
     ModalAnswers(const ModalAnswers &) = delete;
     ModalAnswers &operator=(const ModalAnswers &) = delete;
 
-    ModalAnswers &Then(Answer answer, std::source_location where = std::source_location::current())
+    ModalAnswers &then(Answer answer, std::source_location where = std::source_location::current())
     {
         if (m_answers.empty())
             m_waiting.restart();
-        m_answers.push_back({ std::move(answer), Where(where), where });
+        m_answers.push_back({ std::move(answer), describeWhere(where), where });
         return *this;
     }
 
     // The answers not given yet.
-    int Remaining() const { return static_cast<int>(m_answers.size()); }
+    int remaining() const { return static_cast<int>(m_answers.size()); }
     // The dialogs that opened when no answer was left.
-    int Unexpected() const { return m_nUnexpected; }
+    int unexpected() const { return m_unexpected; }
     // Every fault found so far, in the words of the failure message.
-    const QStringList &Faults() const { return m_faults; }
-    // While set, faults are added to *pFaults and fail no test: for the
+    const QStringList &faults() const { return m_faults; }
+    // While set, faults are added to *faults and fail no test: for the
     // helper's own test, which checks that a fault is found and reported.
-    void KeepFaultsIn(QStringList *pFaults) { m_pKeptFaults = pFaults; }
+    void keepFaultsIn(QStringList *faults) { m_keptFaults = faults; }
 
     // The texts of the message dialogs answered so far, and the captions of
     // the other dialogs.
@@ -202,55 +202,55 @@ private:
         QString strDialog;
         QString strWhere;
         std::source_location where;
-        bool bReturned = false; // the answer has run to its end
+        bool returned = false; // the answer has run to its end
         bool bFinished = false; // the dialog has ended its run
         QElapsedTimer since; // since the answer returned
         QMetaObject::Connection finished;
 
-        bool Closed() const { return !pDialog || bFinished || !pDialog->isVisible(); }
+        bool closed() const { return !pDialog || bFinished || !pDialog->isVisible(); }
     };
 
-    static std::vector<ModalAnswers *> &Live()
+    static std::vector<ModalAnswers *> &live()
     {
         static std::vector<ModalAnswers *> live;
         return live;
     }
 
-    static QString Where(const std::source_location &where)
+    static QString describeWhere(const std::source_location &where)
     {
         return QStringLiteral("%1:%2")
             .arg(QFileInfo(QString::fromUtf8(where.file_name())).fileName())
             .arg(where.line());
     }
 
-    static QString Shown(QWidget *pModal)
+    static QString shown(QWidget *modal)
     {
-        if (auto *pMessage = qobject_cast<CMessageDlg *>(pModal))
-            return pMessage->Message();
-        return pModal->windowTitle();
+        if (auto *pMessage = qobject_cast<MessageDialog *>(modal))
+            return pMessage->message();
+        return modal->windowTitle();
     }
 
-    static void Close(QWidget *pModal)
+    static void close(QWidget *modal)
     {
-        if (auto *pDialog = qobject_cast<QDialog *>(pModal))
+        if (auto *pDialog = qobject_cast<QDialog *>(modal))
             pDialog->reject();
-        else if (pModal)
-            pModal->close();
+        else if (modal)
+            modal->close();
     }
 
-    void Fault(
-        const QString &strMessage, const std::source_location &where, bool bUnlessFailed = false)
+    void fault(
+        const QString &strMessage, const std::source_location &where, bool unlessFailed = false)
     {
         m_faults << strMessage;
-        if (m_pKeptFaults)
-            m_pKeptFaults->append(strMessage);
-        else if (!bUnlessFailed || !QTest::currentTestFailed())
+        if (m_keptFaults)
+            m_keptFaults->append(strMessage);
+        else if (!unlessFailed || !QTest::currentTestFailed())
             QTest::qFail(qPrintable(strMessage), where.file_name(), int(where.line()));
     }
 
-    void Poll()
+    void poll()
     {
-        if (Live().back() != this) {
+        if (live().back() != this) {
             // A younger helper answers; time spent waiting for it is not
             // counted against this one's answers.
             m_waiting.restart();
@@ -260,19 +260,19 @@ private:
         // deadline after their answer.
         for (auto it = m_given.begin(); it != m_given.end();) {
             Given &given = **it;
-            if (given.Closed()) {
+            if (given.closed()) {
                 QObject::disconnect(given.finished);
                 it = m_given.erase(it);
                 continue;
             }
-            if (given.bReturned && given.since.elapsed() > m_nDeadlineMs) {
-                Fault(QStringLiteral("%1 was still open %2 ms after the answer given at %3; "
+            if (given.returned && given.since.elapsed() > m_deadlineMs) {
+                fault(QStringLiteral("%1 was still open %2 ms after the answer given at %3; "
                                      "closed it")
                           .arg(given.strDialog)
-                          .arg(m_nDeadlineMs)
+                          .arg(m_deadlineMs)
                           .arg(given.strWhere),
                     given.where);
-                Close(given.pDialog);
+                close(given.pDialog);
                 QObject::disconnect(given.finished);
                 it = m_given.erase(it);
                 continue;
@@ -280,36 +280,36 @@ private:
             ++it;
         }
 
-        QWidget *pModal = QApplication::activeModalWidget();
-        const bool bAnswered = pModal
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool answered = modal
             && std::any_of(m_given.begin(), m_given.end(),
-                [pModal](const auto &given) { return given->pDialog == pModal; });
-        if (bAnswered) {
+                [modal](const auto &given) { return given->pDialog == modal; });
+        if (answered) {
             // The next dialog cannot be late while the last one is still up.
             m_waiting.restart();
             return;
         }
-        if (pModal) {
-            m_shown << Shown(pModal);
+        if (modal) {
+            m_shown << shown(modal);
             if (m_answers.empty()) {
-                ++m_nUnexpected;
-                Fault(QStringLiteral("%1 opened when no answer was left (answers from %2); "
+                ++m_unexpected;
+                fault(QStringLiteral("%1 opened when no answer was left (answers from %2); "
                                      "closed it")
-                          .arg(DescribeModal(pModal), m_strWhere),
+                          .arg(describeModal(modal), m_whereText),
                     m_where);
-                Close(pModal);
+                close(modal);
                 return;
             }
             Pending pending = std::move(m_answers.front());
             m_answers.pop_front();
             m_waiting.restart();
-            Give(pModal, std::move(pending));
+            give(modal, std::move(pending));
             return;
         }
-        if (!m_answers.empty() && m_waiting.elapsed() > m_nDeadlineMs) {
+        if (!m_answers.empty() && m_waiting.elapsed() > m_deadlineMs) {
             const Pending &pending = m_answers.front();
-            Fault(QStringLiteral("no dialog opened within %1 ms for the answer given at %2")
-                      .arg(m_nDeadlineMs)
+            fault(QStringLiteral("no dialog opened within %1 ms for the answer given at %2")
+                      .arg(m_deadlineMs)
                       .arg(pending.strWhere),
                 pending.where);
             m_answers.pop_front();
@@ -319,46 +319,45 @@ private:
 
     // Runs the answer from a timer of its own, so that this helper keeps
     // watching while the answer waits (for a dialog it opens, say).
-    void Give(QWidget *pModal, Pending pending)
+    void give(QWidget *modal, Pending pending)
     {
         auto given = std::make_shared<Given>();
-        given->pDialog = pModal;
-        given->strDialog = DescribeModal(pModal);
+        given->pDialog = modal;
+        given->strDialog = describeModal(modal);
         given->strWhere = pending.strWhere;
         given->where = pending.where;
-        if (auto *pDialog = qobject_cast<QDialog *>(pModal))
+        if (auto *pDialog = qobject_cast<QDialog *>(modal))
             given->finished = QObject::connect(
                 pDialog, &QDialog::finished, &m_timer, [given](int) { given->bFinished = true; });
         m_given.push_back(given);
         QTimer::singleShot(0, &m_timer, [this, given, answer = std::move(pending.answer)] {
-            if (given->pDialog && !answer.Give(given->pDialog)) {
-                Fault(QStringLiteral("the answer given at %1 is for a %2, not for %3; closed it")
-                          .arg(given->strWhere, answer.For(), given->strDialog),
+            if (given->pDialog && !answer.give(given->pDialog)) {
+                fault(QStringLiteral("the answer given at %1 is for a %2, not for %3; closed it")
+                          .arg(given->strWhere, answer.forWhat(), given->strDialog),
                     given->where);
-                Close(given->pDialog);
+                close(given->pDialog);
             }
-            given->bReturned = true;
+            given->returned = true;
             given->since.start();
         });
     }
 
-    int m_nDeadlineMs;
-    QString m_strWhere;
+    int m_deadlineMs;
+    QString m_whereText;
     std::source_location m_where;
     QTimer m_timer;
     QElapsedTimer m_waiting; // since the first answer left became the first
     std::deque<Pending> m_answers;
     std::vector<std::shared_ptr<Given>> m_given;
-    int m_nUnexpected = 0;
+    int m_unexpected = 0;
     QStringList m_faults;
-    QStringList *m_pKeptFaults = nullptr;
+    QStringList *m_keptFaults = nullptr;
 };
 
 // Answers the next modal dialog, for a test that expects just one: keep the
 // result alive until the dialog has come and gone.
-[[nodiscard]] inline ModalAnswers AnswerNextModal(ModalAnswers::Answer answer,
-    int nDeadlineMs = kModalDeadlineMs,
-    std::source_location where = std::source_location::current())
+[[nodiscard]] inline ModalAnswers answerNextModal(ModalAnswers::Answer answer,
+    int deadlineMs = kModalDeadlineMs, std::source_location where = std::source_location::current())
 {
-    return ModalAnswers(std::move(answer), nDeadlineMs, where);
+    return ModalAnswers(std::move(answer), deadlineMs, where);
 }

@@ -13,69 +13,67 @@
 
 namespace modelsnapshot {
 
-inline QString Number(double value)
+inline QString number(double value)
 {
     return QString::asprintf("%a", value);
 }
 
-inline QString Line(const QLineF &line)
+inline QString line(const QLineF &line)
 {
-    return Number(line.x1()) + u' ' + Number(line.y1()) + u' ' + Number(line.x2()) + u' '
-        + Number(line.y2());
+    return number(line.x1()) + u' ' + number(line.y1()) + u' ' + number(line.x2()) + u' '
+        + number(line.y2());
 }
 
-inline QString Colour(const QColor &color)
+inline QString colour(const QColor &color)
 {
     return color.name(QColor::HexArgb);
 }
 
-inline QString Points(const PointSet &set)
+inline QString points(const PointSet &set)
 {
     QStringList values;
     for (const QPointF &point : set.points)
-        values << Number(point.x()) << Number(point.y());
-    values << QString::number(set.nMarkerSize) << Colour(set.markerColor);
+        values << number(point.x()) << number(point.y());
+    values << QString::number(set.markerSize) << colour(set.markerColor);
     return values.join(u' ');
 }
 
 } // namespace modelsnapshot
 
-inline QString ModelSnapshot(const CPlotwiseDoc &doc)
+inline QString modelSnapshot(const PlotwiseDoc &doc)
 {
     using namespace modelsnapshot;
-    const CGraphAxes &a = doc.Graph();
-    const CDataSet &d = doc.DataSet();
+    const GraphAxes &a = doc.graph();
+    const DataSet &d = doc.dataSet();
     QStringList f;
-    f << QString::number(doc.CurrentScreen()) << a.m_title << a.m_xLabel << a.m_yLabel
-      << Colour(a.m_backColor) << Colour(a.m_frameColor) << Colour(a.m_titleColor)
-      << Colour(a.m_labelColor) << Number(a.m_xMin) << Number(a.m_yMin) << Number(a.m_xRange)
-      << Number(a.m_yRange) << QString::number(a.m_xDivisions) << QString::number(a.m_xSubdivisions)
+    f << QString::number(doc.currentScreen()) << a.m_title << a.m_xLabel << a.m_yLabel
+      << colour(a.m_backColor) << colour(a.m_frameColor) << colour(a.m_titleColor)
+      << colour(a.m_labelColor) << number(a.m_xMin) << number(a.m_yMin) << number(a.m_xRange)
+      << number(a.m_yRange) << QString::number(a.m_xDivisions) << QString::number(a.m_xSubdivisions)
       << QString::number(a.m_yDivisions) << QString::number(a.m_ySubdivisions)
-      << Number(a.m_xMajorTick) << Number(a.m_xMinorTick) << Number(a.m_yMajorTick)
-      << Number(a.m_yMinorTick) << a.m_xFormat << a.m_yFormat
-      << QString::number(a.m_nXTypedDecimals) << QString::number(a.m_nYTypedDecimals) << a.m_xMask
-      << a.m_yMask << QString::number(a.m_bEditMode) << QString::number(a.m_nXEdits)
-      << QString::number(a.m_nYEdits) << QString::number(a.m_nEditBoxSet)
-      << QString::number(a.m_xTexts.size()) << a.m_xTexts << QString::number(a.m_yTexts.size())
-      << a.m_yTexts;
-    f << QString::number(d.m_nScreen) << QString::number(d.m_bRandomX) << Number(d.m_randomError)
-      << Number(d.m_systematicError) << QString::number(d.m_nExponent) << Number(d.m_exponentScale)
-      << QString::number(d.m_nChosenExponent) << QString::number(d.m_bFitLine)
-      << QString::number(d.m_bBalancedSigns) << Number(d.m_xInset) << Line(d.m_correctLine)
-      << Line(d.m_expectedLine) << QString::number(d.m_nLeftOutPoint)
-      << Colour(d.m_correctLineColor) << QString::number(d.m_bShowCorrectLine)
-      << Line(d.m_savedLine) << QString::number(d.m_nSavedLineScreen) << Colour(d.m_savedLineColor)
-      << QString::number(d.m_bShowSavedLine) << Line(d.m_studentLine)
-      << Colour(d.m_studentLineColor) << Colour(d.m_handleColor)
-      << QString::number(d.m_bShowStudentLine) << Colour(d.m_differentialColor)
-      << QString::number(d.m_bShowDifferentials) << QString::number(d.m_bShowSumOfDifferentials)
-      << QString::number(d.m_nFailedAttempts) << QString::number(d.m_bKeepInPlot)
-      << Number(d.m_plotXMin) << Number(d.m_plotXMax) << Number(d.m_plotYMin)
-      << Number(d.m_plotYMax) << Points(d.m_points) << Points(d.m_savedPoints)
-      << QString::number(d.m_bResidualPlot) << Line(d.m_secondSavedLine)
-      << QString::number(d.m_bShowSecondSavedLine) << QString::number(d.m_fit.has_value())
-      << QString::number(d.m_nPattern);
+      << number(a.m_xMajorTick) << number(a.m_xMinorTick) << number(a.m_yMajorTick)
+      << number(a.m_yMinorTick) << a.m_xFormat << a.m_yFormat << QString::number(a.m_xTypedDecimals)
+      << QString::number(a.m_yTypedDecimals) << a.m_xMask << a.m_yMask
+      << QString::number(a.m_editMode) << QString::number(a.m_xEdits) << QString::number(a.m_yEdits)
+      << QString::number(a.m_editBoxSet) << QString::number(a.m_xTexts.size()) << a.m_xTexts
+      << QString::number(a.m_yTexts.size()) << a.m_yTexts;
+    f << QString::number(d.m_screen) << QString::number(d.m_randomX) << number(d.m_randomError)
+      << number(d.m_systematicError) << QString::number(d.m_exponent) << number(d.m_exponentScale)
+      << QString::number(d.m_chosenExponent) << QString::number(d.m_fitLine)
+      << QString::number(d.m_balancedSigns) << number(d.m_xInset) << line(d.m_correctLine)
+      << line(d.m_expectedLine) << QString::number(d.m_leftOutPoint) << colour(d.m_correctLineColor)
+      << QString::number(d.m_showCorrectLine) << line(d.m_savedLine)
+      << QString::number(d.m_savedLineScreen) << colour(d.m_savedLineColor)
+      << QString::number(d.m_showSavedLine) << line(d.m_studentLine) << colour(d.m_studentLineColor)
+      << colour(d.m_handleColor) << QString::number(d.m_showStudentLine)
+      << colour(d.m_differentialColor) << QString::number(d.m_showDifferentials)
+      << QString::number(d.m_showSumOfDifferentials) << QString::number(d.m_failedAttempts)
+      << QString::number(d.m_keepInPlot) << number(d.m_plotXMin) << number(d.m_plotXMax)
+      << number(d.m_plotYMin) << number(d.m_plotYMax) << points(d.m_points)
+      << points(d.m_savedPoints) << QString::number(d.m_residualPlot) << line(d.m_secondSavedLine)
+      << QString::number(d.m_showSecondSavedLine) << QString::number(d.m_fit.has_value())
+      << QString::number(d.m_pattern);
     if (d.m_fit)
-        f << Number(d.m_fit->m_slope) << Number(d.m_fit->m_intercept);
+        f << number(d.m_fit->m_slope) << number(d.m_fit->m_intercept);
     return f.join(u'\n');
 }

@@ -12,11 +12,11 @@
 
 // "Ohm's law": the current in mA across from 0 to 10, the voltage in V up
 // from 0 to 20 (the divisions left as they are).
-inline void SetOhmsLawAxes(CGraphAxes &axes)
+inline void setOhmsLawAxes(GraphAxes &axes)
 {
-    axes.SetTitle(QStringLiteral("Ohm's law"));
-    axes.SetXLabel(QStringLiteral("Current (mA)"));
-    axes.SetYLabel(QStringLiteral("Voltage (V)"));
+    axes.setTitle(QStringLiteral("Ohm's law"));
+    axes.setXLabel(QStringLiteral("Current (mA)"));
+    axes.setYLabel(QStringLiteral("Voltage (V)"));
     axes.m_xMin = 0;
     axes.m_xRange = 10;
     axes.m_yMin = 0;
@@ -25,7 +25,7 @@ inline void SetOhmsLawAxes(CGraphAxes &axes)
 
 // Shows `widget`, waits until its window is exposed and paints it at once;
 // false when the window never showed.
-inline bool ShowPainted(QWidget &widget)
+inline bool showPainted(QWidget &widget)
 {
     widget.show();
     if (!QTest::qWaitForWindowExposed(&widget))

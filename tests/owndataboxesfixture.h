@@ -36,7 +36,7 @@
 using namespace Qt::StringLiterals;
 
 // The ratio this run was started for: QT_SCALE_FACTOR, or 1.
-inline double ExpectedRatio()
+inline double expectedRatio()
 {
     bool ok = false;
     const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
@@ -51,22 +51,22 @@ struct Workspace
         : settings(ini, QSettings::IniFormat)
         , session(&settings)
     {
-        session.SetKeepFolder(keep);
-        auto *pLayout = new QHBoxLayout(&window);
-        view = new COwnDataView(&window);
+        session.setKeepFolder(keep);
+        auto *layout = new QHBoxLayout(&window);
+        view = new OwnDataView(&window);
         view->setObjectName(u"ownDataGraph"_s);
-        pane = new CWorkspacePane(session, &window);
-        pLayout->addWidget(view, 2);
-        pLayout->addWidget(pane, 1);
-        link = std::make_unique<COwnDataLink>(*view, session);
+        pane = new WorkspacePane(session, &window);
+        layout->addWidget(view, 2);
+        layout->addWidget(pane, 1);
+        link = std::make_unique<OwnDataLink>(*view, session);
         window.resize(900, 560);
         window.show();
     }
-    QLineEdit *Box(const char *name) const
+    QLineEdit *box(const char *name) const
     {
         return view->findChild<QLineEdit *>(QString::fromLatin1(name));
     }
-    QLineEdit *Box(Axis axis, int i) const
+    QLineEdit *box(Axis axis, int i) const
     {
         return view->findChild<QLineEdit *>(
             (axis == Axis::Horizontal ? u"xAxisBox%1"_s : u"yAxisBox%1"_s).arg(i));
@@ -74,50 +74,50 @@ struct Workspace
     // Empties box i and types the text into it by keys.
     void Type(Axis axis, int i, const QString &text) const
     {
-        QLineEdit *box = Box(axis, i);
+        QLineEdit *box = this->box(axis, i);
         QVERIFY(box);
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
-    void TypeAxis(Axis axis, const QStringList &texts) const
+    void typeAxis(Axis axis, const QStringList &texts) const
     {
         for (int i = 0; i < int(texts.size()); ++i)
             Type(axis, i, texts[i]);
     }
     // The picture of a full paint of the graph as it is now.
-    QImage Paint() const
+    QImage paint() const
     {
         view->repaint();
-        return view->Picture();
+        return view->picture();
     }
 
     QSettings settings;
-    CWorkspaceSession session;
+    WorkspaceSession session;
     QWidget window;
-    COwnDataView *view = nullptr;
-    CWorkspacePane *pane = nullptr;
-    std::unique_ptr<COwnDataLink> link;
+    OwnDataView *view = nullptr;
+    WorkspacePane *pane = nullptr;
+    std::unique_ptr<OwnDataLink> link;
 };
 
 // x from 1.2 to 9.7, y from 12 to 89: the recipe scales them 0 to 10 and 0
 // to 100.
-inline void Fill(CWorkspaceSession &session, const QList<QPair<QString, QString>> &rows)
+inline void fill(WorkspaceSession &session, const QList<QPair<QString, QString>> &rows)
 {
-    CMeasurementSheet &sheet = session.Sheet();
-    sheet.SetColumn(0, { u"Current"_s, u"mA"_s });
-    sheet.SetColumn(1, { u"Voltage"_s, u"V"_s });
+    MeasurementSheet &sheet = session.sheet();
+    sheet.setColumn(0, { u"Current"_s, u"mA"_s });
+    sheet.setColumn(1, { u"Voltage"_s, u"V"_s });
     for (int i = 0; i < int(rows.size()); ++i) {
-        sheet.SetCell(i, 0, rows[i].first);
-        sheet.SetCell(i, 1, rows[i].second);
+        sheet.setCell(i, 0, rows[i].first);
+        sheet.setCell(i, 1, rows[i].second);
     }
-    session.NoteSheetEdited();
+    session.noteSheetEdited();
 }
 
-inline void FillLab(CWorkspaceSession &session)
+inline void fillLab(WorkspaceSession &session)
 {
-    Fill(session,
+    fill(session,
         { { u"1.2"_s, u"12"_s }, { u"3.5"_s, u"45"_s }, { u"9.7"_s, u"89"_s },
             { u"6.1"_s, u"60"_s } });
 }
@@ -125,7 +125,7 @@ inline void FillLab(CWorkspaceSession &session)
 const QStringList kGoodV { u"0"_s, u"25"_s, u"50"_s, u"75"_s, u"100"_s };
 const QStringList kGoodH { u"0"_s, u"2.5"_s, u"5"_s, u"7.5"_s, u"10"_s };
 
-inline bool IsMarker(const QImage &picture, QPoint at)
+inline bool isMarker(const QImage &picture, QPoint at)
 {
     return picture.rect().contains(at)
         && QColor(picture.pixel(at)) == PointSet::kDefaultMarkerColor;
@@ -138,10 +138,10 @@ protected:
     QTemporaryDir m_dir;
     QTemporaryDir m_settings;
 
-    void StartTests()
+    void startTests()
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_settings.isValid());
-        shelltest::IsolateSettings(m_settings.path());
+        shelltest::isolateSettings(m_settings.path());
     }
 };

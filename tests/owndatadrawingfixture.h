@@ -26,7 +26,7 @@ using namespace platform;
 
 constexpr QSize kClient(640, 480);
 
-inline QImage Image(QSize size)
+inline QImage blankImage(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
@@ -35,12 +35,12 @@ inline QImage Image(QSize size)
     return image;
 }
 
-inline void SetUpAxes(CGraphAxes &axes)
+inline void setUpAxes(GraphAxes &axes)
 {
-    axes.ResetForScreen();
-    axes.SetTitle(QStringLiteral("Ohm's law"));
-    axes.SetXLabel(QStringLiteral("Current (mA)"));
-    axes.SetYLabel(QStringLiteral("Voltage (V)"));
+    axes.resetForScreen();
+    axes.setTitle(QStringLiteral("Ohm's law"));
+    axes.setXLabel(QStringLiteral("Current (mA)"));
+    axes.setYLabel(QStringLiteral("Voltage (V)"));
     axes.m_xMin = 0;
     axes.m_xRange = 10;
     axes.m_yMin = 0;
@@ -49,7 +49,7 @@ inline void SetUpAxes(CGraphAxes &axes)
 
 // `n` points scattered about y = 2x with a spread of `spread`, x over
 // [x0, x1]; a fixed seed, so every run sees the same points.
-inline SheetPoints Scatter(int n, double x0, double x1, double spread, unsigned seed = 7)
+inline SheetPoints scatter(int n, double x0, double x1, double spread, unsigned seed = 7)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> across(x0, x1);
@@ -66,53 +66,53 @@ inline SheetPoints Scatter(int n, double x0, double x1, double spread, unsigned 
 
 // The plain drawing: a marker for every point in its order, kept inside the
 // plot area.
-inline void DrawEveryMarker(CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const SheetPoints &points, QColor color, int size)
+inline void drawEveryMarker(ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
+    const SheetPoints &points, QColor color, int size)
 {
-    surface.SetClipRect(
+    surface.setClipRect(
         QRect(layout.plot.left(), layout.plot.top(), layout.plot.width(), layout.plot.height()));
-    const int w = surface.ScalePixels(size);
-    for (qsizetype i = 0; i < points.Size(); ++i) {
-        const QPoint p = ValueToPixel(axes, layout, points.x[i], points.y[i]);
-        DrawMarker(surface, color, color, p.x(), p.y(), w, w);
+    const int w = surface.scalePixels(size);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPoint p = valueToPixel(axes, layout, points.x[i], points.y[i]);
+        drawMarker(surface, color, color, p.x(), p.y(), w, w);
     }
-    surface.ClearClipRect();
+    surface.clearClipRect();
 }
 
 // The whole graph drawn layer by layer through the lessons' drawing, with
 // every marker drawn.
-inline QImage PlainGraph(const CGraphAxes &axes, const SheetPoints &points, const CDataSet &lines,
+inline QImage plainGraph(const GraphAxes &axes, const SheetPoints &points, const DataSet &lines,
     double ratio, GraphLayout *pLayout = nullptr)
 {
-    QImage image = Image(kClient);
-    CExactPainter surface(&image);
-    surface.SetPixelRatio(ratio);
-    const GraphLayout layout = DrawAxes(surface, axes, kClient);
-    DrawZeroLine(surface, axes, layout, lines);
-    DrawLine(surface, axes, layout, lines.m_correctLine, lines.m_correctLineColor,
-        lines.m_bShowCorrectLine);
-    DrawStudentLine(surface, axes, layout, lines);
-    DrawEveryMarker(
+    QImage image = blankImage(kClient);
+    ExactPainter surface(&image);
+    surface.setPixelRatio(ratio);
+    const GraphLayout layout = drawAxes(surface, axes, kClient);
+    drawZeroLine(surface, axes, layout, lines);
+    drawLine(surface, axes, layout, lines.m_correctLine, lines.m_correctLineColor,
+        lines.m_showCorrectLine);
+    drawStudentLine(surface, axes, layout, lines);
+    drawEveryMarker(
         surface, axes, layout, points, PointSet::kDefaultMarkerColor, PointSet::kDefaultMarkerSize);
     if (pLayout)
         *pLayout = layout;
     return image;
 }
 
-inline QImage OwnGraph(const CGraphAxes &axes, const SheetPoints &points, const CDataSet &lines,
-    double ratio, GraphLayout *pLayout = nullptr, COwnPointsCover *pCover = nullptr)
+inline QImage ownGraph(const GraphAxes &axes, const SheetPoints &points, const DataSet &lines,
+    double ratio, GraphLayout *pLayout = nullptr, OwnPointsCover *cover = nullptr)
 {
-    QImage image = Image(kClient);
-    CExactPainter surface(&image);
-    surface.SetPixelRatio(ratio);
-    const GraphLayout layout = DrawOwnGraph(surface, axes, points, lines, kClient, pCover);
+    QImage image = blankImage(kClient);
+    ExactPainter surface(&image);
+    surface.setPixelRatio(ratio);
+    const GraphLayout layout = drawOwnGraph(surface, axes, points, lines, kClient, cover);
     if (pLayout)
         *pLayout = layout;
     return image;
 }
 
 // The first pixel where two pictures differ, as text; empty when none does.
-inline QString FirstDifference(const QImage &a, const QImage &b)
+inline QString firstDifference(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
         return QStringLiteral("sizes differ");
@@ -127,7 +127,7 @@ inline QString FirstDifference(const QImage &a, const QImage &b)
     return QString();
 }
 
-inline qsizetype CountColour(const QImage &image, const QRect &area, QRgb colour)
+inline qsizetype countColour(const QImage &image, const QRect &area, QRgb colour)
 {
     qsizetype n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -138,9 +138,9 @@ inline qsizetype CountColour(const QImage &image, const QRect &area, QRgb colour
 
 // Points whose pixels lie on whole device pixels, a unit in the last place
 // or two to either side, or within a millionth of a pixel: the values that
-// truncate differently if worked out any way but ValueToPixel's. Across
+// truncate differently if worked out any way but valueToPixel's. Across
 // and up, each in turn, from the plot's edges inwards and beyond them.
-inline SheetPoints PointsOnPixelEdges(const CGraphAxes &axes, const GraphLayout &layout, int count)
+inline SheetPoints pointsOnPixelEdges(const GraphAxes &axes, const GraphLayout &layout, int count)
 {
     SheetPoints points;
     const double width = layout.plot.width();

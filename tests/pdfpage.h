@@ -42,7 +42,7 @@ inline QString Run(const QString &tool, const QStringList &arguments, QString *e
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-inline Info ReadInfo(const QString &path, QString *error)
+inline Info readInfo(const QString &path, QString *error)
 {
     Info info;
     const QString text = Run(QStringLiteral("pdfinfo"), { path }, error);
@@ -62,7 +62,7 @@ inline Info ReadInfo(const QString &path, QString *error)
 
 // The first page at `dpi`, as Format_Grayscale8, or in colour as
 // Format_RGB32; a null image and the reason when it cannot be had.
-inline QImage Rasterise(const QString &path, int dpi, QString *error, bool colour = false)
+inline QImage rasterise(const QString &path, int dpi, QString *error, bool colour = false)
 {
     const QString prefix = path + QStringLiteral(".raster");
     QStringList arguments = { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
@@ -82,7 +82,7 @@ inline QImage Rasterise(const QString &path, int dpi, QString *error, bool colou
 
 // The pixels of a colour image that are not a neutral grey (black, white or
 // between): those whose channels differ by more than `slack`.
-inline qint64 CountColoured(const QImage &rgb, int slack = 8)
+inline qint64 countColoured(const QImage &rgb, int slack = 8)
 {
     qint64 n = 0;
     for (int y = 0; y < rgb.height(); ++y) {
@@ -106,7 +106,7 @@ struct Ink
     QRect inked;
 };
 
-inline Ink CountInk(const QImage &grey, int darkBelow = 1, int lightFrom = 255)
+inline Ink countInk(const QImage &grey, int darkBelow = 1, int lightFrom = 255)
 {
     Ink ink;
     int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
@@ -134,7 +134,7 @@ inline Ink CountInk(const QImage &grey, int darkBelow = 1, int lightFrom = 255)
 // The graph's frame on a page: the outermost rows and columns that are dark
 // over at least half the inked box (the frame's sides; no text or tick row is
 // that long). Null when there is none.
-inline QRect FindFrame(const QImage &grey, const QRect &inked, int darkBelow = 128)
+inline QRect findFrame(const QImage &grey, const QRect &inked, int darkBelow = 128)
 {
     if (inked.isEmpty())
         return {};

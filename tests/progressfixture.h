@@ -30,21 +30,21 @@
 using namespace shelltest;
 using namespace Qt::StringLiterals;
 
-inline bool WriteFile(const QString &path, const QByteArray &bytes)
+inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-inline QByteArray ReadFile(const QString &path)
+inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The files and folders moved aside as damaged in a folder.
-inline QStringList DamagedCopies(const QString &folder)
+inline QStringList damagedCopies(const QString &folder)
 {
     return QDir(folder).entryList({ u"progress.damaged-*.json"_s },
         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -52,7 +52,7 @@ inline QStringList DamagedCopies(const QString &folder)
 
 // A valid record: on screen 27, exercise 4 passed at the second try, 18
 // tried once without a pass.
-inline QByteArray ValidRecord()
+inline QByteArray validRecord()
 {
     return R"({"format": 1, "screen": 27, "student": "Ana",
         "exercises": [
@@ -61,12 +61,12 @@ inline QByteArray ValidRecord()
         ]})"_ba;
 }
 
-inline bool IsScalingExercise(int n)
+inline bool isScalingExercise(int n)
 {
     return n == 4 || n == 6 || n == 9;
 }
 
-inline bool IsLineExercise(int n)
+inline bool isLineExercise(int n)
 {
     return n == 18 || n == 19 || (n >= 38 && n <= 42 && n != 40);
 }

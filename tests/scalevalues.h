@@ -17,7 +17,7 @@ namespace shelltest {
 // four steps from a multiple of it at or below lo reach hi without leaving
 // more than half the data's span over at either end, and whose values fit in
 // the boxes.
-inline QList<double> ScaleValues(
+inline QList<double> scaleValues(
     double lo, double hi, const std::function<bool(const QString &)> &fits)
 {
     const double span = hi - lo;
@@ -44,11 +44,10 @@ inline QList<double> ScaleValues(
 // The right values for both axes of the data set's points (of the saved
 // points on the exponents exercise, screen 9), the horizontal ones in the
 // units of the data's own exponent; empty lists when none fit.
-inline std::pair<QList<double>, QList<double>> CorrectScaling(
-    const CDataSet &data, const std::function<bool(const QString &)> &fits)
+inline std::pair<QList<double>, QList<double>> correctScaling(
+    const DataSet &data, const std::function<bool(const QString &)> &fits)
 {
-    const QList<QPointF> &points
-        = (data.m_nScreen == 9 ? data.m_savedPoints : data.m_points).points;
+    const QList<QPointF> &points = (data.m_screen == 9 ? data.m_savedPoints : data.m_points).points;
     if (points.size() == 0)
         return {};
     double xLo = points[0].x(), xHi = xLo, yLo = points[0].y(), yHi = yLo;
@@ -58,7 +57,7 @@ inline std::pair<QList<double>, QList<double>> CorrectScaling(
         yLo = qMin(yLo, points[i].y());
         yHi = qMax(yHi, points[i].y());
     }
-    return { ScaleValues(xLo, xHi, fits), ScaleValues(yLo, yHi, fits) };
+    return { scaleValues(xLo, xHi, fits), scaleValues(yLo, yHi, fits) };
 }
 
 } // namespace shelltest

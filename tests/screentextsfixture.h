@@ -41,11 +41,11 @@ using namespace Qt::StringLiterals;
 // The screen text as the loader makes it, with its line breaks and runs of
 // blanks folded to single blanks, so that a phrase can be found whatever the
 // line structure of the file.
-inline QString FoldedText(int n)
+inline QString foldedText(int n)
 {
     ScreenRecord rec;
-    LoadScreen(rec, n);
-    return rec.m_strText.simplified();
+    loadScreen(rec, n);
+    return rec.m_text.simplified();
 }
 
 // The data sets each statement about random data is tried on, one seed each.

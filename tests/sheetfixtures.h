@@ -8,16 +8,16 @@
 #include <vector>
 
 // The sheet's cells as texts, row by row, "a|b".
-inline QStringList Rows(const CMeasurementSheet &sheet)
+inline QStringList rows(const MeasurementSheet &sheet)
 {
     QStringList rows;
-    for (qsizetype r = 0; r < sheet.RowCount(); ++r)
-        rows << sheet.Text(r, 0) + u'|' + sheet.Text(r, 1);
+    for (qsizetype r = 0; r < sheet.rowCount(); ++r)
+        rows << sheet.text(r, 0) + u'|' + sheet.text(r, 1);
     return rows;
 }
 
 // Points as a sheet gives them, the i-th from row i.
-inline SheetPoints PointsOf(const std::vector<double> &x, const std::vector<double> &y)
+inline SheetPoints pointsOf(const std::vector<double> &x, const std::vector<double> &y)
 {
     SheetPoints points;
     points.x = x;

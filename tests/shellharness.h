@@ -37,7 +37,7 @@
 namespace shelltest {
 
 // Keeps the settings of a test run away from the user's own.
-inline void IsolateSettings(const QString &folder)
+inline void isolateSettings(const QString &folder)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
@@ -52,36 +52,36 @@ class RunningApp
 public:
     explicit RunningApp(const QString &dataFolder = QString(), const QStringList &arguments = {})
         : m_oldDataHome(qgetenv("XDG_DATA_HOME"))
-        , m_bHadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        , m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     {
         qputenv("XDG_DATA_HOME",
             (dataFolder.isEmpty() ? m_dataFolder.path() : dataFolder).toLocal8Bit());
-        m_bStarted = m_app.InitInstance(arguments);
-        if (m_bStarted)
-            m_bStarted = QTest::qWaitForWindowExposed(m_app.MainFrame());
+        m_started = m_app.initInstance(arguments);
+        if (m_started)
+            m_started = QTest::qWaitForWindowExposed(m_app.mainFrame());
     }
-    bool Started() const { return m_bStarted; }
+    bool started() const { return m_started; }
     // Waits for the printer test the start began to answer, so that a test
     // may set the printer flag itself afterwards.
-    bool AwaitPrinterTest()
+    bool awaitPrinterTest()
     {
-        return QTest::qWaitFor([this] { return m_app.PrinterKnown(); }, 10000);
+        return QTest::qWaitFor([this] { return m_app.printerKnown(); }, 10000);
     }
-    CPlotwiseApp &App() { return m_app; }
-    CMainFrame &Frame() { return *m_app.MainFrame(); }
-    CLessonSession &Session() { return *m_app.Session(); }
-    CPlotwiseDoc &Doc() { return *m_app.Document(); }
-    CGraphView &Graph() { return *Frame().GetGraphView(); }
-    CControlView &Control() { return *Frame().GetControlView(); }
-    int Screen() { return Doc().CurrentScreen(); }
+    PlotwiseApp &app() { return m_app; }
+    MainFrame &frame() { return *m_app.mainFrame(); }
+    LessonSession &session() { return *m_app.session(); }
+    PlotwiseDoc &doc() { return *m_app.document(); }
+    GraphView &graph() { return *frame().graphView(); }
+    ControlView &control() { return *frame().controlView(); }
+    int screen() { return doc().currentScreen(); }
     // Shows the window the screen the test has entered in the document
     // itself, as the session shows a screen after a move: every view
     // follows its screenShown.
-    void ShowScreen(int n) { emit Session().screenShown(n); }
+    void showScreen(int n) { emit session().screenShown(n); }
 
     ~RunningApp()
     {
-        if (m_bHadDataHome)
+        if (m_hadDataHome)
             qputenv("XDG_DATA_HOME", m_oldDataHome);
         else
             qunsetenv("XDG_DATA_HOME");
@@ -92,53 +92,53 @@ public:
 private:
     QTemporaryDir m_dataFolder;
     QByteArray m_oldDataHome;
-    bool m_bHadDataHome = false;
-    CPlotwiseApp m_app;
-    bool m_bStarted = false;
+    bool m_hadDataHome = false;
+    PlotwiseApp m_app;
+    bool m_started = false;
 };
 
 // A click on the dialog's OK button (on a question, its positive answer).
-inline void PressOk(QDialog &dialog)
+inline void pressOk(QDialog &dialog)
 {
     auto *ok = dialog.findChild<QAbstractButton *>(QStringLiteral("okButton"));
     if (!ok)
         ok = dialog.findChild<QAbstractButton *>(QStringLiteral("positiveButton"));
-    QVERIFY2(ok, qPrintable(DescribeModal(&dialog) + QStringLiteral(" has no OK button")));
+    QVERIFY2(ok, qPrintable(describeModal(&dialog) + QStringLiteral(" has no OK button")));
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-inline void PressEsc(QDialog &dialog)
+inline void pressEsc(QDialog &dialog)
 {
     QTest::keyClick(&dialog, Qt::Key_Escape);
 }
 
 // Enter, where the keyboard focus is in the dialog (on a question, the
 // default answer's button when it opens).
-inline void PressEnter(QDialog &dialog)
+inline void pressEnter(QDialog &dialog)
 {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == &dialog ? focus : &dialog, Qt::Key_Return);
 }
 
-inline ModalAnswers::Answer ChooseExponent(int exponent)
+inline ModalAnswers::Answer chooseExponent(int exponent)
 {
-    return [exponent](CExponentDlg &dialog) {
-        auto *choice = dialog.findChild<QAbstractButton *>(CExponentDlg::ButtonName(exponent));
+    return [exponent](ExponentDialog &dialog) {
+        auto *choice = dialog.findChild<QAbstractButton *>(ExponentDialog::buttonName(exponent));
         QVERIFY(choice);
         QTest::mouseClick(choice, Qt::LeftButton);
-        PressOk(dialog);
+        pressOk(dialog);
     };
 }
 
-inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
+inline ModalAnswers::Answer chooseErrorType(bool randomOnly)
 {
-    return [randomOnly](CErrorTypeDlg &dialog) {
+    return [randomOnly](ErrorTypeDialog &dialog) {
         auto *choice = dialog.findChild<QAbstractButton *>(randomOnly
                 ? QStringLiteral("randomErrorButton")
                 : QStringLiteral("randomSystematicErrorButton"));
         QVERIFY(choice);
         QTest::mouseClick(choice, Qt::LeftButton);
-        PressOk(dialog);
+        pressOk(dialog);
     };
 }
 
@@ -146,17 +146,17 @@ inline ModalAnswers::Answer ChooseErrorType(bool randomOnly)
 // the horizontal values in the units of the data's own exponent, which it
 // returns in `exponent` (for the exponents exercise's dialog). Returns whether
 // every box holds the text typed.
-inline bool TypeCorrectScaling(RunningApp &run, int *exponent = nullptr)
+inline bool typeCorrectScaling(RunningApp &run, int *exponent = nullptr)
 {
-    const CDataSet &data = run.Doc().DataSet();
-    const CGraphAxes &axes = run.Doc().Graph();
-    const CGraphView &view = run.Graph();
-    if (view.AxisBoxes(Axis::Horizontal).empty() || view.AxisBoxes(Axis::Vertical).empty())
+    const DataSet &data = run.doc().dataSet();
+    const GraphAxes &axes = run.doc().graph();
+    const GraphView &view = run.graph();
+    if (view.axisBoxes(Axis::Horizontal).empty() || view.axisBoxes(Axis::Vertical).empty())
         return false;
-    auto *sample = qobject_cast<CGraphEdit *>(view.AxisBoxes(Axis::Horizontal).front().data());
-    const auto fits = [sample](const QString &text) { return !sample || sample->Fits(text); };
-    const auto [x, y] = CorrectScaling(data, fits);
-    if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
+    auto *sample = qobject_cast<GraphEdit *>(view.axisBoxes(Axis::Horizontal).front().data());
+    const auto fits = [sample](const QString &text) { return !sample || sample->fits(text); };
+    const auto [x, y] = correctScaling(data, fits);
+    if (x.size() != axes.m_xEdits || y.size() != axes.m_yEdits)
         return false;
     bool complete = true;
     const auto type = [&complete](QLineEdit *box, double value) {
@@ -164,21 +164,21 @@ inline bool TypeCorrectScaling(RunningApp &run, int *exponent = nullptr)
         QTest::keyClicks(box, QString::number(value));
         complete = complete && box->text() == QString::number(value);
     };
-    for (int i = 0; i < axes.m_nXEdits; ++i)
-        type(view.AxisBoxes(Axis::Horizontal)[i].data(), x[i]);
-    for (int i = 0; i < axes.m_nYEdits; ++i)
-        type(view.AxisBoxes(Axis::Vertical)[i].data(), y[i]);
+    for (int i = 0; i < axes.m_xEdits; ++i)
+        type(view.axisBoxes(Axis::Horizontal)[i].data(), x[i]);
+    for (int i = 0; i < axes.m_yEdits; ++i)
+        type(view.axisBoxes(Axis::Vertical)[i].data(), y[i]);
     if (exponent)
-        *exponent = data.m_nExponent;
+        *exponent = data.m_exponent;
     return complete;
 }
 
 // Lays the student's line onto the line the check compares it with: the
 // correct line, the points' own line (with any systematic offset in it).
-inline void FitLineExactly(CPlotwiseDoc &doc)
+inline void fitLineExactly(PlotwiseDoc &doc)
 {
-    CDataSet &data = doc.DataSet();
-    data.SetStudentLine(data.m_correctLine);
+    DataSet &data = doc.dataSet();
+    data.setStudentLine(data.m_correctLine);
 }
 
 } // namespace shelltest

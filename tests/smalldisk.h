@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 // Runs a command to its end; true when it succeeded.
-inline bool RunToEnd(const QString &program, const QStringList &arguments)
+inline bool runToEnd(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -27,28 +27,28 @@ public:
     explicit SmallDisk(const QString &size)
     {
         using namespace Qt::StringLiterals;
-        m_bMounted = m_dir.isValid() && ::geteuid() == 0
-            && RunToEnd(u"mount"_s,
+        m_mounted = m_dir.isValid() && ::geteuid() == 0
+            && runToEnd(u"mount"_s,
                 { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"plotwise-test"_s,
                     m_dir.path() });
     }
     ~SmallDisk()
     {
         using namespace Qt::StringLiterals;
-        if (m_bMounted)
-            RunToEnd(u"umount"_s, { u"-l"_s, m_dir.path() });
+        if (m_mounted)
+            runToEnd(u"umount"_s, { u"-l"_s, m_dir.path() });
     }
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
-    bool Mounted() const { return m_bMounted; }
-    QString Path() const { return m_dir.path(); }
-    bool MakeReadOnly()
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+    bool makeReadOnly()
     {
         using namespace Qt::StringLiterals;
-        return RunToEnd(u"mount"_s, { u"-o"_s, u"remount,ro"_s, m_dir.path() });
+        return runToEnd(u"mount"_s, { u"-o"_s, u"remount,ro"_s, m_dir.path() });
     }
 
 private:
     QTemporaryDir m_dir;
-    bool m_bMounted = false;
+    bool m_mounted = false;
 };

@@ -12,45 +12,45 @@ class TestAnswerDialogs : public QObject
 private slots:
     void errorTypeLayout()
     {
-        CErrorTypeDlg dlg;
-        dlg.SetErrorType(0);
-        dlg.SetQuestion(u"Which kind of error?"_s);
+        ErrorTypeDialog dlg;
+        dlg.setErrorType(0);
+        dlg.setQuestion(u"Which kind of error?"_s);
         QString fault = u"not shown"_s;
         QList<QWidget *> tabOrder;
-        auto answer = AnswerNextModal([&](CErrorTypeDlg &d) {
-            auto *pRandom = d.findChild<QRadioButton *>(u"randomErrorButton"_s);
-            auto *pBoth = d.findChild<QRadioButton *>(u"randomSystematicErrorButton"_s);
+        auto answer = answerNextModal([&](ErrorTypeDialog &d) {
+            auto *random = d.findChild<QRadioButton *>(u"randomErrorButton"_s);
+            auto *both = d.findChild<QRadioButton *>(u"randomSystematicErrorButton"_s);
             auto *pOk = d.findChild<QPushButton *>(u"okButton"_s);
-            auto *pCancel = d.findChild<QPushButton *>(u"cancelButton"_s);
-            auto *pQuestion = d.findChild<QLabel *>(u"questionText"_s);
+            auto *cancel = d.findChild<QPushButton *>(u"cancelButton"_s);
+            auto *question = d.findChild<QLabel *>(u"questionText"_s);
             fault.clear();
-            if (!pRandom || !pBoth || !pOk || !pCancel || !pQuestion)
+            if (!random || !both || !pOk || !cancel || !question)
                 fault = u"a control is missing"_s;
             else if (d.windowTitle() != u"Error Type"_s)
                 fault = u"caption"_s;
-            else if (pRandom->text() != u"&Random error"_s
-                || pBoth->text() != u"Random and &systematic error"_s || pOk->text() != u"OK"_s
-                || pCancel->text() != u"Cancel"_s)
+            else if (random->text() != u"&Random error"_s
+                || both->text() != u"Random and &systematic error"_s || pOk->text() != u"OK"_s
+                || cancel->text() != u"Cancel"_s)
                 fault = u"texts"_s;
-            else if (!pOk->isDefault() || pCancel->isDefault())
+            else if (!pOk->isDefault() || cancel->isDefault())
                 fault = u"the default button"_s;
-            else if (!pRandom->isChecked() || pBoth->isChecked()
-                || pQuestion->text() != u"Which kind of error?"_s)
+            else if (!random->isChecked() || both->isChecked()
+                || question->text() != u"Which kind of error?"_s)
                 fault = u"the values shown"_s;
-            else if (!(InDialog(pQuestion).bottom() < InDialog(pRandom).top()
-                         && InDialog(pRandom).bottom() < InDialog(pBoth).top()
-                         && InDialog(pRandom).left() == InDialog(pBoth).left()
-                         && InDialog(pRandom).left() > InDialog(pQuestion).left()))
+            else if (!(inDialog(question).bottom() < inDialog(random).top()
+                         && inDialog(random).bottom() < inDialog(both).top()
+                         && inDialog(random).left() == inDialog(both).left()
+                         && inDialog(random).left() > inDialog(question).left()))
                 fault = u"the question above the choices, indented, one below the other"_s;
             // Tab from the choice made goes to OK, then to Cancel.
             for (int i = 0; i < 3; ++i) {
                 tabOrder << QApplication::focusWidget();
-                PressKey(&d, Qt::Key_Tab);
+                pressKey(&d, Qt::Key_Tab);
             }
             tabOrder = { tabOrder.value(0), tabOrder.value(1), tabOrder.value(2) };
-            if (tabOrder != QList<QWidget *> { pRandom, pOk, pCancel })
+            if (tabOrder != QList<QWidget *> { random, pOk, cancel })
                 fault = u"tab order"_s;
-            PressKey(&d, Qt::Key_Escape);
+            pressKey(&d, Qt::Key_Escape);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -84,84 +84,83 @@ private slots:
         QFETCH(int, how);
         QFETCH(int, expectedResult);
         QFETCH(int, expectedType);
-        CErrorTypeDlg dlg;
-        dlg.SetErrorType(preset);
-        bool bOtherCleared = true;
-        int nChecked = -1;
-        auto answer = AnswerNextModal([&](QWidget *pModal) {
-            nChecked = int(Checked(pModal, u"randomErrorButton"_s))
-                + int(Checked(pModal, u"randomSystematicErrorButton"_s));
+        ErrorTypeDialog dlg;
+        dlg.setErrorType(preset);
+        bool otherCleared = true;
+        int checked = -1;
+        auto answer = answerNextModal([&](QWidget *modal) {
+            checked = int(isChecked(modal, u"randomErrorButton"_s))
+                + int(isChecked(modal, u"randomSystematicErrorButton"_s));
             if (!clicked.isEmpty()) {
-                ClickNamed(pModal, clicked);
+                clickNamed(modal, clicked);
                 const QString other = clicked == u"randomErrorButton"_s
                     ? u"randomSystematicErrorButton"_s
                     : u"randomErrorButton"_s;
-                bOtherCleared = !Checked(pModal, other) && Checked(pModal, clicked);
+                otherCleared = !isChecked(modal, other) && isChecked(modal, clicked);
             }
             switch (how) {
             case 0:
-                PressKey(pModal, Qt::Key_Return);
+                pressKey(modal, Qt::Key_Return);
                 break;
             case 1:
-                ClickNamed(pModal, u"okButton"_s);
+                clickNamed(modal, u"okButton"_s);
                 break;
             case 2:
-                ClickNamed(pModal, u"cancelButton"_s);
+                clickNamed(modal, u"cancelButton"_s);
                 break;
             case 3:
-                PressKey(pModal, Qt::Key_Escape);
+                pressKey(modal, Qt::Key_Escape);
                 break;
             default:
-                pModal->close();
+                modal->close();
                 break;
             }
         });
         QCOMPARE(dlg.exec(), expectedResult);
-        QCOMPARE(dlg.ErrorType(), expectedType);
-        QCOMPARE(nChecked, preset < 0 ? 0 : 1);
-        QVERIFY(bOtherCleared);
+        QCOMPARE(dlg.errorType(), expectedType);
+        QCOMPARE(checked, preset < 0 ? 0 : 1);
+        QVERIFY(otherCleared);
     }
 
     // Fifteen exponents in three columns of five, filled column by column,
     // from -7 to 7, the preset one checked.
     void exponentLayout()
     {
-        CExponentDlg dlg;
-        dlg.SetExponentIndex(7);
+        ExponentDialog dlg;
+        dlg.setExponentIndex(7);
         QString fault = u"not shown"_s;
-        auto answer = AnswerNextModal([&](CExponentDlg &d) {
+        auto answer = answerNextModal([&](ExponentDialog &d) {
             fault.clear();
             if (d.windowTitle() != u"Exponent"_s)
                 fault = u"caption"_s;
             QList<QRect> places;
             for (int exponent = -7; exponent <= 7; ++exponent) {
-                auto *pRadio = d.findChild<QRadioButton *>(u"exponentButton%1"_s.arg(exponent));
-                if (!pRadio || pRadio->text() != QString::number(exponent)) {
+                auto *radio = d.findChild<QRadioButton *>(u"exponentButton%1"_s.arg(exponent));
+                if (!radio || radio->text() != QString::number(exponent)) {
                     fault = u"no button for %1"_s.arg(exponent);
                     break;
                 }
-                if (pRadio->isChecked() != (exponent == 0))
+                if (radio->isChecked() != (exponent == 0))
                     fault = u"checked: %1"_s.arg(exponent);
-                places << InDialog(pRadio);
+                places << inDialog(radio);
             }
             for (qsizetype i = 1; fault.isEmpty() && i < places.size(); ++i) {
                 const QRect &before = places[i - 1];
                 const QRect &here = places[i];
-                const bool bSameColumn = i % 5 != 0;
-                if (bSameColumn && (here.left() != before.left() || here.top() <= before.bottom()))
+                const bool sameColumn = i % 5 != 0;
+                if (sameColumn && (here.left() != before.left() || here.top() <= before.bottom()))
                     fault = u"button %1 is not below the one before"_s.arg(i - 7);
-                if (!bSameColumn
-                    && (here.left() <= before.right() || here.top() != places[0].top()))
+                if (!sameColumn && (here.left() <= before.right() || here.top() != places[0].top()))
                     fault = u"button %1 does not start a column"_s.arg(i - 7);
             }
             if (auto *pText = d.findChild<QLabel *>(u"instructionsText"_s);
-                !pText || InDialog(pText).bottom() >= places.value(0).top())
+                !pText || inDialog(pText).bottom() >= places.value(0).top())
                 fault = u"the instructions are not above the choices"_s;
-            PressKey(&d, Qt::Key_Escape);
+            pressKey(&d, Qt::Key_Escape);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(dlg.ExponentIndex(), 7);
+        QCOMPARE(dlg.exponentIndex(), 7);
     }
 
     void exponentAnswers_data()
@@ -181,23 +180,23 @@ private slots:
         QFETCH(int, clickedIndex);
         QFETCH(bool, ok);
         QFETCH(int, expectedIndex);
-        CExponentDlg dlg;
-        dlg.SetExponentIndex(7);
-        dlg.SetInstructions(u"Choose the exponent."_s);
-        int nChecked = -1;
-        auto answer = AnswerNextModal([&](QWidget *pModal) {
+        ExponentDialog dlg;
+        dlg.setExponentIndex(7);
+        dlg.setInstructions(u"Choose the exponent."_s);
+        int checked = -1;
+        auto answer = answerNextModal([&](QWidget *modal) {
             if (clickedIndex >= 0)
-                ClickNamed(pModal, CExponentDlg::ButtonName(clickedIndex - 7));
-            nChecked = 0;
-            for (auto *pRadio : pModal->findChildren<QRadioButton *>())
-                nChecked += pRadio->isChecked() ? 1 : 0;
-            PressKey(pModal, ok ? Qt::Key_Return : Qt::Key_Escape);
+                clickNamed(modal, ExponentDialog::buttonName(clickedIndex - 7));
+            checked = 0;
+            for (auto *radio : modal->findChildren<QRadioButton *>())
+                checked += radio->isChecked() ? 1 : 0;
+            pressKey(modal, ok ? Qt::Key_Return : Qt::Key_Escape);
         });
         QCOMPARE(dlg.exec(), int(ok ? QDialog::Accepted : QDialog::Rejected));
-        QCOMPARE(nChecked, 1);
-        QCOMPARE(dlg.ExponentIndex(), expectedIndex);
-        QCOMPARE(CExponentDlg::ExponentOfIndex(3), -4);
-        QCOMPARE(CExponentDlg::ButtonName(-7), u"exponentButton-7"_s);
+        QCOMPARE(checked, 1);
+        QCOMPARE(dlg.exponentIndex(), expectedIndex);
+        QCOMPARE(ExponentDialog::exponentOfIndex(3), -4);
+        QCOMPARE(ExponentDialog::buttonName(-7), u"exponentButton-7"_s);
     }
 
     // What the student types and chooses comes back on OK, and only then.
@@ -214,44 +213,44 @@ private slots:
         const QString finish = ok ? u"okButton"_s : u"cancelButton"_s;
         const int expected = ok ? QDialog::Accepted : QDialog::Rejected;
 
-        CSlopeDlg slope;
-        slope.SetQuestion(u"The slope?"_s);
-        auto slopeAnswer = AnswerNextModal([&](QWidget *pModal) {
+        SlopeDialog slope;
+        slope.setQuestion(u"The slope?"_s);
+        auto slopeAnswer = answerNextModal([&](QWidget *modal) {
             // The slope box has the focus; Tab leads to the uncertainty box.
             QTest::keyClicks(QApplication::focusWidget(), u"9.8"_s);
-            PressKey(pModal, Qt::Key_Tab);
+            pressKey(modal, Qt::Key_Tab);
             QTest::keyClicks(QApplication::focusWidget(), u"0.2"_s);
-            ClickNamed(pModal, finish);
+            clickNamed(modal, finish);
         });
         QCOMPARE(slope.exec(), expected);
-        QCOMPARE(slope.Slope(), ok ? u"9.8"_s : QString());
-        QCOMPARE(slope.Uncertainty(), ok ? u"0.2"_s : QString());
+        QCOMPARE(slope.slope(), ok ? u"9.8"_s : QString());
+        QCOMPARE(slope.uncertainty(), ok ? u"0.2"_s : QString());
 
-        CResidualPatternDlg pattern;
-        pattern.SetPattern(0);
-        auto patternAnswer = AnswerNextModal([&](QWidget *pModal) {
-            ClickNamed(pModal, u"trendButton"_s);
-            ClickNamed(pModal, finish);
+        ResidualPatternDialog pattern;
+        pattern.setPattern(0);
+        auto patternAnswer = answerNextModal([&](QWidget *modal) {
+            clickNamed(modal, u"trendButton"_s);
+            clickNamed(modal, finish);
         });
         QCOMPARE(pattern.exec(), expected);
-        QCOMPARE(pattern.Pattern(), ok ? 2 : 0);
+        QCOMPARE(pattern.pattern(), ok ? 2 : 0);
 
-        CStraightenDlg straighten;
-        straighten.SetPlot(0);
-        straighten.SetUnit(0);
-        auto straightenAnswer = AnswerNextModal([&](QWidget *pModal) {
-            ClickNamed(pModal, u"logarithmPlotButton"_s);
-            auto *pConstant = pModal->findChild<QLineEdit *>(u"constantEdit"_s);
-            QVERIFY(pConstant);
-            QTest::mouseClick(pConstant, Qt::LeftButton);
-            QTest::keyClicks(pConstant, u"0.125"_s);
-            ClickNamed(pModal, u"perMinuteButton"_s);
-            ClickNamed(pModal, finish);
+        StraightenDialog straighten;
+        straighten.setPlot(0);
+        straighten.setUnit(0);
+        auto straightenAnswer = answerNextModal([&](QWidget *modal) {
+            clickNamed(modal, u"logarithmPlotButton"_s);
+            auto *constant = modal->findChild<QLineEdit *>(u"constantEdit"_s);
+            QVERIFY(constant);
+            QTest::mouseClick(constant, Qt::LeftButton);
+            QTest::keyClicks(constant, u"0.125"_s);
+            clickNamed(modal, u"perMinuteButton"_s);
+            clickNamed(modal, finish);
         });
         QCOMPARE(straighten.exec(), expected);
-        QCOMPARE(straighten.Plot(), ok ? 2 : 0);
-        QCOMPARE(straighten.Constant(), ok ? u"0.125"_s : QString());
-        QCOMPARE(straighten.Unit(), ok ? 2 : 0);
+        QCOMPARE(straighten.plot(), ok ? 2 : 0);
+        QCOMPARE(straighten.constant(), ok ? u"0.125"_s : QString());
+        QCOMPARE(straighten.unit(), ok ? 2 : 0);
     }
 
     // The choices and boxes of a dialog stand in one column, top to bottom in
@@ -261,14 +260,14 @@ private slots:
         QTest::addColumn<MakeDialog>("make");
         QTest::addColumn<QStringList>("column");
         QTest::newRow("error type")
-            << ErrorType()
+            << errorType()
             << QStringList { u"randomErrorButton"_s, u"randomSystematicErrorButton"_s };
-        QTest::newRow("residual pattern") << Pattern()
+        QTest::newRow("residual pattern") << pattern()
                                           << QStringList { u"randomBandButton"_s, u"curveButton"_s,
                                                  u"trendButton"_s, u"outlierButton"_s };
-        QTest::newRow("slope") << Slope() << QStringList { u"slopeEdit"_s, u"uncertaintyEdit"_s };
+        QTest::newRow("slope") << slope() << QStringList { u"slopeEdit"_s, u"uncertaintyEdit"_s };
         QTest::newRow("straighten")
-            << Straighten()
+            << straighten()
             << QStringList { u"squarePlotButton"_s, u"squareRootPlotButton"_s,
                    u"logarithmPlotButton"_s, u"inversePlotButton"_s, u"constantEdit"_s,
                    u"metresPerSecondSquaredButton"_s, u"metresPerSecondButton"_s,
@@ -281,29 +280,29 @@ private slots:
         QFETCH(QStringList, column);
         std::unique_ptr<QDialog> dlg = make();
         QString fault = u"not shown"_s;
-        auto answer = AnswerNextModal([&](QDialog &d) {
+        auto answer = answerNextModal([&](QDialog &d) {
             fault.clear();
-            auto *pQuestion = d.findChild<QLabel *>(u"questionText"_s);
-            QRect above = pQuestion ? InDialog(pQuestion) : QRect();
+            auto *question = d.findChild<QLabel *>(u"questionText"_s);
+            QRect above = question ? inDialog(question) : QRect();
             if (above.isEmpty())
                 fault = u"no question"_s;
             for (const QString &name : column) {
-                auto *pWidget = d.findChild<QWidget *>(name);
-                if (!pWidget) {
+                auto *widget = d.findChild<QWidget *>(name);
+                if (!widget) {
                     fault = u"no "_s + name;
                     break;
                 }
-                const QRect here = InDialog(pWidget);
+                const QRect here = inDialog(widget);
                 if (here.top() <= above.bottom())
                     fault = name + u" is not below the one before"_s;
-                if (here.left() <= InDialog(pQuestion).left())
+                if (here.left() <= inDialog(question).left())
                     fault = name + u" is not indented"_s;
                 if (name != column.first()
-                    && here.left() != InDialog(d.findChild<QWidget *>(column.first())).left())
+                    && here.left() != inDialog(d.findChild<QWidget *>(column.first())).left())
                     fault = name + u" is out of the column"_s;
                 above = here;
             }
-            PressKey(&d, Qt::Key_Escape);
+            pressKey(&d, Qt::Key_Escape);
         });
         QCOMPARE(dlg->exec(), int(QDialog::Rejected));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -314,17 +313,17 @@ private slots:
     // constant's box, the unit, OK and Cancel.
     void straightenTabOrder()
     {
-        CStraightenDlg dlg;
-        dlg.SetPlot(0);
-        dlg.SetUnit(0);
+        StraightenDialog dlg;
+        dlg.setPlot(0);
+        dlg.setUnit(0);
         QStringList order;
-        auto answer = AnswerNextModal([&](QWidget *pModal) {
+        auto answer = answerNextModal([&](QWidget *modal) {
             for (int i = 0; i < 5; ++i) {
-                QWidget *pFocus = QApplication::focusWidget();
-                order << (pFocus ? pFocus->objectName() : u"nothing"_s);
-                PressKey(pModal, Qt::Key_Tab);
+                QWidget *focus = QApplication::focusWidget();
+                order << (focus ? focus->objectName() : u"nothing"_s);
+                pressKey(modal, Qt::Key_Tab);
             }
-            PressKey(pModal, Qt::Key_Escape);
+            pressKey(modal, Qt::Key_Escape);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QCOMPARE(order,
@@ -336,7 +335,7 @@ private slots:
     // label or button is narrower or lower than its text needs, and the
     // dialog's own text needs no scrolling. Run once more with the offscreen
     // screen at a device pixel ratio of 2.
-    void everyTextFits_data() { AddEveryDialog(); }
+    void everyTextFits_data() { addEveryDialog(); }
 
     void everyTextFits()
     {
@@ -347,27 +346,27 @@ private slots:
             : 1.0;
         QStringList faults;
         double shownRatio = 0;
-        auto answer = AnswerNextModal([&](QDialog &d) {
+        auto answer = answerNextModal([&](QDialog &d) {
             shownRatio = d.devicePixelRatioF();
-            for (QLabel *pLabel : d.findChildren<QLabel *>()) {
-                const QSize need = pLabel->wordWrap()
-                    ? QSize(pLabel->width(), pLabel->heightForWidth(pLabel->width()))
-                    : pLabel->sizeHint();
-                if (need.width() > pLabel->width() || need.height() > pLabel->height())
-                    faults << pLabel->text().left(30);
-                if (!pLabel->text().isEmpty() && !d.rect().contains(InDialog(pLabel)))
-                    faults << u"outside: "_s + pLabel->text().left(30);
+            for (QLabel *label : d.findChildren<QLabel *>()) {
+                const QSize need = label->wordWrap()
+                    ? QSize(label->width(), label->heightForWidth(label->width()))
+                    : label->sizeHint();
+                if (need.width() > label->width() || need.height() > label->height())
+                    faults << label->text().left(30);
+                if (!label->text().isEmpty() && !d.rect().contains(inDialog(label)))
+                    faults << u"outside: "_s + label->text().left(30);
             }
-            for (QAbstractButton *pButton : d.findChildren<QAbstractButton *>()) {
-                const QSize need = pButton->sizeHint();
-                if (need.width() > pButton->width() || need.height() > pButton->height()
-                    || !d.rect().contains(InDialog(pButton)))
-                    faults << pButton->text();
+            for (QAbstractButton *button : d.findChildren<QAbstractButton *>()) {
+                const QSize need = button->sizeHint();
+                if (need.width() > button->width() || need.height() > button->height()
+                    || !d.rect().contains(inDialog(button)))
+                    faults << button->text();
             }
-            for (QScrollArea *pArea : d.findChildren<QScrollArea *>())
-                if (pArea->verticalScrollBar()->isVisible())
-                    faults << u"scrolls: "_s + pArea->objectName();
-            PressKey(&d, Qt::Key_Escape);
+            for (QScrollArea *area : d.findChildren<QScrollArea *>())
+                if (area->verticalScrollBar()->isVisible())
+                    faults << u"scrolls: "_s + area->objectName();
+            pressKey(&d, Qt::Key_Escape);
         });
         QCOMPARE(dlg->exec(), int(QDialog::Rejected));
         QVERIFY(qAbs(shownRatio - ratio) < 1e-9);
@@ -384,14 +383,14 @@ private slots:
             -available.width() / 5, -available.height() / 5));
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        CMessageDlg dlg(&owner);
-        dlg.SetMessage(LongText(1));
+        MessageDialog dlg(&owner);
+        dlg.setMessage(longText(1));
         QPoint ownerCentre;
         QPoint dialogCentre;
-        auto answer = AnswerNextModal([&](QWidget *pModal) {
+        auto answer = answerNextModal([&](QWidget *modal) {
             ownerCentre = owner.frameGeometry().center();
-            dialogCentre = pModal->frameGeometry().center();
-            PressKey(pModal, Qt::Key_Escape);
+            dialogCentre = modal->frameGeometry().center();
+            pressKey(modal, Qt::Key_Escape);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QVERIFY2((ownerCentre - dialogCentre).manhattanLength() <= 3,

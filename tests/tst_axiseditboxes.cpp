@@ -39,50 +39,50 @@ void TestAxisEditBoxes::countsAndNames()
     QFETCH(int, nX);
     QFETCH(int, nY);
     QWidget view;
-    CAxisEditBoxes boxes(&view, nX, nY, EditBoxFont());
-    QCOMPARE(boxes.Count(Axis::Horizontal), nX);
-    QCOMPARE(boxes.Count(Axis::Vertical), nY);
+    AxisEditBoxes boxes(&view, nX, nY, editBoxFont());
+    QCOMPARE(boxes.count(Axis::Horizontal), nX);
+    QCOMPARE(boxes.count(Axis::Vertical), nY);
     for (int i = 0; i < nX; ++i) {
-        QLineEdit *box = boxes.Box(Axis::Horizontal, i);
-        QVERIFY(qobject_cast<CGraphEdit *>(box));
+        QLineEdit *box = boxes.box(Axis::Horizontal, i);
+        QVERIFY(qobject_cast<GraphEdit *>(box));
         QCOMPARE(box->parentWidget(), &view);
         QCOMPARE(box->objectName(), u"xAxisBox%1"_s.arg(i));
         QCOMPARE(view.findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i)), box);
         QVERIFY(!box->property("controlId").isValid());
-        QCOMPARE(box->accessibleName(), AxisBoxName(true, i, nX));
+        QCOMPARE(box->accessibleName(), axisBoxName(true, i, nX));
         QVERIFY(box->text().isEmpty());
     }
     for (int i = 0; i < nY; ++i) {
-        QLineEdit *box = boxes.Box(Axis::Vertical, i);
-        QVERIFY(qobject_cast<CGraphEdit *>(box));
+        QLineEdit *box = boxes.box(Axis::Vertical, i);
+        QVERIFY(qobject_cast<GraphEdit *>(box));
         QCOMPARE(box->objectName(), u"yAxisBox%1"_s.arg(i));
         QCOMPARE(view.findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i)), box);
-        QCOMPARE(box->accessibleName(), AxisBoxName(false, i, nY));
+        QCOMPARE(box->accessibleName(), axisBoxName(false, i, nY));
         QVERIFY(box->text().isEmpty());
     }
-    QVERIFY(!boxes.Box(Axis::Horizontal, nX));
-    QVERIFY(!boxes.Box(Axis::Vertical, -1));
+    QVERIFY(!boxes.box(Axis::Horizontal, nX));
+    QVERIFY(!boxes.box(Axis::Vertical, -1));
     QVERIFY(!view.findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(nX)));
     QCOMPARE(view.findChildren<QLineEdit *>().size(), qsizetype(nX + nY));
 }
 
 void TestAxisEditBoxes::fontAndSize()
 {
-    const QFont font = EditBoxFont();
+    const QFont font = editBoxFont();
     QCOMPARE(font.family(), u"Verdana"_s);
-    QCOMPARE(font.pixelSize(), (10 * platform::ScreenLogPixelsY() * 2 + 72) / 144);
+    QCOMPARE(font.pixelSize(), (10 * platform::screenLogPixelsY() * 2 + 72) / 144);
     QCOMPARE(font.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
     const QFontMetrics metrics(font);
     const QSize size(5 * metrics.horizontalAdvance(u"E"_s), metrics.height());
     QVERIFY(size.width() > 0 && size.height() > 0);
-    QCOMPARE(EditBoxSize(font), size);
+    QCOMPARE(editBoxSize(font), size);
 
     QWidget view;
-    CAxisEditBoxes boxes(&view, 5, 5, font);
-    QCOMPARE(boxes.BoxSize(), size);
+    AxisEditBoxes boxes(&view, 5, 5, font);
+    QCOMPARE(boxes.boxSize(), size);
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (int i = 0; i < boxes.Count(axis); ++i) {
-            const QLineEdit *box = boxes.Box(axis, i);
+        for (int i = 0; i < boxes.count(axis); ++i) {
+            const QLineEdit *box = boxes.box(axis, i);
             QCOMPARE(box->geometry(), QRect(QPoint(-1000, -1000), size));
             QCOMPARE(box->font(), font);
             QVERIFY(!box->hasFrame());
@@ -93,23 +93,23 @@ void TestAxisEditBoxes::fontAndSize()
 void TestAxisEditBoxes::focusThroughTheBoxes()
 {
     QWidget view;
-    QVERIFY(ShowActive(view));
-    CAxisEditBoxes boxes(&view, 5, 5, EditBoxFont());
+    QVERIFY(showActive(view));
+    AxisEditBoxes boxes(&view, 5, 5, editBoxFont());
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (int i = 0; i < boxes.Count(axis); ++i)
-            QVERIFY(boxes.Box(axis, i)->isVisible());
-    boxes.Focus(Axis::Vertical, 4);
-    QLineEdit *top = boxes.Box(Axis::Vertical, 4);
+        for (int i = 0; i < boxes.count(axis); ++i)
+            QVERIFY(boxes.box(axis, i)->isVisible());
+    boxes.focus(Axis::Vertical, 4);
+    QLineEdit *top = boxes.box(Axis::Vertical, 4);
     QTRY_COMPARE(QApplication::focusWidget(), top);
     // What the student types goes there.
     QTest::keyClicks(QApplication::focusWidget(), u"120"_s);
     QCOMPARE(top->text(), u"120"_s);
-    QCOMPARE(Texts(boxes, Axis::Vertical), u"||||120"_s);
+    QCOMPARE(texts(boxes, Axis::Vertical), u"||||120"_s);
 
-    boxes.Focus(Axis::Horizontal, 2);
-    QCOMPARE(QApplication::focusWidget(), boxes.Box(Axis::Horizontal, 2));
-    boxes.Focus(Axis::Horizontal, 5); // no such box
-    QCOMPARE(QApplication::focusWidget(), boxes.Box(Axis::Horizontal, 2));
+    boxes.focus(Axis::Horizontal, 2);
+    QCOMPARE(QApplication::focusWidget(), boxes.box(Axis::Horizontal, 2));
+    boxes.focus(Axis::Horizontal, 5); // no such box
+    QCOMPARE(QApplication::focusWidget(), boxes.box(Axis::Horizontal, 2));
 }
 
 // Each edit the student makes reaches the callback with the box's axis and
@@ -117,54 +117,54 @@ void TestAxisEditBoxes::focusThroughTheBoxes()
 void TestAxisEditBoxes::editsReachTheCallback()
 {
     QWidget view;
-    QVERIFY(ShowActive(view));
+    QVERIFY(showActive(view));
     QStringList heard;
-    CAxisEditBoxes boxes(
-        &view, 3, 4, EditBoxFont(), [&heard](Axis axis, int i, const QString &text) {
+    AxisEditBoxes boxes(
+        &view, 3, 4, editBoxFont(), [&heard](Axis axis, int i, const QString &text) {
             heard.append(u"%1%2=%3"_s.arg(axis == Axis::Horizontal ? u"x" : u"y").arg(i).arg(text));
         });
-    QTest::keyClicks(boxes.Box(Axis::Vertical, 3), u"12"_s);
-    QTest::keyClicks(boxes.Box(Axis::Horizontal, 1), u"5"_s);
-    QTest::keyClick(boxes.Box(Axis::Vertical, 3), Qt::Key_Backspace);
+    QTest::keyClicks(boxes.box(Axis::Vertical, 3), u"12"_s);
+    QTest::keyClicks(boxes.box(Axis::Horizontal, 1), u"5"_s);
+    QTest::keyClick(boxes.box(Axis::Vertical, 3), Qt::Key_Backspace);
     QCOMPARE(heard, (QStringList { u"y3=1"_s, u"y3=12"_s, u"x1=5"_s, u"y3=1"_s }));
-    boxes.SetText(Axis::Horizontal, 0, u"7"_s);
+    boxes.setText(Axis::Horizontal, 0, u"7"_s);
     QCOMPARE(heard.size(), 4);
-    QCOMPARE(boxes.Text(Axis::Horizontal, 0), u"7"_s);
+    QCOMPARE(boxes.text(Axis::Horizontal, 0), u"7"_s);
 }
 
 void TestAxisEditBoxes::textsAndPlaces()
 {
     QWidget view;
-    CAxisEditBoxes boxes(&view, 3, 4, EditBoxFont());
-    boxes.SetText(Axis::Horizontal, 1, u"2.5"_s);
-    boxes.SetText(Axis::Vertical, 3, u"30"_s);
-    boxes.SetText(Axis::Vertical, 4, u"40"_s); // no such box
-    boxes.SetText(Axis::Horizontal, -1, u"1"_s);
-    QCOMPARE(boxes.Box(Axis::Horizontal, 1)->text(), u"2.5"_s);
-    QCOMPARE(boxes.Box(Axis::Vertical, 3)->text(), u"30"_s);
-    QCOMPARE(Texts(boxes, Axis::Horizontal), u"|2.5|"_s);
-    QCOMPARE(Texts(boxes, Axis::Vertical), u"|||30"_s);
-    QVERIFY(boxes.Text(Axis::Vertical, 4).isEmpty());
+    AxisEditBoxes boxes(&view, 3, 4, editBoxFont());
+    boxes.setText(Axis::Horizontal, 1, u"2.5"_s);
+    boxes.setText(Axis::Vertical, 3, u"30"_s);
+    boxes.setText(Axis::Vertical, 4, u"40"_s); // no such box
+    boxes.setText(Axis::Horizontal, -1, u"1"_s);
+    QCOMPARE(boxes.box(Axis::Horizontal, 1)->text(), u"2.5"_s);
+    QCOMPARE(boxes.box(Axis::Vertical, 3)->text(), u"30"_s);
+    QCOMPARE(texts(boxes, Axis::Horizontal), u"|2.5|"_s);
+    QCOMPARE(texts(boxes, Axis::Vertical), u"|||30"_s);
+    QVERIFY(boxes.text(Axis::Vertical, 4).isEmpty());
 
-    const QSize size = boxes.BoxSize();
-    boxes.Place(Axis::Horizontal, 2, QPoint(120, 200));
-    boxes.Place(Axis::Vertical, 0, QPoint(-3, 40));
-    boxes.Place(Axis::Vertical, 9, QPoint(5, 5)); // no such box
-    QCOMPARE(boxes.Box(Axis::Horizontal, 2)->geometry(), QRect(QPoint(120, 200), size));
-    QCOMPARE(boxes.Box(Axis::Vertical, 0)->geometry(), QRect(QPoint(-3, 40), size));
-    QCOMPARE(boxes.Box(Axis::Horizontal, 0)->pos(), QPoint(-1000, -1000));
+    const QSize size = boxes.boxSize();
+    boxes.place(Axis::Horizontal, 2, QPoint(120, 200));
+    boxes.place(Axis::Vertical, 0, QPoint(-3, 40));
+    boxes.place(Axis::Vertical, 9, QPoint(5, 5)); // no such box
+    QCOMPARE(boxes.box(Axis::Horizontal, 2)->geometry(), QRect(QPoint(120, 200), size));
+    QCOMPARE(boxes.box(Axis::Vertical, 0)->geometry(), QRect(QPoint(-3, 40), size));
+    QCOMPARE(boxes.box(Axis::Horizontal, 0)->pos(), QPoint(-1000, -1000));
 
     // A layout moves every box it has a place for; places without a box are
     // ignored.
     GraphLayout layout;
     layout.xBoxTopLeft = { QPoint(10, 300), QPoint(60, 300), QPoint(110, 300), QPoint(160, 300) };
     layout.yBoxTopLeft = { QPoint(2, 250), QPoint(2, 190) };
-    boxes.Place(layout);
+    boxes.place(layout);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(boxes.Box(Axis::Horizontal, i)->pos(), layout.xBoxTopLeft[i]);
-    QCOMPARE(boxes.Box(Axis::Vertical, 0)->pos(), QPoint(2, 250));
-    QCOMPARE(boxes.Box(Axis::Vertical, 1)->pos(), QPoint(2, 190));
-    QCOMPARE(boxes.Box(Axis::Vertical, 2)->pos(), QPoint(-1000, -1000));
+        QCOMPARE(boxes.box(Axis::Horizontal, i)->pos(), layout.xBoxTopLeft[i]);
+    QCOMPARE(boxes.box(Axis::Vertical, 0)->pos(), QPoint(2, 250));
+    QCOMPARE(boxes.box(Axis::Vertical, 1)->pos(), QPoint(2, 190));
+    QCOMPARE(boxes.box(Axis::Vertical, 2)->pos(), QPoint(-1000, -1000));
 }
 
 void TestAxisEditBoxes::focusCycle_data()
@@ -180,17 +180,17 @@ void TestAxisEditBoxes::focusCycle()
 {
     QFETCH(bool, backwards);
     QWidget view;
-    QVERIFY(ShowActive(view));
-    CAxisEditBoxes boxes(&view, 3, 4, EditBoxFont());
+    QVERIFY(showActive(view));
+    AxisEditBoxes boxes(&view, 3, 4, editBoxFont());
     QList<QLineEdit *> cycle;
     for (int k = 3; k >= 0; --k)
-        cycle.append(boxes.Box(Axis::Vertical, k));
+        cycle.append(boxes.box(Axis::Vertical, k));
     for (int i = 0; i < 3; ++i)
-        cycle.append(boxes.Box(Axis::Horizontal, i));
+        cycle.append(boxes.box(Axis::Horizontal, i));
     if (backwards)
         std::reverse(cycle.begin() + 1, cycle.end());
     cycle.append(cycle.first());
-    boxes.Focus(Axis::Vertical, 3);
+    boxes.focus(Axis::Vertical, 3);
     QTRY_COMPARE(QApplication::focusWidget(), cycle.first());
     for (qsizetype step = 1; step < cycle.size(); ++step) {
         if (backwards)
@@ -199,8 +199,8 @@ void TestAxisEditBoxes::focusCycle()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), cycle.at(step));
     }
-    QCOMPARE(Texts(boxes, Axis::Vertical), u"|||"_s);
-    QCOMPARE(Texts(boxes, Axis::Horizontal), u"||"_s);
+    QCOMPARE(texts(boxes, Axis::Vertical), u"|||"_s);
+    QCOMPARE(texts(boxes, Axis::Horizontal), u"||"_s);
 
     // From outside the boxes the cycle moves nothing.
     QWidget other(&view);
@@ -208,19 +208,19 @@ void TestAxisEditBoxes::focusCycle()
     other.show();
     other.setFocus();
     QCOMPARE(QApplication::focusWidget(), &other);
-    boxes.FocusNext();
-    boxes.FocusPrevious();
+    boxes.focusNext();
+    boxes.focusPrevious();
     QCOMPARE(QApplication::focusWidget(), &other);
 }
 
 // Boxes made without a view have no parent, are never shown and go at once.
 void TestAxisEditBoxes::boxesWithoutViewStayHidden()
 {
-    auto boxes = std::make_unique<CAxisEditBoxes>(nullptr, 3, 2, QFont());
+    auto boxes = std::make_unique<AxisEditBoxes>(nullptr, 3, 2, QFont());
     std::vector<QPointer<QLineEdit>> all;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (int i = 0; i < boxes->Count(axis); ++i)
-            all.emplace_back(boxes->Box(axis, i));
+        for (int i = 0; i < boxes->count(axis); ++i)
+            all.emplace_back(boxes->box(axis, i));
     QCOMPARE(all.size(), size_t(5));
     for (const QPointer<QLineEdit> &box : all) {
         QVERIFY(box);
@@ -236,11 +236,11 @@ void TestAxisEditBoxes::deletingRemovesTheBoxes()
 {
     QWidget view;
     view.show();
-    auto boxes = std::make_unique<CAxisEditBoxes>(&view, 5, 5, EditBoxFont());
+    auto boxes = std::make_unique<AxisEditBoxes>(&view, 5, 5, editBoxFont());
     std::vector<QPointer<QLineEdit>> all;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (int i = 0; i < boxes->Count(axis); ++i)
-            all.emplace_back(boxes->Box(axis, i));
+        for (int i = 0; i < boxes->count(axis); ++i)
+            all.emplace_back(boxes->box(axis, i));
     QCOMPARE(all.size(), size_t(10));
     QSignalSpy destroyed(all.front().data(), &QObject::destroyed);
 
@@ -265,10 +265,10 @@ void TestAxisEditBoxes::deletingRemovesTheBoxes()
 void TestAxisEditBoxes::removedDuringItsOwnKey()
 {
     QWidget view;
-    QVERIFY(ShowActive(view));
-    auto boxes = std::make_unique<CAxisEditBoxes>(&view, 5, 5, EditBoxFont());
-    QPointer<QLineEdit> top = boxes->Box(Axis::Vertical, 4);
-    boxes->Focus(Axis::Vertical, 4);
+    QVERIFY(showActive(view));
+    auto boxes = std::make_unique<AxisEditBoxes>(&view, 5, 5, editBoxFont());
+    QPointer<QLineEdit> top = boxes->box(Axis::Vertical, 4);
+    boxes->focus(Axis::Vertical, 4);
     QTRY_COMPARE(QApplication::focusWidget(), top.data());
     int removed = 0;
     QObject::connect(top.data(), &QLineEdit::returnPressed, &view, [&] {
@@ -289,11 +289,11 @@ void TestAxisEditBoxes::removedDuringItsOwnKey()
 void TestAxisEditBoxes::tabAfterRemoval()
 {
     QWidget view;
-    QVERIFY(ShowActive(view));
+    QVERIFY(showActive(view));
     int edits = 0;
-    auto boxes = std::make_unique<CAxisEditBoxes>(
-        &view, 5, 5, EditBoxFont(), [&edits](Axis, int, const QString &) { ++edits; });
-    QPointer<QLineEdit> box = boxes->Box(Axis::Horizontal, 1);
+    auto boxes = std::make_unique<AxisEditBoxes>(
+        &view, 5, 5, editBoxFont(), [&edits](Axis, int, const QString &) { ++edits; });
+    QPointer<QLineEdit> box = boxes->box(Axis::Horizontal, 1);
     boxes.reset();
     QVERIFY(!box.isNull());
     QWidget *focus = QApplication::focusWidget();
@@ -310,19 +310,19 @@ void TestAxisEditBoxes::tabAfterRemoval()
 // empty, takes nothing, and deleting the set has nothing left to delete.
 void TestAxisEditBoxes::viewDestroyedFirst()
 {
-    std::unique_ptr<CAxisEditBoxes> boxes;
+    std::unique_ptr<AxisEditBoxes> boxes;
     {
         QWidget view;
-        boxes = std::make_unique<CAxisEditBoxes>(&view, 5, 5, EditBoxFont());
-        boxes->SetText(Axis::Vertical, 0, u"5"_s);
+        boxes = std::make_unique<AxisEditBoxes>(&view, 5, 5, editBoxFont());
+        boxes->setText(Axis::Vertical, 0, u"5"_s);
     }
-    QVERIFY(!boxes->Box(Axis::Vertical, 0));
-    QCOMPARE(boxes->Count(Axis::Vertical), 5);
-    QVERIFY(boxes->Text(Axis::Vertical, 0).isEmpty());
-    boxes->SetText(Axis::Vertical, 0, u"5"_s);
-    boxes->Place(Axis::Vertical, 0, QPoint(1, 1));
-    boxes->Focus(Axis::Vertical, 0);
-    QVERIFY(!boxes->BoxSize().isValid());
+    QVERIFY(!boxes->box(Axis::Vertical, 0));
+    QCOMPARE(boxes->count(Axis::Vertical), 5);
+    QVERIFY(boxes->text(Axis::Vertical, 0).isEmpty());
+    boxes->setText(Axis::Vertical, 0, u"5"_s);
+    boxes->place(Axis::Vertical, 0, QPoint(1, 1));
+    boxes->focus(Axis::Vertical, 0);
+    QVERIFY(!boxes->boxSize().isValid());
     boxes.reset();
 }
 

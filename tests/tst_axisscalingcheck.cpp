@@ -110,39 +110,39 @@ private slots:
         QFETCH(int, expected);
         RecordingStudent recorder;
         ScalingFixture f(ys.split(u'|'), xs.split(u'|'), points);
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), expected);
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), expected);
         // A fault shows exactly one message; acceptance shows none.
-        QCOMPARE(recorder.Messages().size(), expected == 0 ? 0 : 1);
+        QCOMPARE(recorder.messages().size(), expected == 0 ? 0 : 1);
         if (expected == 0) {
             QVERIFY(f.axes.m_xRange >= 0);
         } else {
             // The message is the one of this code: its opening, its axis and
             // its closing paragraph.
             const QString text
-                = FeedbackText(4, { 0, 0, 0, 0, 0 }, ResultCode(expected), 5, QStringLiteral("x"));
-            QCOMPARE(recorder.Last().left(10), text.left(10));
-            QCOMPARE(recorder.Last().section(QStringLiteral("\n\n"), -1),
+                = feedbackText(4, { 0, 0, 0, 0, 0 }, ResultCode(expected), 5, QStringLiteral("x"));
+            QCOMPARE(recorder.last().left(10), text.left(10));
+            QCOMPARE(recorder.last().section(QStringLiteral("\n\n"), -1),
                 text.section(QStringLiteral("\n\n"), -1));
-            QCOMPARE(recorder.Last().contains(QStringLiteral(" vertical axis")), expected <= 6);
-            QCOMPARE(recorder.Last().contains(QStringLiteral(" horizontal axis")), expected >= 7);
+            QCOMPARE(recorder.last().contains(QStringLiteral(" vertical axis")), expected <= 6);
+            QCOMPARE(recorder.last().contains(QStringLiteral(" horizontal axis")), expected >= 7);
             QCOMPARE(f.axes.m_xMin, -1.0);
             QCOMPARE(f.axes.m_yRange, -1.0);
         }
         // The boxes are left as typed.
-        QCOMPARE(f.axes.AxisText(Axis::Vertical, 4), ys.split(u'|')[4]);
+        QCOMPARE(f.axes.axisText(Axis::Vertical, 4), ys.split(u'|')[4]);
     }
 
     void acceptanceBecomesTheScaling()
     {
         RecordingStudent recorder;
         ScalingFixture f(
-            Split("10|35|60|85|110"), Split("1|2.5|4|5.5|7"), { { 1, 20 }, { 7, 100 } });
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
+            split("10|35|60|85|110"), split("1|2.5|4|5.5|7"), { { 1, 20 }, { 7, 100 } });
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), 0);
         QCOMPARE(f.axes.m_yMin, 10.0);
         QCOMPARE(f.axes.m_yRange, 100.0);
         QCOMPARE(f.axes.m_xMin, 1.0);
         QCOMPARE(f.axes.m_xRange, 6.0);
-        QVERIFY(recorder.Messages().isEmpty());
+        QVERIFY(recorder.messages().isEmpty());
     }
 
     void messages_data()
@@ -271,9 +271,9 @@ private slots:
         QFETCH(QString, message);
         RecordingStudent recorder;
         ScalingFixture f(ys.split(u'|'), xs.split(u'|'), kData10To90);
-        int(CheckAxisScaling(f.data, f.axes, recorder));
-        QCOMPARE(recorder.Messages().size(), 1);
-        QCOMPARE(recorder.Last(), message);
+        int(checkAxisScaling(f.data, f.axes, recorder));
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.last(), message);
     }
 
     // An accepted scale keeps the decimals typed on each axis, and its tick
@@ -309,15 +309,15 @@ private slots:
         RecordingStudent recorder;
         const QStringList typed = ys.split(u'|');
         const double lo = typed.first().toDouble(), hi = typed.last().toDouble();
-        ScalingFixture f(typed, Split("0|2|4|6|8"),
+        ScalingFixture f(typed, split("0|2|4|6|8"),
             { { 1, lo + 0.1 * (hi - lo) }, { 7, hi - 0.1 * (hi - lo) } });
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
-        QCOMPARE(f.axes.m_nYTypedDecimals, decimals);
-        QCOMPARE(f.axes.m_nXTypedDecimals, 0);
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), 0);
+        QCOMPARE(f.axes.m_yTypedDecimals, decimals);
+        QCOMPARE(f.axes.m_xTypedDecimals, 0);
         const double step = f.axes.m_yRange / 4;
         QStringList shown;
         for (int i = 0; i <= 4; ++i)
-            shown.append(f.axes.TickText(Axis::Vertical, i * step + f.axes.m_yMin));
+            shown.append(f.axes.tickText(Axis::Vertical, i * step + f.axes.m_yMin));
         QCOMPARE(shown, ticks);
     }
 
@@ -338,19 +338,19 @@ private slots:
     {
         QFETCH(int, exponent);
         QFETCH(double, value);
-        QCOMPARE(PowerOfTen(exponent), value);
+        QCOMPARE(::powerOfTen(exponent), value);
     }
 
     void nothingToGrade()
     {
         RecordingStudent recorder;
         ScalingFixture noBoxes({}, {}, kData10To90);
-        QCOMPARE(int(CheckAxisScaling(noBoxes.data, noBoxes.axes, recorder)),
+        QCOMPARE(int(checkAxisScaling(noBoxes.data, noBoxes.axes, recorder)),
             int(ResultCode::Cancelled));
-        ScalingFixture noPoints(Split("0|25|50|75|100"), Split("0|2|4|6|8"), {});
-        QCOMPARE(int(CheckAxisScaling(noPoints.data, noPoints.axes, recorder)),
+        ScalingFixture noPoints(split("0|25|50|75|100"), split("0|2|4|6|8"), {});
+        QCOMPARE(int(checkAxisScaling(noPoints.data, noPoints.axes, recorder)),
             int(ResultCode::Cancelled));
-        QVERIFY(recorder.Messages().isEmpty());
+        QVERIFY(recorder.messages().isEmpty());
         QCOMPARE(noPoints.axes.m_xRange, -1.0);
     }
 };

@@ -14,12 +14,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The texts of an axis joined by "|", box 0 first.
-QString Joined(const CGraphAxes &axes, Axis axis)
+QString joined(const GraphAxes &axes, Axis axis)
 {
-    const int count = axis == Axis::Horizontal ? axes.m_nXEdits : axes.m_nYEdits;
+    const int count = axis == Axis::Horizontal ? axes.m_xEdits : axes.m_yEdits;
     QStringList texts;
     for (int i = 0; i < count; ++i)
-        texts.append(axes.AxisText(axis, i));
+        texts.append(axes.axisText(axis, i));
     return texts.join(u'|');
 }
 
@@ -53,137 +53,137 @@ void TestAxisTexts::createdEmpty()
 {
     QFETCH(int, xDivisions);
     QFETCH(int, yDivisions);
-    CGraphAxes axes;
-    QVERIFY(!axes.HasEditBoxes());
+    GraphAxes axes;
+    QVERIFY(!axes.hasEditBoxes());
     axes.m_xDivisions = xDivisions;
     axes.m_yDivisions = yDivisions;
-    axes.m_bEditMode = true;
-    axes.CreateEditBoxes();
-    QVERIFY(axes.HasEditBoxes());
-    QCOMPARE(axes.m_nXEdits, xDivisions + 1);
-    QCOMPARE(axes.m_nYEdits, yDivisions + 1);
+    axes.m_editMode = true;
+    axes.createEditBoxes();
+    QVERIFY(axes.hasEditBoxes());
+    QCOMPARE(axes.m_xEdits, xDivisions + 1);
+    QCOMPARE(axes.m_yEdits, yDivisions + 1);
     QCOMPARE(axes.m_xTexts.size(), qsizetype(xDivisions + 1));
     QCOMPARE(axes.m_yTexts.size(), qsizetype(yDivisions + 1));
-    QCOMPARE(Joined(axes, Axis::Horizontal), QString(xDivisions, u'|'));
-    QCOMPARE(Joined(axes, Axis::Vertical), QString(yDivisions, u'|'));
-    QCOMPARE(axes.m_bEditMode, true);
+    QCOMPARE(joined(axes, Axis::Horizontal), QString(xDivisions, u'|'));
+    QCOMPARE(joined(axes, Axis::Vertical), QString(yDivisions, u'|'));
+    QCOMPARE(axes.m_editMode, true);
 }
 
 void TestAxisTexts::typedTexts()
 {
-    CGraphAxes axes;
+    GraphAxes axes;
     axes.m_xDivisions = 2;
     axes.m_yDivisions = 3;
-    axes.CreateEditBoxes();
-    axes.SetAxisText(Axis::Horizontal, 0, u"0"_s);
-    axes.SetAxisText(Axis::Horizontal, 2, u"1.5e-003"_s);
-    axes.SetAxisText(Axis::Vertical, 3, u"120"_s);
-    axes.SetAxisText(Axis::Vertical, 3, u" 12x"_s); // typed over
-    QCOMPARE(axes.AxisText(Axis::Horizontal, 0), u"0"_s);
-    QVERIFY(axes.AxisText(Axis::Horizontal, 1).isEmpty());
-    QCOMPARE(axes.AxisText(Axis::Horizontal, 2), u"1.5e-003"_s);
-    QCOMPARE(axes.AxisText(Axis::Vertical, 3), u" 12x"_s);
+    axes.createEditBoxes();
+    axes.setAxisText(Axis::Horizontal, 0, u"0"_s);
+    axes.setAxisText(Axis::Horizontal, 2, u"1.5e-003"_s);
+    axes.setAxisText(Axis::Vertical, 3, u"120"_s);
+    axes.setAxisText(Axis::Vertical, 3, u" 12x"_s); // typed over
+    QCOMPARE(axes.axisText(Axis::Horizontal, 0), u"0"_s);
+    QVERIFY(axes.axisText(Axis::Horizontal, 1).isEmpty());
+    QCOMPARE(axes.axisText(Axis::Horizontal, 2), u"1.5e-003"_s);
+    QCOMPARE(axes.axisText(Axis::Vertical, 3), u" 12x"_s);
     // Each axis keeps its own texts.
-    QCOMPARE(Joined(axes, Axis::Vertical), u"||| 12x"_s);
-    QCOMPARE(Joined(axes, Axis::Horizontal), u"0||1.5e-003"_s);
+    QCOMPARE(joined(axes, Axis::Vertical), u"||| 12x"_s);
+    QCOMPARE(joined(axes, Axis::Horizontal), u"0||1.5e-003"_s);
     // An empty text empties the box again.
-    axes.SetAxisText(Axis::Horizontal, 0, QString());
-    QCOMPARE(Joined(axes, Axis::Horizontal), u"||1.5e-003"_s);
+    axes.setAxisText(Axis::Horizontal, 0, QString());
+    QCOMPARE(joined(axes, Axis::Horizontal), u"||1.5e-003"_s);
 }
 
 void TestAxisTexts::boxesThatDoNotExist()
 {
-    CGraphAxes axes;
+    GraphAxes axes;
     // No boxes at all: nothing is kept, everything reads empty.
-    axes.SetAxisText(Axis::Vertical, 0, u"5"_s);
-    QVERIFY(axes.AxisText(Axis::Vertical, 0).isEmpty());
-    QVERIFY(!axes.HasEditBoxes());
+    axes.setAxisText(Axis::Vertical, 0, u"5"_s);
+    QVERIFY(axes.axisText(Axis::Vertical, 0).isEmpty());
+    QVERIFY(!axes.hasEditBoxes());
 
     axes.m_xDivisions = 2;
     axes.m_yDivisions = 3;
-    axes.CreateEditBoxes();
+    axes.createEditBoxes();
     for (const int i : { -1, 3, 4, 1000 }) {
-        axes.SetAxisText(Axis::Horizontal, i, u"7"_s);
-        QVERIFY(axes.AxisText(Axis::Horizontal, i).isEmpty());
+        axes.setAxisText(Axis::Horizontal, i, u"7"_s);
+        QVERIFY(axes.axisText(Axis::Horizontal, i).isEmpty());
     }
-    axes.SetAxisText(Axis::Vertical, 4, u"7"_s);
-    QVERIFY(axes.AxisText(Axis::Vertical, 4).isEmpty());
+    axes.setAxisText(Axis::Vertical, 4, u"7"_s);
+    QVERIFY(axes.axisText(Axis::Vertical, 4).isEmpty());
     QCOMPARE(axes.m_xTexts.size(), qsizetype(3));
     QCOMPARE(axes.m_yTexts.size(), qsizetype(4));
-    QCOMPARE(Joined(axes, Axis::Horizontal), u"||"_s);
-    QCOMPARE(Joined(axes, Axis::Vertical), u"|||"_s);
+    QCOMPARE(joined(axes, Axis::Horizontal), u"||"_s);
+    QCOMPARE(joined(axes, Axis::Vertical), u"|||"_s);
 }
 
 // Making the boxes again (a check that failed, with new data) is a new set:
 // empty, with its own number, so that a view makes new boxes for it.
 void TestAxisTexts::newSetStartsEmpty()
 {
-    CGraphAxes axes;
+    GraphAxes axes;
     axes.m_xDivisions = 4;
     axes.m_yDivisions = 9;
-    axes.CreateEditBoxes();
-    const int first = axes.m_nEditBoxSet;
-    axes.SetAxisText(Axis::Vertical, 9, u"100"_s);
+    axes.createEditBoxes();
+    const int first = axes.m_editBoxSet;
+    axes.setAxisText(Axis::Vertical, 9, u"100"_s);
     axes.m_yDivisions = 4;
-    axes.CreateEditBoxes();
-    QVERIFY(axes.m_nEditBoxSet != first);
-    QCOMPARE(axes.m_nYEdits, 5);
-    QCOMPARE(Joined(axes, Axis::Vertical), u"||||"_s);
-    QVERIFY(axes.AxisText(Axis::Vertical, 9).isEmpty());
+    axes.createEditBoxes();
+    QVERIFY(axes.m_editBoxSet != first);
+    QCOMPARE(axes.m_yEdits, 5);
+    QCOMPARE(joined(axes, Axis::Vertical), u"||||"_s);
+    QVERIFY(axes.axisText(Axis::Vertical, 9).isEmpty());
 }
 
 void TestAxisTexts::removedTextsAndKeptCounts()
 {
-    CGraphAxes axes;
+    GraphAxes axes;
     axes.m_xDivisions = 4;
     axes.m_yDivisions = 4;
-    axes.m_bEditMode = true;
-    axes.CreateEditBoxes();
-    axes.SetAxisText(Axis::Vertical, 0, u"10"_s);
-    axes.RemoveEditBoxes();
-    QVERIFY(!axes.HasEditBoxes());
-    QCOMPARE(axes.m_bEditMode, false);
-    QVERIFY(axes.AxisText(Axis::Vertical, 0).isEmpty());
+    axes.m_editMode = true;
+    axes.createEditBoxes();
+    axes.setAxisText(Axis::Vertical, 0, u"10"_s);
+    axes.removeEditBoxes();
+    QVERIFY(!axes.hasEditBoxes());
+    QCOMPARE(axes.m_editMode, false);
+    QVERIFY(axes.axisText(Axis::Vertical, 0).isEmpty());
     // The counts keep their values.
-    QCOMPARE(axes.m_nXEdits, 5);
-    QCOMPARE(axes.m_nYEdits, 5);
+    QCOMPARE(axes.m_xEdits, 5);
+    QCOMPARE(axes.m_yEdits, 5);
     // Removing twice removes nothing more, and a text for a removed box is
     // not kept.
-    axes.RemoveEditBoxes();
-    axes.SetAxisText(Axis::Vertical, 0, u"10"_s);
-    QVERIFY(axes.AxisText(Axis::Vertical, 0).isEmpty());
-    QVERIFY(!axes.HasEditBoxes());
+    axes.removeEditBoxes();
+    axes.setAxisText(Axis::Vertical, 0, u"10"_s);
+    QVERIFY(axes.axisText(Axis::Vertical, 0).isEmpty());
+    QVERIFY(!axes.hasEditBoxes());
 }
 
 // A new screen of any kind starts without boxes.
 void TestAxisTexts::resetForScreenRemoves()
 {
-    CGraphAxes axes;
-    axes.ResetForScreen();
-    QVERIFY(!axes.HasEditBoxes());
-    axes.m_bEditMode = true;
-    axes.CreateEditBoxes();
-    QVERIFY(axes.HasEditBoxes());
-    axes.ResetForScreen();
-    QVERIFY(!axes.HasEditBoxes());
-    QCOMPARE(axes.m_bEditMode, false);
+    GraphAxes axes;
+    axes.resetForScreen();
+    QVERIFY(!axes.hasEditBoxes());
+    axes.m_editMode = true;
+    axes.createEditBoxes();
+    QVERIFY(axes.hasEditBoxes());
+    axes.resetForScreen();
+    QVERIFY(!axes.hasEditBoxes());
+    QCOMPARE(axes.m_editMode, false);
 }
 
 void TestAxisTexts::boxSizeFromTheFont()
 {
-    const QFont font = EditBoxFont();
+    const QFont font = editBoxFont();
     QCOMPARE(font.family(), u"Verdana"_s);
     const QFontMetrics metrics(font);
     QVERIFY(metrics.horizontalAdvance(u'E') > 0 && metrics.height() > 0);
-    QCOMPARE(EditCharSize(font), QSize(metrics.horizontalAdvance(u'E'), metrics.height()));
-    QCOMPARE(EditBoxSize(font), QSize(5 * metrics.horizontalAdvance(u'E'), metrics.height()));
+    QCOMPARE(editCharSize(font), QSize(metrics.horizontalAdvance(u'E'), metrics.height()));
+    QCOMPARE(editBoxSize(font), QSize(5 * metrics.horizontalAdvance(u'E'), metrics.height()));
     // Another font, another size: the size follows the font it is given.
     QFont large = font;
     large.setPixelSize(font.pixelSize() > 0 ? 3 * font.pixelSize() : 40);
     const QFontMetrics largeMetrics(large);
     QCOMPARE(
-        EditBoxSize(large), QSize(5 * largeMetrics.horizontalAdvance(u'E'), largeMetrics.height()));
-    QVERIFY(EditBoxSize(large).height() > EditBoxSize(font).height());
+        editBoxSize(large), QSize(5 * largeMetrics.horizontalAdvance(u'E'), largeMetrics.height()));
+    QVERIFY(editBoxSize(large).height() > editBoxSize(font).height());
 }
 
 int main(int argc, char **argv)

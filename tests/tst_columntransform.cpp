@@ -60,7 +60,7 @@ void TestColumnTransform::transformsValues()
     QFETCH(double, value);
     QFETCH(bool, defined);
     QFETCH(double, result);
-    const std::optional<double> got = TransformValue(transform, value);
+    const std::optional<double> got = transformValue(transform, value);
     QCOMPARE(got.has_value(), defined);
     if (defined)
         QCOMPARE(*got, result);
@@ -114,10 +114,10 @@ void TestColumnTransform::headingsFollow()
     QFETCH(QString, newQuantity);
     QFETCH(QString, newUnit);
     QFETCH(QString, heading);
-    const SheetColumn column = TransformedColumn(transform, SheetColumn { quantity, unit });
+    const SheetColumn column = transformedColumn(transform, SheetColumn { quantity, unit });
     QCOMPARE(column.quantity, newQuantity);
     QCOMPARE(column.unit, newUnit);
-    QCOMPARE(SheetHeading(column), heading);
+    QCOMPARE(sheetHeading(column), heading);
 }
 
 void TestColumnTransform::namesTheFunctions_data()
@@ -137,7 +137,7 @@ void TestColumnTransform::namesTheFunctions()
 {
     QFETCH(ColumnTransform, transform);
     QFETCH(QString, name);
-    QCOMPARE(TransformName(transform), name);
+    QCOMPARE(transformName(transform), name);
 }
 
 void TestColumnTransform::leavesOutPointsByRow_data()
@@ -197,15 +197,15 @@ void TestColumnTransform::leavesOutPointsByRow()
     QFETCH(std::vector<double>, y);
     QFETCH(QStringList, problems);
 
-    CMeasurementSheet sheet;
-    sheet.SetColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
-    sheet.SetColumn(1, SheetColumn { u"Voltage"_s, u"V"_s });
+    MeasurementSheet sheet;
+    sheet.setColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
+    sheet.setColumn(1, SheetColumn { u"Voltage"_s, u"V"_s });
     const QStringList rows { u"4|2"_s, u"-1|x"_s, u"0|-3"_s, u"-2.50|1e200"_s, u"9|0"_s };
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        sheet.SetCell(r, 0, rows[r].section(u'|', 0, 0));
-        sheet.SetCell(r, 1, rows[r].section(u'|', 1, 1));
+        sheet.setCell(r, 0, rows[r].section(u'|', 0, 0));
+        sheet.setCell(r, 1, rows[r].section(u'|', 1, 1));
     }
-    const TransformedPoints result = TransformPoints(sheet, across, up);
+    const TransformedPoints result = transformPoints(sheet, across, up);
     QCOMPARE(result.points.x.size(), x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         QCOMPARE(result.points.x[i], x[i]);
@@ -216,27 +216,27 @@ void TestColumnTransform::leavesOutPointsByRow()
         got << problem.text;
     QCOMPARE(got, problems);
     QCOMPARE(result.nLeftOut, problems.size());
-    QCOMPARE(SheetHeading(result.across), SheetHeading(TransformedColumn(across, sheet.Column(0))));
-    QCOMPARE(SheetHeading(result.up), SheetHeading(TransformedColumn(up, sheet.Column(1))));
+    QCOMPARE(sheetHeading(result.across), sheetHeading(transformedColumn(across, sheet.column(0))));
+    QCOMPARE(sheetHeading(result.up), sheetHeading(transformedColumn(up, sheet.column(1))));
 }
 
 void TestColumnTransform::transformsTheColumnsAsSwapped()
 {
-    CMeasurementSheet sheet;
-    sheet.SetColumn(0, SheetColumn { u"d"_s, u"m"_s });
-    sheet.SetColumn(1, SheetColumn { u"t"_s, u"s"_s });
-    sheet.SetCell(0, 0, u"1"_s);
-    sheet.SetCell(0, 1, u"3"_s);
-    sheet.SetCell(1, 0, u"-4"_s);
-    sheet.SetCell(1, 1, u"-1"_s);
-    sheet.Swap();
+    MeasurementSheet sheet;
+    sheet.setColumn(0, SheetColumn { u"d"_s, u"m"_s });
+    sheet.setColumn(1, SheetColumn { u"t"_s, u"s"_s });
+    sheet.setCell(0, 0, u"1"_s);
+    sheet.setCell(0, 1, u"3"_s);
+    sheet.setCell(1, 0, u"-4"_s);
+    sheet.setCell(1, 1, u"-1"_s);
+    sheet.swap();
     const TransformedPoints result
-        = TransformPoints(sheet, ColumnTransform::Square, ColumnTransform::SquareRoot);
+        = transformPoints(sheet, ColumnTransform::Square, ColumnTransform::SquareRoot);
     QCOMPARE(result.points.x, std::vector<double>({ 9.0 }));
     QCOMPARE(result.points.y, std::vector<double>({ 1.0 }));
     QCOMPARE(result.points.rows, std::vector<qsizetype>({ 0 }));
-    QCOMPARE(SheetHeading(result.across), u"t² (s²)"_s);
-    QCOMPARE(SheetHeading(result.up), u"√d (√m)"_s);
+    QCOMPARE(sheetHeading(result.across), u"t² (s²)"_s);
+    QCOMPARE(sheetHeading(result.up), u"√d (√m)"_s);
     // The time -1 squares well; the distance -4 has no root.
     QCOMPARE(result.nLeftOut, 1);
     QCOMPARE(result.problems.front().nColumn, 0);
@@ -247,17 +247,17 @@ void TestColumnTransform::transformsTheColumnsAsSwapped()
 
 void TestColumnTransform::countsBeyondTheFirstThousand()
 {
-    CMeasurementSheet sheet;
+    MeasurementSheet sheet;
     for (int r = 0; r < 1500; ++r) {
-        sheet.SetCell(r, 0, QString::number(-r));
-        sheet.SetCell(r, 1, u"1"_s);
+        sheet.setCell(r, 0, QString::number(-r));
+        sheet.setCell(r, 1, u"1"_s);
     }
     const TransformedPoints result
-        = TransformPoints(sheet, ColumnTransform::NaturalLog, ColumnTransform::None);
-    QCOMPARE(result.points.Size(), 0);
+        = transformPoints(sheet, ColumnTransform::NaturalLog, ColumnTransform::None);
+    QCOMPARE(result.points.size(), 0);
     QCOMPARE(result.nLeftOut, 1500);
     QCOMPARE(qsizetype(result.problems.size()), TransformedPoints::kMaxProblems);
-    QCOMPARE(result.problems.back().nRow, TransformedPoints::kMaxProblems - 1);
+    QCOMPARE(result.problems.back().row, TransformedPoints::kMaxProblems - 1);
 }
 
 QTEST_GUILESS_MAIN(TestColumnTransform)

@@ -47,26 +47,26 @@ void TestCommands::lessonCommands()
     QFETCH(int, lesson);
     QFETCH(Command, command);
     QFETCH(QKeyCombination, key);
-    QCOMPARE(LessonOfCommand(command), lesson);
-    QCOMPARE(LessonCommand(lesson), std::optional<Command>(command));
-    QVERIFY(IsCheckable(command));
-    QCOMPARE(AcceleratorCommand(key), std::optional<Command>(command));
-    QCOMPARE(AcceleratorKey(command), key);
+    QCOMPARE(lessonOfCommand(command), lesson);
+    QCOMPARE(lessonCommand(lesson), std::optional<Command>(command));
+    QVERIFY(isCheckable(command));
+    QCOMPARE(acceleratorCommand(key), std::optional<Command>(command));
+    QCOMPARE(acceleratorKey(command), key);
 }
 
 void TestCommands::otherCommandsStartNoLesson()
 {
     int lessons = 0;
-    for (const Command command : AllCommands()) {
-        const int lesson = LessonOfCommand(command);
+    for (const Command command : allCommands()) {
+        const int lesson = lessonOfCommand(command);
         if (lesson == 0) {
             // Of the rest, only the bars' items carry a check mark.
-            QCOMPARE(IsCheckable(command),
+            QCOMPARE(isCheckable(command),
                 command == Command::ViewToolBar || command == Command::ViewStatusBar);
             continue;
         }
         ++lessons;
-        QCOMPARE(LessonCommand(lesson), std::optional<Command>(command));
+        QCOMPARE(lessonCommand(lesson), std::optional<Command>(command));
     }
     QCOMPARE(lessons, 5);
 }
@@ -84,7 +84,7 @@ void TestCommands::noCommandForOtherNumbers_data()
 void TestCommands::noCommandForOtherNumbers()
 {
     QFETCH(int, number);
-    QCOMPARE(LessonCommand(number), std::optional<Command>());
+    QCOMPARE(lessonCommand(number), std::optional<Command>());
 }
 
 // Every key of the accelerator table is held either by its command's
@@ -92,11 +92,11 @@ void TestCommands::noCommandForOtherNumbers()
 // neither list holds a key the table does not give the command.
 void TestCommands::keysGoToShortcutsOrTheKeypad()
 {
-    for (const Command command : AllCommands()) {
-        const QList<QKeySequence> shortcuts = ShortcutKeys(command);
-        const QList<QKeySequence> keypad = KeypadKeys(command);
+    for (const Command command : allCommands()) {
+        const QList<QKeySequence> shortcuts = shortcutKeys(command);
+        const QList<QKeySequence> keypad = keypadKeys(command);
         QList<QKeySequence> fromTable;
-        for (const Accelerator &accelerator : Accelerators()) {
+        for (const Accelerator &accelerator : accelerators()) {
             if (accelerator.command != command)
                 continue;
             const QKeySequence key(accelerator.key);
@@ -107,11 +107,11 @@ void TestCommands::keysGoToShortcutsOrTheKeypad()
         }
         QCOMPARE(shortcuts.size() + keypad.size(), fromTable.size());
     }
-    QCOMPARE(KeypadKeys(Command::GoBack),
+    QCOMPARE(keypadKeys(Command::GoBack),
         QList<QKeySequence> { QKeySequence(Qt::KeypadModifier | Qt::Key_Minus) });
-    QCOMPARE(ShortcutKeys(Command::GoBack),
+    QCOMPARE(shortcutKeys(Command::GoBack),
         QList<QKeySequence> { QKeySequence(Qt::ALT | Qt::Key_Left) });
-    QVERIFY(KeypadKeys(Command::FilePrint).isEmpty());
+    QVERIFY(keypadKeys(Command::FilePrint).isEmpty());
 }
 
 void TestCommands::keypadCommands_data()
@@ -140,7 +140,7 @@ void TestCommands::keypadCommands()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(std::optional<Command>, command);
-    QCOMPARE(KeypadAcceleratorCommand(key, modifiers), command);
+    QCOMPARE(keypadAcceleratorCommand(key, modifiers), command);
 }
 
 // A command stands in the menu once at most, so that its one action is its
@@ -148,13 +148,13 @@ void TestCommands::keypadCommands()
 void TestCommands::menuItemsAreDistinctCommands()
 {
     QList<Command> items;
-    for (const MenuEntry &entry : MenuEntries()) {
+    for (const MenuEntry &entry : menuEntries()) {
         if (entry.kind != MenuEntry::Kind::Item)
             continue;
-        QVERIFY2(!items.contains(entry.command), qPrintable(MenuText(entry)));
+        QVERIFY2(!items.contains(entry.command), qPrintable(menuText(entry)));
         items << entry.command;
     }
-    QCOMPARE(items.size(), int(AllCommands().size()) - 1); // all but F1's general help
+    QCOMPARE(items.size(), int(allCommands().size()) - 1); // all but F1's general help
     QVERIFY(!items.contains(Command::Help));
 }
 
@@ -163,8 +163,8 @@ void TestCommands::menuItemsAreDistinctCommands()
 void TestCommands::acceleratorKeysAreDistinct()
 {
     QList<QKeyCombination> keys;
-    for (const Accelerator &accelerator : Accelerators()) {
-        QVERIFY2(!keys.contains(accelerator.key), qPrintable(KeyName(accelerator.key)));
+    for (const Accelerator &accelerator : accelerators()) {
+        QVERIFY2(!keys.contains(accelerator.key), qPrintable(keyName(accelerator.key)));
         keys << accelerator.key;
     }
 }
@@ -194,13 +194,13 @@ void TestCommands::ownDataKeys()
     QFETCH(Command, command);
     QFETCH(QKeyCombination, key);
     QFETCH(QString, status);
-    QCOMPARE(AcceleratorKey(command), key);
+    QCOMPARE(acceleratorKey(command), key);
     if (key != QKeyCombination())
-        QCOMPARE(AcceleratorCommand(key), std::optional<Command>(command));
-    QCOMPARE(StatusPrompt(command), status);
-    QVERIFY(!ToolTipPrompt(command).isEmpty());
-    QVERIFY(!IsCheckable(command));
-    QCOMPARE(LessonOfCommand(command), 0);
+        QCOMPARE(acceleratorCommand(key), std::optional<Command>(command));
+    QCOMPARE(statusPrompt(command), status);
+    QVERIFY(!toolTipPrompt(command).isEmpty());
+    QVERIFY(!isCheckable(command));
+    QCOMPARE(lessonOfCommand(command), 0);
 }
 
 QTEST_MAIN(TestCommands)

@@ -38,25 +38,25 @@ private:
 void TestControlView::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestControlView::laidOutByItsLayouts()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CControlView &control = run.Control();
+    QVERIFY(run.started());
+    ControlView &control = run.control();
     // The pane has its layout's least width, and the text box room for 41
     // average characters.
-    QCOMPARE(control.width(), control.FormSize().width());
+    QCOMPARE(control.width(), control.formSize().width());
     const QFontMetricsF metrics(control.font());
     const double character
         = metrics.horizontalAdvance(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s)
         / 52.0;
-    QVERIFY(control.TextBox()->viewport()->width() >= int(41 * character));
-    const QRect text = control.TextBox()->geometry();
-    const QRect back = control.BackButton()->geometry();
-    const QRect forward = control.ForwardButton()->geometry();
+    QVERIFY(control.textBox()->viewport()->width() >= int(41 * character));
+    const QRect text = control.textBox()->geometry();
+    const QRect back = control.backButton()->geometry();
+    const QRect forward = control.forwardButton()->geometry();
     const QRect c = control.rect();
     // The text box fills the width within the margins, and the height above
     // the buttons, which stand side by side at the bottom right, Forward
@@ -72,15 +72,15 @@ void TestControlView::laidOutByItsLayouts()
     QVERIFY(back.right() < forward.left());
     QVERIFY(text.bottom() < forward.top());
     QVERIFY(back.left() > text.left());
-    QVERIFY(control.ForwardButton()->isDefault());
-    QVERIFY(control.TextBox()->isReadOnly());
-    QCOMPARE(control.TextBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(control.forwardButton()->isDefault());
+    QVERIFY(control.textBox()->isReadOnly());
+    QCOMPARE(control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // Taller, the pane keeps the buttons at its bottom and the box follows.
     const int height = control.height();
-    run.Frame().resize(run.Frame().width(), run.Frame().height() + 100);
+    run.frame().resize(run.frame().width(), run.frame().height() + 100);
     QTRY_COMPARE(control.height(), height + 100);
-    QCOMPARE(control.ForwardButton()->geometry().bottom(), control.rect().bottom() - margin);
-    QCOMPARE(control.TextBox()->height(), text.height() + 100);
+    QCOMPARE(control.forwardButton()->geometry().bottom(), control.rect().bottom() - margin);
+    QCOMPARE(control.textBox()->height(), text.height() + 100);
 }
 
 void TestControlView::enterPressesDefaultButton_data()
@@ -101,46 +101,46 @@ void TestControlView::enterPressesDefaultButton()
     QFETCH(int, key);
     QFETCH(int, after);
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Doc().EnterScreen(2);
-    run.ShowScreen(2);
-    CControlView &control = run.Control();
-    QWidget *target = focus == u"text"_s ? static_cast<QWidget *>(control.TextBox())
-        : focus == u"forward"_s          ? static_cast<QWidget *>(control.ForwardButton())
-        : focus == u"back"_s             ? static_cast<QWidget *>(control.BackButton())
+    QVERIFY(run.started());
+    run.doc().enterScreen(2);
+    run.showScreen(2);
+    ControlView &control = run.control();
+    QWidget *target = focus == u"text"_s ? static_cast<QWidget *>(control.textBox())
+        : focus == u"forward"_s          ? static_cast<QWidget *>(control.forwardButton())
+        : focus == u"back"_s             ? static_cast<QWidget *>(control.backButton())
                                          : static_cast<QWidget *>(&control);
     target->setFocus();
     QTest::keyClick(
         target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(run.Screen(), after);
+    QCOMPARE(run.screen(), after);
     // Enter in the graph pane presses Forward as well, whichever button of
     // this pane had the focus.
-    QTest::keyClick(&run.Graph(), Qt::Key_Return);
-    QCOMPARE(run.Screen(), after + 1);
+    QTest::keyClick(&run.graph(), Qt::Key_Return);
+    QCOMPARE(run.screen(), after + 1);
 }
 
 void TestControlView::enterOnFinalScreenDoesNothing()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Doc().EnterScreen(kLastScreen);
-    run.ShowScreen(kLastScreen);
-    run.Control().TextBox()->setFocus();
-    QTest::keyClick(run.Control().TextBox(), Qt::Key_Return);
-    QCOMPARE(run.Screen(), kLastScreen);
+    QVERIFY(run.started());
+    run.doc().enterScreen(kLastScreen);
+    run.showScreen(kLastScreen);
+    run.control().textBox()->setFocus();
+    QTest::keyClick(run.control().textBox(), Qt::Key_Return);
+    QCOMPARE(run.screen(), kLastScreen);
 }
 
 void TestControlView::longTextScrollsWithoutScrollBar()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Frame().resize(900, 500);
+    QVERIFY(run.started());
+    run.frame().resize(900, 500);
     QCoreApplication::processEvents();
     // Screen 4 carries its data table below the text.
-    run.Doc().EnterScreen(4);
-    run.ShowScreen(4);
+    run.doc().enterScreen(4);
+    run.showScreen(4);
     QCoreApplication::processEvents();
-    QPlainTextEdit *box = run.Control().TextBox();
+    QPlainTextEdit *box = run.control().textBox();
     QVERIFY(box->toPlainText().contains(u"x\ty"_s));
     QScrollBar *bar = box->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
@@ -152,25 +152,25 @@ void TestControlView::longTextScrollsWithoutScrollBar()
     QVERIFY(bar->value() > 0);
     const int scrolled = bar->value();
     // The same text shown again stays where it was scrolled.
-    run.ShowScreen(4);
+    run.showScreen(4);
     QCOMPARE(bar->value(), scrolled);
     // A new text (the screen entered afresh, with a new table) starts at
     // its top.
-    run.Doc().EnterScreen(4);
-    run.ShowScreen(4);
+    run.doc().enterScreen(4);
+    run.showScreen(4);
     QCOMPARE(bar->value(), 0);
 }
 
 void TestControlView::failedCheckKeepsScrollPosition()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Frame().resize(900, 500);
+    QVERIFY(run.started());
+    run.frame().resize(900, 500);
     QCoreApplication::processEvents();
-    run.Doc().EnterScreen(4);
-    run.ShowScreen(4);
+    run.doc().enterScreen(4);
+    run.showScreen(4);
     QCoreApplication::processEvents();
-    QPlainTextEdit *box = run.Control().TextBox();
+    QPlainTextEdit *box = run.control().textBox();
     QScrollBar *bar = box->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     // The student scrolls down to the data table ...
@@ -181,10 +181,10 @@ void TestControlView::failedCheckKeepsScrollPosition()
     // ... and clicks Forward with empty boxes: the check fails (the range
     // 0 to 0 misses the data) and the screen stays.
     FeedbackRecorder recorder;
-    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
-    QCOMPARE(run.Doc().CurrentScreen(), 4);
-    QCOMPARE(recorder.Messages().size(), 1);
-    QVERIFY(recorder.Last().contains(u"does not include all of the data points"_s));
+    QTest::mouseClick(run.control().forwardButton(), Qt::LeftButton);
+    QCOMPARE(run.doc().currentScreen(), 4);
+    QCOMPARE(recorder.messages().size(), 1);
+    QVERIFY(recorder.last().contains(u"does not include all of the data points"_s));
     QCOMPARE(box->toPlainText(), text);
     QCOMPARE(bar->value(), scrolled);
 }
@@ -192,33 +192,33 @@ void TestControlView::failedCheckKeepsScrollPosition()
 void TestControlView::viewWithoutDocumentIgnoresButtons()
 {
     // A pane on its own, before its initial update: nothing to move, no crash.
-    CControlView control;
-    control.resize(control.FormSize());
-    control.ForwardButton()->setEnabled(true);
-    QTest::mouseClick(control.ForwardButton(), Qt::LeftButton);
-    control.ShowScreen(3);
-    QCOMPARE(control.BackEnabled(), true);
-    QCOMPARE(control.Text(), QString());
-    control.ShowScreen(46);
-    control.ShowScreen(-1);
-    QCOMPARE(control.ForwardEnabled(), true);
+    ControlView control;
+    control.resize(control.formSize());
+    control.forwardButton()->setEnabled(true);
+    QTest::mouseClick(control.forwardButton(), Qt::LeftButton);
+    control.showScreen(3);
+    QCOMPARE(control.backEnabled(), true);
+    QCOMPARE(control.text(), QString());
+    control.showScreen(46);
+    control.showScreen(-1);
+    QCOMPARE(control.forwardEnabled(), true);
 }
 
 // The pane's controls carry names that say what they are, by which a test
 // or a tool finds them.
 void TestControlView::controlsAreFoundByTheirNames()
 {
-    CControlView control;
-    QCOMPARE(control.findChild<QPlainTextEdit *>(u"lessonText"_s), control.TextBox());
-    QCOMPARE(control.findChild<QPushButton *>(u"backButton"_s), control.BackButton());
-    QCOMPARE(control.findChild<QPushButton *>(u"forwardButton"_s), control.ForwardButton());
-    QVERIFY(control.BackButton() != control.ForwardButton());
+    ControlView control;
+    QCOMPARE(control.findChild<QPlainTextEdit *>(u"lessonText"_s), control.textBox());
+    QCOMPARE(control.findChild<QPushButton *>(u"backButton"_s), control.backButton());
+    QCOMPARE(control.findChild<QPushButton *>(u"forwardButton"_s), control.forwardButton());
+    QVERIFY(control.backButton() != control.forwardButton());
 }
 
 namespace {
 
 // The pixels of a colour in a rectangle of an image.
-int CountColour(const QImage &image, QRgb colour, const QRect &within)
+int countColour(const QImage &image, QRgb colour, const QRect &within)
 {
     int n = 0;
     const QRect area = within & image.rect();
@@ -237,41 +237,41 @@ int CountColour(const QImage &image, QRgb colour, const QRect &within)
 void TestControlView::focusShowsAndDiffersFromTheDefault()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Frame().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&run.Frame()));
-    CControlView &pane = run.Control();
-    run.Doc().EnterScreen(24);
-    pane.ShowScreen(24);
-    QVERIFY(pane.BackButton()->isEnabled() && pane.ForwardButton()->isDefault());
-    const QRgb mark = CControlView::FocusMarkColor(pane.palette()).rgb();
+    QVERIFY(run.started());
+    run.frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&run.frame()));
+    ControlView &pane = run.control();
+    run.doc().enterScreen(24);
+    pane.showScreen(24);
+    QVERIFY(pane.backButton()->isEnabled() && pane.forwardButton()->isDefault());
+    const QRgb mark = ControlView::focusMarkColor(pane.palette()).rgb();
     const auto inside = [&pane, mark](QPushButton *button) {
         const QImage image = pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return CountColour(image, mark, button->geometry().adjusted(2, 2, -2, -2));
+        return countColour(image, mark, button->geometry().adjusted(2, 2, -2, -2));
     };
     const auto aroundText = [&pane, mark] {
         const QImage image = pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect frame = pane.TextFocusFrame();
-        return CountColour(image, mark, frame)
-            - CountColour(image, mark, pane.TextBox()->geometry());
+        const QRect frame = pane.textFocusFrame();
+        return countColour(image, mark, frame)
+            - countColour(image, mark, pane.textBox()->geometry());
     };
 
-    pane.BackButton()->setFocus(Qt::TabFocusReason);
-    QVERIFY(pane.BackButton()->hasFocus());
-    QVERIFY(inside(pane.BackButton()) > 20);
-    QCOMPARE(inside(pane.ForwardButton()), 0);
+    pane.backButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(pane.backButton()->hasFocus());
+    QVERIFY(inside(pane.backButton()) > 20);
+    QCOMPARE(inside(pane.forwardButton()), 0);
     QCOMPARE(aroundText(), 0);
 
-    pane.ForwardButton()->setFocus(Qt::TabFocusReason);
-    QVERIFY(inside(pane.ForwardButton()) > 20);
-    QCOMPARE(inside(pane.BackButton()), 0);
+    pane.forwardButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(inside(pane.forwardButton()) > 20);
+    QCOMPARE(inside(pane.backButton()), 0);
 
-    pane.TextBox()->setFocus(Qt::TabFocusReason);
-    QVERIFY(pane.TextBox()->hasFocus());
-    const QRect frame = pane.TextFocusFrame();
+    pane.textBox()->setFocus(Qt::TabFocusReason);
+    QVERIFY(pane.textBox()->hasFocus());
+    const QRect frame = pane.textFocusFrame();
     QVERIFY(aroundText() >= frame.width() + frame.height());
-    QCOMPARE(inside(pane.ForwardButton()), 0);
-    QCOMPARE(inside(pane.BackButton()), 0);
+    QCOMPARE(inside(pane.forwardButton()), 0);
+    QCOMPARE(inside(pane.backButton()), 0);
 }
 
 QTEST_MAIN(TestControlView)

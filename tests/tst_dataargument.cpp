@@ -61,7 +61,7 @@ private slots:
         QFETCH(QStringList, positional);
         QFETCH(QString, path);
         QFETCH(QString, problem);
-        const DataFileArgument argument = DataFileFromArguments(positional, m_dir.path());
+        const DataFileArgument argument = dataFileFromArguments(positional, m_dir.path());
         QCOMPARE(argument.path, path.isEmpty() ? QString() : QDir(m_dir.path()).filePath(path));
         QCOMPARE(argument.problem, problem);
     }
@@ -69,7 +69,7 @@ private slots:
     void absoluteNameKept()
     {
         const QString path = m_dir.filePath(u"a.csv"_s);
-        const DataFileArgument argument = DataFileFromArguments({ path }, u"/"_s);
+        const DataFileArgument argument = dataFileFromArguments({ path }, u"/"_s);
         QCOMPARE(argument.path, path);
         QVERIFY(argument.problem.isEmpty());
     }

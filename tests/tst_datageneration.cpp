@@ -10,7 +10,7 @@ namespace {
 
 // The line-fitting exercises, whose correct line is the points' own
 // least-squares line.
-bool IsFitScreen(int screen)
+bool isFitScreen(int screen)
 {
     switch (screen) {
     case 18:
@@ -55,12 +55,12 @@ private slots:
 
 void TestDataGeneration::init()
 {
-    Init();
+    setUpTest();
 }
 
 void TestDataGeneration::cleanup()
 {
-    Cleanup();
+    tearDownTest();
 }
 
 void TestDataGeneration::parameters_data()
@@ -127,25 +127,25 @@ void TestDataGeneration::parameters()
     QFETCH(LineExpectation, student);
     QFETCH(QString, flags);
 
-    m_pDoc->EnterScreen(screen);
-    const CDataSet &data = m_pDoc->DataSet();
-    QCOMPARE(data.m_bRandomX, randomX != 0);
+    m_doc->enterScreen(screen);
+    const DataSet &data = m_doc->dataSet();
+    QCOMPARE(data.m_randomX, randomX != 0);
     QCOMPARE(data.m_randomError, randomError);
     QCOMPARE(data.m_systematicError, systematicError);
-    if (IsFitScreen(screen)) {
+    if (isFitScreen(screen)) {
         // The points are made about this line; the generation then replaces
         // it by the points' own line (referenceLineFitsThePoints).
-        CompareLine(SetUpLine(screen), correct);
+        compareLine(setUpLine(screen), correct);
     } else {
-        CompareLine(data.m_correctLine, correct);
+        compareLine(data.m_correctLine, correct);
     }
     const QLineF &s = data.m_studentLine;
     QVERIFY(qAbs(s.x1() - student.x1) < 1e-12 && qAbs(s.y1() - student.y1) < 1e-12);
     QVERIFY(qAbs(s.x2() - student.x2) < 1e-12 && qAbs(s.y2() - student.y2) < 1e-12);
-    const QString actual = QString::number(data.m_bFitLine)
-        + QString::number(data.m_bShowCorrectLine) + QString::number(data.m_bShowSavedLine)
-        + QString::number(data.m_bShowStudentLine) + QString::number(data.m_bShowDifferentials)
-        + QString::number(data.m_bShowSumOfDifferentials);
+    const QString actual = QString::number(data.m_fitLine) + QString::number(data.m_showCorrectLine)
+        + QString::number(data.m_showSavedLine) + QString::number(data.m_showStudentLine)
+        + QString::number(data.m_showDifferentials)
+        + QString::number(data.m_showSumOfDifferentials);
     QCOMPARE(actual, flags);
 }
 
@@ -173,10 +173,10 @@ void TestDataGeneration::pointCounts()
 {
     QFETCH(int, screen);
     QFETCH(int, count);
-    m_pDoc->EnterScreen(screen);
-    const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
+    m_doc->enterScreen(screen);
+    const QList<QPointF> &points = m_doc->dataSet().m_points.points;
     QCOMPARE(points.size(), count);
-    QVERIFY(AllFinite(points));
+    QVERIFY(allFinite(points));
     for (int i = 1; i < points.size(); ++i)
         QVERIFY(points[i].x() >= points[i - 1].x());
 }
@@ -185,26 +185,26 @@ void TestDataGeneration::heatingCurve()
 {
     const double temperatures[] = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
     for (int screen : { 2, 3, 2 }) {
-        m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
+        m_doc->enterScreen(screen);
+        const QList<QPointF> &points = m_doc->dataSet().m_points.points;
         QCOMPARE(points.size(), 9);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(points[i].x(), double(i + 1));
             QCOMPARE(points[i].y(), temperatures[i]);
         }
-        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 255, 0));
+        QCOMPARE(m_doc->dataSet().m_points.markerColor, QColor(0, 255, 0));
     }
 }
 
 void TestDataGeneration::kineticsCurve()
 {
     ScriptedDraws draws({});
-    m_pDoc->EnterScreen(8);
-    const CDataSet &data = m_pDoc->DataSet();
-    QCOMPARE(draws.Used(), size_t(0));
-    QCOMPARE(data.m_nExponent, -3);
+    m_doc->enterScreen(8);
+    const DataSet &data = m_doc->dataSet();
+    QCOMPARE(draws.used(), size_t(0));
+    QCOMPARE(data.m_exponent, -3);
     QCOMPARE(data.m_exponentScale, 0.001);
-    QCOMPARE(m_pDoc->Graph().m_xLabel, u"Time (10⁻³ min)"_s);
+    QCOMPARE(m_doc->graph().m_xLabel, u"Time (10⁻³ min)"_s);
     QCOMPARE(data.m_points.points.size(), 14);
     // The points hold what the table shows: x in whole thousandths of a
     // minute (114.46 becomes 114), y with two decimals.
@@ -227,21 +227,21 @@ void TestDataGeneration::kineticsCurve()
 void TestDataGeneration::scalingPointsHiddenAndKept()
 {
     for (int screen : { 4, 6, 9 }) {
-        m_pDoc->EnterScreen(screen);
-        const QList<QPointF> generated = m_pDoc->DataSet().m_points.points;
-        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 0, 0));
-        QCOMPARE(m_pDoc->DataSet().m_savedPoints.points.size(), generated.size());
-        m_pDoc->EnterScreen(screen + 1);
-        const QList<QPointF> &shown = m_pDoc->DataSet().m_points.points;
+        m_doc->enterScreen(screen);
+        const QList<QPointF> generated = m_doc->dataSet().m_points.points;
+        QCOMPARE(m_doc->dataSet().m_points.markerColor, QColor(0, 0, 0));
+        QCOMPARE(m_doc->dataSet().m_savedPoints.points.size(), generated.size());
+        m_doc->enterScreen(screen + 1);
+        const QList<QPointF> &shown = m_doc->dataSet().m_points.points;
         QCOMPARE(shown.size(), generated.size());
-        QCOMPARE(m_pDoc->DataSet().m_points.markerColor, QColor(0, 255, 0));
+        QCOMPARE(m_doc->dataSet().m_points.markerColor, QColor(0, 255, 0));
         for (int i = 0; i < shown.size(); ++i) {
             QCOMPARE(shown[i].x(), generated[i].x());
             QCOMPARE(shown[i].y(), generated[i].y());
         }
     }
-    QCOMPARE(m_pDoc->DataSet().m_nExponent, -4);
-    QCOMPARE(m_pDoc->DataSet().m_exponentScale, 1e-4);
+    QCOMPARE(m_doc->dataSet().m_exponent, -4);
+    QCOMPARE(m_doc->dataSet().m_exponentScale, 1e-4);
 }
 
 void TestDataGeneration::randomXInTheirParts_data()
@@ -258,19 +258,19 @@ void TestDataGeneration::randomXInTheirParts()
 {
     QFETCH(int, screen);
     for (int visit = 0; visit < 20; ++visit) {
-        m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->DataSet();
+        m_doc->enterScreen(screen);
+        const DataSet &data = m_doc->dataSet();
         const QList<QPointF> &points = data.m_points.points;
-        const QLineF made = SetUpLine(screen);
+        const QLineF made = setUpLine(screen);
         const double x1 = made.x1();
         const double step = (made.x2() - x1) / points.size();
         // The scaling exercises' x and y values are rounded to whole numbers:
         // x by up to half a unit, which moves the line under it by half the
         // slope, and y by up to half a unit more.
-        const bool bRounded = screen == 4 || screen == 6;
-        const double slack = bRounded ? 0.5 : 1e-9;
+        const bool rounded = screen == 4 || screen == 6;
+        const double slack = rounded ? 0.5 : 1e-9;
         const double madeSlope = (made.y2() - made.y1()) / (made.x2() - made.x1());
-        const double ySlack = bRounded ? 0.5 + 0.5 * qAbs(madeSlope) : 0.0;
+        const double ySlack = rounded ? 0.5 + 0.5 * qAbs(madeSlope) : 0.0;
         for (int i = 0; i < points.size(); ++i) {
             const double x = points[i].x();
             QVERIFY(x >= x1 + i * step - slack && x <= x1 + (i + 1) * step + slack);
@@ -278,13 +278,13 @@ void TestDataGeneration::randomXInTheirParts()
                 QVERIFY(x >= points[i - 1].x());
             if (screen >= 40 && i == 6)
                 continue; // the outlier
-            QVERIFY2(qAbs(points[i].y() - LineAt(made, x)) <= MaxError(data.m_randomError) + ySlack,
+            QVERIFY2(qAbs(points[i].y() - lineAt(made, x)) <= maxError(data.m_randomError) + ySlack,
                 qPrintable(u"point %1: %2, %3"_s.arg(i).arg(x).arg(points[i].y())));
         }
     }
     // Screen 4's parts are steps of 42.5 from 430.
     if (screen == 4) {
-        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
+        const QList<QPointF> &points = m_doc->dataSet().m_points.points;
         QVERIFY(points[0].x() >= 430 && points[0].x() <= 472.5);
         QVERIFY(points[7].x() >= 727.5 && points[7].x() <= 770);
     }
@@ -314,10 +314,10 @@ void TestDataGeneration::middleXValues()
 {
     QFETCH(int, screen);
     QFETCH(QList<double>, xs);
-    m_pDoc->EnterScreen(screen);
-    const QList<QPointF> first = m_pDoc->DataSet().m_points.points;
-    m_pDoc->EnterScreen(screen);
-    const QList<QPointF> &second = m_pDoc->DataSet().m_points.points;
+    m_doc->enterScreen(screen);
+    const QList<QPointF> first = m_doc->dataSet().m_points.points;
+    m_doc->enterScreen(screen);
+    const QList<QPointF> &second = m_doc->dataSet().m_points.points;
     QCOMPARE(first.size(), int(xs.size()));
     int changed = 0;
     for (int i = 0; i < first.size(); ++i) {
@@ -333,73 +333,73 @@ void TestDataGeneration::systematicErrorShiftsPoints()
 {
     // Screen 25: small scatter about a line 0.15 above the yellow one, which
     // the red saved line shows.
-    m_pDoc->EnterScreen(25);
-    const CDataSet &data = m_pDoc->DataSet();
+    m_doc->enterScreen(25);
+    const DataSet &data = m_doc->dataSet();
     QCOMPARE(data.m_savedLine.y1(), data.m_correctLine.y1() + 0.15);
     QCOMPARE(data.m_savedLine.y2(), data.m_correctLine.y2() + 0.15);
     QCOMPARE(data.m_savedLine.x1(), 2.0);
     for (int i = 0; i < data.m_points.points.size(); ++i) {
         const double above
-            = data.m_points.points[i].y() - LineAt(data.m_correctLine, data.m_points.points[i].x());
-        QVERIFY(qAbs(above - 0.15) <= MaxError(0.01));
+            = data.m_points.points[i].y() - lineAt(data.m_correctLine, data.m_points.points[i].x());
+        QVERIFY(qAbs(above - 0.15) <= maxError(0.01));
     }
     // Screen 28: force data 4 N above the line they are made from.
-    m_pDoc->EnterScreen(28);
+    m_doc->enterScreen(28);
     for (int i = 0; i < data.m_points.points.size(); ++i) {
         const double above
-            = data.m_points.points[i].y() - LineAt(SetUpLine(28), data.m_points.points[i].x());
-        QVERIFY(qAbs(above - 4) <= MaxError(0.8));
+            = data.m_points.points[i].y() - lineAt(setUpLine(28), data.m_points.points[i].x());
+        QVERIFY(qAbs(above - 4) <= maxError(0.8));
     }
     // Screen 24 has none: the red line lies on the yellow one.
-    m_pDoc->EnterScreen(24);
-    CompareLine(data.m_savedLine, { 2, 0.08, 18, 0.72 });
+    m_doc->enterScreen(24);
+    compareLine(data.m_savedLine, { 2, 0.08, 18, 0.72 });
     // Screen 16's red line is the line of the data; screen 17's is a poor fit.
-    m_pDoc->EnterScreen(16);
-    CompareLine(data.m_savedLine, { 1, 0.5, 9, 4.5 });
-    m_pDoc->EnterScreen(17);
+    m_doc->enterScreen(16);
+    compareLine(data.m_savedLine, { 1, 0.5, 9, 4.5 });
+    m_doc->enterScreen(17);
     QVERIFY(qAbs(data.m_savedLine.y1() - 0.55) < 1e-12);
     QVERIFY(qAbs(data.m_savedLine.y2() - 3.6) < 1e-12);
     QCOMPARE(data.m_savedLine.x1(), 1.0);
     QCOMPARE(data.m_savedLine.x2(), 9.0);
-    CompareLine(data.m_correctLine, { 1, 0.5, 9, 4.5 });
+    compareLine(data.m_correctLine, { 1, 0.5, 9, 4.5 });
 }
 
 void TestDataGeneration::outlierAndLeastSquaresRefit()
 {
     for (int screen : { 40, 41, 42, 43 }) {
-        m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
+        m_doc->enterScreen(screen);
+        const QList<QPointF> &points = m_doc->dataSet().m_points.points;
         QCOMPARE(points.size(), 9);
         QCOMPARE(points[6].y(), 35.0);
         // Far below the line through the others (about 70 there).
-        QVERIFY(LineAt(QLineF(2, 20, 9, 90), points[6].x()) - 35 > 25);
+        QVERIFY(lineAt(QLineF(2, 20, 9, 90), points[6].x()) - 35 > 25);
     }
-    m_pDoc->EnterScreen(41);
-    const CDataSet &data = m_pDoc->DataSet();
+    m_doc->enterScreen(41);
+    const DataSet &data = m_doc->dataSet();
     const QList<QPointF> &points = data.m_points.points;
     // The least-squares line of all nine points, outlier included, from the
     // first point's x to the last one's.
     QCOMPARE(data.m_correctLine.x1(), points[0].x());
     QCOMPARE(data.m_correctLine.x2(), points[8].x());
-    QVERIFY(NearLine(data.m_correctLine, LeastSquaresLine(points), 1e-9));
+    QVERIFY(nearLine(data.m_correctLine, leastSquaresLine(points), 1e-9));
     // The outlier pulls the fitted line off the generating one.
     QVERIFY(qAbs(data.m_correctLine.y1() - 20) + qAbs(data.m_correctLine.y2() - 90) > 1);
 
     // A least-squares fit of points on a line gives that line; fewer than
     // two x values leave the line alone.
-    CDataSet exact;
+    DataSet exact;
     exact.m_correctLine = QLineF(2, 0, 9, 0);
     exact.m_points.points = QList<QPointF>(3);
     exact.m_points.points[0] = QPointF(1, 3);
     exact.m_points.points[1] = QPointF(2, 5);
     exact.m_points.points[2] = QPointF(4, 9);
-    FitCorrectLine(exact);
-    QVERIFY(NearLine(exact.m_correctLine, QLineF(1, 3, 4, 9), 1e-12));
+    fitCorrectLine(exact);
+    QVERIFY(nearLine(exact.m_correctLine, QLineF(1, 3, 4, 9), 1e-12));
     exact.m_points.points = QList<QPointF>(2);
     exact.m_points.points[0] = QPointF(3, 1);
     exact.m_points.points[1] = QPointF(3, 2);
-    FitCorrectLine(exact);
-    QVERIFY(NearLine(exact.m_correctLine, QLineF(1, 3, 4, 9), 0));
+    fitCorrectLine(exact);
+    QVERIFY(nearLine(exact.m_correctLine, QLineF(1, 3, 4, 9), 0));
 }
 
 QTEST_MAIN(TestDataGeneration)

@@ -27,12 +27,12 @@ private slots:
 
 void TestDataGenerationReference::init()
 {
-    Init();
+    setUpTest();
 }
 
 void TestDataGenerationReference::cleanup()
 {
-    Cleanup();
+    tearDownTest();
 }
 
 void TestDataGenerationReference::referenceLineFitsThePoints_data()
@@ -51,20 +51,20 @@ void TestDataGenerationReference::referenceLineFitsThePoints()
     QFETCH(int, screen);
     QFETCH(int, skip);
     for (unsigned int seed = 1; seed <= 50; ++seed) {
-        platform::SeedRand(seed);
-        m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->DataSet();
+        platform::seedRand(seed);
+        m_doc->enterScreen(screen);
+        const DataSet &data = m_doc->dataSet();
         const QList<QPointF> &points = data.m_points.points;
-        const QLineF expected = LeastSquaresLine(points, skip);
-        QVERIFY2(NearLine(data.m_correctLine, expected, 1e-9), qPrintable(QString::number(seed)));
+        const QLineF expected = leastSquaresLine(points, skip);
+        QVERIFY2(nearLine(data.m_correctLine, expected, 1e-9), qPrintable(QString::number(seed)));
         // From the first point to the last.
         QCOMPARE(data.m_correctLine.x1(), points[0].x());
         QCOMPARE(data.m_correctLine.x2(), points[points.size() - 1].x());
         if (skip >= 0) {
             // Far from the line through all nine points, which the outlier
             // pulls down.
-            const QLineF withOutlier = LeastSquaresLine(points);
-            QVERIFY(Midpoint(data.m_correctLine).y() - Midpoint(withOutlier).y() > 1);
+            const QLineF withOutlier = leastSquaresLine(points);
+            QVERIFY(midpoint(data.m_correctLine).y() - midpoint(withOutlier).y() > 1);
         }
     }
 }
@@ -79,13 +79,13 @@ void TestDataGenerationReference::referenceHoldsTheSystematicOffset()
         const int sets = 200;
         double offset = 0;
         for (int seed = 1; seed <= sets; ++seed) {
-            platform::SeedRand(static_cast<unsigned int>(seed));
-            m_pDoc->EnterScreen(screen);
-            const CDataSet &data = m_pDoc->DataSet();
+            platform::seedRand(static_cast<unsigned int>(seed));
+            m_doc->enterScreen(screen);
+            const DataSet &data = m_doc->dataSet();
             offset = data.m_systematicError;
             const QLineF made = screen == 28 ? QLineF(10, 10, 90, 90) : QLineF(1, 12, 9, -40);
-            const QPointF mid = Midpoint(data.m_correctLine);
-            sum += mid.y() - LineAt(made, mid.x());
+            const QPointF mid = midpoint(data.m_correctLine);
+            sum += mid.y() - lineAt(made, mid.x());
         }
         QVERIFY(offset > 0);
         QVERIFY2(
@@ -97,15 +97,15 @@ void TestDataGenerationReference::referenceHoldsTheSystematicOffset()
 // refit.
 void TestDataGenerationReference::examplesKeepTheirLines()
 {
-    platform::SeedRand(77);
-    m_pDoc->EnterScreen(16);
-    CompareLine(m_pDoc->DataSet().m_correctLine, { 1, 0.5, 9, 4.5 });
+    platform::seedRand(77);
+    m_doc->enterScreen(16);
+    compareLine(m_doc->dataSet().m_correctLine, { 1, 0.5, 9, 4.5 });
     for (int screen : { 36, 37, 40, 43 }) {
-        m_pDoc->EnterScreen(screen);
-        CompareLine(m_pDoc->DataSet().m_correctLine, { 2, 20, 9, 90 });
+        m_doc->enterScreen(screen);
+        compareLine(m_doc->dataSet().m_correctLine, { 2, 20, 9, 90 });
     }
-    m_pDoc->EnterScreen(24);
-    CompareLine(m_pDoc->DataSet().m_correctLine, { 2, 0.08, 18, 0.72 });
+    m_doc->enterScreen(24);
+    compareLine(m_doc->dataSet().m_correctLine, { 2, 0.08, 18, 0.72 });
 }
 
 void TestDataGenerationReference::tableIsTheData_data()
@@ -129,10 +129,10 @@ void TestDataGenerationReference::tableIsTheData()
     QFETCH(double, xFactor);
     QFETCH(int, yColumn);
     for (unsigned int seed = 1; seed <= 200; ++seed) {
-        platform::SeedRand(seed);
-        m_pDoc->EnterScreen(screen);
-        const QList<QPointF> &points = m_pDoc->DataSet().m_points.points;
-        const QStringList lines = m_pDoc->Screens()[screen].m_strText.split(u"\r\n"_s);
+        platform::seedRand(seed);
+        m_doc->enterScreen(screen);
+        const QList<QPointF> &points = m_doc->dataSet().m_points.points;
+        const QStringList lines = m_doc->screens()[screen].m_text.split(u"\r\n"_s);
         // The rows are the last lines with a tab and a leading digit.
         QStringList rows;
         for (const QString &line : lines) {
@@ -155,7 +155,7 @@ void TestDataGenerationReference::tableIsTheData()
         }
         // The answer screen brings back the same points.
         if (screen == 4 || screen == 6 || screen == 9) {
-            const QList<QPointF> &saved = m_pDoc->DataSet().m_savedPoints.points;
+            const QList<QPointF> &saved = m_doc->dataSet().m_savedPoints.points;
             for (int i = 0; i < points.size(); ++i)
                 QCOMPARE(saved[i].x(), points[i].x());
         }
@@ -182,14 +182,14 @@ void TestDataGenerationReference::balancedNeighboursErrBothWays()
     QFETCH(bool, balanced);
     int unbalancedPairs = 0;
     for (unsigned int seed = 1; seed <= 200; ++seed) {
-        platform::SeedRand(seed);
-        m_pDoc->EnterScreen(screen);
-        const CDataSet &data = m_pDoc->DataSet();
-        QCOMPARE(data.m_bBalancedSigns, balanced);
-        const QLineF made = SetUpLine(screen);
+        platform::seedRand(seed);
+        m_doc->enterScreen(screen);
+        const DataSet &data = m_doc->dataSet();
+        QCOMPARE(data.m_balancedSigns, balanced);
+        const QLineF made = setUpLine(screen);
         const QList<QPointF> &points = data.m_points.points;
         const auto off = [&](int i) {
-            return points[i].y() - data.m_systematicError - LineAt(made, points[i].x());
+            return points[i].y() - data.m_systematicError - lineAt(made, points[i].x());
         };
         for (int i = 0; i + 1 < points.size(); i += 2) {
             if (!balanced) {
@@ -229,17 +229,17 @@ void TestDataGenerationReference::tableXValuesLieInsideTheirParts()
     // The first point at the very bottom of its part, the second at the very
     // top of its own: as close as two neighbours can come.
     ScriptedDraws draws({ 0, 32767, 16384, 32767, 32767, 16384 });
-    m_pDoc->EnterScreen(screen);
-    const CDataSet &data = m_pDoc->DataSet();
+    m_doc->enterScreen(screen);
+    const DataSet &data = m_doc->dataSet();
     QCOMPARE(data.m_xInset, inset);
-    const QLineF made = SetUpLine(screen);
+    const QLineF made = setUpLine(screen);
     const double step = (made.x2() - made.x1()) / data.m_points.points.size();
     // The table screens hold x as the table shows it, rounded to whole units.
-    const bool bRounded = screen != 18;
+    const bool rounded = screen != 18;
     const double lowest = made.x1() + inset;
     const double highest = made.x1() + 2 * step - inset;
-    QCOMPARE(data.m_points.points[0].x(), bRounded ? std::round(lowest) : lowest);
-    QCOMPARE(data.m_points.points[1].x(), bRounded ? std::round(highest) : highest);
+    QCOMPARE(data.m_points.points[0].x(), rounded ? std::round(lowest) : lowest);
+    QCOMPARE(data.m_points.points[1].x(), rounded ? std::round(highest) : highest);
     QVERIFY(data.m_points.points[1].x() > data.m_points.points[0].x());
 }
 
@@ -248,10 +248,10 @@ void TestDataGenerationReference::tableXValuesLieInsideTheirParts()
 void TestDataGenerationReference::expectedLineOnTheErrorTypeExercises()
 {
     for (int screen = 0; screen < kScreenCount; ++screen) {
-        m_pDoc->EnterScreen(screen);
-        const QLineF &expected = m_pDoc->DataSet().m_expectedLine;
+        m_doc->enterScreen(screen);
+        const QLineF &expected = m_doc->dataSet().m_expectedLine;
         if (screen >= 27 && screen <= 30) {
-            const QLineF made = SetUpLine(screen);
+            const QLineF made = setUpLine(screen);
             QVERIFY(expected.x1() == made.x1() && expected.y1() == made.y1()
                 && expected.x2() == made.x2() && expected.y2() == made.y2());
         } else {

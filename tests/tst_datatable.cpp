@@ -24,15 +24,15 @@ public:
     explicit ScriptedDraws(std::vector<int> draws)
         : m_draws(std::move(draws))
     {
-        platform::SetRandSource([this] {
+        platform::setRandSource([this] {
             if (m_next < m_draws.size())
                 return m_draws[m_next++];
             ++m_overrun;
             return 0;
         });
     }
-    ~ScriptedDraws() { platform::SetRandSource({}); }
-    bool AllUsed() const { return m_next == m_draws.size() && m_overrun == 0; }
+    ~ScriptedDraws() { platform::setRandSource({}); }
+    bool allUsed() const { return m_next == m_draws.size() && m_overrun == 0; }
 
 private:
     std::vector<int> m_draws;
@@ -44,11 +44,11 @@ const QString kScalingHeader = u"Set the horizontal axis (x-axis) and vertical a
                                u"scaling values for the following set of data.\r\n\r\n"_s;
 
 // The text of screen n as read from its file, before any table is appended.
-QString FileText(int n)
+QString fileText(int n)
 {
     ScreenRecord rec;
-    LoadScreen(rec, n);
-    return rec.m_strText;
+    loadScreen(rec, n);
+    return rec.m_text;
 }
 
 } // namespace
@@ -71,11 +71,11 @@ void TestDataTable::scalingExercise1()
 {
     ScriptedDraws draws({ 3000, 0, 5000, 7111, 9001, 12919, 11222, 18002, 20838, 15333, 27003,
         28757, 19444, 3236, 3908, 23555, 12237, 11827, 27666, 21238, 19746, 31777, 30239, 27665 });
-    CPlotwiseDoc doc;
-    doc.EnterScreen(4);
-    QVERIFY(draws.AllUsed());
-    QCOMPARE(doc.Screens()[4].m_strText,
-        FileText(4) + kScalingHeader + u"x\ty\r\n\r\n"_s
+    PlotwiseDoc doc;
+    doc.enterScreen(4);
+    QVERIFY(draws.allUsed());
+    QCOMPARE(doc.screens()[4].m_text,
+        fileText(4) + kScalingHeader + u"x\ty\r\n\r\n"_s
             + u"434\t157\r\n482\t170\r\n530\t185\r\n577\t196\r\n"
               u"625\t202\r\n673\t214\r\n720\t230\r\n768\t241\r\n"_s);
 }
@@ -85,11 +85,11 @@ void TestDataTable::scalingExercise2()
     ScriptedDraws draws(
         { 12000, 20000, 9000, 17003, 32007, 12001, 22006, 11246, 15002, 27009, 23253, 18003, 32012,
             2492, 21004, 4247, 14499, 24005, 9250, 26506, 27006, 14253, 5745, 30007 });
-    CPlotwiseDoc doc;
-    doc.EnterScreen(6);
-    QVERIFY(draws.AllUsed());
-    QCOMPARE(doc.Screens()[6].m_strText,
-        FileText(6) + kScalingHeader + u"x\ty\r\n\r\n"_s
+    PlotwiseDoc doc;
+    doc.enterScreen(6);
+    QVERIFY(draws.allUsed());
+    QCOMPARE(doc.screens()[6].m_text,
+        fileText(6) + kScalingHeader + u"x\ty\r\n\r\n"_s
             + u"18\t548\r\n28\t502\r\n38\t452\r\n48\t411\r\n"
               u"58\t362\r\n60\t351\r\n70\t309\r\n80\t261\r\n"_s);
 }
@@ -100,11 +100,11 @@ void TestDataTable::exponentsExercise()
         8984, 2511, 11260, 11205, 19522, 17267, 13426, 3765, 23274, 15647, 20776, 29281, 17868,
         5019, 2520, 20089, 22030, 8527, 22310, 6273, 14534, 24531, 23284, 20541, 26752, 7527, 26548,
         28973, 24538, 32555, 31194, 8781, 5794 });
-    CPlotwiseDoc doc;
-    doc.EnterScreen(9);
-    QVERIFY(draws.AllUsed());
-    QCOMPARE(doc.Screens()[9].m_strText,
-        FileText(9) + kScalingHeader
+    PlotwiseDoc doc;
+    doc.enterScreen(9);
+    QVERIFY(draws.allUsed());
+    QCOMPARE(doc.screens()[9].m_text,
+        fileText(9) + kScalingHeader
             + u"x\tx\t\ty\r\n\r\n"_s
             // The points are rounded to the four decimals of the first
             // column, so both columns show the same value.
@@ -148,68 +148,68 @@ const QString kKineticsTable
 void TestDataTable::kinetics()
 {
     ScriptedDraws draws({});
-    CPlotwiseDoc doc;
-    doc.EnterScreen(8);
-    QCOMPARE(doc.Screens()[8].m_strText, FileText(8) + kKineticsTable);
-    QVERIFY(draws.AllUsed());
+    PlotwiseDoc doc;
+    doc.enterScreen(8);
+    QCOMPARE(doc.screens()[8].m_text, fileText(8) + kKineticsTable);
+    QVERIFY(draws.allUsed());
 
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    doc.EnterScreen(8);
+    doc.enterScreen(8);
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(previous);
-    QCOMPARE(doc.Screens()[8].m_strText, FileText(8) + kKineticsTable);
+    QCOMPARE(doc.screens()[8].m_text, fileText(8) + kKineticsTable);
     if (!german)
         qInfo("no German C locale installed; the table was made under QLocale::German");
 }
 
 void TestDataTable::appendsToTheLoadedText()
 {
-    CDataSet data;
-    data.m_nScreen = 4;
+    DataSet data;
+    data.m_screen = 4;
     data.m_points.points = QList<QPointF>(2);
     data.m_points.points[0] = QPointF(99.5, 100.49);
     data.m_points.points[1] = QPointF(1000.4, -5.2);
     ScreenRecord rec;
-    rec.m_strText = u"Scale these. \r\n"_s;
-    AppendDataTable(data, rec.m_strText);
-    QCOMPARE(rec.m_strText,
+    rec.m_text = u"Scale these. \r\n"_s;
+    appendDataTable(data, rec.m_text);
+    QCOMPARE(rec.m_text,
         u"Scale these. \r\n"_s + kScalingHeader + u"x\ty\r\n\r\n100\t100\r\n1000\t -5\r\n"_s);
 
     // No points: the header alone.
-    data.m_nScreen = 6;
+    data.m_screen = 6;
     data.m_points.points.clear();
-    rec.m_strText.clear();
-    AppendDataTable(data, rec.m_strText);
-    QCOMPARE(rec.m_strText, kScalingHeader + u"x\ty\r\n\r\n"_s);
+    rec.m_text.clear();
+    appendDataTable(data, rec.m_text);
+    QCOMPARE(rec.m_text, kScalingHeader + u"x\ty\r\n\r\n"_s);
 }
 
 void TestDataTable::otherScreensGetNoTable()
 {
-    CDataSet data;
+    DataSet data;
     data.m_points.points = QList<QPointF>(3);
     ScreenRecord rec;
-    rec.m_strText = u"Text "_s;
+    rec.m_text = u"Text "_s;
     for (int n = 0; n < kScreenCount; ++n) {
         if (n == 4 || n == 6 || n == 8 || n == 9)
             continue;
-        data.m_nScreen = n;
-        AppendDataTable(data, rec.m_strText);
-        QCOMPARE(rec.m_strText, u"Text "_s);
+        data.m_screen = n;
+        appendDataTable(data, rec.m_text);
+        QCOMPARE(rec.m_text, u"Text "_s);
     }
 }
 
 void TestDataTable::enteringTwiceGivesTwoTables()
 {
-    platform::SeedRand(7);
-    CPlotwiseDoc doc;
-    doc.EnterScreen(4);
-    const QString first = doc.Screens()[4].m_strText;
-    doc.EnterScreen(4);
-    const QString second = doc.Screens()[4].m_strText;
+    platform::seedRand(7);
+    PlotwiseDoc doc;
+    doc.enterScreen(4);
+    const QString first = doc.screens()[4].m_text;
+    doc.enterScreen(4);
+    const QString second = doc.screens()[4].m_text;
     QVERIFY(first != second);
-    const QString intro = FileText(4);
+    const QString intro = fileText(4);
     for (const QString &screenText : { first, second }) {
         QVERIFY(screenText.startsWith(intro));
         const QString text = screenText.mid(intro.size());

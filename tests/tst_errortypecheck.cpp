@@ -56,14 +56,14 @@ private slots:
         // midpoint is 38, and the line the data were made from (30) is not
         // the answer. Nor is the offset added to the reference again (46).
         QTest::newRow("on the line without the offset")
-            << 28 << 8.0 << correct << false << 14 << Told(kPositionFault, kMoveUp, kPositionChange)
+            << 28 << 8.0 << correct << false << 14 << told(kPositionFault, kMoveUp, kPositionChange)
             << 1;
         QTest::newRow("not fitting, answer wrong too")
             << 28 << 8.0 << QLineF(1, 0, 9, 1) << true << 12
-            << Told(kSlopeFault, kNotFalling, kSlopeChange) << 1;
+            << told(kSlopeFault, kNotFalling, kSlopeChange) << 1;
         QTest::newRow("offset added twice")
             << 29 << 8.0 << QLineF(1, 86, 9, 6) << false << 14
-            << Told(kPositionFault, kMoveDown, kPositionChange) << 1;
+            << told(kPositionFault, kMoveDown, kPositionChange) << 1;
         QTest::newRow("fitting on another screen")
             << 31 << 0.0 << correct << true << 0 << QString() << 0;
     }
@@ -78,16 +78,16 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, failures);
         RecordingStudent recorder;
-        CDataSet data;
-        data.m_nScreen = screen;
+        DataSet data;
+        data.m_screen = screen;
         data.m_systematicError = systematic;
         // The least-squares line of the points: with a systematic error it
         // lies that much above the line the data were made from.
         data.m_correctLine = systematic != 0.0 ? QLineF(1, 78, 9, -2) : QLineF(1, 70, 9, -10);
-        data.SetStudentLine(student);
-        QCOMPARE(int(CheckFittedLineAndErrorType(data, randomOnly, recorder)), expected);
-        QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
-        QCOMPARE(data.m_nFailedAttempts, failures);
+        data.setStudentLine(student);
+        QCOMPARE(int(checkFittedLineAndErrorType(data, randomOnly, recorder)), expected);
+        QCOMPARE(recorder.messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(data.m_failedAttempts, failures);
     }
 
     // The sixth failure shows the reference, the line through the points
@@ -95,17 +95,17 @@ private slots:
     void errorTypeRevealsTheReference()
     {
         RecordingStudent recorder;
-        CDataSet data;
-        data.m_nScreen = 29;
+        DataSet data;
+        data.m_screen = 29;
         data.m_systematicError = 8;
         data.m_correctLine = QLineF(1, 78, 9, -2);
-        data.SetStudentLine(QLineF(1, 70, 9, -10));
-        data.m_nFailedAttempts = kMaxFailedAttempts;
-        QCOMPARE(int(CheckFittedLineAndErrorType(data, false, recorder)),
+        data.setStudentLine(QLineF(1, 70, 9, -10));
+        data.m_failedAttempts = kMaxFailedAttempts;
+        QCOMPARE(int(checkFittedLineAndErrorType(data, false, recorder)),
             int(ResultCode::AttemptsExceeded));
-        QVERIFY(SameLine(data.m_studentLine, QLineF(1, 78, 9, -2)));
-        QVERIFY(recorder.Messages().isEmpty());
-        QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
+        QVERIFY(sameLine(data.m_studentLine, QLineF(1, 78, 9, -2)));
+        QVERIFY(recorder.messages().isEmpty());
+        QCOMPARE(feedbackText(data.m_screen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
     }
 
     void leastSquares_data()
@@ -126,49 +126,49 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, saved);
         RecordingStudent recorder;
-        CDataSet data;
-        data.m_nScreen = screen;
+        DataSet data;
+        data.m_screen = screen;
         data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
         // Points 1 from the line on average: the student's line may lie 1
         // above or below it at their mean x.
-        data.m_points.points = PointsAbout(data.m_correctLine);
+        data.m_points.points = pointsAbout(data.m_correctLine);
         data.m_savedLine = QLineF(7, 7, 8, 8);
         const QLineF student(1.1, 0.56, 9.1, 4.6);
-        data.SetStudentLine(student);
-        QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), 0);
-        QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
-        QVERIFY(SameLine(data.m_savedLine, saved ? student : QLineF(7, 7, 8, 8)));
+        data.setStudentLine(student);
+        QCOMPARE(int(checkLeastSquaresLine(data, recorder)), 0);
+        QCOMPARE(recorder.messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        QVERIFY(sameLine(data.m_savedLine, saved ? student : QLineF(7, 7, 8, 8)));
         // A failure leaves the saved line alone.
         data.m_savedLine = QLineF(7, 7, 8, 8);
-        data.SetStudentLine(QLineF(1, 0.5, 9, 9));
-        QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), int(ResultCode::WrongSlope));
-        QVERIFY(SameLine(data.m_savedLine, QLineF(7, 7, 8, 8)));
+        data.setStudentLine(QLineF(1, 0.5, 9, 9));
+        QCOMPARE(int(checkLeastSquaresLine(data, recorder)), int(ResultCode::WrongSlope));
+        QVERIFY(sameLine(data.m_savedLine, QLineF(7, 7, 8, 8)));
     }
 
     // Screen 41's accepted line is the one screen 42 shows for comparison.
     void screen41LineShownOn42()
     {
         RecordingStudent recorder;
-        CPlotwiseDoc doc;
-        doc.EnterScreen(41);
-        const QLineF fitted = doc.DataSet().m_correctLine;
-        doc.DataSet().SetStudentLine(fitted);
-        QCOMPARE(int(GradeLeastSquares(doc, recorder)), 0);
-        QCOMPARE(recorder.Last(), kNextExerciseText);
-        QCOMPARE(doc.Screens()[41].m_bCompleted, true);
-        doc.EnterScreen(42);
-        QCOMPARE(doc.DataSet().m_bShowSavedLine, true);
-        QVERIFY(SameLine(doc.DataSet().m_savedLine, fitted));
+        PlotwiseDoc doc;
+        doc.enterScreen(41);
+        const QLineF fitted = doc.dataSet().m_correctLine;
+        doc.dataSet().setStudentLine(fitted);
+        QCOMPARE(int(gradeLeastSquares(doc, recorder)), 0);
+        QCOMPARE(recorder.last(), kNextExerciseText);
+        QCOMPARE(doc.screens()[41].m_completed, true);
+        doc.enterScreen(42);
+        QCOMPARE(doc.dataSet().m_showSavedLine, true);
+        QVERIFY(sameLine(doc.dataSet().m_savedLine, fitted));
     }
 
     void feedbackCodesWithoutText()
     {
-        QVERIFY(FeedbackText(18, {}, ResultCode::Correct, 0).isEmpty());
-        QVERIFY(FeedbackText(18, {}, ResultCode::Cancelled, 0).isEmpty());
-        QVERIFY(FeedbackText(18, {}, ResultCode(17), 0).isEmpty());
+        QVERIFY(feedbackText(18, {}, ResultCode::Correct, 0).isEmpty());
+        QVERIFY(feedbackText(18, {}, ResultCode::Cancelled, 0).isEmpty());
+        QVERIFY(feedbackText(18, {}, ResultCode(17), 0).isEmpty());
         RecordingStudent recorder;
-        ShowFeedback(recorder, 18, {}, ResultCode(17), 0);
-        QVERIFY(recorder.Messages().isEmpty());
+        showFeedback(recorder, 18, {}, ResultCode(17), 0);
+        QVERIFY(recorder.messages().isEmpty());
     }
 
     void errorTypeReason_data()
@@ -204,7 +204,7 @@ private slots:
         points.resize(int(offsets.size()));
         for (int i = 0; i < offsets.size(); ++i)
             points[i] = QPointF(i + 1, i + 1 + offsets[i]);
-        QCOMPARE(ErrorTypeReason(points, QLineF(0, 0, 10, 10)), reason);
+        QCOMPARE(::errorTypeReason(points, QLineF(0, 0, 10, 10)), reason);
     }
 
     // A vertical expected line has no side to read.
@@ -214,7 +214,7 @@ private slots:
         points.resize(2);
         points[0] = QPointF(1, 5);
         points[1] = QPointF(2, 6);
-        QVERIFY(ErrorTypeReason(points, QLineF(1, 0, 1, 10)).isEmpty());
+        QVERIFY(::errorTypeReason(points, QLineF(1, 0, 1, 10)).isEmpty());
     }
 
     // The check gives the reason read from the points on screen, after the
@@ -246,8 +246,8 @@ private slots:
         QFETCH(bool, randomOnly);
         QFETCH(QString, message);
         RecordingStudent recorder;
-        CDataSet data;
-        data.m_nScreen = 27;
+        DataSet data;
+        data.m_screen = 27;
         data.m_systematicError = systematic;
         data.m_expectedLine = QLineF(10, 10, 90, 90);
         const double offsets[] = { 1, -1, 1.5, -0.5 };
@@ -258,12 +258,12 @@ private slots:
         }
         // The student's line is the points' own line.
         data.m_correctLine = QLineF(20, 20 + systematic, 80, 80 + systematic);
-        data.SetStudentLine(data.m_correctLine);
+        data.setStudentLine(data.m_correctLine);
         const ResultCode expected
             = systematic != 0.0 ? ResultCode::RandomSystematic : ResultCode::RandomOnly;
-        QCOMPARE(CheckFittedLineAndErrorType(data, randomOnly, recorder), expected);
-        QCOMPARE(recorder.Messages(), QStringList { message });
-        QCOMPARE(data.m_nFailedAttempts, 0);
+        QCOMPARE(checkFittedLineAndErrorType(data, randomOnly, recorder), expected);
+        QCOMPARE(recorder.messages(), QStringList { message });
+        QCOMPARE(data.m_failedAttempts, 0);
     }
 };
 

@@ -32,46 +32,46 @@ private slots:
 
 void TestExactPainter::savedStatePutsBackWhatDrawingChanged()
 {
-    QImage image = BlackImage();
-    CExactPainter surface(&image);
+    QImage image = blackImage();
+    ExactPainter surface(&image);
     // A new painter: a black thin pen, a white brush, the graph font, copy.
-    QCOMPARE(surface.PenColor(), QColor(0, 0, 0));
-    QCOMPARE(surface.PenWidth(), 0);
-    QVERIFY(surface.HasBrush());
-    QCOMPARE(surface.BrushColor(), kWhite);
-    QVERIFY(!surface.Xor());
-    const QFont initialFont = surface.Font();
+    QCOMPARE(surface.penColor(), QColor(0, 0, 0));
+    QCOMPARE(surface.penWidth(), 0);
+    QVERIFY(surface.hasBrush());
+    QCOMPARE(surface.brushColor(), kWhite);
+    QVERIFY(!surface.xorMode());
+    const QFont initialFont = surface.font();
     QCOMPARE(initialFont.family(), QStringLiteral("Verdana"));
 
     QFont big = initialFont;
     big.setPixelSize(40);
     {
-        const CExactPainter::CSavedState outer(surface);
-        surface.SetPen(kRed, 3);
-        surface.SetBrush(kBlue);
-        surface.SetFont(big);
-        surface.SetXor(true);
+        const ExactPainter::SavedState outer(surface);
+        surface.setPen(kRed, 3);
+        surface.setBrush(kBlue);
+        surface.setFont(big);
+        surface.setXor(true);
         {
-            const CExactPainter::CSavedState inner(surface);
-            surface.SetPen(kBlue, 1);
-            surface.SetNoBrush();
-            surface.SetXor(false);
-            QVERIFY(!surface.HasBrush());
+            const ExactPainter::SavedState inner(surface);
+            surface.setPen(kBlue, 1);
+            surface.setNoBrush();
+            surface.setXor(false);
+            QVERIFY(!surface.hasBrush());
         }
         // The inner state went: the outer drawing's settings are back.
-        QCOMPARE(surface.PenColor(), kRed);
-        QCOMPARE(surface.PenWidth(), 3);
-        QVERIFY(surface.HasBrush());
-        QCOMPARE(surface.BrushColor(), kBlue);
-        QCOMPARE(surface.Font().pixelSize(), 40);
-        QVERIFY(surface.Xor());
+        QCOMPARE(surface.penColor(), kRed);
+        QCOMPARE(surface.penWidth(), 3);
+        QVERIFY(surface.hasBrush());
+        QCOMPARE(surface.brushColor(), kBlue);
+        QCOMPARE(surface.font().pixelSize(), 40);
+        QVERIFY(surface.xorMode());
     }
-    QCOMPARE(surface.PenColor(), QColor(0, 0, 0));
-    QCOMPARE(surface.PenWidth(), 0);
-    QVERIFY(surface.HasBrush());
-    QCOMPARE(surface.BrushColor(), kWhite);
-    QCOMPARE(surface.Font(), initialFont);
-    QVERIFY(!surface.Xor());
+    QCOMPARE(surface.penColor(), QColor(0, 0, 0));
+    QCOMPARE(surface.penWidth(), 0);
+    QVERIFY(surface.hasBrush());
+    QCOMPARE(surface.brushColor(), kWhite);
+    QCOMPARE(surface.font(), initialFont);
+    QVERIFY(!surface.xorMode());
 }
 
 void TestExactPainter::lineLeavesOutItsEndPixel_data()
@@ -104,17 +104,17 @@ void TestExactPainter::lineLeavesOutItsEndPixel()
     QFETCH(QPoint, to);
     QFETCH(int, width);
     QFETCH(QImage::Format, format);
-    QImage image = BlackImage(200, 150, format);
+    QImage image = blackImage(200, 150, format);
     {
-        CExactPainter surface(&image);
-        surface.SetPen(kWhite, width);
-        surface.DrawLine(from, to);
+        ExactPainter surface(&image);
+        surface.setPen(kWhite, width);
+        surface.drawLine(from, to);
     }
-    const auto pixels = PixelsNot(image, qRgb(0, 0, 0));
+    const auto pixels = pixelsNot(image, qRgb(0, 0, 0));
     // A connected run of pixels from the start, each a neighbour of the one
     // before, up to but not including the end; those inside the image drawn.
     std::vector<QPoint> run;
-    LinePixels(from, to, &run);
+    linePixels(from, to, &run);
     QCOMPARE(int(run.size()), std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
     QCOMPARE(run.front(), from);
     QVERIFY((run.back() - to).manhattanLength() <= 2);
@@ -133,14 +133,14 @@ void TestExactPainter::lineLeavesOutItsEndPixel()
 
 void TestExactPainter::polylineColoursSharedVerticesOnce()
 {
-    QImage image = BlackImage();
+    QImage image = blackImage();
     {
-        CExactPainter surface(&image);
-        surface.SetXor(true);
-        surface.SetPen(kWhite, 0);
-        surface.DrawLine(QPoint(10, 10), QPoint(60, 10));
-        surface.DrawLine(QPoint(60, 10), QPoint(60, 50));
-        surface.DrawLine(QPoint(60, 50), QPoint(10, 10));
+        ExactPainter surface(&image);
+        surface.setXor(true);
+        surface.setPen(kWhite, 0);
+        surface.drawLine(QPoint(10, 10), QPoint(60, 10));
+        surface.drawLine(QPoint(60, 10), QPoint(60, 50));
+        surface.drawLine(QPoint(60, 50), QPoint(10, 10));
     }
     // The corners joined by two lines are coloured, not XORed back to black.
     QCOMPARE(image.pixel(60, 10), qRgb(255, 255, 255));
@@ -158,7 +158,7 @@ void TestExactPainter::xorDrawingTwiceRestoresThePicture_data()
 void TestExactPainter::xorDrawingTwiceRestoresThePicture()
 {
     QFETCH(QImage::Format, format);
-    const QImage original = PatternImage(200, 150, format);
+    const QImage original = patternImage(200, 150, format);
     QImage image = original;
     QRandomGenerator random(4711);
     std::vector<std::pair<QPoint, QPoint>> lines;
@@ -166,16 +166,16 @@ void TestExactPainter::xorDrawingTwiceRestoresThePicture()
         lines.push_back({ QPoint(random.bounded(-20, 220), random.bounded(-20, 170)),
             QPoint(random.bounded(-20, 220), random.bounded(-20, 170)) });
     const auto drawAll = [&] {
-        CExactPainter surface(&image);
-        surface.SetXor(true);
-        surface.SetPen(QColor(255, 255, 0), 1);
+        ExactPainter surface(&image);
+        surface.setXor(true);
+        surface.setPen(QColor(255, 255, 0), 1);
         for (const auto &line : lines) {
-            surface.DrawLine(line.first, line.second);
+            surface.drawLine(line.first, line.second);
         }
-        surface.SetBrush(QColor(0, 0, 0));
-        surface.DrawBox(QRect(QPoint(30, 30), QPoint(89, 69)));
-        surface.SetBrush(QColor(128, 128, 128));
-        surface.DrawBox(QRect(QPoint(100, 20), QPoint(139, 59)));
+        surface.setBrush(QColor(0, 0, 0));
+        surface.drawBox(QRect(QPoint(30, 30), QPoint(89, 69)));
+        surface.setBrush(QColor(128, 128, 128));
+        surface.drawBox(QRect(QPoint(100, 20), QPoint(139, 59)));
     };
     drawAll();
     QVERIFY(image != original);
@@ -185,14 +185,14 @@ void TestExactPainter::xorDrawingTwiceRestoresThePicture()
 
 void TestExactPainter::boxCoversExactlyItsRectangle()
 {
-    QImage image = BlackImage();
+    QImage image = blackImage();
     {
-        CExactPainter surface(&image);
-        surface.SetPen(kWhite, 0);
-        surface.SetBrush(kRed);
-        surface.DrawBox(QRect(QPoint(10, 20), QPoint(29, 24)));
+        ExactPainter surface(&image);
+        surface.setPen(kWhite, 0);
+        surface.setBrush(kRed);
+        surface.drawBox(QRect(QPoint(10, 20), QPoint(29, 24)));
     }
-    QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(10, 20), QPoint(29, 24)));
+    QCOMPARE(boundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(10, 20), QPoint(29, 24)));
     for (int x = 10; x <= 29; ++x) {
         QCOMPARE(image.pixel(x, 20), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(x, 24), qRgb(255, 255, 255));
@@ -210,15 +210,15 @@ void TestExactPainter::boxCoversExactlyItsRectangle()
 // the picture inside stays as it was.
 void TestExactPainter::unfilledShapesKeepTheirInside()
 {
-    const QImage original = PatternImage();
+    const QImage original = patternImage();
     QImage image = original;
     {
-        CExactPainter surface(&image);
-        surface.SetPen(kWhite, 1);
-        surface.SetNoBrush();
-        surface.DrawBox(QRect(10, 10, 30, 20));
-        surface.DrawEllipse(QRect(60, 10, 40, 40));
-        surface.DrawPolygon(QPolygon({ QPoint(120, 10), QPoint(160, 10), QPoint(160, 50),
+        ExactPainter surface(&image);
+        surface.setPen(kWhite, 1);
+        surface.setNoBrush();
+        surface.drawBox(QRect(10, 10, 30, 20));
+        surface.drawEllipse(QRect(60, 10, 40, 40));
+        surface.drawPolygon(QPolygon({ QPoint(120, 10), QPoint(160, 10), QPoint(160, 50),
             QPoint(120, 50), QPoint(120, 10) }));
     }
     // The box's frame is white, its inside untouched.
@@ -245,10 +245,10 @@ void TestExactPainter::wideRectangleFramesOnTheRectangle()
     QImage image(200, 150, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        CExactPainter surface(&image, true);
-        surface.SetPen(QColor(0, 0, 0), 4);
-        surface.SetBrush(kWhite);
-        surface.DrawBox(QRect(QPoint(50, 40), QPoint(150, 100)));
+        ExactPainter surface(&image, true);
+        surface.setPen(QColor(0, 0, 0), 4);
+        surface.setBrush(kWhite);
+        surface.drawBox(QRect(QPoint(50, 40), QPoint(150, 100)));
     }
     // A 4-pixel frame centred on the outer ring: 2 pixels either side.
     int thickness = 0;
@@ -260,29 +260,29 @@ void TestExactPainter::wideRectangleFramesOnTheRectangle()
 
 void TestExactPainter::ellipseKeepsToItsBox()
 {
-    QImage image = BlackImage();
+    QImage image = blackImage();
     {
-        CExactPainter surface(&image);
-        surface.SetPen(QColor(0, 255, 0), 1);
-        surface.SetBrush(QColor(0, 255, 0));
-        surface.DrawEllipse(QRect(QPoint(16, 26), QPoint(23, 33)));
+        ExactPainter surface(&image);
+        surface.setPen(QColor(0, 255, 0), 1);
+        surface.setBrush(QColor(0, 255, 0));
+        surface.drawEllipse(QRect(QPoint(16, 26), QPoint(23, 33)));
     }
-    QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(16, 26), QPoint(23, 33)));
+    QCOMPARE(boundsNot(image, qRgb(0, 0, 0)), QRect(QPoint(16, 26), QPoint(23, 33)));
     QCOMPARE(image.pixel(20, 30), qRgb(0, 255, 0));
 }
 
 void TestExactPainter::polygonOutlineIsXoredOnceAndRestored()
 {
-    const QImage original = PatternImage();
+    const QImage original = patternImage();
     QImage image = original;
     const QPolygon square(
         { QPoint(40, 40), QPoint(48, 40), QPoint(48, 48), QPoint(40, 48), QPoint(40, 40) });
     const auto draw = [&] {
-        CExactPainter surface(&image);
-        surface.SetXor(true);
-        surface.SetPen(kWhite, 1);
-        surface.SetBrush(QColor(0, 0, 0));
-        surface.DrawPolygon(square);
+        ExactPainter surface(&image);
+        surface.setXor(true);
+        surface.setPen(kWhite, 1);
+        surface.setBrush(QColor(0, 0, 0));
+        surface.drawPolygon(square);
     };
     draw();
     for (int y = 38; y <= 50; ++y) {
@@ -328,22 +328,22 @@ void TestExactPainter::thinLinesWidenAcrossTheirRun()
     const QPoint from(100, 75);
     const int t = int(std::lround(ratio));
     std::vector<QPoint> line;
-    LinePixels(from, to, &line);
+    linePixels(from, to, &line);
     const bool across = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
     QSet<QPair<int, int>> expected;
     for (const QPoint &p : line)
         for (int k = 0; k < t; ++k)
             expected.insert({ p.x() + (across ? 0 : k), p.y() + (across ? k : 0) });
 
-    const QImage original = PatternImage();
+    const QImage original = patternImage();
     QImage image = original;
     const auto draw = [&] {
-        CExactPainter surface(&image);
-        surface.SetPixelRatio(ratio);
-        QCOMPARE(surface.ThinLineWidth(), t);
-        surface.SetXor(true);
-        surface.SetPen(kWhite, 0);
-        surface.DrawLine(from, to);
+        ExactPainter surface(&image);
+        surface.setPixelRatio(ratio);
+        QCOMPARE(surface.thinLineWidth(), t);
+        surface.setXor(true);
+        surface.setPen(kWhite, 0);
+        surface.drawLine(from, to);
     };
     draw();
     QSet<QPair<int, int>> changed;
@@ -389,16 +389,16 @@ void TestExactPainter::rectangleSidesWidenInwards()
     const int top = rect.top();
     const int right = rect.right() + 1; // exclusive
     const int bottom = rect.bottom() + 1;
-    const QImage original = exclusiveOr ? PatternImage() : BlackImage();
+    const QImage original = exclusiveOr ? patternImage() : blackImage();
     QImage image = original;
     const auto draw = [&] {
-        CExactPainter surface(&image);
-        surface.SetPixelRatio(ratio);
+        ExactPainter surface(&image);
+        surface.setPixelRatio(ratio);
         if (exclusiveOr)
-            surface.SetXor(true);
-        surface.SetPen(kWhite, 1);
-        surface.SetBrush(kRed);
-        surface.DrawBox(rect);
+            surface.setXor(true);
+        surface.setPen(kWhite, 1);
+        surface.setBrush(kRed);
+        surface.drawBox(rect);
     };
     draw();
     for (int y = top - 2; y < bottom + 2; ++y)
@@ -445,15 +445,15 @@ void TestExactPainter::polygonSidesWidenInwards()
         { QPoint(40, 40), QPoint(56, 40), QPoint(56, 56), QPoint(40, 56), QPoint(40, 40) });
     if (!clockwise)
         std::reverse(square.begin(), square.end());
-    const QImage original = PatternImage();
+    const QImage original = patternImage();
     QImage image = original;
     const auto draw = [&] {
-        CExactPainter surface(&image);
-        surface.SetPixelRatio(ratio);
-        surface.SetXor(true);
-        surface.SetPen(kWhite, 1);
-        surface.SetBrush(QColor(0, 0, 0));
-        surface.DrawPolygon(square);
+        ExactPainter surface(&image);
+        surface.setPixelRatio(ratio);
+        surface.setXor(true);
+        surface.setPen(kWhite, 1);
+        surface.setBrush(QColor(0, 0, 0));
+        surface.drawPolygon(square);
     };
     draw();
     for (int y = 36; y <= 60; ++y)

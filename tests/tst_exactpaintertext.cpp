@@ -37,18 +37,18 @@ void TestExactPainterText::textStandsAtItsReferencePoint()
     QFETCH(int, dx);
     QFETCH(bool, bottom);
     const QString text = QStringLiteral("Volume (mL) 4.5");
-    QImage image = BlackImage(300, 100);
+    QImage image = blackImage(300, 100);
     QSize extent;
     {
-        CExactPainter surface(&image);
-        extent = surface.TextSize(text);
-        surface.DrawText(QPoint(150, 50), align, text, kWhite, kBlue);
+        ExactPainter surface(&image);
+        extent = surface.textSize(text);
+        surface.drawText(QPoint(150, 50), align, text, kWhite, kBlue);
     }
     const int left = dx == 0 ? 150 : dx == 1 ? 150 - extent.width() / 2 : 150 - extent.width();
     const int top = bottom ? 50 - extent.height() : 50;
     const QRect box(left, top, extent.width(), extent.height());
     // The opaque background fills exactly the text's box, in blue or white.
-    QCOMPARE(BoundsNot(image, qRgb(0, 0, 0)), box);
+    QCOMPARE(boundsNot(image, qRgb(0, 0, 0)), box);
     int white = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
@@ -63,17 +63,17 @@ void TestExactPainterText::textStandsAtItsReferencePoint()
 void TestExactPainterText::upwardTextReadsFromTheBottom()
 {
     const QString text = QStringLiteral("MMMM..........");
-    QImage image = BlackImage(100, 300);
+    QImage image = blackImage(100, 300);
     QSize extent;
     {
-        CExactPainter surface(&image);
-        extent = surface.TextSize(text);
-        surface.DrawText(
+        ExactPainter surface(&image);
+        extent = surface.textSize(text);
+        surface.drawText(
             QPoint(60, 150), Qt::AlignBottom | Qt::AlignHCenter, text, kWhite, kBlue, true);
     }
     // The text stands left of the point, its bottom edge facing right,
     // centred on the point's height.
-    const QRect bounds = BoundsNot(image, qRgb(0, 0, 0));
+    const QRect bounds = boundsNot(image, qRgb(0, 0, 0));
     QVERIFY2(std::abs(bounds.right() - 59) <= 1, qPrintable(QString::number(bounds.right())));
     QVERIFY(std::abs(bounds.width() - extent.height()) <= 1);
     QVERIFY(std::abs(bounds.height() - extent.width()) <= 1);
@@ -93,56 +93,56 @@ void TestExactPainterText::upwardTextReadsFromTheBottom()
 
 void TestExactPainterText::emptyTextDrawsNothing()
 {
-    QImage image = BlackImage();
+    QImage image = blackImage();
     {
-        CExactPainter surface(&image);
-        const QSize extent = surface.TextSize(QString());
+        ExactPainter surface(&image);
+        const QSize extent = surface.textSize(QString());
         QCOMPARE(extent.width(), 0);
-        QCOMPARE(extent.height(), surface.TextSize(QStringLiteral("E")).height());
-        surface.DrawText(QPoint(20, 20), Qt::AlignLeft | Qt::AlignTop, QString(), kWhite, kBlue);
+        QCOMPARE(extent.height(), surface.textSize(QStringLiteral("E")).height());
+        surface.drawText(QPoint(20, 20), Qt::AlignLeft | Qt::AlignTop, QString(), kWhite, kBlue);
     }
-    QVERIFY(PixelsNot(image, qRgb(0, 0, 0)).isEmpty());
+    QVERIFY(pixelsNot(image, qRgb(0, 0, 0)).isEmpty());
 }
 
 void TestExactPainterText::textAndSolidFillsIgnoreTheXorMode()
 {
-    QImage image = PatternImage();
+    QImage image = patternImage();
     {
-        CExactPainter surface(&image);
-        surface.SetXor(true);
-        surface.FillRect(QRect(10, 10, 30, 20), kRed);
-        surface.DrawText(QPoint(60, 60), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("E"), kWhite,
+        ExactPainter surface(&image);
+        surface.setXor(true);
+        surface.fillRect(QRect(10, 10, 30, 20), kRed);
+        surface.drawText(QPoint(60, 60), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("E"), kWhite,
             QColor(0, 0, 0));
-        QVERIFY(surface.Xor());
+        QVERIFY(surface.xorMode());
     }
     for (int y = 10; y < 30; ++y)
         for (int x = 10; x < 40; ++x)
             QCOMPARE(image.pixel(x, y), qRgb(255, 0, 0));
-    QCOMPARE(image.pixel(40, 29), PatternImage().pixel(40, 29));
-    QCOMPARE(image.pixel(39, 30), PatternImage().pixel(39, 30));
+    QCOMPARE(image.pixel(40, 29), patternImage().pixel(40, 29));
+    QCOMPARE(image.pixel(39, 30), patternImage().pixel(39, 30));
     // Copied, not XORed: only black and white inside the text's box.
     QCOMPARE(image.pixel(60, 60), qRgb(0, 0, 0));
 }
 
 void TestExactPainterText::textIsMeasuredWithTheDevicesFonts()
 {
-    QImage screen = BlackImage();
+    QImage screen = blackImage();
     QImage page(60, 60, QImage::Format_RGB32);
     page.setDotsPerMeterX(47244); // 1200 dpi
     page.setDotsPerMeterY(47244);
-    CExactPainter onScreen(&screen);
-    CExactPainter onPage(&page, true);
-    QCOMPARE(onScreen.Font().pixelSize(), ScaleRounded(10, 96, 72));
-    QCOMPARE(onPage.Font().pixelSize(), ScaleRounded(10, 1200, 72));
+    ExactPainter onScreen(&screen);
+    ExactPainter onPage(&page, true);
+    QCOMPARE(onScreen.font().pixelSize(), scaleRounded(10, 96, 72));
+    QCOMPARE(onPage.font().pixelSize(), scaleRounded(10, 1200, 72));
     const QString text = QStringLiteral("Temperature (°C)");
-    const QFontMetrics metrics(onPage.Font(), &page);
-    QCOMPARE(onPage.TextSize(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
-    QVERIFY(onPage.TextSize(text).width() > 10 * onScreen.TextSize(text).width());
+    const QFontMetrics metrics(onPage.font(), &page);
+    QCOMPARE(onPage.textSize(text), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    QVERIFY(onPage.textSize(text).width() > 10 * onScreen.textSize(text).width());
     // A font given for the measure is measured on this device, the
     // painter's own font untouched.
-    QCOMPARE(onPage.TextSize(onScreen.Font(), text).width(),
-        QFontMetrics(onScreen.Font(), &page).horizontalAdvance(text));
-    QCOMPARE(onPage.Font().pixelSize(), ScaleRounded(10, 1200, 72));
+    QCOMPARE(onPage.textSize(onScreen.font(), text).width(),
+        QFontMetrics(onScreen.font(), &page).horizontalAdvance(text));
+    QCOMPARE(onPage.font().pixelSize(), scaleRounded(10, 1200, 72));
 }
 
 void TestExactPainterText::deviceMetricsComeFromTheDevice()
@@ -150,17 +150,17 @@ void TestExactPainterText::deviceMetricsComeFromTheDevice()
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterX(23000);
     page.setDotsPerMeterY(23000);
-    CExactPainter surface(&page, true);
-    QVERIFY(surface.Printing());
-    QCOMPARE(surface.PageSize(), QSize(920, 1150));
-    QCOMPARE(surface.PageSizeMm(), QSize(40, 50));
-    QCOMPARE(surface.Resolution(), 584);
+    ExactPainter surface(&page, true);
+    QVERIFY(surface.printing());
+    QCOMPARE(surface.pageSize(), QSize(920, 1150));
+    QCOMPARE(surface.pageSizeMm(), QSize(40, 50));
+    QCOMPARE(surface.resolution(), 584);
     // A page area is the page: its size in pixels and in millimetres.
-    surface.SetPageArea(QRect(100, 200, 460, 230));
-    QCOMPARE(surface.PageSize(), QSize(460, 230));
-    QCOMPARE(surface.PageSizeMm(), QSize(20, 10));
-    QImage screen = BlackImage();
-    QVERIFY(!CExactPainter(&screen).Printing());
+    surface.setPageArea(QRect(100, 200, 460, 230));
+    QCOMPARE(surface.pageSize(), QSize(460, 230));
+    QCOMPARE(surface.pageSizeMm(), QSize(20, 10));
+    QImage screen = blackImage();
+    QVERIFY(!ExactPainter(&screen).printing());
 }
 
 void TestExactPainterText::scaleRoundsToNearest_data()
@@ -183,7 +183,7 @@ void TestExactPainterText::scaleRoundsToNearest()
     QFETCH(int, b);
     QFETCH(int, c);
     QFETCH(int, result);
-    QCOMPARE(ScaleRounded(a, b, c), result);
+    QCOMPARE(scaleRounded(a, b, c), result);
 }
 
 QTEST_MAIN(TestExactPainterText)

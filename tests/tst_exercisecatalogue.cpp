@@ -184,19 +184,19 @@ void TestExerciseCatalogue::everyScreen()
     QFETCH(int, screen);
     QFETCH(Expected, expected);
 
-    CGraphAxes axes;
-    CDataSet data;
-    axes.SetTitle(kPreviousTitle);
+    GraphAxes axes;
+    DataSet data;
+    axes.setTitle(kPreviousTitle);
     axes.m_xMin = 11;
     axes.m_xRange = 22;
     axes.m_yMin = 33;
     axes.m_yRange = 44;
-    axes.SetXFormat(u"%9.9f"_s);
+    axes.setXFormat(u"%9.9f"_s);
     axes.m_xDivisions = 3;
-    axes.m_bEditMode = true;
-    data.m_nScreen = screen;
-    axes.ResetForScreen();
-    ConfigureGraph(axes, data);
+    axes.m_editMode = true;
+    data.m_screen = screen;
+    axes.resetForScreen();
+    configureGraph(axes, data);
 
     QCOMPARE(axes.m_title, expected.title.isNull() ? kPreviousTitle : expected.title);
     QCOMPARE(axes.m_xLabel, expected.xLabel);
@@ -217,13 +217,13 @@ void TestExerciseCatalogue::everyScreen()
     QCOMPARE(axes.m_labelColor, expected.textColor);
     QCOMPARE(axes.m_frameColor, expected.frameColor);
     QCOMPARE(axes.m_backColor, QColor(0, 0, 0));
-    QCOMPARE(axes.m_bEditMode, expected.editMode);
+    QCOMPARE(axes.m_editMode, expected.editMode);
     // Edit boxes, made after the divisions: one per major tick of each axis.
     const int xBoxes = expected.editMode ? expected.xDivisions + 1 : 0;
     const int yBoxes = expected.editMode ? expected.yDivisions + 1 : 0;
     QCOMPARE(axes.m_xTexts.size(), qsizetype(xBoxes));
     QCOMPARE(axes.m_yTexts.size(), qsizetype(yBoxes));
-    QCOMPARE(axes.HasEditBoxes(), expected.editMode);
+    QCOMPARE(axes.hasEditBoxes(), expected.editMode);
 }
 
 void TestExerciseCatalogue::chosenExponentLabel_data()
@@ -243,31 +243,31 @@ void TestExerciseCatalogue::chosenExponentLabel()
 {
     QFETCH(int, exponent);
     QFETCH(QString, label);
-    CGraphAxes axes;
-    CDataSet data;
-    data.m_nScreen = 10;
-    data.m_nChosenExponent = exponent;
-    ConfigureGraph(axes, data);
+    GraphAxes axes;
+    DataSet data;
+    data.m_screen = 10;
+    data.m_chosenExponent = exponent;
+    configureGraph(axes, data);
     QCOMPARE(axes.m_xLabel, label);
     QVERIFY(!axes.m_xLabel.contains(QChar(0x00D7)));
 }
 
 void TestExerciseCatalogue::heatingScreensAlternate()
 {
-    CPlotwiseDoc doc;
-    doc.EnterScreen(3);
-    QCOMPARE(doc.Graph().m_yMin, 0.0);
-    QCOMPARE(doc.Graph().m_yRange, 400.0);
-    doc.EnterScreen(2);
-    QCOMPARE(doc.Graph().m_yMin, 270.0);
-    QCOMPARE(doc.Graph().m_yRange, 50.0);
-    QCOMPARE(doc.Graph().m_yFormat, u"%4.0f"_s);
-    QCOMPARE(doc.Graph().m_xDivisions, 10);
+    PlotwiseDoc doc;
+    doc.enterScreen(3);
+    QCOMPARE(doc.graph().m_yMin, 0.0);
+    QCOMPARE(doc.graph().m_yRange, 400.0);
+    doc.enterScreen(2);
+    QCOMPARE(doc.graph().m_yMin, 270.0);
+    QCOMPARE(doc.graph().m_yRange, 50.0);
+    QCOMPARE(doc.graph().m_yFormat, u"%4.0f"_s);
+    QCOMPARE(doc.graph().m_xDivisions, 10);
     // The welcome screen after it keeps the title, with the reset settings.
-    doc.EnterScreen(0);
-    QCOMPARE(doc.Graph().m_title, u"Heating Curve of a Solid"_s);
-    QCOMPARE(doc.Graph().m_yFormat, u"%3.0f"_s);
-    QCOMPARE(doc.Graph().m_yMin, 270.0);
+    doc.enterScreen(0);
+    QCOMPARE(doc.graph().m_title, u"Heating Curve of a Solid"_s);
+    QCOMPARE(doc.graph().m_yFormat, u"%3.0f"_s);
+    QCOMPARE(doc.graph().m_yMin, 270.0);
 }
 
 QTEST_MAIN(TestExerciseCatalogue)

@@ -69,9 +69,9 @@ private slots:
         QFETCH(double, firstX);
         QFETCH(QString, message);
         RecordingStudent recorder;
-        ScalingFixture f(Split("2|4|6|8|10"), xs.split(u'|'), {}, kExponentScreen);
-        f.data.m_nExponent = -4;
-        f.data.m_nChosenExponent = chosen;
+        ScalingFixture f(split("2|4|6|8|10"), xs.split(u'|'), {}, kExponentScreen);
+        f.data.m_exponent = -4;
+        f.data.m_chosenExponent = chosen;
         f.data.m_savedPoints.points = QList<QPointF>(3);
         f.data.m_savedPoints.points[0] = QPointF(5, 2.5);
         f.data.m_savedPoints.points[1] = QPointF(60, 7);
@@ -80,21 +80,21 @@ private slots:
         // What the screen showed before: replaced by the saved points.
         f.data.m_points.points = QList<QPointF>(1);
 
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), expected);
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), expected);
         QCOMPARE(f.data.m_points.points.size(), 3);
         QCOMPARE(f.data.m_points.markerColor, QColor(86, 52, 18));
         QCOMPARE(f.data.m_points.points[0].x(), firstX);
         QCOMPARE(f.data.m_points.points[2].y(), 10.0);
         if (expected == 0) {
-            QVERIFY(recorder.Messages().isEmpty());
+            QVERIFY(recorder.messages().isEmpty());
             // The rescaled points become the saved ones for the answer screen.
             QCOMPARE(f.data.m_savedPoints.points[0].x(), firstX);
         } else {
-            QCOMPARE(recorder.Messages().size(), 1);
-            QVERIFY2(recorder.Last().startsWith(message), qPrintable(recorder.Last()));
+            QCOMPARE(recorder.messages().size(), 1);
+            QVERIFY2(recorder.last().startsWith(message), qPrintable(recorder.last()));
             // Never an exponent of the C library's kind.
-            QVERIFY2(!recorder.Last().contains(u"e+0"_s) && !recorder.Last().contains(u"e-0"_s),
-                qPrintable(recorder.Last()));
+            QVERIFY2(!recorder.last().contains(u"e+0"_s) && !recorder.last().contains(u"e-0"_s),
+                qPrintable(recorder.last()));
             QCOMPARE(f.data.m_savedPoints.points[0].x(), 5.0);
         }
     }
@@ -102,18 +102,18 @@ private slots:
     void exponentsExerciseVerticalFiguresAsTyped()
     {
         RecordingStudent recorder;
-        ScalingFixture f(Split("0|50|100|150|200"), Split("0|3|6|9|12"), {}, kExponentScreen);
-        f.data.m_nExponent = -4;
-        f.data.m_nChosenExponent = -3;
+        ScalingFixture f(split("0|50|100|150|200"), split("0|3|6|9|12"), {}, kExponentScreen);
+        f.data.m_exponent = -4;
+        f.data.m_chosenExponent = -3;
         f.data.m_savedPoints.points = QList<QPointF>(2);
         f.data.m_savedPoints.points[0] = QPointF(5, 2.5);
         f.data.m_savedPoints.points[1] = QPointF(115, 10);
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 5);
-        QVERIFY2(recorder.Last().startsWith(QStringLiteral(
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), 5);
+        QVERIFY2(recorder.last().startsWith(QStringLiteral(
                      "The vertical axis range\n\n200.0 - 0.0 = 200.0\n\nis too large for the "
                      "given data points. Your top box, 200, lies 190 above the largest y value, "
                      "10, more than half the span of the y values (3.75).\n\n")),
-            qPrintable(recorder.Last()));
+            qPrintable(recorder.last()));
     }
 
     // Every call starts again from the saved points, so a second choice does
@@ -121,20 +121,20 @@ private slots:
     void exponentsExerciseRepeatedChoices()
     {
         RecordingStudent recorder;
-        ScalingFixture f(Split("2|4|6|8|10"), Split("0|3|6|9|12"), {}, kExponentScreen);
-        f.data.m_nExponent = -4;
+        ScalingFixture f(split("2|4|6|8|10"), split("0|3|6|9|12"), {}, kExponentScreen);
+        f.data.m_exponent = -4;
         f.data.m_savedPoints.points = QList<QPointF>(2);
         f.data.m_savedPoints.points[0] = QPointF(5, 2.5);
         f.data.m_savedPoints.points[1] = QPointF(115, 10);
-        f.data.m_nChosenExponent = 0;
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 10);
-        f.data.m_nChosenExponent = -5;
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 9);
+        f.data.m_chosenExponent = 0;
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), 10);
+        f.data.m_chosenExponent = -5;
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), 9);
         QCOMPARE(f.data.m_points.points[1].x(), 1150.0);
-        f.data.m_nChosenExponent = -3;
-        QCOMPARE(int(CheckAxisScaling(f.data, f.axes, recorder)), 0);
+        f.data.m_chosenExponent = -3;
+        QCOMPARE(int(checkAxisScaling(f.data, f.axes, recorder)), 0);
         QCOMPARE(f.data.m_points.points[1].x(), 11.5);
-        QCOMPARE(recorder.Messages().size(), 2);
+        QCOMPARE(recorder.messages().size(), 2);
     }
 };
 

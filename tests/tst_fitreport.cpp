@@ -34,15 +34,15 @@ private slots:
 
 namespace {
 
-CMeasurementSheet SheetOf(
+MeasurementSheet sheetOf(
     const QStringList &rows, const SheetColumn &first = {}, const SheetColumn &second = {})
 {
-    CMeasurementSheet sheet;
-    sheet.SetColumn(0, first);
-    sheet.SetColumn(1, second);
+    MeasurementSheet sheet;
+    sheet.setColumn(0, first);
+    sheet.setColumn(1, second);
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        sheet.SetCell(r, 0, rows[r].section(u'|', 0, 0));
-        sheet.SetCell(r, 1, rows[r].section(u'|', 1, 1));
+        sheet.setCell(r, 0, rows[r].section(u'|', 0, 0));
+        sheet.setCell(r, 1, rows[r].section(u'|', 1, 1));
     }
     return sheet;
 }
@@ -90,7 +90,7 @@ void TestFitReport::roundsWithTheUncertainty()
     QFETCH(double, uncertainty);
     QFETCH(QString, unit);
     QFETCH(QString, text);
-    const std::optional<QString> got = ValueWithUncertainty(value, uncertainty, unit);
+    const std::optional<QString> got = valueWithUncertainty(value, uncertainty, unit);
     QCOMPARE(got.has_value(), !text.isEmpty());
     if (got)
         QCOMPARE(*got, text);
@@ -113,7 +113,7 @@ void TestFitReport::givesFourFigures()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(FourFigures(value), text);
+    QCOMPARE(fourFigures(value), text);
 }
 
 void TestFitReport::dividesUnits_data()
@@ -138,7 +138,7 @@ void TestFitReport::dividesUnits()
     QFETCH(QString, numerator);
     QFETCH(QString, denominator);
     QFETCH(QString, unit);
-    QCOMPARE(UnitQuotient(numerator, denominator), unit);
+    QCOMPARE(unitQuotient(numerator, denominator), unit);
 }
 
 void TestFitReport::reportsTheReferenceSets_data()
@@ -171,24 +171,24 @@ void TestFitReport::reportsTheReferenceSets()
     QFETCH(QString, text);
     QFile data(QStringLiteral(PLOTWISE_TEST_DATA "/") + file);
     QVERIFY(data.open(QIODevice::ReadOnly));
-    CMeasurementSheet sheet;
+    MeasurementSheet sheet;
     QString reason;
-    QVERIFY2(sheet.LoadFile(data.readAll(), &reason), qPrintable(reason));
+    QVERIFY2(sheet.loadFile(data.readAll(), &reason), qPrintable(reason));
     const FitReport report
-        = ReportSheetFit(sheet, throughOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept);
-    QVERIFY(report.bFitted);
+        = reportSheetFit(sheet, throughOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept);
+    QVERIFY(report.fitted);
     QCOMPARE(report.reason, QString());
     QCOMPARE(report.text, text);
 }
 
 void TestFitReport::reportsInTheHeadingsUnits()
 {
-    const CMeasurementSheet sheet = SheetOf(
+    const MeasurementSheet sheet = sheetOf(
         { u"10|1.02"_s, u"20|1.98"_s, u"30|3.05"_s, u"40|3.96"_s, u"x|5"_s, u"50|5.01"_s },
         SheetColumn { u"Current"_s, u"mA"_s }, SheetColumn { u"Voltage"_s, u"V"_s });
-    const FitReport report = ReportSheetFit(sheet, FitModel::WithIntercept);
-    QVERIFY(report.bFitted);
-    QCOMPARE(report.fit.m_nPoints, 5);
+    const FitReport report = reportSheetFit(sheet, FitModel::WithIntercept);
+    QVERIFY(report.fitted);
+    QCOMPARE(report.fit.m_points, 5);
     QCOMPARE(report.slopeUnit, u"V/mA"_s);
     QCOMPARE(report.interceptUnit, u"V"_s);
     // b = 0.0996, u(b) = 0.00126; a = 0.016, u(a) = 0.042; r² = 0.99952;
@@ -208,11 +208,11 @@ void TestFitReport::reportsInTheHeadingsUnits()
 
 void TestFitReport::reportsThroughTheOrigin()
 {
-    CMeasurementSheet sheet = SheetOf({ u"1|2.1"_s, u"2|3.9"_s, u"3|6.2"_s },
+    MeasurementSheet sheet = sheetOf({ u"1|2.1"_s, u"2|3.9"_s, u"3|6.2"_s },
         SheetColumn { u"Voltage"_s, u"V"_s }, SheetColumn { u"Current"_s, u"mA"_s });
-    sheet.Swap();
-    const FitReport report = ReportSheetFit(sheet, FitModel::ThroughOrigin);
-    QVERIFY(report.bFitted);
+    sheet.swap();
+    const FitReport report = reportSheetFit(sheet, FitModel::ThroughOrigin);
+    QVERIFY(report.fitted);
     QCOMPARE(report.slopeUnit, u"V/mA"_s);
     QCOMPARE(report.intercept, QString());
     QVERIFY(report.text.startsWith(u"Voltage (V) against Current (mA): 3 points\n"
@@ -223,10 +223,10 @@ void TestFitReport::reportsThroughTheOrigin()
 
 void TestFitReport::twoPointsLeaveNoUncertainty()
 {
-    const CMeasurementSheet sheet = SheetOf(
+    const MeasurementSheet sheet = sheetOf(
         { u"1|2"_s, u"3|8"_s }, SheetColumn { u"t"_s, u"s"_s }, SheetColumn { u"d"_s, u"m"_s });
-    const FitReport report = ReportSheetFit(sheet, FitModel::WithIntercept);
-    QVERIFY(report.bFitted);
+    const FitReport report = reportSheetFit(sheet, FitModel::WithIntercept);
+    QVERIFY(report.fitted);
     QCOMPARE(report.slope, u"3.000 m/s"_s);
     QCOMPARE(report.intercept, u"-1.000 m"_s);
     QCOMPARE(report.rSquared, QString());
@@ -242,9 +242,9 @@ void TestFitReport::twoPointsLeaveNoUncertainty()
 
 void TestFitReport::pointsOnTheLine()
 {
-    const CMeasurementSheet sheet = SheetOf({ u"1|2"_s, u"2|4"_s, u"3|6"_s });
-    const FitReport report = ReportSheetFit(sheet, FitModel::WithIntercept);
-    QVERIFY(report.bFitted);
+    const MeasurementSheet sheet = sheetOf({ u"1|2"_s, u"2|4"_s, u"3|6"_s });
+    const FitReport report = reportSheetFit(sheet, FitModel::WithIntercept);
+    QVERIFY(report.fitted);
     QCOMPARE(report.slope, u"2.000"_s);
     QCOMPARE(report.residualSd, u"0"_s);
     QCOMPARE(report.rSquared, u"1.0000"_s);
@@ -255,25 +255,25 @@ void TestFitReport::pointsOnTheLine()
 void TestFitReport::reportsTransformedColumns()
 {
     // d = 4.9 t², read as a line through the origin against t².
-    const CMeasurementSheet sheet
-        = SheetOf({ u"0.1|0.049"_s, u"0.2|0.197"_s, u"0.3|0.44"_s, u"0.4|0.786"_s, u"-0.5|1.22"_s },
+    const MeasurementSheet sheet
+        = sheetOf({ u"0.1|0.049"_s, u"0.2|0.197"_s, u"0.3|0.44"_s, u"0.4|0.786"_s, u"-0.5|1.22"_s },
             SheetColumn { u"Time"_s, u"s"_s }, SheetColumn { u"Distance"_s, u"m"_s });
     const FitReport report
-        = ReportSheetFit(sheet, FitModel::ThroughOrigin, ColumnTransform::Square);
-    QVERIFY(report.bFitted);
-    QCOMPARE(SheetHeading(report.across), u"Time² (s²)"_s);
+        = reportSheetFit(sheet, FitModel::ThroughOrigin, ColumnTransform::Square);
+    QVERIFY(report.fitted);
+    QCOMPARE(sheetHeading(report.across), u"Time² (s²)"_s);
     QCOMPARE(report.slopeUnit, u"m/s²"_s);
     // b = 4.88999, u(b) = 0.00736.
     QCOMPARE(report.slope, u"(4.890 ± 0.007) m/s²"_s);
     QVERIFY(report.text.startsWith(u"Distance (m) against Time² (s²): 5 points\n"_s));
 
     // ln of the distance: every point stays, and the slope has the unit 1/s.
-    const FitReport log = ReportSheetFit(
+    const FitReport log = reportSheetFit(
         sheet, FitModel::WithIntercept, ColumnTransform::None, ColumnTransform::NaturalLog);
-    QVERIFY(log.bFitted);
+    QVERIFY(log.fitted);
     QCOMPARE(log.slopeUnit, u"1/s"_s);
     QCOMPARE(log.interceptUnit, QString());
-    QCOMPARE(SheetHeading(log.up), u"ln(Distance / m)"_s);
+    QCOMPARE(sheetHeading(log.up), u"ln(Distance / m)"_s);
 }
 
 void TestFitReport::saysWhyThereIsNoLine_data()
@@ -304,11 +304,11 @@ void TestFitReport::saysWhyThereIsNoLine()
     QFETCH(QStringList, rows);
     QFETCH(int, across);
     QFETCH(QString, reason);
-    const CMeasurementSheet sheet = SheetOf(
+    const MeasurementSheet sheet = sheetOf(
         rows, SheetColumn { u"Current"_s, u"mA"_s }, SheetColumn { u"Voltage"_s, u"V"_s });
     const FitReport report
-        = ReportSheetFit(sheet, FitModel::WithIntercept, ColumnTransform(across));
-    QVERIFY(!report.bFitted);
+        = reportSheetFit(sheet, FitModel::WithIntercept, ColumnTransform(across));
+    QVERIFY(!report.fitted);
     QCOMPARE(report.reason, reason);
     QCOMPARE(report.text, QString());
 }

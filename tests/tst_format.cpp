@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 using platform::FormatArg;
-using platform::FormatList;
+using platform::formatList;
 
 Q_DECLARE_METATYPE(QList<FormatArg>)
 
@@ -35,7 +35,7 @@ private slots:
     void powerOfTen();
 
 private:
-    void CheckProgramFormats();
+    void checkProgramFormats();
 };
 
 void TestFormat::conversions_data()
@@ -124,7 +124,7 @@ void TestFormat::conversions()
     QFETCH(QString, format);
     QFETCH(QList<FormatArg>, args);
     QFETCH(QString, expected);
-    QCOMPARE(FormatList(format, args), expected);
+    QCOMPARE(formatList(format, args), expected);
 }
 
 // Against the C library itself (under the C locale), with the exponent widened
@@ -160,27 +160,27 @@ void TestFormat::matchesCRunTimeApartFromExponent()
                 const QRegularExpressionMatch match = exponent.match(expected);
                 if (match.hasMatch())
                     expected.insert(match.capturedStart(2), u'0');
-                QCOMPARE(FormatList(QString::fromLatin1(conversionText), { value }), expected);
+                QCOMPARE(formatList(QString::fromLatin1(conversionText), { value }), expected);
             }
 }
 
 void TestFormat::variadicFormAndArgumentTypes()
 {
-    QCOMPARE(platform::Format(u"%d|%d|%.1f"_s, 3, 2.9, 2), u"3|2|2.0"_s);
-    QCOMPARE(platform::Format(u"%d"_s, -2.9), u"-2"_s);
-    QCOMPARE(platform::Format(u"%d"_s, 1e300), u"2147483647"_s);
-    QCOMPARE(platform::Format(u"%d"_s, std::numeric_limits<double>::quiet_NaN()), u"0"_s);
-    QCOMPARE(platform::Format(u"no conversions: é ×"_s), u"no conversions: é ×"_s);
+    QCOMPARE(platform::format(u"%d|%d|%.1f"_s, 3, 2.9, 2), u"3|2|2.0"_s);
+    QCOMPARE(platform::format(u"%d"_s, -2.9), u"-2"_s);
+    QCOMPARE(platform::format(u"%d"_s, 1e300), u"2147483647"_s);
+    QCOMPARE(platform::format(u"%d"_s, std::numeric_limits<double>::quiet_NaN()), u"0"_s);
+    QCOMPARE(platform::format(u"no conversions: é ×"_s), u"no conversions: é ×"_s);
 }
 
-void TestFormat::CheckProgramFormats()
+void TestFormat::checkProgramFormats()
 {
-    QCOMPARE(platform::Format(u"%.2e"_s, 0.004), u"4.00e-003"_s);
-    QCOMPARE(platform::Format(u"%5.2f"_s, 2.0632), u" 2.06"_s);
-    QCOMPARE(platform::Format(u"%4.1f"_s, 1.5), u" 1.5"_s);
-    QCOMPARE(platform::Format(u"%7.7g"_s, 0.6666666667), u"0.6666667"_s);
+    QCOMPARE(platform::format(u"%.2e"_s, 0.004), u"4.00e-003"_s);
+    QCOMPARE(platform::format(u"%5.2f"_s, 2.0632), u" 2.06"_s);
+    QCOMPARE(platform::format(u"%4.1f"_s, 1.5), u" 1.5"_s);
+    QCOMPARE(platform::format(u"%7.7g"_s, 0.6666666667), u"0.6666667"_s);
     QCOMPARE(
-        platform::Format(u"%.1f - %.1f = %.1f\n\n"_s, 2.5, 0.5, 2.0), u"2.5 - 0.5 = 2.0\n\n"_s);
+        platform::format(u"%.1f - %.1f = %.1f\n\n"_s, 2.5, 0.5, 2.0), u"2.5 - 0.5 = 2.0\n\n"_s);
 }
 
 // QApplication switches LC_NUMERIC to the desktop's locale; under a German
@@ -209,12 +209,12 @@ void TestFormat::germanLocaleChangesNothing()
     } else {
         qWarning("no German C locale could be made; testing under QLocale::German only");
     }
-    CheckProgramFormats();
+    checkProgramFormats();
 
     std::setlocale(LC_ALL, "C");
     qunsetenv("LOCPATH");
     QLocale::setDefault(previous);
-    CheckProgramFormats();
+    checkProgramFormats();
 }
 
 void TestFormat::decimalsAsNeeded_data()
@@ -238,7 +238,7 @@ void TestFormat::decimalsAsNeeded()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(QString, expected);
-    QCOMPARE(platform::FormatDecimals(value, decimals), expected);
+    QCOMPARE(platform::formatDecimals(value, decimals), expected);
 }
 
 void TestFormat::powerOfTen_data()
@@ -259,7 +259,7 @@ void TestFormat::powerOfTen()
 {
     QFETCH(int, power);
     QFETCH(QString, text);
-    QCOMPARE(platform::PowerOfTen(power), text);
+    QCOMPARE(platform::powerOfTen(power), text);
 }
 
 QTEST_MAIN(TestFormat)

@@ -51,10 +51,10 @@
 
 namespace {
 
-int CountEvents(QObject *object, QAccessible::Event type)
+int countEvents(QObject *object, QAccessible::Event type)
 {
     int n = 0;
-    for (const RecordedEvent &event : Recorded())
+    for (const RecordedEvent &event : recorded())
         if (event.object == object && event.type == type)
             ++n;
     return n;
@@ -68,28 +68,28 @@ struct Pane
     {
         view.resize(700, 500);
         view.show();
-        doc.EnterScreen(screen);
-        view.LayOutScreen();
+        doc.enterScreen(screen);
+        view.layOutScreen();
     }
 
-    bool Ready()
+    bool ready()
     {
         if (!QTest::qWaitForWindowExposed(&view))
             return false;
         view.repaint();
         return true;
     }
-    QAccessibleInterface *Iface() { return QAccessible::queryAccessibleInterface(&view); }
-    QString Description() { return Iface()->text(QAccessible::Description); }
+    QAccessibleInterface *iface() { return QAccessible::queryAccessibleInterface(&view); }
+    QString description() { return iface()->text(QAccessible::Description); }
 
-    CPlotwiseDoc doc;
-    CGraphView view { &doc };
+    PlotwiseDoc doc;
+    GraphView view { &doc };
 };
 
 // Fifteen points along the line from (1, 2) to (9, 6.25) (slope 17/32, so
 // that every value is exact): in turn on it, 1 above it and 0.5 below it.
 // Their mean squared residual is (5 + 5 * 0.25) / 15.
-void SetPointsAroundTheLine(CDataSet &data)
+void setPointsAroundTheLine(DataSet &data)
 {
     QCOMPARE(data.m_points.points.size(), 15);
     constexpr double kOffsets[] = { 0.0, 1.0, -0.5 };
@@ -101,7 +101,7 @@ void SetPointsAroundTheLine(CDataSet &data)
 
 // The pane's children that are not widgets of its own: the points table, the
 // handles and the notice, in their order.
-QList<QAccessibleInterface *> OwnChildren(QAccessibleInterface *pane)
+QList<QAccessibleInterface *> ownChildren(QAccessibleInterface *pane)
 {
     QList<QAccessibleInterface *> children;
     for (int i = 0; i < pane->childCount(); ++i)
@@ -110,7 +110,7 @@ QList<QAccessibleInterface *> OwnChildren(QAccessibleInterface *pane)
     return children;
 }
 
-QAccessibleInterface *PointsTable(QAccessibleInterface *pane)
+QAccessibleInterface *pointsTable(QAccessibleInterface *pane)
 {
     for (int i = 0; i < pane->childCount(); ++i) {
         QAccessibleInterface *child = pane->child(i);
@@ -152,12 +152,12 @@ private slots:
 
 void TestGraphAccessible::initTestCase()
 {
-    QVERIFY(StartRecordingEvents());
+    QVERIFY(startRecordingEvents());
 }
 
 void TestGraphAccessible::init()
 {
-    Recorded().clear();
+    recorded().clear();
 }
 
 void TestGraphAccessible::paneNameOnScreensWithoutGraph_data()
@@ -179,8 +179,8 @@ void TestGraphAccessible::paneNameOnScreensWithoutGraph()
     QFETCH(int, screen);
     QFETCH(QString, description);
     Pane pane(screen);
-    QVERIFY(pane.Ready());
-    QAccessibleInterface *iface = pane.Iface();
+    QVERIFY(pane.ready());
+    QAccessibleInterface *iface = pane.iface();
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Chart);
     QCOMPARE(iface->text(QAccessible::Name), u"Graph"_qs);
@@ -193,14 +193,14 @@ void TestGraphAccessible::paneNameOnScreensWithoutGraph()
 void TestGraphAccessible::graphDescription()
 {
     Pane pane(18);
-    CGraphAxes &axes = pane.doc.Graph();
-    CDataSet &data = pane.doc.DataSet();
-    QVERIFY(data.m_bShowStudentLine);
-    axes.SetTitle(u"Spring"_qs);
-    axes.SetXLabel(u"Mass (g)"_qs);
-    axes.SetYLabel(u"Length (cm)"_qs);
-    axes.SetXFormat(u"%2.0f"_qs);
-    axes.SetYFormat(u"%4.1f"_qs);
+    GraphAxes &axes = pane.doc.graph();
+    DataSet &data = pane.doc.dataSet();
+    QVERIFY(data.m_showStudentLine);
+    axes.setTitle(u"Spring"_qs);
+    axes.setXLabel(u"Mass (g)"_qs);
+    axes.setYLabel(u"Length (cm)"_qs);
+    axes.setXFormat(u"%2.0f"_qs);
+    axes.setYFormat(u"%4.1f"_qs);
     axes.m_xMin = 0;
     axes.m_xRange = 10;
     axes.m_xDivisions = 10;
@@ -208,13 +208,13 @@ void TestGraphAccessible::graphDescription()
     axes.m_yRange = 6;
     axes.m_yDivisions = 4;
     data.m_studentLine = QLineF(1, 2, 9, 6.25);
-    SetPointsAroundTheLine(data);
-    data.m_bShowCorrectLine = true;
+    setPointsAroundTheLine(data);
+    data.m_showCorrectLine = true;
     data.m_correctLine = QLineF(0, 2.5, 10, 7.5);
-    data.m_bShowSavedLine = false;
-    data.m_bShowSumOfDifferentials = false;
-    QVERIFY(pane.Ready());
-    QAccessibleInterface *iface = pane.Iface();
+    data.m_showSavedLine = false;
+    data.m_showSumOfDifferentials = false;
+    QVERIFY(pane.ready());
+    QAccessibleInterface *iface = pane.iface();
     QCOMPARE(iface->text(QAccessible::Name), u"Spring"_qs);
     QCOMPARE(iface->text(QAccessible::Description),
         u"Horizontal axis: Mass (g), from 0 to 10. Vertical axis: Length (cm), from 2.0 to 8.0. "
@@ -224,25 +224,25 @@ void TestGraphAccessible::graphDescription()
 
     // The saved line is the red one; without points on the line none are
     // said to be on it.
-    data.m_bShowCorrectLine = false;
-    data.m_bShowSavedLine = true;
+    data.m_showCorrectLine = false;
+    data.m_showSavedLine = true;
     data.m_savedLine = QLineF(0, 3, 10, 8);
     for (int i = 0; i < data.m_points.points.size(); ++i)
         data.m_points.points[i].ry() += 0.25;
-    QVERIFY2(pane.Description().contains(
+    QVERIFY2(pane.description().contains(
                  u"slope 0.531. 10 points above the line, 5 below. Red line from (0, 3.0) "
                  "to (10, 8.0), slope 0.5."_qs),
-        qPrintable(pane.Description()));
+        qPrintable(pane.description()));
     // Points the graph hides are not counted.
     data.m_points.markerColor = axes.m_backColor;
-    QVERIFY(!pane.Description().contains(u"above"_qs));
-    QVERIFY(!pane.Description().contains(u"residual"_qs));
+    QVERIFY(!pane.description().contains(u"above"_qs));
+    QVERIFY(!pane.description().contains(u"residual"_qs));
 
     // A line no longer shown is no longer described; an untitled graph is a
     // "Graph".
-    data.m_bShowStudentLine = false;
-    axes.SetTitle(QString());
-    QVERIFY(!pane.Description().contains(u"Your line"_qs));
+    data.m_showStudentLine = false;
+    axes.setTitle(QString());
+    QVERIFY(!pane.description().contains(u"Your line"_qs));
     QCOMPARE(iface->text(QAccessible::Name), u"Graph"_qs);
 }
 
@@ -251,17 +251,17 @@ void TestGraphAccessible::graphDescription()
 void TestGraphAccessible::scalingScreenHidesTheScale()
 {
     Pane pane(4);
-    QVERIFY(pane.Ready());
-    const CGraphAxes &axes = pane.doc.Graph();
-    QVERIFY(axes.m_bEditMode);
-    const QString description = pane.Description();
+    QVERIFY(pane.ready());
+    const GraphAxes &axes = pane.doc.graph();
+    QVERIFY(axes.m_editMode);
+    const QString description = pane.description();
     QVERIFY2(
         description.contains(
-            u"its scale values to be typed into the %1 boxes beneath it."_qs.arg(axes.m_nXEdits)),
+            u"its scale values to be typed into the %1 boxes beneath it."_qs.arg(axes.m_xEdits)),
         qPrintable(description));
     QVERIFY2(
         description.contains(
-            u"its scale values to be typed into the %1 boxes beside it."_qs.arg(axes.m_nYEdits)),
+            u"its scale values to be typed into the %1 boxes beside it."_qs.arg(axes.m_yEdits)),
         qPrintable(description));
     QVERIFY(!description.contains(u" from "_qs));
     // The points are drawn black on black here: the lesson text has them.
@@ -271,28 +271,28 @@ void TestGraphAccessible::scalingScreenHidesTheScale()
 void TestGraphAccessible::sumOfDifferentialsAsShown()
 {
     Pane pane(38);
-    CDataSet &data = pane.doc.DataSet();
-    QVERIFY(data.m_bShowSumOfDifferentials);
+    DataSet &data = pane.doc.dataSet();
+    QVERIFY(data.m_showSumOfDifferentials);
     data.m_points.points = QList<QPointF>(3);
     data.m_points.points[0] = QPointF(0, 1);
     data.m_points.points[1] = QPointF(5, 5);
     data.m_points.points[2] = QPointF(10, 9);
     data.m_studentLine = QLineF(0, 0, 10, 10);
-    QVERIFY(pane.Ready());
-    QVERIFY2(pane.Description().endsWith(u" Mean squared residual = 0.6666667."_qs),
-        qPrintable(pane.Description()));
+    QVERIFY(pane.ready());
+    QVERIFY2(pane.description().endsWith(u" Mean squared residual = 0.6666667."_qs),
+        qPrintable(pane.description()));
     // The same figure as the graph draws.
-    QCOMPARE(pane.view.SumDrawn().simplified(), u"Mean squared residual = 0.6666667"_qs);
+    QCOMPARE(pane.view.sumDrawn().simplified(), u"Mean squared residual = 0.6666667"_qs);
 
     data.m_studentLine = QLineF(0, 0, 10, 1e6);
-    QVERIFY(pane.Description().endsWith(u" Mean squared residual = 999999.9."_qs));
+    QVERIFY(pane.description().endsWith(u" Mean squared residual = 999999.9."_qs));
     // Where the graph draws no figure the description still gives it, as the
     // handles' announcements say it.
-    data.m_bShowSumOfDifferentials = false;
+    data.m_showSumOfDifferentials = false;
     data.m_studentLine = QLineF(0, 0, 10, 10);
-    QVERIFY(!pane.Description().contains(u"Mean squared residual ="_qs));
-    QVERIFY2(pane.Description().endsWith(u" Mean squared residual 0.667."_qs),
-        qPrintable(pane.Description()));
+    QVERIFY(!pane.description().contains(u"Mean squared residual ="_qs));
+    QVERIFY2(pane.description().endsWith(u" Mean squared residual 0.667."_qs),
+        qPrintable(pane.description()));
 }
 
 void TestGraphAccessible::pointsTable_data()
@@ -307,18 +307,18 @@ void TestGraphAccessible::pointsTable()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    QVERIFY(pane.Ready());
-    const CGraphAxes &axes = pane.doc.Graph();
-    const QList<QPointF> &points = pane.doc.DataSet().m_points.points;
+    QVERIFY(pane.ready());
+    const GraphAxes &axes = pane.doc.graph();
+    const QList<QPointF> &points = pane.doc.dataSet().m_points.points;
     QVERIFY(points.size() > 0);
 
-    QAccessibleInterface *paneIface = pane.Iface();
-    QAccessibleInterface *table = PointsTable(paneIface);
+    QAccessibleInterface *paneIface = pane.iface();
+    QAccessibleInterface *table = ::pointsTable(paneIface);
     QVERIFY(table);
     QCOMPARE(table->text(QAccessible::Name), u"Points"_qs);
     QCOMPARE(table->parent(), paneIface);
     // After the pane's widgets (the axis boxes) and before the handles.
-    const QList<QAccessibleInterface *> own = OwnChildren(paneIface);
+    const QList<QAccessibleInterface *> own = ownChildren(paneIface);
     QVERIFY(!own.isEmpty());
     QCOMPARE(own.first(), table);
     QCOMPARE(paneIface->indexOfChild(table), paneIface->childCount() - own.size());
@@ -331,7 +331,7 @@ void TestGraphAccessible::pointsTable()
     QVERIFY(!cells->cellAt(points.size(), 0));
     QVERIFY(!cells->cellAt(0, 2));
 
-    const double ratio = pane.view.PixelRatio();
+    const double ratio = pane.view.pixelRatio();
     for (int row = 0; row < points.size(); ++row) {
         for (int column = 0; column < 2; ++column) {
             QAccessibleInterface *cell = cells->cellAt(row, column);
@@ -344,7 +344,7 @@ void TestGraphAccessible::pointsTable()
             const double value = column == 0 ? points[row].x() : points[row].y();
             const QString format = column == 0 ? axes.m_xFormat : axes.m_yFormat;
             const QString text = cell->text(QAccessible::Name);
-            QCOMPARE(text, AxisValueText(format, value));
+            QCOMPARE(text, axisValueText(format, value));
             bool ok = false;
             QVERIFY(qAbs(text.toDouble(&ok) - value) <= 0.005 * qMax(1.0, qAbs(value)));
             QVERIFY(ok);
@@ -357,7 +357,7 @@ void TestGraphAccessible::pointsTable()
             QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name),
                 cells->columnDescription(column));
             // The cell lies on the point's marker on the screen.
-            const QPoint marker = ValueToPixel(axes, pane.view.Layout(), points[row]);
+            const QPoint marker = valueToPixel(axes, pane.view.graphLayout(), points[row]);
             const QPoint onScreen = pane.view.mapToGlobal(
                 QPoint(qRound(marker.x() / ratio), qRound(marker.y() / ratio)));
             QVERIFY(cell->rect().contains(onScreen));
@@ -370,40 +370,40 @@ void TestGraphAccessible::pointsTable()
 void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
 {
     Pane pane(18);
-    QVERIFY(pane.Ready());
-    const QString before = pane.Description();
-    Recorded().clear();
+    QVERIFY(pane.ready());
+    const QString before = pane.description();
+    recorded().clear();
 
-    const CGraphAxes &axes = pane.doc.Graph();
-    const CDataSet &data = pane.doc.DataSet();
-    const QPoint end = HandlePixel(axes, pane.view.Layout(), data, kEndHandle);
+    const GraphAxes &axes = pane.doc.graph();
+    const DataSet &data = pane.doc.dataSet();
+    const QPoint end = handlePixel(axes, pane.view.graphLayout(), data, kEndHandle);
     const QPoint target = end - QPoint(40, 60);
-    QVERIFY(IsInPlot(pane.view.Layout(), target.x(), target.y()));
+    QVERIFY(isInPlot(pane.view.graphLayout(), target.x(), target.y()));
     QTest::mousePress(&pane.view, Qt::LeftButton, {}, end);
-    QCOMPARE(pane.view.DragHandle(), kEndHandle);
+    QCOMPARE(pane.view.dragHandle(), kEndHandle);
     QTest::mouseMove(&pane.view, target);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, target);
 
-    const QString after = pane.Description();
+    const QString after = pane.description();
     QVERIFY(after != before);
-    const QPointF moved = PixelToValue(axes, pane.view.Layout(), target.x(), target.y());
+    const QPointF moved = pixelToValue(axes, pane.view.graphLayout(), target.x(), target.y());
     QCOMPARE(data.m_studentLine.x2(), moved.x());
     const QString endText = u"to (%1, %2)"_qs.arg(
-        AxisValueText(axes.m_xFormat, moved.x()), AxisValueText(axes.m_yFormat, moved.y()));
+        axisValueText(axes.m_xFormat, moved.x()), axisValueText(axes.m_yFormat, moved.y()));
     QVERIFY2(after.contains(endText), qPrintable(after + u" lacks "_qs + endText));
 
     REQUIRE_LISTENER();
-    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.SpokenDescription(), after);
+    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(pane.view.spokenDescription(), after);
 
     // A move that changes nothing (outside the plot: the line freezes) says
     // nothing new.
-    Recorded().clear();
-    QTest::mousePress(
-        &pane.view, Qt::LeftButton, {}, HandlePixel(axes, pane.view.Layout(), data, kEndHandle));
+    recorded().clear();
+    QTest::mousePress(&pane.view, Qt::LeftButton, {},
+        handlePixel(axes, pane.view.graphLayout(), data, kEndHandle));
     QTest::mouseMove(&pane.view, QPoint(2, 2));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 0);
+    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 0);
 }
 
 // The drag step itself, as a key move would take it: new line, redraw on the
@@ -411,29 +411,30 @@ void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
 void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
 {
     Pane pane(41);
-    QVERIFY(pane.Ready());
-    CGraphAxes &axes = pane.doc.Graph();
-    CDataSet &data = pane.doc.DataSet();
-    const QString sumBefore = SumOfDifferentialsText(data).simplified();
-    QVERIFY(pane.Description().contains(sumBefore));
-    Recorded().clear();
+    QVERIFY(pane.ready());
+    GraphAxes &axes = pane.doc.graph();
+    DataSet &data = pane.doc.dataSet();
+    const QString sumBefore = sumOfDifferentialsText(data).simplified();
+    QVERIFY(pane.description().contains(sumBefore));
+    recorded().clear();
 
-    QPoint current = HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle) - QPoint(0, 25);
-    const QLineF line = DraggedLine(axes, pane.view.Layout(), data.m_studentLine, kMiddleHandle,
-        current, HandlePixel(axes, pane.view.Layout(), data, kMiddleHandle));
-    pane.view.ShowDraggedLine(line);
+    QPoint current
+        = handlePixel(axes, pane.view.graphLayout(), data, kMiddleHandle) - QPoint(0, 25);
+    const QLineF line = draggedLine(axes, pane.view.graphLayout(), data.m_studentLine,
+        kMiddleHandle, current, handlePixel(axes, pane.view.graphLayout(), data, kMiddleHandle));
+    pane.view.showDraggedLine(line);
 
-    const QString after = pane.Description();
-    const QString sumAfter = SumOfDifferentialsText(data).simplified();
+    const QString after = pane.description();
+    const QString sumAfter = sumOfDifferentialsText(data).simplified();
     QVERIFY(sumAfter != sumBefore);
     QVERIFY2(after.contains(sumAfter), qPrintable(after));
     QVERIFY(after.contains(u"Your line from (%1, %2)"_qs.arg(
-        AxisValueText(axes.m_xFormat, line.x1()), AxisValueText(axes.m_yFormat, line.y1()))));
+        axisValueText(axes.m_xFormat, line.x1()), axisValueText(axes.m_yFormat, line.y1()))));
 
     REQUIRE_LISTENER();
-    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(CountEvents(&pane.view, QAccessible::NameChanged), 0);
-    QCOMPARE(pane.view.SpokenDescription(), after);
+    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(countEvents(&pane.view, QAccessible::NameChanged), 0);
+    QCOMPARE(pane.view.spokenDescription(), after);
 }
 
 // Entering another screen: the next paint announces the new name and
@@ -442,18 +443,18 @@ void TestGraphAccessible::newScreenAnnouncesNameAndDescription()
 {
     REQUIRE_LISTENER();
     Pane pane(15);
-    QVERIFY(pane.Ready());
-    QCOMPARE(pane.view.SpokenDescription(), u"Lesson 2: Best Fit Line"_qs);
-    Recorded().clear();
+    QVERIFY(pane.ready());
+    QCOMPARE(pane.view.spokenDescription(), u"Lesson 2: Best Fit Line"_qs);
+    recorded().clear();
     pane.view.repaint();
-    QCOMPARE(Recorded().size(), 0);
+    QCOMPARE(recorded().size(), 0);
 
-    pane.doc.EnterScreen(18);
+    pane.doc.enterScreen(18);
     pane.view.repaint();
-    QCOMPARE(CountEvents(&pane.view, QAccessible::NameChanged), 1);
-    QCOMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.SpokenName(), pane.doc.Graph().m_title.simplified());
-    QVERIFY(pane.view.SpokenDescription().contains(u"Your line from"_qs));
+    QCOMPARE(countEvents(&pane.view, QAccessible::NameChanged), 1);
+    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(pane.view.spokenName(), pane.doc.graph().m_title.simplified());
+    QVERIFY(pane.view.spokenDescription().contains(u"Your line from"_qs));
 }
 
 // The sixth failed check puts the correct line in the student's place: the
@@ -461,35 +462,35 @@ void TestGraphAccessible::newScreenAnnouncesNameAndDescription()
 void TestGraphAccessible::revealedCorrectLineIsAnnounced()
 {
     Pane pane(18);
-    QVERIFY(pane.Ready());
-    CDataSet &data = pane.doc.DataSet();
-    const CGraphAxes &axes = pane.doc.Graph();
-    QVERIFY(pane.Description().contains(u"Your line from"_qs));
-    QVERIFY(!pane.Description().contains(u"Yellow line"_qs));
+    QVERIFY(pane.ready());
+    DataSet &data = pane.doc.dataSet();
+    const GraphAxes &axes = pane.doc.graph();
+    QVERIFY(pane.description().contains(u"Your line from"_qs));
+    QVERIFY(!pane.description().contains(u"Yellow line"_qs));
     // A line far too flat fails every time.
     data.m_studentLine = QLineF(
         data.m_correctLine.p1(), QPointF(data.m_correctLine.x2(), data.m_correctLine.y1()));
-    data.m_nFailedAttempts = 0;
+    data.m_failedAttempts = 0;
     RecordingStudent feedback;
-    Recorded().clear();
+    recorded().clear();
     ResultCode result = ResultCode::Correct;
     for (int attempt = 0; attempt <= kMaxFailedAttempts; ++attempt)
-        result = CheckFittedLine(data, feedback);
+        result = checkFittedLine(data, feedback);
     QCOMPARE(result, ResultCode::AttemptsExceeded);
     pane.view.update();
-    QCOMPARE(feedback.Messages().size(), kMaxFailedAttempts);
+    QCOMPARE(feedback.messages().size(), kMaxFailedAttempts);
 
     const QString correct = u"Yellow line from (%1, %2) to (%3, %4)"_qs.arg(
-        AxisValueText(axes.m_xFormat, data.m_correctLine.x1()),
-        AxisValueText(axes.m_yFormat, data.m_correctLine.y1()),
-        AxisValueText(axes.m_xFormat, data.m_correctLine.x2()),
-        AxisValueText(axes.m_yFormat, data.m_correctLine.y2()));
-    QVERIFY2(pane.Description().contains(correct), qPrintable(pane.Description()));
-    QVERIFY(!pane.Description().contains(u"Your line"_qs));
+        axisValueText(axes.m_xFormat, data.m_correctLine.x1()),
+        axisValueText(axes.m_yFormat, data.m_correctLine.y1()),
+        axisValueText(axes.m_xFormat, data.m_correctLine.x2()),
+        axisValueText(axes.m_yFormat, data.m_correctLine.y2()));
+    QVERIFY2(pane.description().contains(correct), qPrintable(pane.description()));
+    QVERIFY(!pane.description().contains(u"Your line"_qs));
 
     REQUIRE_LISTENER();
-    QTRY_COMPARE(CountEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.SpokenDescription(), pane.Description());
+    QTRY_COMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
+    QCOMPARE(pane.view.spokenDescription(), pane.description());
 }
 
 // On a screen with a line to move, the handles follow the points table as
@@ -497,36 +498,36 @@ void TestGraphAccessible::revealedCorrectLineIsAnnounced()
 void TestGraphAccessible::handlesAndNoticeInThePane()
 {
     Pane pane(18);
-    QVERIFY(pane.Ready());
-    QList<QAccessibleInterface *> own = OwnChildren(pane.Iface());
+    QVERIFY(pane.ready());
+    QList<QAccessibleInterface *> own = ownChildren(pane.iface());
     QCOMPARE(own.size(), 5);
     QCOMPARE(own[0]->role(), QAccessible::Table);
     const int along[] = { kStartHandle, kMiddleHandle, kEndHandle };
     for (int place = 0; place < 3; ++place) {
         QAccessibleInterface *handle = own[1 + place];
         QCOMPARE(handle->role(), QAccessible::Slider);
-        QCOMPARE(handle->text(QAccessible::Name), HandleAnnouncement(&pane.doc, along[place]));
-        QCOMPARE(handle->parent(), pane.Iface());
-        QCOMPARE(pane.Iface()->indexOfChild(handle), pane.Iface()->childCount() - 4 + place);
+        QCOMPARE(handle->text(QAccessible::Name), handleAnnouncement(&pane.doc, along[place]));
+        QCOMPARE(handle->parent(), pane.iface());
+        QCOMPARE(pane.iface()->indexOfChild(handle), pane.iface()->childCount() - 4 + place);
         QVERIFY(handle->state().focusable);
         // Each lies on its handle, on the screen.
-        const QPoint centre
-            = HandlePixel(pane.doc.Graph(), pane.view.Layout(), pane.doc.DataSet(), along[place]);
+        const QPoint centre = handlePixel(
+            pane.doc.graph(), pane.view.graphLayout(), pane.doc.dataSet(), along[place]);
         QVERIFY(handle->rect().contains(pane.view.mapToGlobal(centre)));
     }
     QCOMPARE(own[4]->role(), QAccessible::Notification);
-    QCOMPARE(pane.Iface()->indexOfChild(own[4]), pane.Iface()->childCount() - 1);
+    QCOMPARE(pane.iface()->indexOfChild(own[4]), pane.iface()->childCount() - 1);
     QVERIFY(own[4]->text(QAccessible::Name).isEmpty());
     QVERIFY(own[4]->state().invisible);
 
     // The chosen handle is the selected one; it is focused while the pane is.
-    pane.view.ChooseHandle(kEndHandle);
+    pane.view.chooseHandle(kEndHandle);
     QVERIFY(own[3]->state().selected);
     QVERIFY(!own[1]->state().selected);
 
     // A banner has no handles.
-    pane.doc.EnterScreen(15);
-    own = OwnChildren(pane.Iface());
+    pane.doc.enterScreen(15);
+    own = ownChildren(pane.iface());
     QCOMPARE(own.size(), 2);
     QCOMPARE(own[0]->role(), QAccessible::Table);
     QCOMPARE(own[1]->role(), QAccessible::Notification);
@@ -538,14 +539,14 @@ void TestGraphAccessible::keysAnnounceTheHandle()
 {
     REQUIRE_LISTENER();
     Pane pane(18);
-    QVERIFY(pane.Ready());
+    QVERIFY(pane.ready());
     pane.view.activateWindow();
     pane.view.setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(pane.view.hasFocus());
-    Recorded().clear();
+    recorded().clear();
     auto handleFocus = [&] {
         QList<RecordedEvent> focus;
-        for (const RecordedEvent &event : Recorded())
+        for (const RecordedEvent &event : recorded())
             if (event.object == &pane.view && event.type == QAccessible::Focus
                 && event.role == QAccessible::Slider)
                 focus << event;
@@ -553,21 +554,21 @@ void TestGraphAccessible::keysAnnounceTheHandle()
     };
     QTest::keyClick(&pane.view, Qt::Key_3);
     QTRY_COMPARE(handleFocus().size(), 1);
-    QCOMPARE(handleFocus().last().name, HandleAnnouncement(&pane.doc, kEndHandle));
+    QCOMPARE(handleFocus().last().name, handleAnnouncement(&pane.doc, kEndHandle));
     QVERIFY(handleFocus().last().name.startsWith(u"End handle at "_qs));
 
     QTest::keyClick(&pane.view, Qt::Key_Up);
     QTRY_COMPARE(handleFocus().size(), 2);
-    QCOMPARE(handleFocus().last().name, HandleAnnouncement(&pane.doc, kEndHandle));
+    QCOMPARE(handleFocus().last().name, handleAnnouncement(&pane.doc, kEndHandle));
     QVERIFY(handleFocus()[0].name != handleFocus()[1].name);
-    QAccessibleInterface *focused = pane.Iface()->focusChild();
+    QAccessibleInterface *focused = pane.iface()->focusChild();
     QVERIFY(focused);
     QCOMPARE(focused->role(), QAccessible::Slider);
     QCOMPARE(focused->text(QAccessible::Name), handleFocus().last().name);
 
     // A mouse drag ends spoken too.
     const QPoint start
-        = HandlePixel(pane.doc.Graph(), pane.view.Layout(), pane.doc.DataSet(), kStartHandle);
+        = handlePixel(pane.doc.graph(), pane.view.graphLayout(), pane.doc.dataSet(), kStartHandle);
     QTest::mousePress(&pane.view, Qt::LeftButton, {}, start);
     QTest::mouseMove(&pane.view, start - QPoint(0, 30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, start - QPoint(0, 30));
@@ -581,16 +582,16 @@ void TestGraphAccessible::quickKeysAreSpokenOnce()
 {
     REQUIRE_LISTENER();
     Pane pane(18);
-    QVERIFY(pane.Ready());
+    QVERIFY(pane.ready());
     pane.view.activateWindow();
     pane.view.setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(pane.view.hasFocus());
-    Recorded().clear();
+    recorded().clear();
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(&pane.view, Qt::Key_Up);
     auto spoken = [&] {
         QStringList names;
-        for (const RecordedEvent &event : Recorded())
+        for (const RecordedEvent &event : recorded())
             if (event.type == QAccessible::Focus && event.role == QAccessible::Slider)
                 names << event.name;
         return names;
@@ -598,7 +599,7 @@ void TestGraphAccessible::quickKeysAreSpokenOnce()
     QTRY_COMPARE(spoken().size(), 1);
     QTest::qWait(500);
     QCOMPARE(spoken().size(), 1);
-    QCOMPARE(spoken().first(), HandleAnnouncement(&pane.doc, kStartHandle));
+    QCOMPARE(spoken().first(), handleAnnouncement(&pane.doc, kStartHandle));
 }
 
 // Forward to a new screen: the notice shows with the screen's title and
@@ -607,43 +608,43 @@ void TestGraphAccessible::newScreenShowsTheNotice()
 {
     REQUIRE_LISTENER();
     RecordingStudent student;
-    CLessonSession session(student);
-    CPlotwiseDoc &doc = session.Document();
+    LessonSession session(student);
+    PlotwiseDoc &doc = session.document();
     QSplitter splitter;
-    auto *view = new CGraphView(session, &splitter);
-    auto *control = new CControlView(&splitter);
+    auto *view = new GraphView(session, &splitter);
+    auto *control = new ControlView(&splitter);
     splitter.resize(900, 500);
-    control->OnInitialUpdate(&session);
-    view->OnScreenShown(session.Screen());
+    control->initialUpdate(&session);
+    view->onScreenShown(session.screen());
     splitter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splitter));
     splitter.activateWindow();
     QTRY_VERIFY(splitter.isActiveWindow());
-    Recorded().clear();
+    recorded().clear();
     auto notices = [] {
         QStringList names;
-        for (const RecordedEvent &event : Recorded())
+        for (const RecordedEvent &event : recorded())
             if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
                 names << event.name;
         return names;
     };
     // Two screens in a quick run: only the last is told.
-    doc.EnterScreen(16);
-    session.Forward();
-    QCOMPARE(session.Screen(), 17);
-    session.Forward();
-    QCOMPARE(session.Screen(), 18);
+    doc.enterScreen(16);
+    session.forward();
+    QCOMPARE(session.screen(), 17);
+    session.forward();
+    QCOMPARE(session.screen(), 18);
     QTRY_COMPARE(notices().size(), 1);
-    const QString text = control->TextBox()->toPlainText();
-    QCOMPARE(notices().first(), ScreenAnnouncement(&doc, text));
+    const QString text = control->textBox()->toPlainText();
+    QCOMPARE(notices().first(), screenAnnouncement(&doc, text));
     QVERIFY2(notices().first().startsWith(text.section(u'\n', 0, 0).simplified()),
         qPrintable(notices().first()));
     QVERIFY(notices().first().endsWith(
-        u"The graph has changed: "_qs + GraphAccessibleName(&doc) + u'.'));
+        u"The graph has changed: "_qs + graphAccessibleName(&doc) + u'.'));
     // The same screen shown again (a check that fails) is no new screen.
-    doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
-    session.Forward();
-    QCOMPARE(session.Screen(), 18);
+    doc.dataSet().setStudentLine(QLineF(0, 0, 0.001, 1000));
+    session.forward();
+    QCOMPARE(session.screen(), 18);
     QTest::qWait(400);
     QCOMPARE(notices().size(), 1);
 
@@ -653,15 +654,15 @@ void TestGraphAccessible::newScreenShowsTheNotice()
     dialog.show();
     dialog.activateWindow();
     QTRY_VERIFY(dialog.isActiveWindow());
-    doc.DataSet().SetStudentLine(doc.DataSet().m_correctLine);
-    session.Forward();
-    QCOMPARE(session.Screen(), 19);
+    doc.dataSet().setStudentLine(doc.dataSet().m_correctLine);
+    session.forward();
+    QCOMPARE(session.screen(), 19);
     QTest::qWait(400);
     QCOMPARE(notices().size(), 1);
     dialog.close();
     splitter.activateWindow();
     QTRY_COMPARE(notices().size(), 2);
-    QCOMPARE(notices().last(), ScreenAnnouncement(&doc, control->TextBox()->toPlainText()));
+    QCOMPARE(notices().last(), screenAnnouncement(&doc, control->textBox()->toPlainText()));
 }
 
 // The boxes of a real scaling screen, as the screen reader finds them: named
@@ -669,17 +670,17 @@ void TestGraphAccessible::newScreenShowsTheNotice()
 void TestGraphAccessible::axisBoxesOnTheScalingScreen()
 {
     Pane pane(4);
-    QVERIFY(pane.Ready());
-    const CGraphAxes &axes = pane.doc.Graph();
-    QVERIFY(axes.m_nYEdits >= 2);
-    QAccessibleInterface *paneIface = pane.Iface();
+    QVERIFY(pane.ready());
+    const GraphAxes &axes = pane.doc.graph();
+    QVERIFY(axes.m_yEdits >= 2);
+    QAccessibleInterface *paneIface = pane.iface();
     QStringList namesInPane;
     for (int i = 0; i < paneIface->childCount(); ++i)
         if (paneIface->child(i)->role() == QAccessible::EditableText)
             namesInPane << paneIface->child(i)->text(QAccessible::Name);
-    QCOMPARE(namesInPane.size(), axes.m_nXEdits + axes.m_nYEdits);
+    QCOMPARE(namesInPane.size(), axes.m_xEdits + axes.m_yEdits);
 
-    const QLineEdit *top = pane.view.AxisBoxes(Axis::Vertical).back();
+    const QLineEdit *top = pane.view.axisBoxes(Axis::Vertical).back();
     QAccessibleInterface *topIface
         = QAccessible::queryAccessibleInterface(const_cast<QLineEdit *>(top));
     QCOMPARE(topIface->text(QAccessible::Name), u"vertical axis, top value"_qs);
@@ -693,25 +694,25 @@ void TestGraphAccessible::axisBoxesOnTheScalingScreen()
 
 void TestGraphAccessible::controlPaneNames()
 {
-    CControlView pane;
-    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(pane.TextBox());
+    ControlView pane;
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(pane.textBox());
     QCOMPARE(text->text(QAccessible::Name), u"Lesson text"_qs);
     QVERIFY(text->state().readOnly);
-    QCOMPARE(QAccessible::queryAccessibleInterface(pane.BackButton())->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(pane.backButton())->text(QAccessible::Name),
         u"< Back"_qs);
-    QCOMPARE(QAccessible::queryAccessibleInterface(pane.ForwardButton())->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(pane.forwardButton())->text(QAccessible::Name),
         u"Forward >"_qs);
 }
 
 void TestGraphAccessible::messageDialogReadsItsText()
 {
-    CMessageDlg dlg;
-    dlg.SetMessage(u"Your line is too steep.\n\nTry again."_qs);
+    MessageDialog dlg;
+    dlg.setMessage(u"Your line is too steep.\n\nTry again."_qs);
     QString name;
     QString description;
     QString blockName;
     QString blockText;
-    auto answer = AnswerNextModal([&](CMessageDlg &d) {
+    auto answer = answerNextModal([&](MessageDialog &d) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
         name = iface->text(QAccessible::Name);
         description = iface->text(QAccessible::Description);
@@ -724,18 +725,18 @@ void TestGraphAccessible::messageDialogReadsItsText()
     });
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QCOMPARE(name, u"Message"_qs);
-    QCOMPARE(description, dlg.Message());
+    QCOMPARE(description, dlg.message());
     QCOMPARE(blockName, u"Message"_qs);
-    QCOMPARE(blockText, dlg.Message());
+    QCOMPARE(blockText, dlg.message());
 }
 
 void TestGraphAccessible::choiceDialogsNameTheirChoices()
 {
-    CErrorTypeDlg errorType;
-    errorType.SetQuestion(u"Which kind of error do these data hold?"_qs);
-    errorType.SetErrorType(0);
+    ErrorTypeDialog errorType;
+    errorType.setQuestion(u"Which kind of error do these data hold?"_qs);
+    errorType.setErrorType(0);
     QStringList seen;
-    auto answer = AnswerNextModal([&](CErrorTypeDlg &d) {
+    auto answer = answerNextModal([&](ErrorTypeDialog &d) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
         seen << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
         auto *question = d.findChild<QWidget *>(u"questionText"_qs);
@@ -754,15 +755,15 @@ void TestGraphAccessible::choiceDialogsNameTheirChoices()
     });
     QCOMPARE(errorType.exec(), int(QDialog::Rejected));
     QCOMPARE(seen,
-        QStringList({ u"Error Type"_qs, errorType.Question(), u"Question"_qs, u"Random error"_qs,
+        QStringList({ u"Error Type"_qs, errorType.question(), u"Question"_qs, u"Random error"_qs,
             u"Error type"_qs, u"checked"_qs, u"Random and systematic error"_qs, u"Error type"_qs,
             u"unchecked"_qs }));
 
-    CExponentDlg exponent;
-    exponent.SetInstructions(u"Choose the power of ten."_qs);
-    exponent.SetExponentIndex(CExponentDlg::kIndexOfZero);
+    ExponentDialog exponent;
+    exponent.setInstructions(u"Choose the power of ten."_qs);
+    exponent.setExponentIndex(ExponentDialog::kIndexOfZero);
     seen.clear();
-    auto second = AnswerNextModal([&](CExponentDlg &d) {
+    auto second = answerNextModal([&](ExponentDialog &d) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&d);
         seen << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
         for (const QString &name :
@@ -779,7 +780,7 @@ void TestGraphAccessible::choiceDialogsNameTheirChoices()
     });
     QCOMPARE(exponent.exec(), int(QDialog::Rejected));
     QCOMPARE(seen,
-        QStringList({ u"Exponent"_qs, exponent.Instructions(), u"-7"_qs, u"Exponent"_qs,
+        QStringList({ u"Exponent"_qs, exponent.instructions(), u"-7"_qs, u"Exponent"_qs,
             u"unchecked"_qs, u"0"_qs, u"Exponent"_qs, u"checked"_qs, u"7"_qs, u"Exponent"_qs,
             u"unchecked"_qs }));
 }

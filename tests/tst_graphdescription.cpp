@@ -24,7 +24,7 @@ namespace {
 // Fifteen points along the line from (1, 2) to (9, 6.25) (slope 17/32, so
 // that every value is exact): in turn on it, 1 above it and 0.5 below it.
 // Their mean squared residual is (5 + 5 * 0.25) / 15.
-void SetPointsAroundTheLine(CDataSet &data)
+void setPointsAroundTheLine(DataSet &data)
 {
     QCOMPARE(data.m_points.points.size(), 15);
     constexpr double kOffsets[] = { 0.0, 1.0, -0.5 };
@@ -77,7 +77,7 @@ void TestGraphDescription::axisValueText()
     QFETCH(QString, format);
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(AxisValueText(format, value), text);
+    QCOMPARE(::axisValueText(format, value), text);
 }
 
 void TestGraphDescription::lineSides_data()
@@ -110,9 +110,9 @@ void TestGraphDescription::lineSides()
     QFETCH(int, above);
     QFETCH(int, below);
     QFETCH(int, on);
-    CPlotwiseDoc doc;
-    doc.EnterScreen(18);
-    CDataSet &data = doc.DataSet();
+    PlotwiseDoc doc;
+    doc.enterScreen(18);
+    DataSet &data = doc.dataSet();
     QVERIFY(data.m_points.points.size() >= int(points.size()));
     // The points beyond those of the row lie on the line's start.
     for (int i = 0; i < data.m_points.points.size(); ++i)
@@ -120,7 +120,7 @@ void TestGraphDescription::lineSides()
             = i < points.size() ? QPointF(points[i].x(), points[i].y()) : line.p1();
     data.m_studentLine = line;
     const int rest = data.m_points.points.size() - int(points.size());
-    const LineSides sides = CountLineSides(data);
+    const LineSides sides = countLineSides(data);
     QCOMPARE(sides.above, above);
     QCOMPARE(sides.below, below);
     QCOMPARE(sides.on, on < 0 ? on : on + rest);
@@ -130,36 +130,36 @@ void TestGraphDescription::lineSides()
 // ticks), the slope, the points on either side and the residual.
 void TestGraphDescription::handleAnnouncements()
 {
-    CPlotwiseDoc doc;
-    doc.EnterScreen(18);
-    CGraphAxes &axes = doc.Graph();
-    CDataSet &data = doc.DataSet();
-    axes.SetXFormat(u"%2.0f"_qs);
-    axes.SetYFormat(u"%4.1f"_qs);
+    PlotwiseDoc doc;
+    doc.enterScreen(18);
+    GraphAxes &axes = doc.graph();
+    DataSet &data = doc.dataSet();
+    axes.setXFormat(u"%2.0f"_qs);
+    axes.setYFormat(u"%4.1f"_qs);
     data.m_studentLine = QLineF(1, 2, 9, 6.25);
-    SetPointsAroundTheLine(data);
+    setPointsAroundTheLine(data);
     const QString rest = u"Slope 0.531. 5 points above, 5 below, 5 on the line. "
                          "Mean squared residual 0.417."_qs;
-    QCOMPARE(HandleAnnouncement(&doc, kStartHandle), u"Start handle at 1, 2.0. "_qs + rest);
-    QCOMPARE(HandleAnnouncement(&doc, kEndHandle), u"End handle at 9, 6.25. "_qs + rest);
-    QVERIFY(HandleAnnouncement(&doc, kMiddleHandle).startsWith(u"Middle handle at 5, 4.1"_qs));
+    QCOMPARE(handleAnnouncement(&doc, kStartHandle), u"Start handle at 1, 2.0. "_qs + rest);
+    QCOMPARE(handleAnnouncement(&doc, kEndHandle), u"End handle at 9, 6.25. "_qs + rest);
+    QVERIFY(handleAnnouncement(&doc, kMiddleHandle).startsWith(u"Middle handle at 5, 4.1"_qs));
     // Large and small figures are said as numbers, never in the exponent form.
     data.m_studentLine = QLineF(1, 2, 9, 2000);
-    const QString steep = HandleAnnouncement(&doc, kEndHandle);
+    const QString steep = handleAnnouncement(&doc, kEndHandle);
     QVERIFY2(steep.contains(u"Slope 250. "_qs) && !steep.contains(u"e+"_qs), qPrintable(steep));
     QVERIFY2(QRegularExpression(u"Mean squared residual [0-9]+\\.$"_qs).match(steep).hasMatch(),
         qPrintable(steep));
     // Just under a thousand rounds to a thousand, not to "1e+003".
     data.m_studentLine = QLineF(0, 0, 1, 999.7);
-    const QString nearlyThousand = HandleAnnouncement(&doc, kEndHandle);
+    const QString nearlyThousand = handleAnnouncement(&doc, kEndHandle);
     QVERIFY2(nearlyThousand.contains(u"Slope 1000. "_qs) && !nearlyThousand.contains(u"e+"_qs),
         qPrintable(nearlyThousand));
     data.m_studentLine = QLineF(1, 2, 9, 2000);
     // Hidden points are neither counted nor measured.
     data.m_points.markerColor = axes.m_backColor;
-    QCOMPARE(HandleAnnouncement(&doc, kEndHandle), u"End handle at 9, 2000.0. Slope 250."_qs);
-    QCOMPARE(HandleAnnouncement(nullptr, kEndHandle), QString());
-    QCOMPARE(HandleAnnouncement(&doc, 3), QString());
+    QCOMPARE(handleAnnouncement(&doc, kEndHandle), u"End handle at 9, 2000.0. Slope 250."_qs);
+    QCOMPARE(handleAnnouncement(nullptr, kEndHandle), QString());
+    QCOMPARE(handleAnnouncement(&doc, 3), QString());
 }
 
 void TestGraphDescription::screenAnnouncement_data()
@@ -191,21 +191,21 @@ void TestGraphDescription::screenAnnouncement()
     QFETCH(int, screen);
     QFETCH(QString, text);
     QFETCH(QString, announcement);
-    CPlotwiseDoc doc;
-    doc.EnterScreen(screen);
+    PlotwiseDoc doc;
+    doc.enterScreen(screen);
     if (announcement.contains(u"%1"_qs))
-        announcement = announcement.arg(GraphAccessibleName(&doc));
-    QCOMPARE(ScreenAnnouncement(&doc, text), announcement);
+        announcement = announcement.arg(graphAccessibleName(&doc));
+    QCOMPARE(::screenAnnouncement(&doc, text), announcement);
 }
 
 // Without a document the pane is an empty one; a screen number outside the
 // lessons shows no graph.
 void TestGraphDescription::withoutDocument()
 {
-    QCOMPARE(GraphAccessibleName(nullptr), u"Graph"_qs);
-    QCOMPARE(GraphAccessibleDescription(nullptr), u"Empty."_qs);
-    QCOMPARE(ScreenAnnouncement(nullptr, u"Title\nFirst. Second."_qs), u"Title. First."_qs);
-    QCOMPARE(ScreenAnnouncement(nullptr, QString()), QString());
+    QCOMPARE(graphAccessibleName(nullptr), u"Graph"_qs);
+    QCOMPARE(graphAccessibleDescription(nullptr), u"Empty."_qs);
+    QCOMPARE(::screenAnnouncement(nullptr, u"Title\nFirst. Second."_qs), u"Title. First."_qs);
+    QCOMPARE(::screenAnnouncement(nullptr, QString()), QString());
 }
 
 // The banners and the black pane at a lesson's end: named "Graph", described
@@ -232,12 +232,12 @@ void TestGraphDescription::screensWithoutGraph()
     QFETCH(int, screen);
     QFETCH(QString, description);
     QFETCH(QString, shows);
-    CPlotwiseDoc doc;
-    doc.EnterScreen(screen);
-    doc.Graph().SetTitle(u"Spring"_qs);
-    QCOMPARE(GraphAccessibleName(&doc), u"Graph"_qs);
-    QCOMPARE(GraphAccessibleDescription(&doc), description);
-    QCOMPARE(ScreenAnnouncement(&doc, u"Title"_qs), u"Title. "_qs + shows);
+    PlotwiseDoc doc;
+    doc.enterScreen(screen);
+    doc.graph().setTitle(u"Spring"_qs);
+    QCOMPARE(graphAccessibleName(&doc), u"Graph"_qs);
+    QCOMPARE(graphAccessibleDescription(&doc), description);
+    QCOMPARE(::screenAnnouncement(&doc, u"Title"_qs), u"Title. "_qs + shows);
 }
 
 // The table's name, its description by its rows, the column headings from
@@ -245,36 +245,36 @@ void TestGraphDescription::screensWithoutGraph()
 // and description.
 void TestGraphDescription::pointsTableTexts()
 {
-    CPlotwiseDoc doc;
-    doc.EnterScreen(18);
-    CGraphAxes &axes = doc.Graph();
-    CDataSet &data = doc.DataSet();
-    axes.SetXLabel(u" Mass (g) "_qs);
-    axes.SetYLabel(QString());
-    axes.SetXFormat(u"%2.0f"_qs);
-    axes.SetYFormat(u"%4.1f"_qs);
-    QCOMPARE(PointsTableName(), u"Points"_qs);
-    QCOMPARE(PointsTableDescription(0), u"No points are drawn."_qs);
-    QCOMPARE(PointsTableDescription(1),
+    PlotwiseDoc doc;
+    doc.enterScreen(18);
+    GraphAxes &axes = doc.graph();
+    DataSet &data = doc.dataSet();
+    axes.setXLabel(u" Mass (g) "_qs);
+    axes.setYLabel(QString());
+    axes.setXFormat(u"%2.0f"_qs);
+    axes.setYFormat(u"%4.1f"_qs);
+    QCOMPARE(pointsTableName(), u"Points"_qs);
+    QCOMPARE(pointsTableDescription(0), u"No points are drawn."_qs);
+    QCOMPARE(pointsTableDescription(1),
         u"The point drawn on the graph, each with its horizontal and vertical value."_qs);
-    QCOMPARE(PointsTableDescription(15),
+    QCOMPARE(pointsTableDescription(15),
         u"The 15 points drawn on the graph, each with its horizontal and vertical value."_qs);
-    QCOMPARE(PointsColumnName(axes, 0), u"Mass (g)"_qs);
-    QCOMPARE(PointsColumnName(axes, 1), u"vertical value"_qs);
-    axes.SetXLabel(QString());
-    axes.SetYLabel(u"Length (cm)"_qs);
-    QCOMPARE(PointsColumnName(axes, 0), u"horizontal value"_qs);
-    QCOMPARE(PointsColumnName(axes, 1), u"Length (cm)"_qs);
-    QCOMPARE(PointsRowName(0), u"point 1"_qs);
-    QCOMPARE(PointsRowName(14), u"point 15"_qs);
+    QCOMPARE(pointsColumnName(axes, 0), u"Mass (g)"_qs);
+    QCOMPARE(pointsColumnName(axes, 1), u"vertical value"_qs);
+    axes.setXLabel(QString());
+    axes.setYLabel(u"Length (cm)"_qs);
+    QCOMPARE(pointsColumnName(axes, 0), u"horizontal value"_qs);
+    QCOMPARE(pointsColumnName(axes, 1), u"Length (cm)"_qs);
+    QCOMPARE(pointsRowName(0), u"point 1"_qs);
+    QCOMPARE(pointsRowName(14), u"point 15"_qs);
     const QPointF point(3.5, 1.25);
-    QCOMPARE(PointCellName(axes, point, 0), u"3.5"_qs);
-    QCOMPARE(PointCellName(axes, point, 1), u"1.25"_qs);
-    QCOMPARE(PointCellDescription(2, u"Length (cm)"_qs), u"point 3, Length (cm)"_qs);
+    QCOMPARE(pointCellName(axes, point, 0), u"3.5"_qs);
+    QCOMPARE(pointCellName(axes, point, 1), u"1.25"_qs);
+    QCOMPARE(pointCellDescription(2, u"Length (cm)"_qs), u"point 3, Length (cm)"_qs);
     // The table holds the points drawn, none while they are hidden.
-    QCOMPARE(ShownPointCount(axes, data), data.m_points.points.size());
+    QCOMPARE(shownPointCount(axes, data), data.m_points.points.size());
     data.m_points.markerColor = axes.m_backColor;
-    QCOMPARE(ShownPointCount(axes, data), 0);
+    QCOMPARE(shownPointCount(axes, data), 0);
 }
 
 void TestGraphDescription::axisBoxNames_data()
@@ -304,7 +304,7 @@ void TestGraphDescription::axisBoxNames()
     QFETCH(int, index);
     QFETCH(int, count);
     QFETCH(QString, name);
-    QCOMPARE(AxisBoxName(horizontal, index, count), name);
+    QCOMPARE(axisBoxName(horizontal, index, count), name);
 }
 
 QTEST_MAIN(TestGraphDescription)

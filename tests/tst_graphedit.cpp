@@ -8,7 +8,7 @@
 namespace {
 
 // The columns of a box's picture that differ from its background.
-QPair<int, int> InkColumns(QWidget *box)
+QPair<int, int> inkColumns(QWidget *box)
 {
     const QImage image = box->grab().toImage();
     const QRgb background = box->palette().color(QPalette::Base).rgb();
@@ -26,11 +26,11 @@ QPair<int, int> InkColumns(QWidget *box)
 }
 
 // The longest start of `text` that fits in the box.
-QString LongestFittingStart(const CGraphEdit *box, const QString &text)
+QString longestFittingStart(const GraphEdit *box, const QString &text)
 {
     QString fitting;
     for (QChar c : text) {
-        if (!box->Fits(fitting + c))
+        if (!box->fits(fitting + c))
             break;
         fitting += c;
     }
@@ -84,10 +84,10 @@ void TestGraphEdit::tabCyclesAroundTheBoxes()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     Window window(screen);
-    QVERIFY(Ready(window));
-    const CGraphAxes &axes = window.doc.Graph();
-    const int ny = axes.m_nYEdits;
-    const int nx = axes.m_nXEdits;
+    QVERIFY(ready(window));
+    const GraphAxes &axes = window.doc.graph();
+    const int ny = axes.m_yEdits;
+    const int nx = axes.m_xEdits;
     QVERIFY(ny > 1 && nx > 1);
 
     QList<QLineEdit *> cycle;
@@ -105,21 +105,21 @@ void TestGraphEdit::tabCyclesAroundTheBoxes()
         QCOMPARE(QApplication::focusWidget(), cycle.at(step));
     }
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (const QPointer<QLineEdit> &box : window.view->AxisBoxes(axis))
+        for (const QPointer<QLineEdit> &box : window.view->axisBoxes(axis))
             QVERIFY(box->text().isEmpty());
 }
 
 void TestGraphEdit::tabOutsideTheBoxesMovesNothing()
 {
     Window window(4);
-    QVERIFY(Ready(window));
+    QVERIFY(ready(window));
     window.button->setFocus();
     QCOMPARE(QApplication::focusWidget(), window.button);
-    CAxisEditBoxes *boxes = window.view->AxisEditBoxes();
+    AxisEditBoxes *boxes = window.view->axisEditBoxes();
     QVERIFY(boxes);
-    boxes->FocusNext();
+    boxes->focusNext();
     QCOMPARE(QApplication::focusWidget(), window.button);
-    boxes->FocusPrevious();
+    boxes->focusPrevious();
     QCOMPARE(QApplication::focusWidget(), window.button);
 }
 
@@ -137,20 +137,20 @@ void TestGraphEdit::typingStopsWhereTheBoxIsFull()
 {
     QFETCH(QString, typed);
     Window window(4);
-    QVERIFY(Ready(window));
-    CGraphEdit *box = window.Top();
+    QVERIFY(ready(window));
+    GraphEdit *box = window.top();
     QVERIFY(box);
-    QCOMPARE(box->width(), 5 * EditCharSize(EditBoxFont()).width());
+    QCOMPARE(box->width(), 5 * editCharSize(editBoxFont()).width());
 
     QTest::keyClick(box, typed.at(0).toLatin1());
-    const int firstInk = InkColumns(box).first;
+    const int firstInk = inkColumns(box).first;
     QVERIFY(firstInk >= 0);
     QTest::keyClicks(box, typed.mid(1));
 
-    const QString expected = LongestFittingStart(box, typed);
+    const QString expected = longestFittingStart(box, typed);
     QCOMPARE(box->text(), expected);
     if (expected.size() < typed.size()) {
-        QVERIFY(!box->Fits(expected + typed.at(expected.size())));
+        QVERIFY(!box->fits(expected + typed.at(expected.size())));
         // Typing on at the end adds nothing.
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, typed.at(expected.size()).toLatin1());
@@ -158,7 +158,7 @@ void TestGraphEdit::typingStopsWhereTheBoxIsFull()
     }
     // The text never scrolled: its first character is where it was, and the
     // last one ends inside the box.
-    const auto [left, right] = InkColumns(box);
+    const auto [left, right] = inkColumns(box);
     QCOMPARE(left, firstInk);
     QVERIFY(right < box->width());
     // What was refused at the end can still go in after a deletion.
@@ -182,14 +182,14 @@ void TestGraphEdit::fiveCharacterValuesFit()
 {
     QFETCH(QString, typed);
     Window window(4);
-    QVERIFY(Ready(window));
-    CGraphEdit *box = window.Top();
+    QVERIFY(ready(window));
+    GraphEdit *box = window.top();
     QVERIFY(box);
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), typed);
     // Nothing scrolled out of sight: the ink starts within the box's first
     // pixels and ends inside it.
-    const auto [left, right] = InkColumns(box);
+    const auto [left, right] = inkColumns(box);
     QVERIFY(left >= 0 && left <= 2);
     QVERIFY(right < box->width());
 }
@@ -210,8 +210,8 @@ void TestGraphEdit::pasteIsCutWhereTheBoxIsFull()
     QFETCH(int, cursor);
     QFETCH(QString, pasted);
     Window window(6);
-    QVERIFY(Ready(window));
-    CGraphEdit *box = window.Top();
+    QVERIFY(ready(window));
+    GraphEdit *box = window.top();
     QTest::keyClicks(box, before);
     box->setCursorPosition(cursor);
     QApplication::clipboard()->setText(pasted);
@@ -222,12 +222,12 @@ void TestGraphEdit::pasteIsCutWhereTheBoxIsFull()
     for (QChar c : pasted) {
         QString tried = expected;
         tried.insert(cursor + (expected.size() - before.size()), c);
-        if (!box->Fits(tried))
+        if (!box->fits(tried))
             break;
         expected = tried;
     }
     QCOMPARE(box->text(), expected);
-    QVERIFY(box->Fits(box->text()));
+    QVERIFY(box->fits(box->text()));
     QVERIFY(expected.size() > before.size());
 }
 
@@ -251,12 +251,12 @@ void TestGraphEdit::otherKeysEditTheBox()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
     Window window(4);
-    const std::vector<QAction *> actions = AddAccelerators(window.frame);
-    QVERIFY(Ready(window));
+    const std::vector<QAction *> actions = addAccelerators(window.frame);
+    QVERIFY(ready(window));
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (QAction *action : actions)
         spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
-    CGraphEdit *box = window.Top();
+    GraphEdit *box = window.top();
     QTest::keyClicks(box, u"12"_s);
     const char ascii = key == Qt::Key_Plus ? '+'
         : key == Qt::Key_Minus             ? '-'

@@ -10,11 +10,11 @@ namespace {
 // One action per accelerator on the window whose key the window matches
 // itself, as the main frame does the keypad's (no shortcut of the action's
 // holds it).
-void AddMatchedKeys(QWidget &frame)
+void addMatchedKeys(QWidget &frame)
 {
     for (const Accelerator &accelerator : kAccelerators) {
         auto *action = new QAction(QString::fromLatin1(accelerator.name), &frame);
-        action->setProperty(CGraphEdit::kKeypadKeysProperty,
+        action->setProperty(GraphEdit::kKeypadKeysProperty,
             QVariant::fromValue(
                 QList<QKeySequence> { QKeySequence(accelerator.modifiers | accelerator.key) }));
         frame.addAction(action);
@@ -51,10 +51,10 @@ void TestGraphEditAccelerators::acceleratorsActWhileABoxHasFocus()
 {
     QFETCH(int, index);
     Window window(4);
-    const std::vector<QAction *> actions = AddAccelerators(window.frame);
-    QVERIFY(Ready(window));
+    const std::vector<QAction *> actions = addAccelerators(window.frame);
+    QVERIFY(ready(window));
     QSignalSpy triggered(actions.at(std::size_t(index)), &QAction::triggered);
-    CGraphEdit *box = window.Top();
+    GraphEdit *box = window.top();
     QTest::keyClicks(box, u"12"_s);
     QCOMPARE(box->text(), u"12"_s);
 
@@ -71,9 +71,9 @@ void TestGraphEditAccelerators::acceleratorsActWhileABoxHasFocus()
 void TestGraphEditAccelerators::acceleratorWithoutCommandTypesNothing()
 {
     Window window(4);
-    AddMatchedKeys(window.frame);
-    QVERIFY(Ready(window));
-    CGraphEdit *box = window.Top();
+    addMatchedKeys(window.frame);
+    QVERIFY(ready(window));
+    GraphEdit *box = window.top();
     QTest::keyClicks(box, u"7"_s);
     for (const Accelerator &accelerator : kAccelerators) {
         QKeyEvent press(QEvent::KeyPress, accelerator.key, accelerator.modifiers,
@@ -115,8 +115,8 @@ void TestGraphEditAccelerators::boxFollowsTheWindowsActions()
     QFETCH(bool, onTheWindow);
     Window window(4);
     QWidget elsewhere;
-    QVERIFY(Ready(window));
-    CGraphEdit *box = window.Top();
+    QVERIFY(ready(window));
+    GraphEdit *box = window.top();
     QTest::keyClicks(box, u"12"_s);
 
     const QKeyCombination combination = modifiers | key;
@@ -148,18 +148,18 @@ void TestGraphEditAccelerators::boxLeavesTheWindowsMatchedKeys()
     QFETCH(char, character);
     QFETCH(Qt::Key, key);
     Window window(4);
-    QVERIFY(Ready(window));
-    CGraphEdit *box = window.Top();
+    QVERIFY(ready(window));
+    GraphEdit *box = window.top();
     QTest::keyClicks(box, u"12"_s);
     const QKeyEvent before(
         QEvent::KeyPress, key, Qt::KeypadModifier, QString(QChar::fromLatin1(character)));
-    QVERIFY(!box->IsAcceleratorKey(before));
+    QVERIFY(!box->isAcceleratorKey(before));
 
     auto *matched = new QAction(u"matched"_s, &window.frame);
-    matched->setProperty(CGraphEdit::kKeypadKeysProperty,
+    matched->setProperty(GraphEdit::kKeypadKeysProperty,
         QVariant::fromValue(QList<QKeySequence> { QKeySequence(Qt::KeypadModifier | key) }));
     window.frame.addAction(matched);
-    QVERIFY(box->IsAcceleratorKey(before));
+    QVERIFY(box->isAcceleratorKey(before));
     QKeyEvent press(
         QEvent::KeyPress, key, Qt::KeypadModifier, QString(QChar::fromLatin1(character)));
     QApplication::sendEvent(box, &press);
@@ -167,7 +167,7 @@ void TestGraphEditAccelerators::boxLeavesTheWindowsMatchedKeys()
     QCOMPARE(box->text(), u"12"_s);
     // With Shift the key is another one, which the action does not hold.
     const QKeyEvent shifted(QEvent::KeyPress, key, Qt::KeypadModifier | Qt::ShiftModifier);
-    QVERIFY(!box->IsAcceleratorKey(shifted));
+    QVERIFY(!box->isAcceleratorKey(shifted));
 }
 
 void TestGraphEditAccelerators::commandRemovesTheBoxesUnderTheKey_data()
@@ -188,38 +188,38 @@ void TestGraphEditAccelerators::commandRemovesTheBoxesUnderTheKey()
     forward->setShortcut(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus));
     window.frame.addAction(forward);
     QObject::connect(forward, &QAction::triggered, &window.frame, [&window, next] {
-        window.doc.EnterScreen(next);
-        window.view->OnScreenShown(next);
+        window.doc.enterScreen(next);
+        window.view->onScreenShown(next);
         window.view->repaint();
     });
-    QVERIFY(Ready(window));
+    QVERIFY(ready(window));
     QPointer<QLineEdit> old = window.Y(0);
-    QTest::keyClicks(window.Top(), u"40"_s);
+    QTest::keyClicks(window.top(), u"40"_s);
 
-    QTest::keyClick(window.Top(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(window.doc.CurrentScreen(), next);
+    QTest::keyClick(window.top(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(window.doc.currentScreen(), next);
     QVERIFY(!old.isNull());
     QVERIFY(!old->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
 
-    const CGraphAxes &axes = window.doc.Graph();
+    const GraphAxes &axes = window.doc.graph();
     if (next == 5) {
-        QVERIFY(!axes.HasEditBoxes());
-        QVERIFY(!window.view->AxisEditBoxes());
+        QVERIFY(!axes.hasEditBoxes());
+        QVERIFY(!window.view->axisEditBoxes());
         QVERIFY(window.view->findChildren<QLineEdit *>().isEmpty());
         return;
     }
     // New, empty boxes; the new top box has the focus and takes the typing.
     QCOMPARE(window.view->findChildren<QLineEdit *>().size(),
-        qsizetype(window.view->AxisBoxes(Axis::Horizontal).size()
-            + window.view->AxisBoxes(Axis::Vertical).size()));
-    QCOMPARE(QApplication::focusWidget(), window.Top());
-    QVERIFY(window.Top()->text().isEmpty());
+        qsizetype(window.view->axisBoxes(Axis::Horizontal).size()
+            + window.view->axisBoxes(Axis::Vertical).size()));
+    QCOMPARE(QApplication::focusWidget(), window.top());
+    QVERIFY(window.top()->text().isEmpty());
     QTest::keyClicks(QApplication::focusWidget(), u"5"_s);
-    QCOMPARE(window.Top()->text(), u"5"_s);
+    QCOMPARE(window.top()->text(), u"5"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window.Y(axes.m_nYEdits - 2));
+    QCOMPARE(QApplication::focusWidget(), window.Y(axes.m_yEdits - 2));
 }
 
 // A handler run by the box's own key handling (Enter here) enters a screen:
@@ -227,22 +227,22 @@ void TestGraphEditAccelerators::commandRemovesTheBoxesUnderTheKey()
 void TestGraphEditAccelerators::boxRemovedDuringItsOwnKey()
 {
     Window window(9);
-    QVERIFY(Ready(window));
-    QPointer<QLineEdit> top = window.Top();
+    QVERIFY(ready(window));
+    QPointer<QLineEdit> top = window.top();
     int entered = 0;
     QObject::connect(top.data(), &QLineEdit::returnPressed, &window.frame, [&] {
-        window.doc.EnterScreen(9);
-        window.view->OnScreenShown(9); // as the session shows a screen entered
+        window.doc.enterScreen(9);
+        window.view->onScreenShown(9); // as the session shows a screen entered
         ++entered;
     });
     QTest::keyClicks(top.data(), u"100"_s);
     QTest::keyClick(top.data(), Qt::Key_Return);
     QCOMPARE(entered, 1);
     QVERIFY(!top.isNull());
-    QVERIFY(top.data() != window.Top());
+    QVERIFY(top.data() != window.top());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(top.isNull());
-    QVERIFY(window.Top()->text().isEmpty());
+    QVERIFY(window.top()->text().isEmpty());
 }
 
 QTEST_MAIN(TestGraphEditAccelerators)

@@ -25,72 +25,73 @@ private slots:
 // the focus.
 void TestGraphEditBoxRecord::viewMakesTheRecordsBoxes()
 {
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    QVERIFY(ShowActive(view));
-    doc.EnterScreen(kScalingScreen);
-    QVERIFY(doc.Graph().HasEditBoxes());
-    view.OnScreenShown(kScalingScreen);
-    QVERIFY(view.AxisEditBoxes());
-    const CGraphAxes &axes = doc.Graph();
-    QCOMPARE(int(view.AxisBoxes(Axis::Horizontal).size()), axes.m_nXEdits);
-    QCOMPARE(int(view.AxisBoxes(Axis::Vertical).size()), axes.m_nYEdits);
-    for (int i = 0; i < axes.m_nXEdits; ++i) {
+    PlotwiseDoc doc;
+    GraphView view(&doc);
+    QVERIFY(showActive(view));
+    doc.enterScreen(kScalingScreen);
+    QVERIFY(doc.graph().hasEditBoxes());
+    view.onScreenShown(kScalingScreen);
+    QVERIFY(view.axisEditBoxes());
+    const GraphAxes &axes = doc.graph();
+    QCOMPARE(int(view.axisBoxes(Axis::Horizontal).size()), axes.m_xEdits);
+    QCOMPARE(int(view.axisBoxes(Axis::Vertical).size()), axes.m_yEdits);
+    for (int i = 0; i < axes.m_xEdits; ++i) {
         QLineEdit *box = view.findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i));
-        QCOMPARE(box, view.AxisBox(Axis::Horizontal, i));
-        QCOMPARE(box->geometry(), QRect(view.Layout().xBoxTopLeft[i], EditBoxSize(EditBoxFont())));
-        QCOMPARE(box->font(), EditBoxFont());
+        QCOMPARE(box, view.axisBox(Axis::Horizontal, i));
+        QCOMPARE(
+            box->geometry(), QRect(view.graphLayout().xBoxTopLeft[i], editBoxSize(editBoxFont())));
+        QCOMPARE(box->font(), editBoxFont());
     }
-    for (int i = 0; i < axes.m_nYEdits; ++i)
+    for (int i = 0; i < axes.m_yEdits; ++i)
         QCOMPARE(view.findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i))->pos(),
-            view.Layout().yBoxTopLeft[i]);
-    QLineEdit *top = view.AxisBox(Axis::Vertical, axes.m_nYEdits - 1);
-    QCOMPARE(view.TopVerticalBox(), top);
+            view.graphLayout().yBoxTopLeft[i]);
+    QLineEdit *top = view.axisBox(Axis::Vertical, axes.m_yEdits - 1);
+    QCOMPARE(view.topVerticalBox(), top);
     QTRY_COMPARE(QApplication::focusWidget(), top);
     // Laid out again (a resize), the same boxes move along.
-    const QPointer<QLineEdit> first = view.AxisBox(Axis::Horizontal, 0);
+    const QPointer<QLineEdit> first = view.axisBox(Axis::Horizontal, 0);
     view.resize(500, 360);
-    QCOMPARE(view.AxisBox(Axis::Horizontal, 0), first.data());
-    QCOMPARE(first->pos(), view.Layout().xBoxTopLeft[0]);
+    QCOMPARE(view.axisBox(Axis::Horizontal, 0), first.data());
+    QCOMPARE(first->pos(), view.graphLayout().xBoxTopLeft[0]);
 }
 
 // What the student types reaches the record's texts, box for box, where the
 // check reads it.
 void TestGraphEditBoxRecord::typingGoesIntoTheRecord()
 {
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    QVERIFY(ShowActive(view));
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    const CGraphAxes &axes = doc.Graph();
-    QTest::keyClicks(view.AxisBox(Axis::Vertical, 4), u"100"_s);
-    QTest::keyClicks(view.AxisBox(Axis::Horizontal, 1), u"2.5"_s);
-    QCOMPARE(RecordTexts(axes, Axis::Vertical), u"||||100"_s);
-    QCOMPARE(RecordTexts(axes, Axis::Horizontal), u"|2.5|||"_s);
-    QTest::keyClick(view.AxisBox(Axis::Vertical, 4), Qt::Key_Backspace);
-    QCOMPARE(axes.AxisText(Axis::Vertical, 4), u"10"_s);
+    PlotwiseDoc doc;
+    GraphView view(&doc);
+    QVERIFY(showActive(view));
+    doc.enterScreen(kScalingScreen);
+    view.onScreenShown(kScalingScreen);
+    const GraphAxes &axes = doc.graph();
+    QTest::keyClicks(view.axisBox(Axis::Vertical, 4), u"100"_s);
+    QTest::keyClicks(view.axisBox(Axis::Horizontal, 1), u"2.5"_s);
+    QCOMPARE(recordTexts(axes, Axis::Vertical), u"||||100"_s);
+    QCOMPARE(recordTexts(axes, Axis::Horizontal), u"|2.5|||"_s);
+    QTest::keyClick(view.axisBox(Axis::Vertical, 4), Qt::Key_Backspace);
+    QCOMPARE(axes.axisText(Axis::Vertical, 4), u"10"_s);
     // Selected and deleted: the record's box is empty again.
-    view.AxisBox(Axis::Horizontal, 1)->selectAll();
-    QTest::keyClick(view.AxisBox(Axis::Horizontal, 1), Qt::Key_Delete);
-    QCOMPARE(RecordTexts(axes, Axis::Horizontal), u"||||"_s);
+    view.axisBox(Axis::Horizontal, 1)->selectAll();
+    QTest::keyClick(view.axisBox(Axis::Horizontal, 1), Qt::Key_Delete);
+    QCOMPARE(recordTexts(axes, Axis::Horizontal), u"||||"_s);
 }
 
 // A new set in the record (a screen entered again) gets new, empty boxes; the
 // old ones go from the screen at once and are deleted later.
 void TestGraphEditBoxRecord::newSetMakesNewBoxes()
 {
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
-    QVERIFY(ShowActive(view));
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    const QPointer<QLineEdit> old = view.AxisBox(Axis::Vertical, 4);
+    PlotwiseDoc doc;
+    GraphView view(&doc);
+    QVERIFY(showActive(view));
+    doc.enterScreen(kScalingScreen);
+    view.onScreenShown(kScalingScreen);
+    const QPointer<QLineEdit> old = view.axisBox(Axis::Vertical, 4);
     QTest::keyClicks(old.data(), u"100"_s);
-    doc.EnterScreen(kScalingScreen);
-    QVERIFY(doc.Graph().AxisText(Axis::Vertical, 4).isEmpty());
-    view.OnScreenShown(kScalingScreen);
-    QLineEdit *top = view.AxisBox(Axis::Vertical, 4);
+    doc.enterScreen(kScalingScreen);
+    QVERIFY(doc.graph().axisText(Axis::Vertical, 4).isEmpty());
+    view.onScreenShown(kScalingScreen);
+    QLineEdit *top = view.axisBox(Axis::Vertical, 4);
     QVERIFY(top && top != old.data());
     QVERIFY(top->text().isEmpty());
     QVERIFY(old && !old->isVisible());
@@ -98,24 +99,24 @@ void TestGraphEditBoxRecord::newSetMakesNewBoxes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
     QCOMPARE(view.findChildren<QLineEdit *>().size(),
-        qsizetype(doc.Graph().m_nXEdits + doc.Graph().m_nYEdits));
+        qsizetype(doc.graph().m_xEdits + doc.graph().m_yEdits));
 }
 
 void TestGraphEditBoxRecord::boxesGoWithTheExercise()
 {
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
+    PlotwiseDoc doc;
+    GraphView view(&doc);
     view.resize(400, 300);
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    const std::vector<QPointer<QLineEdit>> boxes = view.AxisBoxes(Axis::Horizontal);
+    doc.enterScreen(kScalingScreen);
+    view.onScreenShown(kScalingScreen);
+    const std::vector<QPointer<QLineEdit>> boxes = view.axisBoxes(Axis::Horizontal);
     QVERIFY(!boxes.empty());
-    doc.EnterScreen(kLineScreen);
-    view.OnScreenShown(kLineScreen);
-    QVERIFY(!view.AxisEditBoxes());
-    QVERIFY(view.AxisBoxes(Axis::Vertical).empty());
-    QVERIFY(!view.AxisBox(Axis::Horizontal, 0));
-    QVERIFY(!view.TopVerticalBox());
+    doc.enterScreen(kLineScreen);
+    view.onScreenShown(kLineScreen);
+    QVERIFY(!view.axisEditBoxes());
+    QVERIFY(view.axisBoxes(Axis::Vertical).empty());
+    QVERIFY(!view.axisBox(Axis::Horizontal, 0));
+    QVERIFY(!view.topVerticalBox());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QPointer<QLineEdit> &box : boxes)
         QVERIFY(box.isNull());
@@ -125,35 +126,35 @@ void TestGraphEditBoxRecord::boxesGoWithTheExercise()
 // Boxes made for a record that holds texts already show them.
 void TestGraphEditBoxRecord::newBoxesShowTheRecordsTexts()
 {
-    CPlotwiseDoc doc;
-    doc.EnterScreen(kScalingScreen);
-    doc.Graph().SetAxisText(Axis::Horizontal, 0, u"0"_s);
-    doc.Graph().SetAxisText(Axis::Vertical, 4, u"100"_s);
-    CGraphView view(&doc);
+    PlotwiseDoc doc;
+    doc.enterScreen(kScalingScreen);
+    doc.graph().setAxisText(Axis::Horizontal, 0, u"0"_s);
+    doc.graph().setAxisText(Axis::Vertical, 4, u"100"_s);
+    GraphView view(&doc);
     view.resize(400, 300);
-    view.LayOutScreen();
-    QCOMPARE(view.AxisBox(Axis::Horizontal, 0)->text(), u"0"_s);
-    QCOMPARE(view.AxisBox(Axis::Vertical, 4)->text(), u"100"_s);
-    QVERIFY(view.AxisBox(Axis::Vertical, 0)->text().isEmpty());
-    QCOMPARE(RecordTexts(doc.Graph(), Axis::Vertical), u"||||100"_s);
+    view.layOutScreen();
+    QCOMPARE(view.axisBox(Axis::Horizontal, 0)->text(), u"0"_s);
+    QCOMPARE(view.axisBox(Axis::Vertical, 4)->text(), u"100"_s);
+    QVERIFY(view.axisBox(Axis::Vertical, 0)->text().isEmpty());
+    QCOMPARE(recordTexts(doc.graph(), Axis::Vertical), u"||||100"_s);
 }
 
 // The record keeps what was typed even when a box goes before its screen
 // does: the check reads the text, not the widget.
 void TestGraphEditBoxRecord::destroyedBoxKeepsItsText()
 {
-    CPlotwiseDoc doc;
-    CGraphView view(&doc);
+    PlotwiseDoc doc;
+    GraphView view(&doc);
     view.resize(400, 300);
-    doc.EnterScreen(kScalingScreen);
-    view.OnScreenShown(kScalingScreen);
-    QTest::keyClicks(view.AxisBox(Axis::Vertical, 0), u"25"_s);
-    delete view.AxisBox(Axis::Vertical, 0);
-    QVERIFY(!view.AxisBox(Axis::Vertical, 0));
-    QCOMPARE(view.AxisBoxes(Axis::Vertical).size(), size_t(doc.Graph().m_nYEdits));
-    QCOMPARE(doc.Graph().AxisText(Axis::Vertical, 0), u"25"_s);
-    view.LayOutScreen(); // nothing to place there, nothing made again
-    QVERIFY(!view.AxisBox(Axis::Vertical, 0));
+    doc.enterScreen(kScalingScreen);
+    view.onScreenShown(kScalingScreen);
+    QTest::keyClicks(view.axisBox(Axis::Vertical, 0), u"25"_s);
+    delete view.axisBox(Axis::Vertical, 0);
+    QVERIFY(!view.axisBox(Axis::Vertical, 0));
+    QCOMPARE(view.axisBoxes(Axis::Vertical).size(), size_t(doc.graph().m_yEdits));
+    QCOMPARE(doc.graph().axisText(Axis::Vertical, 0), u"25"_s);
+    view.layOutScreen(); // nothing to place there, nothing made again
+    QVERIFY(!view.axisBox(Axis::Vertical, 0));
 }
 
 void TestGraphEditBoxRecord::graphFontSizes_data()
@@ -172,7 +173,7 @@ void TestGraphEditBoxRecord::graphFontSizes()
 {
     QFETCH(int, logPixelsY);
     QFETCH(int, pixelSize);
-    const QFont font = platform::MakeGraphFont(logPixelsY);
+    const QFont font = platform::makeGraphFont(logPixelsY);
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic());

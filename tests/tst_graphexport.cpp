@@ -25,12 +25,12 @@ private slots:
 
 void TestGraphExport::initTestCase()
 {
-    InitTestCase();
+    setUpTestCase();
 }
 
 void TestGraphExport::cleanupTestCase()
 {
-    CleanupTestCase();
+    tearDownTestCase();
 }
 
 void TestGraphExport::formatFromSuffix_data()
@@ -48,7 +48,7 @@ void TestGraphExport::formatFromSuffix()
 {
     QFETCH(QString, path);
     QFETCH(int, format);
-    QCOMPARE(int(ExportFormatOfPath(path)), format);
+    QCOMPARE(int(exportFormatOfPath(path)), format);
 }
 
 void TestGraphExport::nothingWithoutGraph_data()
@@ -62,12 +62,12 @@ void TestGraphExport::nothingWithoutGraph_data()
 void TestGraphExport::nothingWithoutGraph()
 {
     QFETCH(int, screen);
-    Enter(screen);
-    QVERIFY(!CanExportGraph(*m_view));
+    enter(screen);
+    QVERIFY(!canExportGraph(*m_view));
     const QString base = m_dir.filePath(u"none%1"_s.arg(screen));
-    QVERIFY(!ExportGraphPng(*m_view, base + u".png"_s, kClient));
-    QVERIFY(!ExportGraphPdf(*m_view, base + u".pdf"_s));
-    QVERIFY(!ExportGraphSvg(*m_view, base + u".svg"_s));
+    QVERIFY(!exportGraphPng(*m_view, base + u".png"_s, kClient));
+    QVERIFY(!exportGraphPdf(*m_view, base + u".pdf"_s));
+    QVERIFY(!exportGraphSvg(*m_view, base + u".svg"_s));
     for (const char *suffix : { ".png", ".pdf", ".svg" })
         QVERIFY(!QFile::exists(base + QLatin1String(suffix)));
 }
@@ -86,41 +86,41 @@ void TestGraphExport::pngEqualsThePanesPicture_data()
 void TestGraphExport::pngEqualsThePanesPicture()
 {
     QFETCH(int, screen);
-    Enter(screen);
-    QVERIFY(CanExportGraph(*m_view));
-    const PlotRect before = Plot(*m_view);
-    const QString model = ModelSnapshot(*m_doc);
+    enter(screen);
+    QVERIFY(canExportGraph(*m_view));
+    const PlotRect before = plot(*m_view);
+    const QString model = modelSnapshot(*m_doc);
     const QString path = m_dir.filePath(u"pane%1.png"_s.arg(screen));
-    QVERIFY(ExportGraphPng(*m_view, path, m_view->size()));
+    QVERIFY(exportGraphPng(*m_view, path, m_view->size()));
     QImage written(path);
     QVERIFY(!written.isNull());
-    const QImage pane = m_view->Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage pane = m_view->picture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), pane);
-    QCOMPARE(Plot(*m_view), before);
-    QCOMPARE(ModelSnapshot(*m_doc), model);
+    QCOMPARE(plot(*m_view), before);
+    QCOMPARE(modelSnapshot(*m_doc), model);
 }
 
 void TestGraphExport::pngAtAnotherSize()
 {
-    Enter(18);
-    const PlotRect before = Plot(*m_view);
-    const QString model = ModelSnapshot(*m_doc);
+    enter(18);
+    const PlotRect before = plot(*m_view);
+    const QString model = modelSnapshot(*m_doc);
     const QSize size(1400, 900);
     const QString path = m_dir.filePath(u"large.png"_s);
-    QVERIFY(ExportGraphPng(*m_view, path, size));
+    QVERIFY(exportGraphPng(*m_view, path, size));
     const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.size(), size);
     // The same picture a pane of that size would show.
     m_view->resize(size);
     m_view->repaint();
-    QCOMPARE(written, m_view->Picture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(written, m_view->picture().convertToFormat(QImage::Format_RGB32));
     m_view->resize(kClient);
     m_view->repaint();
-    QCOMPARE(Plot(*m_view), before);
-    QCOMPARE(ModelSnapshot(*m_doc), model);
+    QCOMPARE(plot(*m_view), before);
+    QCOMPARE(modelSnapshot(*m_doc), model);
     // Absurd sizes write nothing.
-    QVERIFY(!ExportGraphPng(*m_view, m_dir.filePath(u"huge.png"_s), QSize(kMaxExportSide + 1, 10)));
-    QVERIFY(!ExportGraphPng(*m_view, m_dir.filePath(u"empty.png"_s), QSize(0, 10)));
+    QVERIFY(!exportGraphPng(*m_view, m_dir.filePath(u"huge.png"_s), QSize(kMaxExportSide + 1, 10)));
+    QVERIFY(!exportGraphPng(*m_view, m_dir.filePath(u"empty.png"_s), QSize(0, 10)));
 }
 
 void TestGraphExport::pageAreaFillsAndCentres_data()
@@ -147,7 +147,7 @@ void TestGraphExport::pageAreaFillsAndCentres()
     QFETCH(QSize, page);
     QFETCH(QSize, pane);
     QFETCH(QRect, area);
-    QCOMPARE(ExportPageArea(page, pane), area);
+    QCOMPARE(exportPageArea(page, pane), area);
     if (area.isEmpty())
         return;
     const int scale = area.width() / pane.width();
@@ -156,7 +156,7 @@ void TestGraphExport::pageAreaFillsAndCentres()
         pane.width() * (scale + 1) > page.width() || pane.height() * (scale + 1) > page.height());
     QVERIFY(std::abs(area.left() - (page.width() - 1 - area.right())) <= 1);
     QVERIFY(std::abs(area.top() - (page.height() - 1 - area.bottom())) <= 1);
-    QCOMPARE(ExportOrientation(pane),
+    QCOMPARE(exportOrientation(pane),
         pane.width() > pane.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 

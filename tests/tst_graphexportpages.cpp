@@ -10,14 +10,14 @@ namespace {
 constexpr int kRasterDpi = 100;
 
 // The words of a PDF's text, as pdftotext reads them.
-QStringList PdfWords(const QString &path, QString *error)
+QStringList pdfWords(const QString &path, QString *error)
 {
     return pdfpage::Run(u"pdftotext"_s, { path, u"-"_s }, error)
         .split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
 }
 
 // The texts an SVG file draws.
-QStringList SvgTexts(const QString &path)
+QStringList svgTexts(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -52,12 +52,12 @@ private slots:
 
 void TestGraphExportPages::initTestCase()
 {
-    InitTestCase();
+    setUpTestCase();
 }
 
 void TestGraphExportPages::cleanupTestCase()
 {
-    CleanupTestCase();
+    tearDownTestCase();
 }
 
 void TestGraphExportPages::exportPageIsThePrintedGraphCentred_data()
@@ -75,11 +75,11 @@ void TestGraphExportPages::exportPageIsThePrintedGraphCentred()
 {
     QFETCH(int, screen);
     QFETCH(QSize, pane);
-    Resize(pane);
-    auto back = qScopeGuard([this] { Resize(kClient); });
-    Enter(screen);
-    const PlotRect before = Plot(*m_view);
-    const QString model = ModelSnapshot(*m_doc);
+    resize(pane);
+    auto back = qScopeGuard([this] { resize(kClient); });
+    enter(screen);
+    const PlotRect before = plot(*m_view);
+    const QString model = modelSnapshot(*m_doc);
     // A4 at 150 dpi, lying for a wide pane.
     const QSize upright(1240, 1754);
     const QSize pageSize = pane.width() > pane.height() ? upright.transposed() : upright;
@@ -91,23 +91,23 @@ void TestGraphExportPages::exportPageIsThePrintedGraphCentred()
         return image;
     };
     QImage page = sheet(pageSize);
-    QVERIFY(DrawGraphExportPage(*m_view, page));
-    QCOMPARE(Plot(*m_view), before);
-    QCOMPARE(ModelSnapshot(*m_doc), model);
+    QVERIFY(drawGraphExportPage(*m_view, page));
+    QCOMPARE(plot(*m_view), before);
+    QCOMPARE(modelSnapshot(*m_doc), model);
 
     // The printed drawing on a page of the area's size.
-    const QRect area = ExportPageArea(pageSize, pane);
+    const QRect area = exportPageArea(pageSize, pane);
     QVERIFY(!area.isEmpty());
     QImage printed = sheet(area.size());
     printed.fill(Qt::white);
     {
-        platform::CExactPainter surface(&printed, true);
-        m_view->OnDraw(surface);
+        platform::ExactPainter surface(&printed, true);
+        m_view->drawScreen(surface);
     }
     m_view->repaint();
-    QCOMPARE(Plot(*m_view), before);
-    QCOMPARE(ModelSnapshot(*m_doc), model);
-    QVERIFY(pdfpage::CountInk(printed.convertToFormat(QImage::Format_Grayscale8)).black > 500);
+    QCOMPARE(plot(*m_view), before);
+    QCOMPARE(modelSnapshot(*m_doc), model);
+    QVERIFY(pdfpage::countInk(printed.convertToFormat(QImage::Format_Grayscale8)).black > 500);
     QCOMPARE(page.copy(area), printed);
     // White all around it.
     QImage rest = page.copy();
@@ -135,27 +135,27 @@ void TestGraphExportPages::pdfFillsItsPageCentred()
 {
     QFETCH(int, screen);
     QFETCH(QSize, pane);
-    Resize(pane);
-    auto back = qScopeGuard([this] { Resize(kClient); });
-    Enter(screen);
-    const PlotRect before = Plot(*m_view);
-    const QString model = ModelSnapshot(*m_doc);
+    resize(pane);
+    auto back = qScopeGuard([this] { resize(kClient); });
+    enter(screen);
+    const PlotRect before = plot(*m_view);
+    const QString model = modelSnapshot(*m_doc);
     const QString path = m_dir.filePath(u"export%1-%2.pdf"_s.arg(screen).arg(pane.width()));
-    QVERIFY(ExportGraphPdf(*m_view, path));
-    QCOMPARE(Plot(*m_view), before);
-    QCOMPARE(ModelSnapshot(*m_doc), model);
+    QVERIFY(exportGraphPdf(*m_view, path));
+    QCOMPARE(plot(*m_view), before);
+    QCOMPARE(modelSnapshot(*m_doc), model);
 
     QString error;
-    const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
+    const pdfpage::Info info = pdfpage::readInfo(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(info.pages, 1);
     QCOMPARE(info.pointSize.width() > info.pointSize.height(), pane.width() > pane.height());
-    const QImage page = pdfpage::Rasterise(path, kRasterDpi, &error);
+    const QImage page = pdfpage::rasterise(path, kRasterDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
-    const pdfpage::Ink ink = pdfpage::CountInk(page);
+    const pdfpage::Ink ink = pdfpage::countInk(page);
     QCOMPARE(ink.other, 0);
     QVERIFY(ink.black > 1000);
-    const QRect frame = pdfpage::FindFrame(page, ink.inked);
+    const QRect frame = pdfpage::findFrame(page, ink.inked);
     QVERIFY(!frame.isNull());
     const QPointF offCentre = QPointF(frame.center()) - QPointF(page.rect().center());
     QVERIFY2(std::abs(offCentre.x()) < 0.1 * page.width()
@@ -167,8 +167,8 @@ void TestGraphExportPages::pdfFillsItsPageCentred()
                        .arg(page.width())
                        .arg(page.height())));
     QVERIFY(frame.width() > 0.6 * page.width() || frame.height() > 0.6 * page.height());
-    const QImage colour = pdfpage::Rasterise(path, kRasterDpi, &error, true);
-    QCOMPARE(pdfpage::CountColoured(colour), 0);
+    const QImage colour = pdfpage::rasterise(path, kRasterDpi, &error, true);
+    QCOMPARE(pdfpage::countColoured(colour), 0);
 }
 
 void TestGraphExportPages::svgIsBlackOnWhiteAsOnPaper_data()
@@ -184,20 +184,20 @@ void TestGraphExportPages::svgIsBlackOnWhiteAsOnPaper_data()
 void TestGraphExportPages::svgIsBlackOnWhiteAsOnPaper()
 {
     QFETCH(int, screen);
-    Enter(screen);
-    const PlotRect before = Plot(*m_view);
-    const QString model = ModelSnapshot(*m_doc);
+    enter(screen);
+    const PlotRect before = plot(*m_view);
+    const QString model = modelSnapshot(*m_doc);
     const QString path = m_dir.filePath(u"export%1.svg"_s.arg(screen));
-    QVERIFY(ExportGraphSvg(*m_view, path));
-    QCOMPARE(Plot(*m_view), before);
-    QCOMPARE(ModelSnapshot(*m_doc), model);
+    QVERIFY(exportGraphSvg(*m_view, path));
+    QCOMPARE(plot(*m_view), before);
+    QCOMPARE(modelSnapshot(*m_doc), model);
 
     // A4 at 600 pixels per inch, lying like the pane (wider than high).
     const QSize pageSize(7016, 4961);
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), pageSize));
-    const QRect area = ExportPageArea(pageSize, kClient);
+    const QRect area = exportPageArea(pageSize, kClient);
 
     // The whole page at a quarter of its size: black on white, white at the
     // corners, the frame in the middle.
@@ -208,7 +208,7 @@ void TestGraphExportPages::svgIsBlackOnWhiteAsOnPaper()
         QPainter painter(&whole);
         renderer.render(&painter);
     }
-    QCOMPARE(pdfpage::CountColoured(whole), 0);
+    QCOMPARE(pdfpage::countColoured(whole), 0);
     QCOMPARE(whole.pixel(0, 0), qRgb(255, 255, 255));
     QCOMPARE(whole.pixel(small.width() - 1, small.height() - 1), qRgb(255, 255, 255));
 
@@ -222,9 +222,9 @@ void TestGraphExportPages::svgIsBlackOnWhiteAsOnPaper()
         paper.fill(Qt::white);
         PlotRect plot {};
         {
-            platform::CExactPainter surface(&paper, true);
-            surface.SetPageArea(area.translated(-piece.topLeft()));
-            const QRect page = m_view->OnDraw(surface).plot;
+            platform::ExactPainter surface(&paper, true);
+            surface.setPageArea(area.translated(-piece.topLeft()));
+            const QRect page = m_view->drawScreen(surface).plot;
             plot = { page.left(), page.top(), page.width(), page.height() };
         }
         m_view->repaint();
@@ -232,8 +232,8 @@ void TestGraphExportPages::svgIsBlackOnWhiteAsOnPaper()
     };
     // First where the plot lies on the page.
     const PlotRect pagePlot = paperPiece(QRect(0, 0, 1, 1)).second;
-    QCOMPARE(Plot(*m_view), before);
-    QCOMPARE(ModelSnapshot(*m_doc), model);
+    QCOMPARE(plot(*m_view), before);
+    QCOMPARE(modelSnapshot(*m_doc), model);
     const QPoint corner = area.topLeft() + QPoint(pagePlot.left, pagePlot.top);
     const QRect piece
         = QRect(corner - QPoint(900, 500), QSize(1800, 1400)) & QRect(QPoint(), pageSize);
@@ -245,11 +245,11 @@ void TestGraphExportPages::svgIsBlackOnWhiteAsOnPaper()
         painter.translate(-piece.topLeft());
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pageSize)));
     }
-    QCOMPARE(pdfpage::CountColoured(drawn), 0);
+    QCOMPARE(pdfpage::countColoured(drawn), 0);
 
     // The frame where the page puts it, in the middle of the page.
     const QImage wholeGrey = whole.convertToFormat(QImage::Format_Grayscale8);
-    const QRect frame = pdfpage::FindFrame(wholeGrey, pdfpage::CountInk(wholeGrey, 128, 128).inked);
+    const QRect frame = pdfpage::findFrame(wholeGrey, pdfpage::countInk(wholeGrey, 128, 128).inked);
     QVERIFY(!frame.isNull());
     const QRect expected(area.left() / 4 + pagePlot.left / 4, area.top() / 4 + pagePlot.top / 4,
         pagePlot.width / 4, pagePlot.height / 4);
@@ -332,22 +332,22 @@ void TestGraphExportPages::typedScaleReadsAsTyped()
     QFETCH(QStringList, xs);
     QFETCH(QStringList, ys);
     QFETCH(QStringList, absent);
-    Enter(screen);
+    enter(screen);
     // Points that the typed scale fits: a little inside both ends.
-    CDataSet &data = m_doc->DataSet();
+    DataSet &data = m_doc->dataSet();
     const auto inside = [](const QStringList &typed, double t) {
         const double lo = typed.first().toDouble(), hi = typed.last().toDouble();
         return lo + (0.05 + 0.9 * t) * (hi - lo);
     };
     // On the exponents exercise x is kept in units of the data's own power.
-    const double xUnit = screen == 9 ? std::pow(10.0, exponent - data.m_nExponent) : 1.0;
+    const double xUnit = screen == 9 ? std::pow(10.0, exponent - data.m_exponent) : 1.0;
     data.m_points.points = QList<QPointF>(3);
     for (int i = 0; i < 3; ++i)
         data.m_points.points[i]
             = QPointF(inside(xs, i / 2.0) * xUnit, inside(ys, i == 1 ? 0.3 : i / 2.0));
     data.m_savedPoints = data.m_points;
     const auto type = [this](Axis axis, const QStringList &values) {
-        const auto boxes = m_view->AxisBoxes(axis);
+        const auto boxes = m_view->axisBoxes(axis);
         QCOMPARE(qsizetype(boxes.size()), values.size());
         // Typed in: an edit of the student's reaches the record.
         for (qsizetype i = 0; i < values.size(); ++i) {
@@ -359,33 +359,33 @@ void TestGraphExportPages::typedScaleReadsAsTyped()
     type(Axis::Vertical, ys);
     RecordingStudent student;
     student.m_exponents.append(exponent);
-    QCOMPARE(GradeScreen(*m_doc, student, screen == 9 ? CheckKind::Exponent : CheckKind::Scaling),
+    QCOMPARE(gradeScreen(*m_doc, student, screen == 9 ? CheckKind::Exponent : CheckKind::Scaling),
         ResultCode::Correct);
-    QVERIFY2(student.Messages().isEmpty(), qPrintable(student.Last()));
-    Enter(screen + 1);
-    CGraphAxes &axes = m_doc->Graph();
-    QVERIFY(!axes.m_bEditMode);
+    QVERIFY2(student.messages().isEmpty(), qPrintable(student.last()));
+    enter(screen + 1);
+    GraphAxes &axes = m_doc->graph();
+    QVERIFY(!axes.m_editMode);
 
     // The pane: exactly the picture of the same graph with "%g" tick values.
-    const QImage shown = m_view->Picture().copy();
-    const int xDecimals = axes.m_nXTypedDecimals, yDecimals = axes.m_nYTypedDecimals;
+    const QImage shown = m_view->picture().copy();
+    const int xDecimals = axes.m_xTypedDecimals, yDecimals = axes.m_yTypedDecimals;
     const QString xFormat = axes.m_xFormat, yFormat = axes.m_yFormat;
-    axes.m_nXTypedDecimals = axes.m_nYTypedDecimals = -1;
-    axes.SetXFormat(u"%g"_s);
-    axes.SetYFormat(u"%g"_s);
+    axes.m_xTypedDecimals = axes.m_yTypedDecimals = -1;
+    axes.setXFormat(u"%g"_s);
+    axes.setYFormat(u"%g"_s);
     m_view->repaint();
-    const QImage oracle = m_view->Picture().copy();
+    const QImage oracle = m_view->picture().copy();
     // And the tick values are in the picture: whole numbers read otherwise.
-    axes.SetXFormat(xFormat);
-    axes.SetYFormat(yFormat);
+    axes.setXFormat(xFormat);
+    axes.setYFormat(yFormat);
     m_view->repaint();
-    const QImage rounded = m_view->Picture().copy();
-    axes.m_nXTypedDecimals = xDecimals;
-    axes.m_nYTypedDecimals = yDecimals;
+    const QImage rounded = m_view->picture().copy();
+    axes.m_xTypedDecimals = xDecimals;
+    axes.m_yTypedDecimals = yDecimals;
     m_view->repaint();
     QCOMPARE(shown, oracle);
     QVERIFY(shown != rounded);
-    QCOMPARE(m_view->Picture(), shown);
+    QCOMPARE(m_view->picture(), shown);
 
     // The printed page, the PDF export and the SVG export.
     const QString printed = m_dir.filePath(u"typed%1.printed.pdf"_s.arg(screen));
@@ -393,15 +393,15 @@ void TestGraphExportPages::typedScaleReadsAsTyped()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(printed);
-    QVERIFY(PrintGraphPage(*m_view, printer));
+    QVERIFY(printGraphPage(*m_view, printer));
     const QString pdf = m_dir.filePath(u"typed%1.pdf"_s.arg(screen));
-    QVERIFY(ExportGraphPdf(*m_view, pdf));
+    QVERIFY(exportGraphPdf(*m_view, pdf));
     const QString svg = m_dir.filePath(u"typed%1.svg"_s.arg(screen));
-    QVERIFY(ExportGraphSvg(*m_view, svg));
+    QVERIFY(exportGraphSvg(*m_view, svg));
     QString error;
     const QList<QPair<QString, QStringList>> documents
-        = { { u"printed page"_s, PdfWords(printed, &error) },
-              { u"PDF export"_s, PdfWords(pdf, &error) }, { u"SVG export"_s, SvgTexts(svg) } };
+        = { { u"printed page"_s, pdfWords(printed, &error) },
+              { u"PDF export"_s, pdfWords(pdf, &error) }, { u"SVG export"_s, svgTexts(svg) } };
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const auto &[what, words] : documents) {
         for (const QString &value : xs + ys)

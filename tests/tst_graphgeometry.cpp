@@ -18,14 +18,14 @@ using namespace platform;
 
 namespace {
 
-QImage ScreenImage(int w = 640, int h = 480)
+QImage screenImage(int w = 640, int h = 480)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::black);
     return image;
 }
 
-GraphLayout PlotLayout(int left, int top, int width, int height)
+GraphLayout plotLayout(int left, int top, int width, int height)
 {
     GraphLayout layout;
     layout.plot = QRect(left, top, width, height);
@@ -100,7 +100,7 @@ void TestGraphGeometry::plotAreaFromExtents()
     extents.editMode = editMode;
     extents.editCharWidth = 8;
     extents.editCharHeight = 16;
-    const QRect area = PlotAreaFromExtents(client, scale, extents);
+    const QRect area = ::plotAreaFromExtents(client, scale, extents);
     QCOMPARE(area.left(), expected.left());
     QCOMPARE(area.top(), expected.top());
     QCOMPARE(area.width(), expected.width());
@@ -109,19 +109,19 @@ void TestGraphGeometry::plotAreaFromExtents()
 
 void TestGraphGeometry::layoutMeasuresOnTheSurface()
 {
-    QImage image = ScreenImage();
-    CExactPainter surface(&image);
-    CGraphAxes axes;
-    axes.SetTitle(QStringLiteral("Heating curve of water"));
-    axes.SetXLabel(QStringLiteral("Time (min)"));
-    axes.SetYLabel(QStringLiteral("Temperature (°C)"));
-    axes.SetXMask(QStringLiteral("EE"));
-    axes.SetYMask(QStringLiteral("EEE"));
-    const GraphLayout layout = LayOutGraph(axes, surface, image.size());
+    QImage image = screenImage();
+    ExactPainter surface(&image);
+    GraphAxes axes;
+    axes.setTitle(QStringLiteral("Heating curve of water"));
+    axes.setXLabel(QStringLiteral("Time (min)"));
+    axes.setYLabel(QStringLiteral("Temperature (°C)"));
+    axes.setXMask(QStringLiteral("EE"));
+    axes.setYMask(QStringLiteral("EEE"));
+    const GraphLayout layout = layOutGraph(axes, surface, image.size());
     QCOMPARE(layout.printScale, 1.0);
     QCOMPARE(layout.pixelRatio, 1.0);
     // The font made for the surface.
-    const QFont font = CreateGraphFont(surface);
+    const QFont font = createGraphFont(surface);
     QCOMPARE(layout.labelFont, font);
 
     // Measured independently with the same font on the same device.
@@ -129,8 +129,8 @@ void TestGraphGeometry::layoutMeasuresOnTheSurface()
     const int h = metrics.height();
     const QSize xBox(metrics.horizontalAdvance(QStringLiteral("EE")), h + h / 2);
     const QSize yBox(metrics.horizontalAdvance(QStringLiteral("EEE")) + h / 2, h);
-    QCOMPARE(MeasureXTickBox(axes, layout.labelFont, surface), xBox);
-    QCOMPARE(MeasureYTickBox(axes, layout.labelFont, surface), yBox);
+    QCOMPARE(measureXTickBox(axes, layout.labelFont, surface), xBox);
+    QCOMPARE(measureYTickBox(axes, layout.labelFont, surface), yBox);
     QCOMPARE(layout.xTickBox, xBox);
     QCOMPARE(layout.yTickBox, yBox);
     QCOMPARE(layout.plot.left(), yBox.width() + 2 * h);
@@ -143,23 +143,23 @@ void TestGraphGeometry::layoutMeasuresOnTheSurface()
 
 void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
 {
-    QImage image = ScreenImage();
-    CExactPainter surface(&image);
-    CGraphAxes axes;
-    axes.SetXLabel(QString());
-    axes.SetYLabel(QString());
-    axes.m_bEditMode = true;
+    QImage image = screenImage();
+    ExactPainter surface(&image);
+    GraphAxes axes;
+    axes.setXLabel(QString());
+    axes.setYLabel(QString());
+    axes.m_editMode = true;
     axes.m_xDivisions = 1;
     axes.m_yDivisions = 2;
-    axes.CreateEditBoxes();
+    axes.createEditBoxes();
     // The boxes are five letters "E" of their font wide and one high.
-    const QSize box = EditBoxSize(EditBoxFont());
-    const QSize letter = EditCharSize(EditBoxFont());
+    const QSize box = editBoxSize(editBoxFont());
+    const QSize letter = editCharSize(editBoxFont());
     QCOMPARE(box, QSize(5 * letter.width(), letter.height()));
-    const QFont font = CreateGraphFont(surface);
-    QCOMPARE(MeasureXTickBox(axes, font, surface), box);
-    QCOMPARE(MeasureYTickBox(axes, font, surface), box);
-    const GraphLayout layout = LayOutGraph(axes, surface, image.size());
+    const QFont font = createGraphFont(surface);
+    QCOMPARE(measureXTickBox(axes, font, surface), box);
+    QCOMPARE(measureYTickBox(axes, font, surface), box);
+    const GraphLayout layout = layOutGraph(axes, surface, image.size());
     QCOMPARE(layout.xTickBox, box);
     QCOMPARE(layout.yTickBox, box);
     // Empty labels measure a line high.
@@ -170,13 +170,13 @@ void TestGraphGeometry::layoutInEditModeTakesTheBoxes()
         480 - 2 * line - box.height() - (line + line / 2) - 2 * letter.height());
 
     // Edit mode without boxes, and no edit mode, measure as the masks do.
-    axes.RemoveEditBoxes();
-    axes.m_bEditMode = true;
-    const QSize xGone = MeasureXTickBox(axes, font, surface);
-    const QSize yGone = MeasureYTickBox(axes, font, surface);
-    axes.m_bEditMode = false;
-    QCOMPARE(MeasureXTickBox(axes, font, surface), xGone);
-    QCOMPARE(MeasureYTickBox(axes, font, surface), yGone);
+    axes.removeEditBoxes();
+    axes.m_editMode = true;
+    const QSize xGone = measureXTickBox(axes, font, surface);
+    const QSize yGone = measureYTickBox(axes, font, surface);
+    axes.m_editMode = false;
+    QCOMPARE(measureXTickBox(axes, font, surface), xGone);
+    QCOMPARE(measureYTickBox(axes, font, surface), yGone);
     QVERIFY(xGone != box && yGone != box);
 }
 
@@ -191,88 +191,88 @@ void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks_data()
 void TestGraphGeometry::layoutPlacesTheEditBoxesAtTheirTicks()
 {
     QFETCH(double, ratio);
-    QImage image = ScreenImage(int(640 * ratio), int(480 * ratio));
-    CExactPainter surface(&image);
-    surface.SetPixelRatio(ratio);
-    CGraphAxes axes;
+    QImage image = screenImage(int(640 * ratio), int(480 * ratio));
+    ExactPainter surface(&image);
+    surface.setPixelRatio(ratio);
+    GraphAxes axes;
     axes.m_xMin = 0;
     axes.m_xRange = 10;
     axes.m_yMin = -50;
     axes.m_yRange = 100;
     axes.m_xDivisions = 4;
     axes.m_yDivisions = 5;
-    axes.m_bEditMode = true;
-    axes.CreateEditBoxes();
-    const QSize box = EditBoxSize(EditBoxFont()); // logical pixels of the view
+    axes.m_editMode = true;
+    axes.createEditBoxes();
+    const QSize box = editBoxSize(editBoxFont()); // logical pixels of the view
     const int w = box.width();
     const int h = box.height();
-    const GraphLayout layout = LayOutGraph(axes, surface, image.size());
+    const GraphLayout layout = layOutGraph(axes, surface, image.size());
     QCOMPARE(layout.pixelRatio, ratio);
-    QCOMPARE(layout.xTickBox, QSize(surface.ScalePixels(w), surface.ScalePixels(h)));
+    QCOMPARE(layout.xTickBox, QSize(surface.scalePixels(w), surface.scalePixels(h)));
     QCOMPARE(layout.xBoxTopLeft.size(), 5);
     QCOMPARE(layout.yBoxTopLeft.size(), 6);
     const QRect &plot = layout.plot;
     // Box i is centred under (beside) the i-th tick, in logical pixels.
     for (int i = 0; i < 5; ++i) {
-        const QPoint tick = surface.ToLogical(ValueToPixel(axes, layout, 2.5 * i, -50));
+        const QPoint tick = surface.toLogical(::valueToPixel(axes, layout, 2.5 * i, -50));
         QCOMPARE(layout.xBoxTopLeft[i], QPoint(tick.x() - w / 2, tick.y() + h));
     }
     for (int i = 0; i < 6; ++i) {
-        const QPoint tick = surface.ToLogical(ValueToPixel(axes, layout, 0, -50 + 20.0 * i));
+        const QPoint tick = surface.toLogical(::valueToPixel(axes, layout, 0, -50 + 20.0 * i));
         QCOMPARE(layout.yBoxTopLeft[i], QPoint(tick.x() - h / 2 - w, tick.y() - h / 2));
     }
     // The first boxes sit at the plot's bottom left corner.
-    const QPoint corner = surface.ToLogical(QPoint(plot.left(), plot.top() + plot.height()));
+    const QPoint corner = surface.toLogical(QPoint(plot.left(), plot.top() + plot.height()));
     QCOMPARE(layout.xBoxTopLeft.first(), corner + QPoint(-w / 2, h));
     QCOMPARE(layout.yBoxTopLeft.first(), corner + QPoint(-h / 2 - w, -h / 2));
 
     // A page's layout places no boxes: they belong to the view.
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
-    CExactPainter paper(&page, true);
-    const GraphLayout printed = LayOutGraph(axes, paper, QSize(460, 500));
+    ExactPainter paper(&page, true);
+    const GraphLayout printed = layOutGraph(axes, paper, QSize(460, 500));
     QVERIFY(printed.xBoxTopLeft.isEmpty() && printed.yBoxTopLeft.isEmpty());
     QVERIFY(printed.plot.width() > plot.width() / ratio);
     // Nor does a record without boxes.
-    axes.RemoveEditBoxes();
-    axes.m_bEditMode = true;
-    const GraphLayout without = LayOutGraph(axes, surface, image.size());
+    axes.removeEditBoxes();
+    axes.m_editMode = true;
+    const GraphLayout without = layOutGraph(axes, surface, image.size());
     QVERIFY(without.xBoxTopLeft.isEmpty() && without.yBoxTopLeft.isEmpty());
 }
 
 void TestGraphGeometry::layoutLeavesTheRecordAsItIs()
 {
     GraphLayout layout;
-    CGraphAxes axes;
-    axes.SetTitle(QStringLiteral("Heating curve of water"));
-    axes.SetXLabel(QStringLiteral("Time (min)"));
+    GraphAxes axes;
+    axes.setTitle(QStringLiteral("Heating curve of water"));
+    axes.setXLabel(QStringLiteral("Time (min)"));
     axes.m_xRange = 10;
     axes.m_yRange = 100;
-    axes.m_bEditMode = true;
+    axes.m_editMode = true;
     axes.m_xDivisions = axes.m_yDivisions = 4;
-    axes.CreateEditBoxes();
-    axes.SetAxisText(Axis::Vertical, 4, QStringLiteral("100"));
+    axes.createEditBoxes();
+    axes.setAxisText(Axis::Vertical, 4, QStringLiteral("100"));
     const QStringList xTexts = axes.m_xTexts;
     const QStringList yTexts = axes.m_yTexts;
-    const int set = axes.m_nEditBoxSet;
-    QImage image = ScreenImage();
-    CExactPainter surface(&image);
+    const int set = axes.m_editBoxSet;
+    QImage image = screenImage();
+    ExactPainter surface(&image);
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
-    CExactPainter paper(&page, true);
-    const GraphLayout onScreen = LayOutGraph(axes, surface, image.size());
-    const GraphLayout printed = LayOutGraph(axes, paper, QSize(460, 500));
+    ExactPainter paper(&page, true);
+    const GraphLayout onScreen = layOutGraph(axes, surface, image.size());
+    const GraphLayout printed = layOutGraph(axes, paper, QSize(460, 500));
     QVERIFY(onScreen.plot != printed.plot);
     // Working a layout out changes nothing in the record, its boxes' texts
     // included.
     QCOMPARE(axes.m_xTexts, xTexts);
     QCOMPARE(axes.m_yTexts, yTexts);
-    QCOMPARE(axes.m_nEditBoxSet, set);
+    QCOMPARE(axes.m_editBoxSet, set);
     QCOMPARE(axes.m_title, QStringLiteral("Heating curve of water"));
     QCOMPARE(axes.m_xRange, 10.0);
-    QCOMPARE(axes.m_bEditMode, true);
+    QCOMPARE(axes.m_editMode, true);
     // A layout worked out again for the same surface is the same.
-    const GraphLayout again = LayOutGraph(axes, surface, image.size());
+    const GraphLayout again = layOutGraph(axes, surface, image.size());
     QCOMPARE(again.plot, onScreen.plot);
     QCOMPARE(again.xBoxTopLeft, onScreen.xBoxTopLeft);
     QCOMPARE(again.yBoxTopLeft, onScreen.yBoxTopLeft);
@@ -305,28 +305,28 @@ void TestGraphGeometry::printScale()
     writer.setResolution(resolution);
     writer.setPageSize(QPageSize(pageInches, QPageSize::Inch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    CExactPainter page(&writer, true);
-    QCOMPARE(page.PageSize().width(), qRound(pageInches.width() * resolution));
-    QCOMPARE(PrintScale(page, client), scale);
+    ExactPainter page(&writer, true);
+    QCOMPARE(page.pageSize().width(), qRound(pageInches.width() * resolution));
+    QCOMPARE(::printScale(page, client), scale);
     // The page's layout carries it.
-    CGraphAxes axes;
-    QCOMPARE(LayOutGraph(axes, page, client).printScale, scale);
+    GraphAxes axes;
+    QCOMPARE(layOutGraph(axes, page, client).printScale, scale);
 
-    QImage screen = ScreenImage();
-    CExactPainter onScreen(&screen);
-    QCOMPARE(PrintScale(onScreen, client), 1.0);
-    QCOMPARE(LayOutGraph(axes, onScreen, client).printScale, 1.0);
+    QImage screen = screenImage();
+    ExactPainter onScreen(&screen);
+    QCOMPARE(::printScale(onScreen, client), 1.0);
+    QCOMPARE(layOutGraph(axes, onScreen, client).printScale, 1.0);
 }
 
 void TestGraphGeometry::graphFontFollowsTheResolution()
 {
-    QImage screen = ScreenImage(10, 10);
+    QImage screen = screenImage(10, 10);
     QImage page(10, 10, QImage::Format_RGB32);
     page.setDotsPerMeterY(23622); // 600 dpi
-    CExactPainter onScreen(&screen);
-    CExactPainter onPage(&page, true);
-    const QFont screenFont = CreateGraphFont(onScreen);
-    const QFont pageFont = CreateGraphFont(onPage);
+    ExactPainter onScreen(&screen);
+    ExactPainter onPage(&page, true);
+    const QFont screenFont = createGraphFont(onScreen);
+    const QFont pageFont = createGraphFont(onPage);
     QCOMPARE(screenFont.pixelSize(), 13);
     QCOMPARE(pageFont.pixelSize(), 83);
     QCOMPARE(screenFont.family(), QStringLiteral("Verdana"));
@@ -339,10 +339,10 @@ void TestGraphGeometry::pixelsPerMillimetre()
 {
     QImage page(920, 1150, QImage::Format_RGB32);
     page.setDotsPerMeterY(23000);
-    QCOMPARE(PixelsPerMillimetre(CExactPainter(&page, true)), 23);
+    QCOMPARE(::pixelsPerMillimetre(ExactPainter(&page, true)), 23);
     QImage tiny(4, 4, QImage::Format_RGB32);
     tiny.setDotsPerMeterY(23000);
-    QCOMPARE(PixelsPerMillimetre(CExactPainter(&tiny, true)), 0);
+    QCOMPARE(::pixelsPerMillimetre(ExactPainter(&tiny, true)), 0);
 }
 
 void TestGraphGeometry::valueToPixel_data()
@@ -375,14 +375,14 @@ void TestGraphGeometry::valueToPixel()
     QFETCH(QRectF, ranges);
     QFETCH(QPointF, value);
     QFETCH(QPoint, pixel);
-    CGraphAxes axes;
-    const GraphLayout layout = PlotLayout(plot.left(), plot.top(), plot.width(), plot.height());
+    GraphAxes axes;
+    const GraphLayout layout = plotLayout(plot.left(), plot.top(), plot.width(), plot.height());
     axes.m_xMin = ranges.x();
     axes.m_yMin = ranges.y();
     axes.m_xRange = ranges.width();
     axes.m_yRange = ranges.height();
-    QCOMPARE(ValueToPixel(axes, layout, value.x(), value.y()), pixel);
-    QCOMPARE(ValueToPixel(axes, layout, QPointF(value.x(), value.y())), pixel);
+    QCOMPARE(::valueToPixel(axes, layout, value.x(), value.y()), pixel);
+    QCOMPARE(::valueToPixel(axes, layout, QPointF(value.x(), value.y())), pixel);
 }
 
 void TestGraphGeometry::isInPlot_data()
@@ -401,7 +401,7 @@ void TestGraphGeometry::isInPlot()
 {
     QFETCH(QPoint, pixel);
     QFETCH(bool, inside);
-    QCOMPARE(IsInPlot(PlotLayout(70, 32, 500, 400), pixel.x(), pixel.y()), inside);
+    QCOMPARE(::isInPlot(plotLayout(70, 32, 500, 400), pixel.x(), pixel.y()), inside);
 }
 
 void TestGraphGeometry::pixelToValueInvertsTheMapping_data()
@@ -422,16 +422,16 @@ void TestGraphGeometry::pixelToValueInvertsTheMapping()
     QFETCH(QPoint, pixel);
     QFETCH(QPointF, value);
     QFETCH(bool, roundTrips);
-    CGraphAxes axes;
-    const GraphLayout layout = PlotLayout(70, 32, 500, 400);
+    GraphAxes axes;
+    const GraphLayout layout = plotLayout(70, 32, 500, 400);
     axes.m_xMin = -5;
     axes.m_yMin = 20;
     axes.m_xRange = 10;
     axes.m_yRange = 100;
-    const QPointF pos = PixelToValue(axes, layout, pixel.x(), pixel.y());
+    const QPointF pos = pixelToValue(axes, layout, pixel.x(), pixel.y());
     QCOMPARE(pos.x(), value.x());
     QCOMPARE(pos.y(), value.y());
-    QCOMPARE(ValueToPixel(axes, layout, pos) == pixel, roundTrips);
+    QCOMPARE(::valueToPixel(axes, layout, pos) == pixel, roundTrips);
 }
 
 void TestGraphGeometry::everyPixelRoundTrips_data()
@@ -452,8 +452,8 @@ void TestGraphGeometry::everyPixelRoundTrips()
 {
     QFETCH(QRect, plot);
     QFETCH(QRectF, ranges);
-    CGraphAxes axes;
-    const GraphLayout layout = PlotLayout(plot.x(), plot.y(), plot.width(), plot.height());
+    GraphAxes axes;
+    const GraphLayout layout = plotLayout(plot.x(), plot.y(), plot.width(), plot.height());
     axes.m_xMin = ranges.x();
     axes.m_yMin = ranges.y();
     axes.m_xRange = ranges.width();
@@ -462,7 +462,7 @@ void TestGraphGeometry::everyPixelRoundTrips()
     for (int py = plot.top(); py < plot.top() + plot.height(); ++py)
         for (int px = plot.left(); px < plot.left() + plot.width(); px += 7) {
             const QPoint pixel(px, py);
-            const QPoint back = ValueToPixel(axes, layout, PixelToValue(axes, layout, px, py));
+            const QPoint back = ::valueToPixel(axes, layout, pixelToValue(axes, layout, px, py));
             if (back != pixel)
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) maps back to (%3, %4)")
                                      .arg(px)
@@ -474,15 +474,15 @@ void TestGraphGeometry::everyPixelRoundTrips()
 
 void TestGraphGeometry::farValuesStayDrawable()
 {
-    CGraphAxes axes;
-    const GraphLayout layout = PlotLayout(70, 32, 500, 400);
+    GraphAxes axes;
+    const GraphLayout layout = plotLayout(70, 32, 500, 400);
     axes.m_xRange = 1e-300;
     axes.m_yRange = 0.0; // a record without ranges: nothing to divide by
-    const QPoint far = ValueToPixel(axes, layout, 1.0, 1.0);
+    const QPoint far = ::valueToPixel(axes, layout, 1.0, 1.0);
     QCOMPARE(far, QPoint(1 << 24, -(1 << 24)));
-    QCOMPARE(ValueToPixel(axes, layout, 1.0, 0.0).y(), 0); // infinity times zero
-    QCOMPARE(TruncateToPixel(-1e300), -(1 << 24));
-    QCOMPARE(TruncateToPixel(-3.9), -3);
+    QCOMPARE(::valueToPixel(axes, layout, 1.0, 0.0).y(), 0); // infinity times zero
+    QCOMPARE(truncateToPixel(-1e300), -(1 << 24));
+    QCOMPARE(truncateToPixel(-3.9), -3);
 }
 
 QTEST_MAIN(TestGraphGeometry)

@@ -8,7 +8,7 @@
 namespace {
 
 // The screens that show a graph.
-bool ShowsGraph(int screen)
+bool showsGraph(int screen)
 {
     static const QList<int> kWithout = { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45, 53, kLastScreen };
     return screen >= 0 && screen < kScreenCount && !kWithout.contains(screen);
@@ -18,7 +18,7 @@ bool ShowsGraph(int screen)
 // layout for the view's client area at the page's resolution with the print
 // scale of the rule (page width over client width on an upright page, page
 // height over client height otherwise).
-QRect ExpectedPlot(const CGraphAxes &axes, const QPrinter &printer, int *scale)
+QRect expectedPlot(const GraphAxes &axes, const QPrinter &printer, int *scale)
 {
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     *scale = page.height() > page.width() ? page.width() / kClient.width()
@@ -26,26 +26,26 @@ QRect ExpectedPlot(const CGraphAxes &axes, const QPrinter &printer, int *scale)
     QImage probe(8, 8, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(printer.resolution() * kInchesPerMetre));
     probe.setDotsPerMeterY(qRound(printer.resolution() * kInchesPerMetre));
-    CExactPainter surface(&probe, true);
-    const QFont font = CreateGraphFont(surface);
+    ExactPainter surface(&probe, true);
+    const QFont font = createGraphFont(surface);
     PlotExtents extents;
-    extents.titleHeight = surface.TextSize(font, axes.m_title).height();
-    extents.xLabelHeight = surface.TextSize(font, axes.m_xLabel).height();
-    extents.yLabelHeight = surface.TextSize(font, axes.m_yLabel).height();
-    extents.xTickBox = MeasureXTickBox(axes, font, surface);
-    extents.yTickBox = MeasureYTickBox(axes, font, surface);
-    extents.editMode = axes.m_bEditMode;
+    extents.titleHeight = surface.textSize(font, axes.m_title).height();
+    extents.xLabelHeight = surface.textSize(font, axes.m_xLabel).height();
+    extents.yLabelHeight = surface.textSize(font, axes.m_yLabel).height();
+    extents.xTickBox = measureXTickBox(axes, font, surface);
+    extents.yTickBox = measureYTickBox(axes, font, surface);
+    extents.editMode = axes.m_editMode;
     if (extents.editMode) {
-        const QSize letter = EditCharSize(EditBoxFont());
-        extents.editCharWidth = surface.ScalePixels(letter.width());
-        extents.editCharHeight = surface.ScalePixels(letter.height());
+        const QSize letter = editCharSize(editBoxFont());
+        extents.editCharWidth = surface.scalePixels(letter.width());
+        extents.editCharHeight = surface.scalePixels(letter.height());
     }
-    return PlotAreaFromExtents(kClient, *scale, extents);
+    return plotAreaFromExtents(kClient, *scale, extents);
 }
 
 // A device pixel of the page's printable area as a pixel of the raster made
 // of the whole sheet.
-int ToRaster(double devicePixel, double offset, const QPrinter &printer)
+int toRaster(double devicePixel, double offset, const QPrinter &printer)
 {
     return qRound((devicePixel + offset) * kRasterDpi / printer.resolution());
 }
@@ -77,17 +77,17 @@ private slots:
 
 void TestGraphPrinting::initTestCase()
 {
-    InitTestCase();
+    setUpTestCase();
 }
 
 void TestGraphPrinting::cleanupTestCase()
 {
-    CleanupTestCase();
+    tearDownTestCase();
 }
 
 void TestGraphPrinting::init()
 {
-    Init();
+    setUpTest();
 }
 
 void TestGraphPrinting::enabling_data()
@@ -109,22 +109,23 @@ void TestGraphPrinting::enabling()
     QFETCH(int, screen);
     QFETCH(bool, printer);
     // The session finds the printer (or none) through the program's query.
-    SetDefaultPrinterQuery([printer] { return printer; });
-    m_session->Start();
-    QVERIFY(!m_session->PrinterAvailable());
-    QSignalSpy commands(m_session, &CLessonSession::commandsChanged);
-    TestForPrinter();
+    setDefaultPrinterQuery([printer] { return printer; });
+    m_session->start();
+    QVERIFY(!m_session->printerAvailable());
+    QSignalSpy commands(m_session, &LessonSession::commandsChanged);
+    testForPrinter();
     QCOMPARE(commands.count(), 1);
-    QCOMPARE(m_session->PrinterAvailable(), printer);
+    QCOMPARE(m_session->printerAvailable(), printer);
     if (screen < kScreenCount)
-        m_doc->EnterScreen(screen);
+        m_doc->enterScreen(screen);
     else
-        m_doc->SetCurrentScreen(screen); // no screen there: nothing to print
+        m_doc->setCurrentScreen(screen); // no screen there: nothing to print
     // A graph prints, and so does a lesson end's summary.
-    const bool lessonEnd = screen < kScreenCount && Screen(screen).kind == ScreenKind::LessonEnd;
-    const bool graph = screen < kScreenCount && ShowsGraph(screen);
-    QCOMPARE(m_session->CanPrintScreen(), (graph || lessonEnd) && printer);
-    m_doc->EnterScreen(0);
+    const bool lessonEnd
+        = screen < kScreenCount && factsOfScreen(screen).kind == ScreenKind::LessonEnd;
+    const bool graph = screen < kScreenCount && showsGraph(screen);
+    QCOMPARE(m_session->canPrintScreen(), (graph || lessonEnd) && printer);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrinting::commandsDoNothingWhereDisabled_data()
@@ -143,20 +144,20 @@ void TestGraphPrinting::commandsDoNothingWhereDisabled()
 {
     QFETCH(int, screen);
     QFETCH(bool, printer);
-    m_doc->EnterScreen(std::min(screen, kScreenCount - 1));
-    m_doc->SetCurrentScreen(screen);
-    m_session->SetPrinterAvailable(printer);
-    const QString path = UsePdfPrinter(QStringLiteral("disabled.pdf"));
+    m_doc->enterScreen(std::min(screen, kScreenCount - 1));
+    m_doc->setCurrentScreen(screen);
+    m_session->setPrinterAvailable(printer);
+    const QString path = usePdfPrinter(QStringLiteral("disabled.pdf"));
     // No dialog may come up: any that does is closed and counted.
     ModalAnswers none;
-    PrintLessonGraph(*m_view, m_view);
-    PrintLessonGraphDirect(*m_view);
-    PreviewLessonGraph(*m_view, m_view);
+    printLessonGraph(*m_view, m_view);
+    printLessonGraphDirect(*m_view);
+    previewLessonGraph(*m_view, m_view);
     QTest::qWait(20);
-    QCOMPARE(none.Unexpected(), 0);
+    QCOMPARE(none.unexpected(), 0);
     QVERIFY(!QFile::exists(path));
-    m_session->SetPrinterAvailable(true);
-    m_doc->EnterScreen(0);
+    m_session->setPrinterAvailable(true);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrinting::noPrinterSurfaceNothingHappens()
@@ -166,39 +167,39 @@ void TestGraphPrinting::noPrinterSurfaceNothingHappens()
     {
         QPrinter none;
         none.setOutputFormat(QPrinter::PdfFormat);
-        QVERIFY(!CanPrintOn(none));
+        QVERIFY(!canPrintOn(none));
     }
     // A printer that takes no page: its file cannot be made. The page is not
     // drawn at all (Qt says once that the painter would not begin), and the
     // lesson goes on as before.
-    Enter(2);
+    enter(2);
     const QString path = m_dir.filePath(QStringLiteral("no-such-folder/page.pdf"));
-    QPrinter &printer = AppPrinter();
+    QPrinter &printer = appPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    QVERIFY(CanPrintOn(printer));
-    const LessonState before = Snapshot(*m_doc, *m_view);
+    QVERIFY(canPrintOn(printer));
+    const LessonState before = snapshot(*m_doc, *m_view);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin.*")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    PrintLessonGraphDirect(*m_view);
+    printLessonGraphDirect(*m_view);
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc, *m_view), before);
-    m_doc->EnterScreen(0);
+    QCOMPARE(snapshot(*m_doc, *m_view), before);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrinting::paneWithoutAreaPrintsNothing()
 {
     // The page scales the pane up: from a pane squeezed to nothing there is
     // no page to make, and no blank sheet is sent either.
-    Enter(2);
-    const QString path = UsePdfPrinter(QStringLiteral("nopane.pdf"));
+    enter(2);
+    const QString path = usePdfPrinter(QStringLiteral("nopane.pdf"));
     m_view->resize(0, kClient.height());
-    PrintLessonGraphDirect(*m_view);
+    printLessonGraphDirect(*m_view);
     m_view->resize(kClient);
     QVERIFY(!QFile::exists(path));
-    PrintLessonGraphDirect(*m_view);
+    printLessonGraphDirect(*m_view);
     QVERIFY(QFile::exists(path));
-    m_doc->EnterScreen(0);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrinting::printsOnePageBlackOnWhite_data()
@@ -206,7 +207,7 @@ void TestGraphPrinting::printsOnePageBlackOnWhite_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("landscape");
     for (int n = 0; n < kScreenCount; ++n)
-        if (ShowsGraph(n))
+        if (showsGraph(n))
             QTest::addRow("screen %d upright", n) << n << false;
     for (int n : { 4, 18, 40 })
         QTest::addRow("screen %d lying", n) << n << true;
@@ -216,26 +217,26 @@ void TestGraphPrinting::printsOnePageBlackOnWhite()
 {
     QFETCH(int, screen);
     QFETCH(bool, landscape);
-    Enter(screen);
-    const QString path = UsePdfPrinter(QStringLiteral("screen%1.pdf").arg(screen),
+    enter(screen);
+    const QString path = usePdfPrinter(QStringLiteral("screen%1.pdf").arg(screen),
         landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrinter &printer = AppPrinter();
+    QPrinter &printer = appPrinter();
     int scale = 0;
-    const QRect plot = ExpectedPlot(m_doc->Graph(), printer, &scale);
+    const QRect plot = expectedPlot(m_doc->graph(), printer, &scale);
     QVERIFY(scale >= 10); // A4 at 1200 dpi over a 700 x 520 pane
 
-    PrintLessonGraphDirect(*m_view);
+    printLessonGraphDirect(*m_view);
 
     QVERIFY2(QFile::exists(path), "no PDF was written");
     QString error;
-    const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
+    const pdfpage::Info info = pdfpage::readInfo(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(info.pages, 1);
-    const QImage page = pdfpage::Rasterise(path, kRasterDpi, &error);
+    const QImage page = pdfpage::rasterise(path, kRasterDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
 
     // Black on white: every pixel one or the other, white around the graph.
-    const pdfpage::Ink ink = pdfpage::CountInk(page);
+    const pdfpage::Ink ink = pdfpage::countInk(page);
     QCOMPARE(ink.other, 0);
     QVERIFY2(ink.black > 1000, qPrintable(QString::number(ink.black)));
     QCOMPARE(page.pixel(0, 0), qRgb(255, 255, 255));
@@ -243,17 +244,17 @@ void TestGraphPrinting::printsOnePageBlackOnWhite()
 
     // The frame where the layout for the page puts it.
     const QPointF offset = printer.pageRect(QPrinter::DevicePixel).topLeft();
-    const QRect frame = pdfpage::FindFrame(page, ink.inked);
+    const QRect frame = pdfpage::findFrame(page, ink.inked);
     QVERIFY(!frame.isNull());
     const int tolerance = 3; // raster pixels: 36 page pixels, far below one view pixel's worth
-    QVERIFY2(qAbs(frame.left() - ToRaster(plot.left(), offset.x(), printer)) <= tolerance,
+    QVERIFY2(qAbs(frame.left() - toRaster(plot.left(), offset.x(), printer)) <= tolerance,
         qPrintable(QStringLiteral("left %1").arg(frame.left())));
-    QVERIFY2(qAbs(frame.top() - ToRaster(plot.top(), offset.y(), printer)) <= tolerance,
+    QVERIFY2(qAbs(frame.top() - toRaster(plot.top(), offset.y(), printer)) <= tolerance,
         qPrintable(QStringLiteral("top %1").arg(frame.top())));
-    QVERIFY2(qAbs(frame.right() - ToRaster(plot.left() + plot.width(), offset.x(), printer))
+    QVERIFY2(qAbs(frame.right() - toRaster(plot.left() + plot.width(), offset.x(), printer))
             <= tolerance,
         qPrintable(QStringLiteral("right %1").arg(frame.right())));
-    QVERIFY2(qAbs(frame.bottom() - ToRaster(plot.top() + plot.height(), offset.y(), printer))
+    QVERIFY2(qAbs(frame.bottom() - toRaster(plot.top() + plot.height(), offset.y(), printer))
             <= tolerance,
         qPrintable(QStringLiteral("bottom %1").arg(frame.bottom())));
 
@@ -269,37 +270,37 @@ void TestGraphPrinting::printsOnePageBlackOnWhite()
         QVERIFY(kClient.height() * (scale + 1) > printable.height());
         QVERIFY(ink.inked.height() > 0.8 * printable.height() * kRasterDpi / printer.resolution());
     }
-    m_doc->EnterScreen(0);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrinting::editModePageHasNoValues()
 {
     // Screen 4 asks for the scale in edit boxes: the page shows the axes
     // without values, and the boxes stay where the screen put them.
-    Enter(4);
-    QVERIFY(m_doc->Graph().m_bEditMode);
-    for (const auto &box : m_view->AxisBoxes(Axis::Horizontal))
+    enter(4);
+    QVERIFY(m_doc->graph().m_editMode);
+    for (const auto &box : m_view->axisBoxes(Axis::Horizontal))
         box->setText(QStringLiteral("88"));
-    const LessonState before = Snapshot(*m_doc, *m_view);
-    const QString path = UsePdfPrinter(QStringLiteral("edit.pdf"));
-    PrintLessonGraphDirect(*m_view);
+    const LessonState before = snapshot(*m_doc, *m_view);
+    const QString path = usePdfPrinter(QStringLiteral("edit.pdf"));
+    printLessonGraphDirect(*m_view);
     QString error;
-    const QImage page = pdfpage::Rasterise(path, kRasterDpi, &error);
+    const QImage page = pdfpage::rasterise(path, kRasterDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
-    const pdfpage::Ink ink = pdfpage::CountInk(page);
-    const QRect frame = pdfpage::FindFrame(page, ink.inked);
+    const pdfpage::Ink ink = pdfpage::countInk(page);
+    const QRect frame = pdfpage::findFrame(page, ink.inked);
     QVERIFY(!frame.isNull());
     // Below the frame only the horizontal label's band could hold ink: the
     // labels of this exercise are empty, so nothing at all is printed there,
     // nor left of the frame.
-    const pdfpage::Ink below = pdfpage::CountInk(
+    const pdfpage::Ink below = pdfpage::countInk(
         page.copy(QRect(0, frame.bottom() + 3, page.width(), page.height() - frame.bottom() - 3)));
     const pdfpage::Ink left
-        = pdfpage::CountInk(page.copy(QRect(0, 0, frame.left() - 3, page.height())));
+        = pdfpage::countInk(page.copy(QRect(0, 0, frame.left() - 3, page.height())));
     QCOMPARE(below.black, 0);
     QCOMPARE(left.black, 0);
-    QCOMPARE(Snapshot(*m_doc, *m_view), before);
-    m_doc->EnterScreen(0);
+    QCOMPARE(snapshot(*m_doc, *m_view), before);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrinting::pensAndHandlesInMillimetres()
@@ -307,21 +308,21 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
     // Screen 40 starts with the student's line lying flat with its three
     // handles. On paper the frame pen is 0.2 mm, and a handle is a white
     // square 2 mm across framed by a 0.3 mm pen (whole page pixels, truncated).
-    Enter(40);
-    const CDataSet &data = m_doc->DataSet();
-    QVERIFY(data.m_bShowStudentLine);
+    enter(40);
+    const DataSet &data = m_doc->dataSet();
+    QVERIFY(data.m_showStudentLine);
     QCOMPARE(data.m_studentLine.y1(), data.m_studentLine.y2());
-    const QString path = UsePdfPrinter(QStringLiteral("millimetres.pdf"));
-    QPrinter &printer = AppPrinter();
+    const QString path = usePdfPrinter(QStringLiteral("millimetres.pdf"));
+    QPrinter &printer = appPrinter();
     int scale = 0;
-    const QRect plot = ExpectedPlot(m_doc->Graph(), printer, &scale);
+    const QRect plot = expectedPlot(m_doc->graph(), printer, &scale);
     const int p = printer.height() / printer.heightMM(); // page pixels per millimetre
     QVERIFY(p > 40);
-    PrintLessonGraphDirect(*m_view);
+    printLessonGraphDirect(*m_view);
 
     constexpr int dpi = 400;
     QString error;
-    const QImage page = pdfpage::Rasterise(path, dpi, &error);
+    const QImage page = pdfpage::rasterise(path, dpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
     const double toRaster = double(dpi) / printer.resolution();
     const QPointF offset = printer.pageRect(QPrinter::DevicePixel).topLeft();
@@ -347,7 +348,7 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
 
     // The start handle: up from its centre, past the line, white inside, then
     // the top of its frame 1 mm above the centre.
-    const CGraphAxes &axes = m_doc->Graph();
+    const GraphAxes &axes = m_doc->graph();
     const QPointF start = data.m_studentLine.p1();
     const double cx = plot.left() + plot.width() / axes.m_xRange * (start.x() - axes.m_xMin);
     const double cy
@@ -374,25 +375,25 @@ void TestGraphPrinting::pensAndHandlesInMillimetres()
                        .arg(expectedEdge)
                        .arg(line)));
     QVERIFY2(qAbs(line - int(0.3 * p) * toRaster) <= 1.5, qPrintable(QString::number(line)));
-    m_doc->EnterScreen(0);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrinting::printingLeavesTheLessonUnchanged()
 {
     for (int screen : { 4, 9, 18, 40 }) {
-        Enter(screen);
-        const LessonState before = Snapshot(*m_doc, *m_view);
-        const QImage picture = m_view->Picture().copy();
-        UsePdfPrinter(QStringLiteral("unchanged%1.pdf").arg(screen));
-        PrintLessonGraphDirect(*m_view);
+        enter(screen);
+        const LessonState before = snapshot(*m_doc, *m_view);
+        const QImage picture = m_view->picture().copy();
+        usePdfPrinter(QStringLiteral("unchanged%1.pdf").arg(screen));
+        printLessonGraphDirect(*m_view);
         // The layout, the document and the boxes as they were, at once.
-        QCOMPARE(Snapshot(*m_doc, *m_view), before);
+        QCOMPARE(snapshot(*m_doc, *m_view), before);
         // A paint afterwards draws the same picture with the same layout.
         m_view->repaint();
-        QCOMPARE(Snapshot(*m_doc, *m_view), before);
-        QCOMPARE(m_view->Picture(), picture);
+        QCOMPARE(snapshot(*m_doc, *m_view), before);
+        QCOMPARE(m_view->picture(), picture);
     }
-    m_doc->EnterScreen(0);
+    m_doc->enterScreen(0);
 }
 
 QTEST_MAIN(TestGraphPrinting)

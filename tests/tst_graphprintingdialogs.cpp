@@ -8,17 +8,17 @@
 namespace {
 
 // A dialog's standard button (its OK is Print in the print dialog).
-QAbstractButton *StandardButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+QAbstractButton *standardButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
 {
-    QDialogButtonBox *box = OwnButtonBox(dialog);
+    QDialogButtonBox *box = ownButtonBox(dialog);
     return box ? box->button(which) : nullptr;
 }
 
 // The first button of a role in a dialog's button box (the print dialog's
 // Options button is its only one in the reset role).
-QAbstractButton *ButtonInRole(QWidget *dialog, QDialogButtonBox::ButtonRole role)
+QAbstractButton *buttonInRole(QWidget *dialog, QDialogButtonBox::ButtonRole role)
 {
-    QDialogButtonBox *box = OwnButtonBox(dialog);
+    QDialogButtonBox *box = ownButtonBox(dialog);
     if (!box)
         return nullptr;
     for (QAbstractButton *button : box->buttons())
@@ -49,29 +49,29 @@ private slots:
 
 void TestGraphPrintingDialogs::initTestCase()
 {
-    InitTestCase();
+    setUpTestCase();
 }
 
 void TestGraphPrintingDialogs::cleanupTestCase()
 {
-    CleanupTestCase();
+    tearDownTestCase();
 }
 
 void TestGraphPrintingDialogs::init()
 {
-    Init();
+    setUpTest();
 }
 
 void TestGraphPrintingDialogs::printDialogOffersOnePage()
 {
-    Enter(26);
-    const QString path = UsePdfPrinter(QStringLiteral("dialog.pdf"));
+    enter(26);
+    const QString path = usePdfPrinter(QStringLiteral("dialog.pdf"));
     bool answered = false;
-    auto answer = AnswerNextModal([&answered](QWidget *modal) {
+    auto answer = answerNextModal([&answered](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
         // Show every part of the dialog before looking at it.
-        if (QAbstractButton *more = ButtonInRole(dialog, QDialogButtonBox::ResetRole))
+        if (QAbstractButton *more = buttonInRole(dialog, QDialogButtonBox::ResetRole))
             more->click();
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintToFile));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
@@ -98,47 +98,47 @@ void TestGraphPrintingDialogs::printDialogOffersOnePage()
         answered = true;
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    PrintLessonGraph(*m_view, m_view);
+    printLessonGraph(*m_view, m_view);
     QVERIFY(answered);
     QVERIFY(!QFile::exists(path));
-    m_doc->EnterScreen(0);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrintingDialogs::cancelledPrintDialogPrintsNothing()
 {
-    Enter(18);
-    const LessonState before = Snapshot(*m_doc, *m_view);
-    const QString path = UsePdfPrinter(QStringLiteral("cancelled.pdf"));
+    enter(18);
+    const LessonState before = snapshot(*m_doc, *m_view);
+    const QString path = usePdfPrinter(QStringLiteral("cancelled.pdf"));
     bool answered = false;
-    auto answer = AnswerNextModal([&answered](QWidget *modal) {
-        QAbstractButton *cancel = StandardButton(modal, QDialogButtonBox::Cancel);
+    auto answer = answerNextModal([&answered](QWidget *modal) {
+        QAbstractButton *cancel = standardButton(modal, QDialogButtonBox::Cancel);
         QVERIFY(cancel);
         answered = true;
         cancel->click();
     });
-    PrintLessonGraph(*m_view, m_view);
+    printLessonGraph(*m_view, m_view);
     QVERIFY(answered);
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc, *m_view), before);
-    m_doc->EnterScreen(0);
+    QCOMPARE(snapshot(*m_doc, *m_view), before);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrintingDialogs::previewShowsThePrintedPage()
 {
-    Enter(40);
-    const QString path = UsePdfPrinter(QStringLiteral("preview.pdf"));
-    PrintLessonGraphDirect(*m_view);
+    enter(40);
+    const QString path = usePdfPrinter(QStringLiteral("preview.pdf"));
+    printLessonGraphDirect(*m_view);
     QString error;
-    const QImage printed = pdfpage::Rasterise(path, kRasterDpi, &error);
+    const QImage printed = pdfpage::rasterise(path, kRasterDpi, &error);
     QVERIFY2(!printed.isNull(), qPrintable(error));
-    const QRect printedFrame = pdfpage::FindFrame(printed, pdfpage::CountInk(printed).inked);
+    const QRect printedFrame = pdfpage::findFrame(printed, pdfpage::countInk(printed).inked);
     QVERIFY(!printedFrame.isNull());
     QFile::remove(path);
 
-    const LessonState before = Snapshot(*m_doc, *m_view);
+    const LessonState before = snapshot(*m_doc, *m_view);
     QImage shown;
     int pages = 0;
-    auto answer = AnswerNextModal([&](QWidget *modal) {
+    auto answer = answerNextModal([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         QVERIFY(preview);
         auto *widget = preview->findChild<QPrintPreviewWidget *>();
@@ -153,12 +153,12 @@ void TestGraphPrintingDialogs::previewShowsThePrintedPage()
         shown = graphics->viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
         preview->reject();
     });
-    PreviewLessonGraph(*m_view, m_view);
+    previewLessonGraph(*m_view, m_view);
     QCOMPARE(pages, 1);
     QVERIFY(!shown.isNull());
     // Previewing prints nothing and changes nothing.
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(Snapshot(*m_doc, *m_view), before);
+    QCOMPARE(snapshot(*m_doc, *m_view), before);
 
     // The sheet is the white part of the preview; the frame must sit on it
     // where it sits on the printed sheet.
@@ -180,7 +180,7 @@ void TestGraphPrintingDialogs::previewShowsThePrintedPage()
     // The preview smooths its thin lines into greys.
     const int dark = 200;
     const QRect frame
-        = pdfpage::FindFrame(sheetImage, pdfpage::CountInk(sheetImage, dark).inked, dark);
+        = pdfpage::findFrame(sheetImage, pdfpage::countInk(sheetImage, dark).inked, dark);
     QVERIFY(!frame.isNull());
     const auto close = [](double a, double b) { return qAbs(a - b) < 0.015; };
     const double pw = printed.width(), ph = printed.height();
@@ -189,26 +189,26 @@ void TestGraphPrintingDialogs::previewShowsThePrintedPage()
     QVERIFY(close(frame.right() / sw, printedFrame.right() / pw));
     QVERIFY(close(frame.top() / sh, printedFrame.top() / ph));
     QVERIFY(close(frame.bottom() / sh, printedFrame.bottom() / ph));
-    m_doc->EnterScreen(0);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrintingDialogs::previewPrintButtonRunsThePrintCommand()
 {
-    Enter(26);
-    const QString path = UsePdfPrinter(QStringLiteral("previewprint.pdf"));
+    enter(26);
+    const QString path = usePdfPrinter(QStringLiteral("previewprint.pdf"));
     bool previewAnswered = false;
     bool dialogAnswered = false;
     ModalAnswers answers;
-    answers.Then([&](QWidget *modal) {
+    answers.then([&](QWidget *modal) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
         QVERIFY(preview);
-        QAction *print = PreviewPrintAction(*preview);
+        QAction *print = previewPrintAction(*preview);
         QVERIFY(print);
         previewAnswered = true;
         print->trigger();
     });
     // The print command's own dialog comes next, with its pages hidden.
-    answers.Then([&dialogAnswered](QWidget *next) {
+    answers.then([&dialogAnswered](QWidget *next) {
         auto *dialog = qobject_cast<QPrintDialog *>(next);
         QVERIFY(dialog);
         const QWidget *range = dialog->findChild<QWidget *>(QStringLiteral("gbPrintRange"));
@@ -216,12 +216,12 @@ void TestGraphPrintingDialogs::previewPrintButtonRunsThePrintCommand()
         dialogAnswered = true;
         dialog->reject();
     });
-    PreviewLessonGraph(*m_view, m_view);
+    previewLessonGraph(*m_view, m_view);
     QVERIFY(previewAnswered);
     QVERIFY(dialogAnswered);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!QFile::exists(path));
-    m_doc->EnterScreen(0);
+    m_doc->enterScreen(0);
 }
 
 void TestGraphPrintingDialogs::printSetup_data()
@@ -234,32 +234,32 @@ void TestGraphPrintingDialogs::printSetup_data()
 void TestGraphPrintingDialogs::printSetup()
 {
     QFETCH(bool, accept);
-    Enter(26);
-    const QString path = UsePdfPrinter(QStringLiteral("setup.pdf"));
-    QCOMPARE(AppPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    enter(26);
+    const QString path = usePdfPrinter(QStringLiteral("setup.pdf"));
+    QCOMPARE(appPrinter().pageLayout().orientation(), QPageLayout::Portrait);
     bool answered = false;
-    auto answer = AnswerNextModal([&answered, accept](QWidget *modal) {
+    auto answer = answerNextModal([&answered, accept](QWidget *modal) {
         auto *lying = modal->findChild<QAbstractButton *>(QStringLiteral("landscape"));
         QVERIFY(lying);
         lying->click();
         QAbstractButton *button
-            = StandardButton(modal, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+            = standardButton(modal, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QVERIFY(button);
         answered = true;
         button->click();
     });
-    PrintSetup(m_view);
+    ::printSetup(m_view);
     QVERIFY(answered);
-    QCOMPARE(AppPrinter().pageLayout().orientation(),
+    QCOMPARE(appPrinter().pageLayout().orientation(),
         accept ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The next page is printed as set up.
-    PrintLessonGraphDirect(*m_view);
+    printLessonGraphDirect(*m_view);
     QString error;
-    const pdfpage::Info info = pdfpage::ReadInfo(path, &error);
+    const pdfpage::Info info = pdfpage::readInfo(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(info.pointSize.width() > info.pointSize.height(), accept);
-    AppPrinter().setPageOrientation(QPageLayout::Portrait);
-    m_doc->EnterScreen(0);
+    appPrinter().setPageOrientation(QPageLayout::Portrait);
+    m_doc->enterScreen(0);
 }
 
 QTEST_MAIN(TestGraphPrintingDialogs)

@@ -41,22 +41,22 @@ void TestHandleDrag::pixelToValueInvertsValueToPixel()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
     QVERIFY(plot.width() > 100 && plot.height() > 100);
     int mismatches = 0;
     for (int y = plot.top(); y <= plot.bottom(); ++y)
         for (int x = plot.left(); x <= plot.right(); ++x) {
-            const QPointF value = PixelToValue(pane.Axes(), layout, x, y);
-            if (ValueToPixel(pane.Axes(), layout, value) != QPoint(x, y))
+            const QPointF value = pixelToValue(pane.axes(), layout, x, y);
+            if (valueToPixel(pane.axes(), layout, value) != QPoint(x, y))
                 ++mismatches;
         }
     QCOMPARE(mismatches, 0);
     const QPointF corner
-        = PixelToValue(pane.Axes(), layout, plot.left(), plot.top() + plot.height());
-    QCOMPARE(corner.x(), pane.Axes().m_xMin);
-    QCOMPARE(corner.y(), pane.Axes().m_yMin);
+        = pixelToValue(pane.axes(), layout, plot.left(), plot.top() + plot.height());
+    QCOMPARE(corner.x(), pane.axes().m_xMin);
+    QCOMPARE(corner.y(), pane.axes().m_yMin);
 }
 
 void TestHandleDrag::pressGrabsAHandle_data()
@@ -95,25 +95,25 @@ void TestHandleDrag::pressGrabsAHandle()
     QFETCH(QPoint, offset);
     QFETCH(bool, grabbed);
     Pane pane(screen);
-    QVERIFY(Ready(pane));
-    const QPoint centre = pane.Handle(handle);
-    const QLineF before = pane.Line();
-    const QImage picture = pane.view.Picture().copy();
+    QVERIFY(ready(pane));
+    const QPoint centre = pane.handle(handle);
+    const QLineF before = pane.line();
+    const QImage picture = pane.view.picture().copy();
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre + offset);
-    QCOMPARE(pane.view.Dragging(), grabbed);
-    QCOMPARE(pane.view.DragHandle(), grabbed ? handle : -1);
+    QCOMPARE(pane.view.dragging(), grabbed);
+    QCOMPARE(pane.view.dragHandle(), grabbed ? handle : -1);
     if (grabbed) {
         // The drag starts from the handle's own centre, not the pressed pixel.
-        QCOMPARE(pane.view.LastDragPixel(), centre);
+        QCOMPARE(pane.view.lastDragPixel(), centre);
     }
     // A press alone moves nothing.
-    QVERIFY(SameLine(pane.Line(), before));
-    QCOMPARE(pane.view.Picture(), picture);
+    QVERIFY(sameLine(pane.line(), before));
+    QCOMPARE(pane.view.picture(), picture);
 
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, centre + offset);
-    QVERIFY(!pane.view.Dragging());
-    QCOMPARE(pane.view.DragHandle(), -1);
+    QVERIFY(!pane.view.dragging());
+    QCOMPARE(pane.view.dragHandle(), -1);
 }
 
 void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle_data()
@@ -139,20 +139,20 @@ void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle()
     QFETCH(QPoint, pressFromStart);
     QFETCH(int, handle);
     Pane pane(38);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
     const QPoint start(plot.left() + 100, plot.top() + 200);
-    pane.Line() = QLineF(PixelToValue(pane.Axes(), layout, start.x(), start.y()),
-        PixelToValue(pane.Axes(), layout, start.x() + length, start.y()));
+    pane.line() = QLineF(pixelToValue(pane.axes(), layout, start.x(), start.y()),
+        pixelToValue(pane.axes(), layout, start.x() + length, start.y()));
     pane.view.repaint();
-    QCOMPARE(pane.Handle(kStart), start);
-    QCOMPARE(pane.Handle(kEnd), start + QPoint(length, 0));
-    QCOMPARE(pane.Handle(kMiddle), start + QPoint(length / 2, 0));
+    QCOMPARE(pane.handle(kStart), start);
+    QCOMPARE(pane.handle(kEnd), start + QPoint(length, 0));
+    QCOMPARE(pane.handle(kMiddle), start + QPoint(length / 2, 0));
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start + pressFromStart);
-    QCOMPARE(pane.view.DragHandle(), handle);
-    QCOMPARE(pane.view.Dragging(), handle >= 0);
+    QCOMPARE(pane.view.dragHandle(), handle);
+    QCOMPARE(pane.view.dragging(), handle >= 0);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + pressFromStart);
 }
 
@@ -161,26 +161,26 @@ void TestHandleDrag::overlappingHandlesStartBeforeEndBeforeMiddle()
 void TestHandleDrag::nothingToGrabWithoutALineToFit()
 {
     Pane pane(18);
-    QVERIFY(Ready(pane));
-    const QPoint start = pane.Handle(kStart);
-    pane.Data().m_bFitLine = false;
+    QVERIFY(ready(pane));
+    const QPoint start = pane.handle(kStart);
+    pane.data().m_fitLine = false;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
-    QVERIFY(!pane.view.Dragging());
+    QVERIFY(!pane.view.dragging());
     QTest::mouseMove(&pane.view, start + QPoint(30, -30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, -30));
-    QCOMPARE(pane.Handle(kStart), start);
+    QCOMPARE(pane.handle(kStart), start);
 
-    pane.Data().m_bFitLine = true;
-    pane.Data().m_bShowStudentLine = false;
+    pane.data().m_fitLine = true;
+    pane.data().m_showStudentLine = false;
     pane.view.repaint();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
-    QVERIFY(pane.view.Dragging());
-    QCOMPARE(pane.view.DragHandle(), kStart);
+    QVERIFY(pane.view.dragging());
+    QCOMPARE(pane.view.dragHandle(), kStart);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
 
     // Only the left button grabs.
     QTest::mousePress(&pane.view, Qt::RightButton, Qt::NoModifier, start);
-    QVERIFY(!pane.view.Dragging());
+    QVERIFY(!pane.view.dragging());
     QTest::mouseRelease(&pane.view, Qt::RightButton, Qt::NoModifier, start);
 }
 
@@ -214,59 +214,59 @@ void TestHandleDrag::dragSteps()
     QFETCH(int, handle);
     QFETCH(QList<QPoint>, steps);
     Pane pane(screen);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    QVERIFY(pane.Data().m_bFitLine);
-    const QPoint centre = pane.Handle(handle);
-    const QLineF original = pane.Line();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    QVERIFY(pane.data().m_fitLine);
+    const QPoint centre = pane.handle(handle);
+    const QLineF original = pane.line();
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre);
-    QVERIFY(pane.view.Dragging());
+    QVERIFY(pane.view.dragging());
 
     QPoint last = centre;
     for (const QPoint &step : steps) {
         const QPoint to = centre + step;
-        QVERIFY(pane.Plot().contains(to));
-        const QLineF before = pane.Line();
+        QVERIFY(pane.plot().contains(to));
+        const QLineF before = pane.line();
         QTest::mouseMove(&pane.view, to);
-        QCOMPARE(pane.view.CurrentDragPixel(), to);
-        QCOMPARE(pane.view.LastDragPixel(), to);
-        const QPointF value = PixelToValue(pane.Axes(), layout, to.x(), to.y());
+        QCOMPARE(pane.view.currentDragPixel(), to);
+        QCOMPARE(pane.view.lastDragPixel(), to);
+        const QPointF value = pixelToValue(pane.axes(), layout, to.x(), to.y());
         switch (handle) {
         case kStart:
-            QCOMPARE(pane.Line().x1(), value.x());
-            QCOMPARE(pane.Line().y1(), value.y());
-            QCOMPARE(pane.Line().x2(), original.x2());
-            QCOMPARE(pane.Line().y2(), original.y2());
-            QCOMPARE(pane.Handle(kStart), to);
+            QCOMPARE(pane.line().x1(), value.x());
+            QCOMPARE(pane.line().y1(), value.y());
+            QCOMPARE(pane.line().x2(), original.x2());
+            QCOMPARE(pane.line().y2(), original.y2());
+            QCOMPARE(pane.handle(kStart), to);
             break;
         case kEnd:
-            QCOMPARE(pane.Line().x2(), value.x());
-            QCOMPARE(pane.Line().y2(), value.y());
-            QCOMPARE(pane.Line().x1(), original.x1());
-            QCOMPARE(pane.Line().y1(), original.y1());
-            QCOMPARE(pane.Handle(kEnd), to);
+            QCOMPARE(pane.line().x2(), value.x());
+            QCOMPARE(pane.line().y2(), value.y());
+            QCOMPARE(pane.line().x1(), original.x1());
+            QCOMPARE(pane.line().y1(), original.y1());
+            QCOMPARE(pane.handle(kEnd), to);
             break;
         default: {
-            const double dx = pane.Axes().m_xRange / layout.plot.width() * (to.x() - last.x());
-            const double dy = -(pane.Axes().m_yRange / layout.plot.height() * (to.y() - last.y()));
-            QCOMPARE(pane.Line().x1(), before.x1() + dx);
-            QCOMPARE(pane.Line().y1(), before.y1() + dy);
-            QCOMPARE(pane.Line().x2(), before.x2() + dx);
-            QCOMPARE(pane.Line().y2(), before.y2() + dy);
+            const double dx = pane.axes().m_xRange / layout.plot.width() * (to.x() - last.x());
+            const double dy = -(pane.axes().m_yRange / layout.plot.height() * (to.y() - last.y()));
+            QCOMPARE(pane.line().x1(), before.x1() + dx);
+            QCOMPARE(pane.line().y1(), before.y1() + dy);
+            QCOMPARE(pane.line().x2(), before.x2() + dx);
+            QCOMPARE(pane.line().y2(), before.y2() + dy);
             break;
         }
         }
-        CheckPictureIsFullPaint(pane);
+        checkPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
         last = to;
     }
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, last);
-    QVERIFY(!pane.view.Dragging());
+    QVERIFY(!pane.view.dragging());
     // The release neither grades nor repaints: the last step's picture stands.
-    const QImage afterRelease = pane.view.Picture().copy();
+    const QImage afterRelease = pane.view.picture().copy();
     pane.view.repaint();
-    QCOMPARE(pane.view.Picture(), afterRelease);
+    QCOMPARE(pane.view.picture(), afterRelease);
 }
 
 void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd_data()
@@ -288,39 +288,39 @@ void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd()
     QFETCH(int, handle);
     QFETCH(int, dy);
     Pane pane(screen);
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
     const int other = handle == kStart ? kEnd : kStart;
-    const QPoint otherEnd = pane.Handle(other);
-    const QLineF original = pane.Line();
-    QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Handle(handle));
+    const QPoint otherEnd = pane.handle(other);
+    const QLineF original = pane.line();
+    QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.handle(handle));
 
     // Onto the other end's column, or as far beyond it as the plot goes.
     const int x = dy == 0 ? otherEnd.x() : (handle == kStart ? plot.right() - 1 : plot.left() + 1);
-    const QPoint to(x, pane.Handle(handle).y() + dy);
+    const QPoint to(x, pane.handle(handle).y() + dy);
     QTest::mouseMove(&pane.view, to);
     const int held = handle == kStart ? otherEnd.x() - 1 : otherEnd.x() + 1;
-    QCOMPARE(pane.view.LastDragPixel(), QPoint(held, to.y()));
-    QCOMPARE(pane.Handle(handle), QPoint(held, to.y()));
-    QCOMPARE(pane.Handle(other), otherEnd);
+    QCOMPARE(pane.view.lastDragPixel(), QPoint(held, to.y()));
+    QCOMPARE(pane.handle(handle), QPoint(held, to.y()));
+    QCOMPARE(pane.handle(other), otherEnd);
     // Never vertical, never turned round.
-    QVERIFY(pane.Line().x1() < pane.Line().x2());
+    QVERIFY(pane.line().x1() < pane.line().x2());
     if (handle == kStart) {
-        QCOMPARE(pane.Line().x2(), original.x2());
-        QCOMPARE(pane.Line().y2(), original.y2());
+        QCOMPARE(pane.line().x2(), original.x2());
+        QCOMPARE(pane.line().y2(), original.y2());
     } else {
-        QCOMPARE(pane.Line().x1(), original.x1());
-        QCOMPARE(pane.Line().y1(), original.y1());
+        QCOMPARE(pane.line().x1(), original.x1());
+        QCOMPARE(pane.line().y1(), original.y1());
     }
-    CheckPictureIsFullPaint(pane);
+    checkPictureIsFullPaint(pane);
 
     // Further on it stays held; back on its own side it follows again.
     QTest::mouseMove(&pane.view, to + QPoint(handle == kStart ? 5 : -5, 10));
-    QCOMPARE(pane.Handle(handle).x(), held);
+    QCOMPARE(pane.handle(handle).x(), held);
     const QPoint back(handle == kStart ? otherEnd.x() - 50 : otherEnd.x() + 50, to.y());
     QTest::mouseMove(&pane.view, back);
-    QCOMPARE(pane.Handle(handle), back);
-    CheckPictureIsFullPaint(pane);
+    QCOMPARE(pane.handle(handle), back);
+    checkPictureIsFullPaint(pane);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, back);
 }
 
@@ -330,28 +330,28 @@ void TestHandleDrag::endHandlesStopOnePixelFromTheOtherEnd()
 void TestHandleDrag::middleHandleShiftsTheLine()
 {
     Pane pane(38);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const QPoint centre = pane.Handle(kMiddle);
-    const QLineF original = pane.Line();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const QPoint centre = pane.handle(kMiddle);
+    const QLineF original = pane.line();
     const QPoint pressed = centre + QPoint(6, -5);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, pressed);
-    QCOMPARE(pane.view.DragHandle(), kMiddle);
-    QCOMPARE(pane.view.LastDragPixel(), centre);
+    QCOMPARE(pane.view.dragHandle(), kMiddle);
+    QCOMPARE(pane.view.lastDragPixel(), centre);
     QTest::mouseMove(&pane.view, pressed);
-    const CGraphAxes &axes = pane.Axes();
+    const GraphAxes &axes = pane.axes();
     const double dx = axes.m_xRange / layout.plot.width() * 6;
     const double dy = -(axes.m_yRange / layout.plot.height() * -5);
-    QCOMPARE(pane.Line().x1(), original.x1() + dx);
-    QCOMPARE(pane.Line().y1(), original.y1() + dy);
-    QCOMPARE(pane.Line().x2(), original.x2() + dx);
-    QCOMPARE(pane.Line().y2(), original.y2() + dy);
+    QCOMPARE(pane.line().x1(), original.x1() + dx);
+    QCOMPARE(pane.line().y1(), original.y1() + dy);
+    QCOMPARE(pane.line().x2(), original.x2() + dx);
+    QCOMPARE(pane.line().y2(), original.y2() + dy);
     const double slope = (original.y2() - original.y1()) / (original.x2() - original.x1());
-    const QLineF &moved = pane.Line();
+    const QLineF &moved = pane.line();
     QVERIFY(
         qFuzzyCompare((moved.y2() - moved.y1()) / (moved.x2() - moved.x1()) + 1.0, slope + 1.0));
     QVERIFY(qFuzzyCompare(moved.x2() - moved.x1(), original.x2() - original.x1()));
-    CheckPictureIsFullPaint(pane);
+    checkPictureIsFullPaint(pane);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pressed);
 }
 
@@ -369,9 +369,9 @@ void TestHandleDrag::lineAboveEveryPointRefused()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const CDataSet &data = pane.Data();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const DataSet &data = pane.data();
     // Both ends two pixels higher than the highest point's clearance above
     // the best line. Where that line would leave the plot, no student could
     // drag it there: the screen is entered again, with new points.
@@ -379,39 +379,39 @@ void TestHandleDrag::lineAboveEveryPointRefused()
     QPoint end;
     for (int attempt = 0; attempt < 50; ++attempt) {
         if (attempt > 0) {
-            pane.doc.EnterScreen(screen);
-            QVERIFY(Ready(pane));
+            pane.doc.enterScreen(screen);
+            QVERIFY(ready(pane));
         }
-        const QLineF best = LeastSquaresLine(data.m_points.points, data.m_nLeftOutPoint);
+        const QLineF best = leastSquaresLine(data.m_points.points, data.m_leftOutPoint);
         const double slope = (best.y2() - best.y1()) / (best.x2() - best.x1());
         double above = -1e300;
         for (int i = 0; i < data.m_points.points.size(); ++i) {
-            if (i != data.m_nLeftOutPoint) {
+            if (i != data.m_leftOutPoint) {
                 const QPointF &p = data.m_points.points[i];
                 above = std::max(above, p.y() - (best.y1() + slope * (p.x() - best.x1())));
             }
         }
         const QPoint up(0, -2);
-        start = ValueToPixel(pane.Axes(), layout, best.x1(), best.y1() + above) + up;
-        end = ValueToPixel(pane.Axes(), layout, best.x2(), best.y2() + above) + up;
-        if (pane.Plot().contains(start) && pane.Plot().contains(end))
+        start = valueToPixel(pane.axes(), layout, best.x1(), best.y1() + above) + up;
+        end = valueToPixel(pane.axes(), layout, best.x2(), best.y2() + above) + up;
+        if (pane.plot().contains(start) && pane.plot().contains(end))
             break;
     }
-    QVERIFY(pane.Plot().contains(start) && pane.Plot().contains(end));
+    QVERIFY(pane.plot().contains(start) && pane.plot().contains(end));
     for (const auto &[handle, target] : { std::pair { kStart, start }, std::pair { kEnd, end } }) {
-        const QPoint from = pane.Handle(handle);
+        const QPoint from = pane.handle(handle);
         QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(pane.view.Dragging());
+        QVERIFY(pane.view.dragging());
         QTest::mouseMove(&pane.view, (from + target) / 2);
         QTest::mouseMove(&pane.view, target);
         QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, target);
-        QCOMPARE(pane.Handle(handle), target);
+        QCOMPARE(pane.handle(handle), target);
     }
     // Every point the student fits lies below the dragged line.
-    const QLineF &line = pane.Line();
+    const QLineF &line = pane.line();
     const double drawnSlope = (line.y2() - line.y1()) / (line.x2() - line.x1());
     for (int i = 0; i < data.m_points.points.size(); ++i) {
-        if (i == data.m_nLeftOutPoint)
+        if (i == data.m_leftOutPoint)
             continue;
         const QPointF &p = data.m_points.points[i];
         QVERIFY(p.y() < line.y1() + drawnSlope * (p.x() - line.x1()));
@@ -420,12 +420,13 @@ void TestHandleDrag::lineAboveEveryPointRefused()
     RecordingStudent student;
     // Lesson 3 asks the error type first: the right one.
     student.m_errorTypes.append(data.m_systematicError == 0.0);
-    QCOMPARE(GradeScreen(pane.doc, student, Screen(screen).check), ResultCode::WrongPosition);
-    QCOMPARE(student.Messages().size(), 1);
-    QVERIFY2(student.Last().contains(QStringLiteral(
+    QCOMPARE(
+        gradeScreen(pane.doc, student, factsOfScreen(screen).check), ResultCode::WrongPosition);
+    QCOMPARE(student.messages().size(), 1);
+    QVERIFY2(student.last().contains(QStringLiteral(
                  "Your line lies above most of the points: move it down with the middle handle.")),
-        qPrintable(student.Last()));
-    QCOMPARE(pane.doc.CurrentScreen(), screen);
+        qPrintable(student.last()));
+    QCOMPARE(pane.doc.currentScreen(), screen);
 }
 
 QTEST_MAIN(TestHandleDrag)

@@ -23,24 +23,24 @@ private slots:
 void TestHandleDragPixels::shorterSumTextLeavesNothingBehind()
 {
     Pane pane(38);
-    CDataSet &data = pane.Data();
-    const CGraphAxes &axes = pane.Axes();
+    DataSet &data = pane.data();
+    const GraphAxes &axes = pane.axes();
     const double x0 = axes.m_xMin;
     const double w = axes.m_xRange;
     const double y = axes.m_yMin + 0.92 * axes.m_yRange;
     data.m_points.points = QList<QPointF>(9);
     for (int i = 0; i < 9; ++i)
         data.m_points.points[i] = QPointF(x0 + (0.1 + 0.1 * i) * w, y);
-    QVERIFY(Ready(pane));
-    QVERIFY(data.m_bShowSumOfDifferentials);
+    QVERIFY(ready(pane));
+    QVERIFY(data.m_showSumOfDifferentials);
     const QLineF tilted(
         x0 + 0.02 * w, y + 0.03 * axes.m_yRange, x0 + 0.9 * w, y - 0.01 * axes.m_yRange);
     const QLineF onThePoints(x0 + 0.02 * w, y, x0 + 0.9 * w, y);
     QStringList texts;
     for (const QLineF &line : { tilted, onThePoints, tilted, onThePoints }) {
-        pane.view.ShowDraggedLine(line);
-        texts.append(pane.view.SumDrawn());
-        CheckPictureIsFullPaint(pane);
+        pane.view.showDraggedLine(line);
+        texts.append(pane.view.sumDrawn());
+        checkPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
     }
@@ -53,9 +53,9 @@ void TestHandleDragPixels::shorterSumTextLeavesNothingBehind()
     pane.view.repaint();
     data.m_studentLine = onThePoints;
     pane.view.repaint();
-    const QImage first = pane.view.Picture().copy();
+    const QImage first = pane.view.picture().copy();
     pane.view.repaint();
-    QCOMPARE(first, pane.view.Picture());
+    QCOMPARE(first, pane.view.picture());
 }
 
 // A print lays the graph out for the page alone: the view keeps the pane's
@@ -63,36 +63,36 @@ void TestHandleDragPixels::shorterSumTextLeavesNothingBehind()
 void TestHandleDragPixels::dragAfterAPageWasLaidOut()
 {
     Pane pane(38);
-    QVERIFY(Ready(pane));
-    const QPoint end = pane.Handle(kEnd);
-    const QRect screenPlot = pane.Plot();
+    QVERIFY(ready(pane));
+    const QPoint end = pane.handle(kEnd);
+    const QRect screenPlot = pane.plot();
     {
         QImage page(4800, 6600, QImage::Format_RGB32);
         page.setDotsPerMeterX(23622); // 600 dpi
         page.setDotsPerMeterY(23622);
         page.fill(Qt::white);
-        platform::CExactPainter paper(&page, true);
-        QVERIFY(pane.view.OnDraw(paper).plot != screenPlot);
+        platform::ExactPainter paper(&page, true);
+        QVERIFY(pane.view.drawScreen(paper).plot != screenPlot);
     }
-    QCOMPARE(pane.Plot(), screenPlot);
+    QCOMPARE(pane.plot(), screenPlot);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
-    QCOMPARE(pane.view.DragHandle(), kEnd);
-    QCOMPARE(pane.Plot(), screenPlot);
+    QCOMPARE(pane.view.dragHandle(), kEnd);
+    QCOMPARE(pane.plot(), screenPlot);
     QTest::mouseMove(&pane.view, end + QPoint(-30, -60));
-    QCOMPARE(pane.Handle(kEnd), end + QPoint(-30, -60));
-    CheckPictureIsFullPaint(pane);
+    QCOMPARE(pane.handle(kEnd), end + QPoint(-30, -60));
+    checkPictureIsFullPaint(pane);
 
     // The same when the page is laid out in the middle of a drag.
     {
         QImage page(4800, 6600, QImage::Format_RGB32);
         page.setDotsPerMeterX(23622);
         page.setDotsPerMeterY(23622);
-        platform::CExactPainter paper(&page, true);
-        pane.view.OnDraw(paper);
+        platform::ExactPainter paper(&page, true);
+        pane.view.drawScreen(paper);
     }
     QTest::mouseMove(&pane.view, end + QPoint(-50, -80));
-    QCOMPARE(pane.Handle(kEnd), end + QPoint(-50, -80));
-    CheckPictureIsFullPaint(pane);
+    QCOMPARE(pane.handle(kEnd), end + QPoint(-50, -80));
+    checkPictureIsFullPaint(pane);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, end + QPoint(-50, -80));
 }
 
@@ -112,7 +112,7 @@ void TestHandleDragPixels::redrawEqualsAFullPaint_data()
     QTest::newRow("screen 27, differentials without sum") << 27 << true << false << true << false;
 }
 
-// RedrawDraggedLine alone, over many lines: through the points, across the
+// redrawDraggedLine alone, over many lines: through the points, across the
 // correct and saved lines, across the sum text, partly outside the plot.
 void TestHandleDragPixels::redrawEqualsAFullPaint()
 {
@@ -122,16 +122,16 @@ void TestHandleDragPixels::redrawEqualsAFullPaint()
     QFETCH(bool, differentials);
     QFETCH(bool, sum);
     Pane pane(screen);
-    CDataSet &data = pane.Data();
-    data.m_bShowCorrectLine = correctLine;
-    data.m_bShowSavedLine = savedLine;
+    DataSet &data = pane.data();
+    data.m_showCorrectLine = correctLine;
+    data.m_showSavedLine = savedLine;
     if (savedLine && screen != 42)
         data.m_savedLine = QLineF(data.m_correctLine.x1(), data.m_correctLine.y1() + 5,
             data.m_correctLine.x2(), data.m_correctLine.y2() - 5);
-    data.m_bShowDifferentials = differentials;
-    data.m_bShowSumOfDifferentials = sum;
-    QVERIFY(Ready(pane));
-    const CGraphAxes &axes = pane.Axes();
+    data.m_showDifferentials = differentials;
+    data.m_showSumOfDifferentials = sum;
+    QVERIFY(ready(pane));
+    const GraphAxes &axes = pane.axes();
     const double x0 = axes.m_xMin;
     const double y0 = axes.m_yMin;
     const double w = axes.m_xRange;
@@ -145,9 +145,9 @@ void TestHandleDragPixels::redrawEqualsAFullPaint()
         QLineF(x0 + 0.1 * w, y0 + 0.5 * h, x0 + 0.9 * w, y0 + 0.5 * h),
     };
     for (const QLineF &line : lines) {
-        pane.view.ShowDraggedLine(line);
-        QVERIFY(SameLine(data.m_studentLine, line));
-        CheckPictureIsFullPaint(pane);
+        pane.view.showDraggedLine(line);
+        QVERIFY(sameLine(data.m_studentLine, line));
+        checkPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
     }

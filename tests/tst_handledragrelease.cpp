@@ -36,15 +36,15 @@ void TestHandleDragRelease::lineFreezesOutsideThePlot()
     QFETCH(int, handle);
     QFETCH(QString, where);
     Pane pane(27);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
-    const QPoint centre = pane.Handle(handle);
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
+    const QPoint centre = pane.handle(handle);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre);
     const QPoint inside = centre + QPoint(handle == kStart ? -10 : 10, -40);
     QTest::mouseMove(&pane.view, inside);
-    const QLineF accepted = pane.Line();
-    const QImage picture = pane.view.Picture().copy();
+    const QLineF accepted = pane.line();
+    const QImage picture = pane.view.picture().copy();
 
     const int middleY = plot.top() + plot.height() / 2;
     QPoint outside;
@@ -59,21 +59,21 @@ void TestHandleDragRelease::lineFreezesOutsideThePlot()
     else
         outside = QPoint(pane.view.width() + 30, pane.view.height() + 30);
     QTest::mouseMove(&pane.view, outside);
-    QVERIFY(pane.view.Dragging());
-    QVERIFY(SameLine(pane.Line(), accepted));
-    QCOMPARE(pane.view.Picture(), picture);
-    QCOMPARE(pane.view.LastDragPixel(), inside);
+    QVERIFY(pane.view.dragging());
+    QVERIFY(sameLine(pane.line(), accepted));
+    QCOMPARE(pane.view.picture(), picture);
+    QCOMPARE(pane.view.lastDragPixel(), inside);
 
     // Back inside, the drag goes on from the last accepted step.
     const QPoint back = inside + QPoint(handle == kStart ? -20 : 20, 15);
     QTest::mouseMove(&pane.view, back);
     if (handle == kMiddle) {
-        const CGraphAxes &axes = pane.Axes();
-        QCOMPARE(pane.Line().x1(), accepted.x1() + axes.m_xRange / layout.plot.width() * 20);
+        const GraphAxes &axes = pane.axes();
+        QCOMPARE(pane.line().x1(), accepted.x1() + axes.m_xRange / layout.plot.width() * 20);
     } else {
-        QCOMPARE(pane.Handle(handle), back);
+        QCOMPARE(pane.handle(handle), back);
     }
-    CheckPictureIsFullPaint(pane);
+    checkPictureIsFullPaint(pane);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, back);
 }
 
@@ -82,11 +82,11 @@ void TestHandleDragRelease::lineFreezesOutsideThePlot()
 void TestHandleDragRelease::endDraggedOutByTheMiddleCanBeGrabbedAgain()
 {
     Pane pane(18);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
-    const QPoint centre = pane.Handle(kMiddle);
-    const QPoint start = pane.Handle(kStart);
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
+    const QPoint centre = pane.handle(kMiddle);
+    const QPoint start = pane.handle(kStart);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, centre);
     // Left by more than the start's distance from the left edge.
     const int shift = start.x() - plot.left() + 15;
@@ -94,46 +94,46 @@ void TestHandleDragRelease::endDraggedOutByTheMiddleCanBeGrabbedAgain()
     QVERIFY(plot.contains(to));
     QTest::mouseMove(&pane.view, to);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to);
-    const QPoint outStart = pane.Handle(kStart);
-    QVERIFY(!IsInPlot(layout, outStart.x(), outStart.y()));
-    QVERIFY(pane.Line().x1() < pane.Axes().m_xMin);
+    const QPoint outStart = pane.handle(kStart);
+    QVERIFY(!isInPlot(layout, outStart.x(), outStart.y()));
+    QVERIFY(pane.line().x1() < pane.axes().m_xMin);
     QVERIFY(pane.view.rect().contains(outStart));
-    CheckPictureIsFullPaint(pane);
+    checkPictureIsFullPaint(pane);
 
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, outStart);
-    QCOMPARE(pane.view.DragHandle(), kStart);
-    const QLineF before = pane.Line();
+    QCOMPARE(pane.view.dragHandle(), kStart);
+    const QLineF before = pane.line();
     QTest::mouseMove(&pane.view, outStart + QPoint(0, -20));
-    QVERIFY(SameLine(pane.Line(), before));
+    QVERIFY(sameLine(pane.line(), before));
     const QPoint inside(plot.left() + 5, outStart.y() - 20);
     QTest::mouseMove(&pane.view, inside);
-    QCOMPARE(pane.Handle(kStart), inside);
-    CheckPictureIsFullPaint(pane);
+    QCOMPARE(pane.handle(kStart), inside);
+    checkPictureIsFullPaint(pane);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, inside);
 }
 
 void TestHandleDragRelease::releaseEndsTheDragAtAnyTime()
 {
     Pane pane(38);
-    QVERIFY(Ready(pane));
+    QVERIFY(ready(pane));
     // A release without a drag is harmless.
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QVERIFY(!pane.view.Dragging());
-    QCOMPARE(pane.view.DragHandle(), -1);
+    QVERIFY(!pane.view.dragging());
+    QCOMPARE(pane.view.dragHandle(), -1);
 
     // Outside the plot area, mid-drag: the line stays where the last step put it.
-    const QPoint end = pane.Handle(kEnd);
+    const QPoint end = pane.handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
     QTest::mouseMove(&pane.view, end + QPoint(-20, -100));
-    const QLineF placed = pane.Line();
+    const QLineF placed = pane.line();
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QVERIFY(!pane.view.Dragging());
-    QCOMPARE(pane.view.DragHandle(), -1);
-    QVERIFY(SameLine(pane.Line(), placed));
+    QVERIFY(!pane.view.dragging());
+    QCOMPARE(pane.view.dragHandle(), -1);
+    QVERIFY(sameLine(pane.line(), placed));
     // Moves after the release do nothing.
     QTest::mouseMove(&pane.view, end + QPoint(-40, -150));
-    QVERIFY(SameLine(pane.Line(), placed));
-    CheckPictureIsFullPaint(pane);
+    QVERIFY(sameLine(pane.line(), placed));
+    checkPictureIsFullPaint(pane);
 }
 
 // A release that never came (another window took it) does not leave the
@@ -141,22 +141,22 @@ void TestHandleDragRelease::releaseEndsTheDragAtAnyTime()
 void TestHandleDragRelease::lostReleaseEndsTheDrag()
 {
     Pane pane(18);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const QPoint end = pane.Handle(kEnd);
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const QPoint end = pane.handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
-    QVERIFY(pane.view.Dragging());
-    const QLineF before = pane.Line();
-    const QImage picture = pane.view.Picture().copy();
+    QVERIFY(pane.view.dragging());
+    const QLineF before = pane.line();
+    const QImage picture = pane.view.picture().copy();
 
     const QPoint elsewhere = end + QPoint(-100, -100);
-    QVERIFY(IsInPlot(layout, elsewhere.x(), elsewhere.y()));
+    QVERIFY(isInPlot(layout, elsewhere.x(), elsewhere.y()));
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, elsewhere);
-    QVERIFY(!pane.view.Dragging());
-    QCOMPARE(pane.view.DragHandle(), -1);
+    QVERIFY(!pane.view.dragging());
+    QCOMPARE(pane.view.dragHandle(), -1);
     QTest::mouseMove(&pane.view, elsewhere + QPoint(20, 20));
-    QVERIFY(SameLine(pane.Line(), before));
-    QCOMPARE(pane.view.Picture(), picture);
+    QVERIFY(sameLine(pane.line(), before));
+    QCOMPARE(pane.view.picture(), picture);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, elsewhere + QPoint(20, 20));
 }
 
@@ -165,11 +165,11 @@ void TestHandleDragRelease::lostReleaseEndsTheDrag()
 // (Sent to the window, as the window system delivers them.)
 void TestHandleDragRelease::mouseStaysWithTheViewWhileHeld()
 {
-    CPlotwiseDoc doc;
-    doc.EnterScreen(27);
+    PlotwiseDoc doc;
+    doc.enterScreen(27);
     QWidget frame;
     auto *layout = new QHBoxLayout(&frame);
-    auto *view = new CGraphView(&doc, &frame);
+    auto *view = new GraphView(&doc, &frame);
     layout->addWidget(view, 1);
     auto *button = new QPushButton(QStringLiteral("Forward"), &frame);
     layout->addWidget(button);
@@ -181,22 +181,22 @@ void TestHandleDragRelease::mouseStaysWithTheViewWhileHeld()
     QVERIFY(window);
     QSignalSpy clicked(button, &QPushButton::clicked);
 
-    const QPoint end = HandlePixel(doc.Graph(), view->Layout(), doc.DataSet(), kEnd);
+    const QPoint end = handlePixel(doc.graph(), view->graphLayout(), doc.dataSet(), kEnd);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, view->mapTo(&frame, end));
-    QVERIFY(view->Dragging());
+    QVERIFY(view->dragging());
     const QPoint inside = end + QPoint(-20, -30);
     QTest::mouseMove(window, view->mapTo(&frame, inside));
-    QCOMPARE(HandlePixel(doc.Graph(), view->Layout(), doc.DataSet(), kEnd), inside);
-    const QLineF placed = doc.DataSet().m_studentLine;
+    QCOMPARE(handlePixel(doc.graph(), view->graphLayout(), doc.dataSet(), kEnd), inside);
+    const QLineF placed = doc.dataSet().m_studentLine;
     const QPoint overButton = button->mapTo(&frame, button->rect().center());
     QTest::mouseMove(window, overButton);
-    QVERIFY(view->Dragging());
-    QVERIFY(SameLine(doc.DataSet().m_studentLine, placed));
+    QVERIFY(view->dragging());
+    QVERIFY(sameLine(doc.dataSet().m_studentLine, placed));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, overButton);
-    QVERIFY(!view->Dragging());
-    QCOMPARE(view->DragHandle(), -1);
+    QVERIFY(!view->dragging());
+    QCOMPARE(view->dragHandle(), -1);
     QCOMPARE(clicked.count(), 0);
-    QVERIFY(SameLine(doc.DataSet().m_studentLine, placed));
+    QVERIFY(sameLine(doc.dataSet().m_studentLine, placed));
 }
 
 // Keypad plus while the button is held enters another screen and paints it
@@ -205,29 +205,29 @@ void TestHandleDragRelease::mouseStaysWithTheViewWhileHeld()
 void TestHandleDragRelease::screenEnteredDuringADrag()
 {
     Pane pane(18);
-    QVERIFY(Ready(pane));
-    const QPoint end = pane.Handle(kEnd);
+    QVERIFY(ready(pane));
+    const QPoint end = pane.handle(kEnd);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, end);
     QTest::mouseMove(&pane.view, end + QPoint(-10, -20));
 
-    pane.doc.EnterScreen(38);
+    pane.doc.enterScreen(38);
     pane.view.repaint();
-    const QPoint to = pane.Handle(kEnd) + QPoint(-30, -50);
+    const QPoint to = pane.handle(kEnd) + QPoint(-30, -50);
     QTest::mouseMove(&pane.view, to);
-    QVERIFY(pane.view.Dragging());
-    QCOMPARE(pane.Handle(kEnd), to);
-    CheckPictureIsFullPaint(pane);
+    QVERIFY(pane.view.dragging());
+    QCOMPARE(pane.handle(kEnd), to);
+    checkPictureIsFullPaint(pane);
 
-    pane.doc.EnterScreen(17);
+    pane.doc.enterScreen(17);
     pane.view.repaint();
-    QVERIFY(!pane.Data().m_bFitLine);
-    const QLineF line = pane.Line();
-    const QImage picture = pane.view.Picture().copy();
+    QVERIFY(!pane.data().m_fitLine);
+    const QLineF line = pane.line();
+    const QImage picture = pane.view.picture().copy();
     QTest::mouseMove(&pane.view, to + QPoint(5, 5));
-    QVERIFY(!pane.view.Dragging());
-    QCOMPARE(pane.view.DragHandle(), -1);
-    QVERIFY(SameLine(pane.Line(), line));
-    QCOMPARE(pane.view.Picture(), picture);
+    QVERIFY(!pane.view.dragging());
+    QCOMPARE(pane.view.dragHandle(), -1);
+    QVERIFY(sameLine(pane.line(), line));
+    QCOMPARE(pane.view.picture(), picture);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, to + QPoint(5, 5));
 }
 

@@ -28,61 +28,61 @@ private:
 void TestHandleKeys::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestHandleKeys::spaceStepsThroughTheHandles()
 {
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 38);
-    FocusGraphPane(run);
-    CGraphView &view = run.Graph();
-    QCOMPARE(view.ChosenHandle(), kStartHandle);
+    QVERIFY(started(run));
+    enterScreen(run, 38);
+    focusGraphPane(run);
+    GraphView &view = run.graph();
+    QCOMPARE(view.chosenHandle(), kStartHandle);
     const QList<int> forward { kMiddleHandle, kEndHandle, kStartHandle, kMiddleHandle };
     for (int handle : forward) {
-        Press(Qt::Key_Space);
-        QCOMPARE(view.ChosenHandle(), handle);
+        press(Qt::Key_Space);
+        QCOMPARE(view.chosenHandle(), handle);
     }
-    Press(Qt::Key_Space, Qt::ShiftModifier);
-    QCOMPARE(view.ChosenHandle(), kStartHandle);
-    Press(Qt::Key_Space, Qt::ShiftModifier);
-    QCOMPARE(view.ChosenHandle(), kEndHandle);
-    Press(Qt::Key_1);
-    QCOMPARE(view.ChosenHandle(), kStartHandle);
-    Press(Qt::Key_3);
-    QCOMPARE(view.ChosenHandle(), kEndHandle);
-    Press(Qt::Key_2);
-    QCOMPARE(view.ChosenHandle(), kMiddleHandle);
+    press(Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(view.chosenHandle(), kStartHandle);
+    press(Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(view.chosenHandle(), kEndHandle);
+    press(Qt::Key_1);
+    QCOMPARE(view.chosenHandle(), kStartHandle);
+    press(Qt::Key_3);
+    QCOMPARE(view.chosenHandle(), kEndHandle);
+    press(Qt::Key_2);
+    QCOMPARE(view.chosenHandle(), kMiddleHandle);
 
     // The arrows move the chosen handle only: here the end, by one and ten
     // logical pixels.
-    const auto [one, ten] = Steps(run);
-    Press(Qt::Key_3);
-    const QPoint start = Handle(run, kStartHandle);
-    const QPoint end = Handle(run, kEndHandle);
-    Press(Qt::Key_Up);
-    QCOMPARE(Handle(run, kEndHandle), end + QPoint(0, -one));
-    Press(Qt::Key_Up, Qt::ShiftModifier);
-    QCOMPARE(Handle(run, kEndHandle), end + QPoint(0, -one - ten));
-    Press(Qt::Key_Left, Qt::ShiftModifier);
-    Press(Qt::Key_Right);
-    QCOMPARE(Handle(run, kEndHandle), end + QPoint(one - ten, -one - ten));
-    QCOMPARE(Handle(run, kStartHandle), start);
+    const auto [one, ten] = steps(run);
+    press(Qt::Key_3);
+    const QPoint start = handle(run, kStartHandle);
+    const QPoint end = handle(run, kEndHandle);
+    press(Qt::Key_Up);
+    QCOMPARE(handle(run, kEndHandle), end + QPoint(0, -one));
+    press(Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(handle(run, kEndHandle), end + QPoint(0, -one - ten));
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    press(Qt::Key_Right);
+    QCOMPARE(handle(run, kEndHandle), end + QPoint(one - ten, -one - ten));
+    QCOMPARE(handle(run, kStartHandle), start);
     // The middle moves the whole line; the start keeps its own steps.
-    Press(Qt::Key_2);
-    Press(Qt::Key_Up, Qt::ShiftModifier);
-    QCOMPARE(Handle(run, kStartHandle), start + QPoint(0, -ten));
-    Press(Qt::Key_1);
-    Press(Qt::Key_Right);
-    QCOMPARE(Handle(run, kStartHandle), start + QPoint(one, -ten));
-    CheckPictureIsFullPaint(view);
+    press(Qt::Key_2);
+    press(Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(handle(run, kStartHandle), start + QPoint(0, -ten));
+    press(Qt::Key_1);
+    press(Qt::Key_Right);
+    QCOMPARE(handle(run, kStartHandle), start + QPoint(one, -ten));
+    checkPictureIsFullPaint(view);
     // A new screen starts at the start handle; the same screen keeps it.
-    Press(Qt::Key_3);
-    EnterScreen(run, 38);
-    QCOMPARE(view.ChosenHandle(), kEndHandle);
-    EnterScreen(run, 39);
-    QCOMPARE(view.ChosenHandle(), kStartHandle);
+    press(Qt::Key_3);
+    enterScreen(run, 38);
+    QCOMPARE(view.chosenHandle(), kEndHandle);
+    enterScreen(run, 39);
+    QCOMPARE(view.chosenHandle(), kStartHandle);
 }
 
 void TestHandleKeys::anArrowMovesOneLogicalPixel_data()
@@ -108,28 +108,28 @@ void TestHandleKeys::anArrowMovesOneLogicalPixel()
     QFETCH(bool, shift);
     QFETCH(QPoint, direction);
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 38);
-    FocusGraphPane(run);
+    QVERIFY(started(run));
+    enterScreen(run, 38);
+    focusGraphPane(run);
     // The line across the middle of the plot, with room for two Shift
     // steps each way around its end.
-    const CGraphAxes &axes = run.Doc().Graph();
+    const GraphAxes &axes = run.doc().graph();
     const double midY = axes.m_yMin + axes.m_yRange / 2;
-    run.Doc().DataSet().m_studentLine
+    run.doc().dataSet().m_studentLine
         = QLineF(axes.m_xMin + axes.m_xRange * 0.3, midY, axes.m_xMin + axes.m_xRange * 0.7, midY);
-    run.Graph().repaint();
-    Choose(run, kEndHandle, false);
-    const double ratio = run.Graph().PixelRatio();
+    run.graph().repaint();
+    choose(run, kEndHandle, false);
+    const double ratio = run.graph().pixelRatio();
     const int logical = shift ? 10 : 1;
-    const QPoint start = Handle(run, kStartHandle);
-    const QPoint from = Handle(run, kEndHandle);
-    QVERIFY(Plot(run).contains(from + 2 * logical * ratio * direction));
-    Press(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
-    const QPoint moved = Handle(run, kEndHandle) - from;
+    const QPoint start = handle(run, kStartHandle);
+    const QPoint from = handle(run, kEndHandle);
+    QVERIFY(plot(run).contains(from + 2 * logical * ratio * direction));
+    press(key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    const QPoint moved = handle(run, kEndHandle) - from;
     QCOMPARE(moved, int(std::lround(logical * ratio)) * direction);
     QVERIFY(std::abs(moved.manhattanLength() / ratio - logical) < 0.5);
-    QCOMPARE(Handle(run, kStartHandle), start);
-    CheckPictureIsFullPaint(run.Graph());
+    QCOMPARE(handle(run, kStartHandle), start);
+    checkPictureIsFullPaint(run.graph());
 }
 
 void TestHandleKeys::endHandlesStopOnePixelFromTheOtherEnd_data()
@@ -147,31 +147,31 @@ void TestHandleKeys::endHandlesStopOnePixelFromTheOtherEnd()
     QFETCH(int, screen);
     QFETCH(int, handle);
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, screen);
-    FocusGraphPane(run);
-    Choose(run, handle, false);
+    QVERIFY(started(run));
+    enterScreen(run, screen);
+    focusGraphPane(run);
+    choose(run, handle, false);
     const int other = handle == kStartHandle ? kEndHandle : kStartHandle;
-    const QPoint fixed = Handle(run, other);
-    const QPoint moving = Handle(run, handle);
+    const QPoint fixed = ::handle(run, other);
+    const QPoint moving = ::handle(run, handle);
     const int distance = std::abs(fixed.x() - moving.x());
     const Qt::Key towards = handle == kStartHandle ? Qt::Key_Right : Qt::Key_Left;
-    const KeySteps steps = Steps(run);
+    const KeySteps steps = ::steps(run);
     // Ten-pixel steps up to the other end and beyond, then single ones.
-    PressTimes(towards, distance / steps.ten + 3, Qt::ShiftModifier);
+    pressTimes(towards, distance / steps.ten + 3, Qt::ShiftModifier);
     const int held = fixed.x() + (handle == kStartHandle ? -1 : 1);
-    QCOMPARE(Handle(run, handle), QPoint(held, moving.y()));
-    const QLineF line = run.Doc().DataSet().m_studentLine;
-    PressTimes(towards, 3);
-    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, line));
-    QCOMPARE(Handle(run, other), fixed);
+    QCOMPARE(::handle(run, handle), QPoint(held, moving.y()));
+    const QLineF line = run.doc().dataSet().m_studentLine;
+    pressTimes(towards, 3);
+    QVERIFY(sameLine(run.doc().dataSet().m_studentLine, line));
+    QCOMPARE(::handle(run, other), fixed);
     // Up and down still work at the clamp; back away works too.
-    Press(Qt::Key_Up);
-    QCOMPARE(Handle(run, handle), QPoint(held, moving.y() - steps.one));
-    Press(handle == kStartHandle ? Qt::Key_Left : Qt::Key_Right);
-    QCOMPARE(Handle(run, handle),
+    press(Qt::Key_Up);
+    QCOMPARE(::handle(run, handle), QPoint(held, moving.y() - steps.one));
+    press(handle == kStartHandle ? Qt::Key_Left : Qt::Key_Right);
+    QCOMPARE(::handle(run, handle),
         QPoint(held + (handle == kStartHandle ? -steps.one : steps.one), moving.y() - steps.one));
-    CheckPictureIsFullPaint(run.Graph());
+    checkPictureIsFullPaint(run.graph());
 }
 
 void TestHandleKeys::handlesFreezeAtThePlotEdges_data()
@@ -196,12 +196,12 @@ void TestHandleKeys::handlesFreezeAtThePlotEdges()
     QFETCH(int, handle);
     QFETCH(Qt::Key, key);
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 19);
-    FocusGraphPane(run);
-    Choose(run, handle, true);
-    const QRect plot = Plot(run);
-    const QPoint from = Handle(run, handle);
+    QVERIFY(started(run));
+    enterScreen(run, 19);
+    focusGraphPane(run);
+    choose(run, handle, true);
+    const QRect plot = ::plot(run);
+    const QPoint from = ::handle(run, handle);
     int distance = 0;
     QPoint edge = from;
     switch (key) {
@@ -222,29 +222,29 @@ void TestHandleKeys::handlesFreezeAtThePlotEdges()
         distance = plot.right() - from.x();
         break;
     }
-    const KeySteps steps = Steps(run);
+    const KeySteps steps = ::steps(run);
     // Five steps and what is left over short of the edge: a ten-step press
     // freezes there.
     const int shortBy = 5 * steps.one;
     QVERIFY(distance > shortBy + steps.one);
-    const int leftOver = LeftOver(distance - shortBy, steps);
-    PressTimes(key, (distance - shortBy) / steps.ten, Qt::ShiftModifier);
-    PressTimes(key, (distance - shortBy) % steps.ten / steps.one);
-    const QPoint shortOfEdge = Handle(run, handle);
+    const int leftOver = ::leftOver(distance - shortBy, steps);
+    pressTimes(key, (distance - shortBy) / steps.ten, Qt::ShiftModifier);
+    pressTimes(key, (distance - shortBy) % steps.ten / steps.one);
+    const QPoint shortOfEdge = ::handle(run, handle);
     // The middle's pixel is truncated anew: one either way.
     QVERIFY(std::abs((shortOfEdge - edge).manhattanLength() - shortBy - leftOver) <= 1);
-    const QLineF before = run.Doc().DataSet().m_studentLine;
-    Press(key, Qt::ShiftModifier);
-    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, before));
+    const QLineF before = run.doc().dataSet().m_studentLine;
+    press(key, Qt::ShiftModifier);
+    QVERIFY(sameLine(run.doc().dataSet().m_studentLine, before));
     // Single steps go up to the edge and stop there.
-    PressTimes(key, 8);
-    QVERIFY(std::abs((Handle(run, handle) - edge).manhattanLength() - leftOver) <= 1);
-    const QLineF atEdge = run.Doc().DataSet().m_studentLine;
-    PressTimes(key, 3);
-    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, atEdge));
+    pressTimes(key, 8);
+    QVERIFY(std::abs((::handle(run, handle) - edge).manhattanLength() - leftOver) <= 1);
+    const QLineF atEdge = run.doc().dataSet().m_studentLine;
+    pressTimes(key, 3);
+    QVERIFY(sameLine(run.doc().dataSet().m_studentLine, atEdge));
     if (handle != kMiddleHandle)
-        QCOMPARE((Handle(run, handle) - edge).manhattanLength(), leftOver);
-    CheckPictureIsFullPaint(run.Graph());
+        QCOMPARE((::handle(run, handle) - edge).manhattanLength(), leftOver);
+    checkPictureIsFullPaint(run.graph());
 }
 
 // The middle handle may push an end out of the plot; that end's keys then do
@@ -252,28 +252,28 @@ void TestHandleKeys::handlesFreezeAtThePlotEdges()
 void TestHandleKeys::endOutsideThePlotStaysUntilTheMiddleBringsItBack()
 {
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 41);
-    FocusGraphPane(run);
-    Choose(run, kMiddleHandle, false);
-    const QRect plot = Plot(run);
-    const QPoint middle = Handle(run, kMiddleHandle);
+    QVERIFY(started(run));
+    enterScreen(run, 41);
+    focusGraphPane(run);
+    choose(run, kMiddleHandle, false);
+    const QRect plot = ::plot(run);
+    const QPoint middle = handle(run, kMiddleHandle);
     const int toRight = plot.right() - middle.x();
-    PressMove(run, toRight - 2, 0);
-    QVERIFY(!plot.contains(Handle(run, kEndHandle)));
-    Choose(run, kEndHandle, false);
-    const QLineF out = run.Doc().DataSet().m_studentLine;
+    pressMove(run, toRight - 2, 0);
+    QVERIFY(!plot.contains(handle(run, kEndHandle)));
+    choose(run, kEndHandle, false);
+    const QLineF out = run.doc().dataSet().m_studentLine;
     for (Qt::Key key : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right })
-        Press(key);
-    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, out));
-    Choose(run, kMiddleHandle, false);
-    PressMove(run, -(toRight - 2), 0);
-    QVERIFY(plot.contains(Handle(run, kEndHandle)));
-    Choose(run, kEndHandle, false);
-    const QPoint end = Handle(run, kEndHandle);
-    Press(Qt::Key_Up);
-    QCOMPARE(Handle(run, kEndHandle), end + QPoint(0, -Steps(run).one));
-    CheckPictureIsFullPaint(run.Graph());
+        press(key);
+    QVERIFY(sameLine(run.doc().dataSet().m_studentLine, out));
+    choose(run, kMiddleHandle, false);
+    pressMove(run, -(toRight - 2), 0);
+    QVERIFY(plot.contains(handle(run, kEndHandle)));
+    choose(run, kEndHandle, false);
+    const QPoint end = handle(run, kEndHandle);
+    press(Qt::Key_Up);
+    QCOMPARE(handle(run, kEndHandle), end + QPoint(0, -steps(run).one));
+    checkPictureIsFullPaint(run.graph());
 }
 
 // Screens without a line to drag: the handle keys change nothing, draw
@@ -281,21 +281,21 @@ void TestHandleKeys::endOutsideThePlotStaysUntilTheMiddleBringsItBack()
 void TestHandleKeys::keysLeaveLinelessScreensAlone()
 {
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 17);
-    run.Graph().setFocus();
-    const QImage before = run.Graph().Picture().copy();
-    const QLineF line = run.Doc().DataSet().m_studentLine;
+    QVERIFY(started(run));
+    enterScreen(run, 17);
+    run.graph().setFocus();
+    const QImage before = run.graph().picture().copy();
+    const QLineF line = run.doc().dataSet().m_studentLine;
     for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up })
-        Press(key);
-    run.Graph().repaint();
-    QCOMPARE(run.Screen(), 17);
-    QVERIFY(SameLine(run.Doc().DataSet().m_studentLine, line));
-    QCOMPARE(run.Graph().Picture(), before);
-    QVERIFY(!run.Graph().FocusMarksShown());
-    QCOMPARE(DifferingPixels(OnPane(run.Graph()), run.Graph().Picture()), 0);
-    Press(Qt::Key_Return);
-    QCOMPARE(run.Screen(), 18);
+        press(key);
+    run.graph().repaint();
+    QCOMPARE(run.screen(), 17);
+    QVERIFY(sameLine(run.doc().dataSet().m_studentLine, line));
+    QCOMPARE(run.graph().picture(), before);
+    QVERIFY(!run.graph().focusMarksShown());
+    QCOMPARE(differingPixels(paneImage(run.graph()), run.graph().picture()), 0);
+    press(Qt::Key_Return);
+    QCOMPARE(run.screen(), 18);
 }
 
 QTEST_MAIN(TestHandleKeys)

@@ -9,18 +9,18 @@ namespace {
 
 constexpr QRgb kMarkColor = 0xFF00FF;
 
-bool IsLineExercise(int n)
+bool isLineExercise(int n)
 {
     return n == 18 || n == 19 || (n >= 27 && n <= 30) || (n >= 38 && n <= 42 && n != 40);
 }
 
-bool IsErrorExercise(int n)
+bool isErrorExercise(int n)
 {
     return n >= 27 && n <= 30;
 }
 
 // A dialog answered with keys on its focus widget.
-ModalAnswers::Answer KeyAnswer(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+ModalAnswers::Answer keyAnswer(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     return [key, modifiers](QDialog &dialog) {
         // The offscreen platform does not activate a dialog by itself.
@@ -32,9 +32,9 @@ ModalAnswers::Answer KeyAnswer(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 }
 
 // The error type dialog: the choice by its mnemonic, then Enter for OK.
-ModalAnswers::Answer ErrorTypeByKeys(bool randomOnly)
+ModalAnswers::Answer errorTypeByKeys(bool randomOnly)
 {
-    return [randomOnly](CErrorTypeDlg &dialog) {
+    return [randomOnly](ErrorTypeDialog &dialog) {
         dialog.activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 2000);
         auto *random = dialog.findChild<QAbstractButton *>(QStringLiteral("randomErrorButton"));
@@ -47,67 +47,67 @@ ModalAnswers::Answer ErrorTypeByKeys(bool randomOnly)
         QWidget *focus = dialog.focusWidget();
         QTest::keyClick(focus ? focus : random, randomOnly ? Qt::Key_Up : Qt::Key_Down);
         QVERIFY(choice->isChecked());
-        KeyAnswer(Qt::Key_Return)(dialog);
+        keyAnswer(Qt::Key_Return)(dialog);
     };
 }
 
 // Lays the student's line onto the correct line with keys alone: the middle
 // handle up or down to the correct line's middle height, then the two ends
 // onto the correct line's ends (in the order the clamps allow).
-void FitWithKeys(RunningApp &run, bool bySpace)
+void fitWithKeys(RunningApp &run, bool bySpace)
 {
-    CGraphView &view = run.Graph();
+    GraphView &view = run.graph();
     view.repaint();
-    const CGraphAxes &axes = run.Doc().Graph();
-    const GraphLayout &layout = run.Graph().Layout();
-    const QLineF &correct = run.Doc().DataSet().m_correctLine;
-    const QPoint start = ValueToPixel(axes, layout, correct.p1());
-    const QPoint end = ValueToPixel(axes, layout, correct.p2());
-    const QPoint middle = ValueToPixel(axes, layout, Midpoint(correct));
-    QVERIFY(Plot(run).contains(start) && Plot(run).contains(end) && Plot(run).contains(middle));
+    const GraphAxes &axes = run.doc().graph();
+    const GraphLayout &layout = run.graph().graphLayout();
+    const QLineF &correct = run.doc().dataSet().m_correctLine;
+    const QPoint start = valueToPixel(axes, layout, correct.p1());
+    const QPoint end = valueToPixel(axes, layout, correct.p2());
+    const QPoint middle = valueToPixel(axes, layout, midpoint(correct));
+    QVERIFY(plot(run).contains(start) && plot(run).contains(end) && plot(run).contains(middle));
 
-    const KeySteps steps = Steps(run);
-    Choose(run, kMiddleHandle, bySpace);
-    QCOMPARE(view.ChosenHandle(), kMiddleHandle);
-    const QPoint from = Handle(run, kMiddleHandle);
-    PressMove(run, 0, middle.y() - from.y());
+    const KeySteps steps = ::steps(run);
+    choose(run, kMiddleHandle, bySpace);
+    QCOMPARE(view.chosenHandle(), kMiddleHandle);
+    const QPoint from = handle(run, kMiddleHandle);
+    pressMove(run, 0, middle.y() - from.y());
     // The shift is exact in values; the middle's pixel is truncated anew.
-    QVERIFY(std::abs(Handle(run, kMiddleHandle).y() - middle.y())
-        <= LeftOver(middle.y() - from.y(), steps) + 1);
-    QCOMPARE(Handle(run, kMiddleHandle).x(), from.x());
+    QVERIFY(std::abs(handle(run, kMiddleHandle).y() - middle.y())
+        <= leftOver(middle.y() - from.y(), steps) + 1);
+    QCOMPARE(handle(run, kMiddleHandle).x(), from.x());
 
-    const bool startFirst = start.x() < Handle(run, kEndHandle).x();
+    const bool startFirst = start.x() < handle(run, kEndHandle).x();
     for (int handle : startFirst ? QList<int> { kStartHandle, kEndHandle }
                                  : QList<int> { kEndHandle, kStartHandle }) {
-        Choose(run, handle, bySpace);
-        QCOMPARE(view.ChosenHandle(), handle);
+        choose(run, handle, bySpace);
+        QCOMPARE(view.chosenHandle(), handle);
         const QPoint target = handle == kStartHandle ? start : end;
-        const QPoint now = Handle(run, handle);
-        PressMove(run, target.x() - now.x(), target.y() - now.y());
+        const QPoint now = ::handle(run, handle);
+        pressMove(run, target.x() - now.x(), target.y() - now.y());
         // On the target, or less than a step short of it on each axis.
         const QPoint shortBy(
-            LeftOver(target.x() - now.x(), steps) * (target.x() > now.x() ? 1 : -1),
-            LeftOver(target.y() - now.y(), steps) * (target.y() > now.y() ? 1 : -1));
-        QCOMPARE(Handle(run, handle), target - shortBy);
+            leftOver(target.x() - now.x(), steps) * (target.x() > now.x() ? 1 : -1),
+            leftOver(target.y() - now.y(), steps) * (target.y() > now.y() ? 1 : -1));
+        QCOMPARE(::handle(run, handle), target - shortBy);
     }
     // Each end is up to a key step short of the correct line's end and may
     // lie anywhere in that end's pixel: where the points scatter little (the
     // outlier exercise) the line can sit a pixel or two too high or too low.
     // The student is then told which way to go, and moves the middle handle
     // a step that way, as the message says.
-    const PositionBasis basis = PositionBasisOf(
-        correct, run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint);
+    const PositionBasis basis = positionBasisOf(
+        correct, run.doc().dataSet().m_points.points, run.doc().dataSet().m_leftOutPoint);
     for (int nudge = 0; nudge < 3; ++nudge) {
-        const LineVerdict verdict = JudgeLine(run.Doc().DataSet().m_studentLine, correct, basis);
+        const LineVerdict verdict = judgeLine(run.doc().dataSet().m_studentLine, correct, basis);
         if (verdict.result != ResultCode::WrongPosition)
             break;
-        Choose(run, kMiddleHandle, bySpace);
-        PressMove(run, 0, verdict.advice == LineAdvice::MoveDown ? steps.one : -steps.one);
+        choose(run, kMiddleHandle, bySpace);
+        pressMove(run, 0, verdict.advice == LineAdvice::MoveDown ? steps.one : -steps.one);
     }
-    QCOMPARE(CompareLines(run.Doc().DataSet().m_studentLine, correct,
-                 run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint),
+    QCOMPARE(compareLines(run.doc().dataSet().m_studentLine, correct,
+                 run.doc().dataSet().m_points.points, run.doc().dataSet().m_leftOutPoint),
         ResultCode::Correct);
-    CheckPictureIsFullPaint(view);
+    checkPictureIsFullPaint(view);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ private:
 void TestHandleKeysFocus::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestHandleKeysFocus::everyLineExercisePassedWithKeys_data()
@@ -158,54 +158,54 @@ void TestHandleKeysFocus::everyLineExercisePassedWithKeys()
     QFETCH(int, endScreen);
     QFETCH(QList<int>, exercises);
     RunningApp run;
-    QVERIFY(Started(run));
+    QVERIFY(started(run));
     ModalAnswers answers;
 
     // From the text pane (F6 from Forward, where the welcome screen puts the
     // focus, goes to the graph pane first): the lesson's accelerator, then
     // Enter (Forward).
-    QCOMPARE(QApplication::focusWidget(), run.Control().ForwardButton());
-    Press(Qt::Key_F6);
-    Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
-    Press(lessonKey, Qt::ControlModifier);
-    QCOMPARE(run.Screen(), firstScreen);
+    QCOMPARE(QApplication::focusWidget(), run.control().forwardButton());
+    press(Qt::Key_F6);
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), run.control().textBox());
+    press(lessonKey, Qt::ControlModifier);
+    QCOMPARE(run.screen(), firstScreen);
     QList<int> passed;
     int round = 0;
-    while (run.Screen() != endScreen) {
-        const int n = run.Screen();
+    while (run.screen() != endScreen) {
+        const int n = run.screen();
         QVERIFY2(n >= firstScreen && n < endScreen, qPrintable(QString::number(n)));
-        if (!IsLineExercise(n)) {
-            Press(Qt::Key_Return);
-            QCOMPARE(run.Screen(), NextScreenIndex(n, false));
+        if (!isLineExercise(n)) {
+            press(Qt::Key_Return);
+            QCOMPARE(run.screen(), nextScreenIndex(n, false));
             continue;
         }
         // The exercise puts the focus into the graph pane, and shows it.
-        QVERIFY(run.Graph().hasFocus());
-        QVERIFY(run.Graph().FocusMarksShown());
-        FitWithKeys(run, round % 2 == 1);
+        QVERIFY(run.graph().hasFocus());
+        QVERIFY(run.graph().focusMarksShown());
+        fitWithKeys(run, round % 2 == 1);
         if (QTest::currentTestFailed())
             return;
-        if (IsErrorExercise(n))
-            answers.Then(ErrorTypeByKeys(run.Doc().DataSet().m_systematicError == 0.0));
-        answers.Then(KeyAnswer(Qt::Key_Return)); // the "correct" message
+        if (isErrorExercise(n))
+            answers.then(errorTypeByKeys(run.doc().dataSet().m_systematicError == 0.0));
+        answers.then(keyAnswer(Qt::Key_Return)); // the "correct" message
         if (round++ % 2 == 0)
-            Press(Qt::Key_Return);
+            press(Qt::Key_Return);
         else
-            Press(Qt::Key_Plus, Qt::KeypadModifier);
-        QCOMPARE(answers.Remaining(), 0);
-        QCOMPARE(answers.Unexpected(), 0);
-        QVERIFY2(run.Doc().Screens()[n].m_bCompleted, qPrintable(answers.m_shown.join(u'|')));
-        QCOMPARE(run.Screen(), n + 1);
+            press(Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(answers.remaining(), 0);
+        QCOMPARE(answers.unexpected(), 0);
+        QVERIFY2(run.doc().screens()[n].m_completed, qPrintable(answers.m_shown.join(u'|')));
+        QCOMPARE(run.screen(), n + 1);
         passed << n;
         // The offscreen platform gives the window no activation back when a
         // dialog closes (a window system does); the focus is the window's.
-        QVERIFY(Started(run));
+        QVERIFY(started(run));
         // The next screen's work has the focus: its line, or Forward.
-        if (run.Doc().DataSet().m_bFitLine)
-            QVERIFY(run.Graph().hasFocus());
+        if (run.doc().dataSet().m_fitLine)
+            QVERIFY(run.graph().hasFocus());
         else
-            QCOMPARE(QApplication::focusWidget(), run.Control().ForwardButton());
+            QCOMPARE(QApplication::focusWidget(), run.control().forwardButton());
     }
     QCOMPARE(passed, exercises);
 }
@@ -218,85 +218,85 @@ void TestHandleKeysFocus::everyLineExercisePassedWithKeys()
 void TestHandleKeysFocus::focusGoesWhereTheScreensWorkIs()
 {
     RunningApp run;
-    QVERIFY(Started(run));
+    QVERIFY(started(run));
     ModalAnswers answers;
-    CControlView &control = run.Control();
-    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
+    ControlView &control = run.control();
+    QCOMPARE(QApplication::focusWidget(), control.forwardButton());
 
     // Lesson 1 by its key, then Forward by Enter to the first scaling
     // exercise: the top vertical box.
-    Press(Qt::Key_1, Qt::ControlModifier);
-    QCOMPARE(run.Screen(), 1);
-    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
-    PressTimes(Qt::Key_Return, 3);
-    QCOMPARE(run.Screen(), 4);
-    QLineEdit *top = run.Graph().AxisBoxes(Axis::Vertical).back();
+    press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(run.screen(), 1);
+    QCOMPARE(QApplication::focusWidget(), control.forwardButton());
+    pressTimes(Qt::Key_Return, 3);
+    QCOMPARE(run.screen(), 4);
+    QLineEdit *top = run.graph().axisBoxes(Axis::Vertical).back();
     QCOMPARE(QApplication::focusWidget(), top);
     // A failed check keeps the student in the box typed into.
     QTest::keyClicks(top, QStringLiteral("7"));
-    Press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
     QWidget *typing = QApplication::focusWidget();
     QVERIFY(typing != top);
-    answers.Then(PressOk);
-    Press(Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 4);
-    QCOMPARE(answers.Remaining(), 0);
+    answers.then(pressOk);
+    press(Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), 4);
+    QCOMPARE(answers.remaining(), 0);
     // (The offscreen platform gives the window no activation back when the
     // message closes: the window's own focus is what the student returns to.)
-    QCOMPARE(run.Frame().focusWidget(), typing);
-    QVERIFY(Started(run));
+    QCOMPARE(run.frame().focusWidget(), typing);
+    QVERIFY(started(run));
 
     // Lesson 2 by its key from the box: the intro's Forward, then the line
     // exercise's graph pane, whose keys act at once.
-    Press(Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(run.Screen(), 15);
-    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
-    PressTimes(Qt::Key_Return, 3);
-    QCOMPARE(run.Screen(), 18);
-    QCOMPARE(QApplication::focusWidget(), &run.Graph());
-    QVERIFY(run.Graph().FocusMarksShown());
-    Press(Qt::Key_3);
-    QCOMPARE(run.Graph().ChosenHandle(), kEndHandle);
-    const QLineF before = run.Doc().DataSet().m_studentLine;
-    Press(Qt::Key_Up);
-    QVERIFY(!SameLine(run.Doc().DataSet().m_studentLine, before));
+    press(Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(run.screen(), 15);
+    QCOMPARE(QApplication::focusWidget(), control.forwardButton());
+    pressTimes(Qt::Key_Return, 3);
+    QCOMPARE(run.screen(), 18);
+    QCOMPARE(QApplication::focusWidget(), &run.graph());
+    QVERIFY(run.graph().focusMarksShown());
+    press(Qt::Key_3);
+    QCOMPARE(run.graph().chosenHandle(), kEndHandle);
+    const QLineF before = run.doc().dataSet().m_studentLine;
+    press(Qt::Key_Up);
+    QVERIFY(!sameLine(run.doc().dataSet().m_studentLine, before));
 
     // Back, by its key: an example screen, Forward.
-    Press(Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 17);
-    QCOMPARE(QApplication::focusWidget(), control.ForwardButton());
-    QCOMPARE(answers.Unexpected(), 0);
+    press(Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), 17);
+    QCOMPARE(QApplication::focusWidget(), control.forwardButton());
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestHandleKeysFocus::paneKeysSwitchBetweenThePanes()
 {
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 18);
-    run.Graph().setFocus();
-    QVERIFY(run.Graph().hasFocus());
-    QCOMPARE(run.Graph().focusPolicy(), Qt::StrongFocus);
-    Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
-    Press(Qt::Key_F6);
-    QVERIFY(run.Graph().hasFocus());
-    Press(Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
-    Press(Qt::Key_F6, Qt::ShiftModifier);
-    QVERIFY(run.Graph().hasFocus());
+    QVERIFY(started(run));
+    enterScreen(run, 18);
+    run.graph().setFocus();
+    QVERIFY(run.graph().hasFocus());
+    QCOMPARE(run.graph().focusPolicy(), Qt::StrongFocus);
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), run.control().textBox());
+    press(Qt::Key_F6);
+    QVERIFY(run.graph().hasFocus());
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), run.control().textBox());
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(run.graph().hasFocus());
     // From a button of the text pane as well.
-    run.Control().BackButton()->setFocus(Qt::TabFocusReason);
-    Press(Qt::Key_F6);
-    QVERIFY(run.Graph().hasFocus());
+    run.control().backButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_F6);
+    QVERIFY(run.graph().hasFocus());
     // Tab from the text pane's last button comes round to the graph pane on
     // a screen with a line to drag; not on one without.
-    run.Control().ForwardButton()->setFocus(Qt::TabFocusReason);
-    Press(Qt::Key_Tab);
-    QVERIFY(run.Graph().hasFocus());
-    QVERIFY(run.Graph().FocusMarksShown());
-    EnterScreen(run, 16);
-    QCOMPARE(run.Graph().focusPolicy(), Qt::NoFocus);
-    QVERIFY(!run.Graph().FocusMarksShown());
+    run.control().forwardButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    QVERIFY(run.graph().hasFocus());
+    QVERIFY(run.graph().focusMarksShown());
+    enterScreen(run, 16);
+    QCOMPARE(run.graph().focusPolicy(), Qt::NoFocus);
+    QVERIFY(!run.graph().focusMarksShown());
 }
 
 // On a scaling screen F6 goes to the axis box that had the focus last (at
@@ -304,68 +304,68 @@ void TestHandleKeysFocus::paneKeysSwitchBetweenThePanes()
 void TestHandleKeysFocus::paneKeysReachTheAxisBoxes()
 {
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 4);
-    const CGraphAxes &axes = run.Doc().Graph();
-    QVERIFY(!run.Graph().AxisBoxes(Axis::Vertical).empty()
-        && !run.Graph().AxisBoxes(Axis::Horizontal).empty());
-    QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
-    Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
-    Press(Qt::Key_F6);
-    QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
-    Press(Qt::Key_Tab);
-    QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
+    QVERIFY(started(run));
+    enterScreen(run, 4);
+    const GraphAxes &axes = run.doc().graph();
+    QVERIFY(!run.graph().axisBoxes(Axis::Vertical).empty()
+        && !run.graph().axisBoxes(Axis::Horizontal).empty());
+    QTRY_VERIFY(run.graph().axisBoxes(Axis::Vertical).back()->hasFocus());
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), run.control().textBox());
+    press(Qt::Key_F6);
+    QVERIFY(run.graph().axisBoxes(Axis::Vertical).back()->hasFocus());
+    press(Qt::Key_Tab);
+    QVERIFY(run.graph().axisBox(Axis::Vertical, axes.m_yEdits - 2)->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
-    Press(Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
-    Press(Qt::Key_F6, Qt::ShiftModifier);
-    QVERIFY(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->hasFocus());
-    QCOMPARE(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 2)->text(), QStringLiteral("12"));
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), run.control().textBox());
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(run.graph().axisBox(Axis::Vertical, axes.m_yEdits - 2)->hasFocus());
+    QCOMPARE(run.graph().axisBox(Axis::Vertical, axes.m_yEdits - 2)->text(), QStringLiteral("12"));
     // A new scaling screen: its top box again, the one its set-up focused.
-    Press(Qt::Key_F6);
-    EnterScreen(run, 6);
-    QTRY_VERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
-    Press(Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), run.Control().TextBox());
-    Press(Qt::Key_F6);
-    QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
+    press(Qt::Key_F6);
+    enterScreen(run, 6);
+    QTRY_VERIFY(run.graph().axisBoxes(Axis::Vertical).back()->hasFocus());
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), run.control().textBox());
+    press(Qt::Key_F6);
+    QVERIFY(run.graph().axisBoxes(Axis::Vertical).back()->hasFocus());
 }
 
 void TestHandleKeysFocus::focusMarksShowOnThePaneOnly()
 {
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 39);
-    CGraphView &view = run.Graph();
+    QVERIFY(started(run));
+    enterScreen(run, 39);
+    GraphView &view = run.graph();
     // Focus from a click: no marks.
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QVERIFY(view.hasFocus());
-    QVERIFY(!view.FocusMarksShown());
-    QCOMPARE(DifferingPixels(OnPane(view), view.Picture()), 0);
+    QVERIFY(!view.focusMarksShown());
+    QCOMPARE(differingPixels(paneImage(view), view.picture()), 0);
 
     // A key shows them: the frame along the pane's edge and a square around
     // the chosen handle, over the picture on the pane only.
-    Press(Qt::Key_3);
-    QVERIFY(view.FocusMarksShown());
-    const QImage shown = OnPane(view);
-    QCOMPARE(shown.size(), view.Picture().size());
+    press(Qt::Key_3);
+    QVERIFY(view.focusMarksShown());
+    const QImage shown = paneImage(view);
+    QCOMPARE(shown.size(), view.picture().size());
     QCOMPARE(shown.pixel(1, shown.height() / 2) & 0xFFFFFF, kMarkColor);
     QCOMPARE(shown.pixel(shown.width() / 2, 0) & 0xFFFFFF, kMarkColor);
-    const QPoint end = Handle(run, kEndHandle);
-    const int half = platform::ScaledPixels(HandleHitRadius + 3, view.PixelRatio());
+    const QPoint end = handle(run, kEndHandle);
+    const int half = platform::scaledPixels(HandleHitRadius + 3, view.pixelRatio());
     QCOMPARE(shown.pixel(end.x() - half, end.y()) & 0xFFFFFF, kMarkColor);
     QCOMPARE(shown.pixel(end.x(), end.y() + half) & 0xFFFFFF, kMarkColor);
-    QVERIFY(view.Picture().pixel(1, shown.height() / 2) != shown.pixel(1, shown.height() / 2));
-    CheckPictureIsFullPaint(view);
+    QVERIFY(view.picture().pixel(1, shown.height() / 2) != shown.pixel(1, shown.height() / 2));
+    checkPictureIsFullPaint(view);
 
     // The square follows the chosen handle.
-    Press(Qt::Key_1);
-    const QPoint start = Handle(run, kStartHandle);
-    const QImage moved = OnPane(view);
+    press(Qt::Key_1);
+    const QPoint start = handle(run, kStartHandle);
+    const QImage moved = paneImage(view);
     QCOMPARE(moved.pixel(start.x() - half, start.y()) & 0xFFFFFF, kMarkColor);
     QVERIFY((moved.pixel(end.x() - half, end.y()) & 0xFFFFFF) != kMarkColor
-        || (view.Picture().pixel(end.x() - half, end.y()) & 0xFFFFFF) == kMarkColor);
+        || (view.picture().pixel(end.x() - half, end.y()) & 0xFFFFFF) == kMarkColor);
 
     // Never on paper: the page drawn with the marks up is the page drawn
     // without them.
@@ -374,23 +374,23 @@ void TestHandleKeysFocus::focusMarksShowOnThePaneOnly()
         image.fill(Qt::white);
         image.setDotsPerMeterX(11811);
         image.setDotsPerMeterY(11811);
-        platform::CExactPainter paper(&image, true);
-        view.OnDraw(paper);
+        platform::ExactPainter paper(&image, true);
+        view.drawScreen(paper);
         return image;
     };
     const QImage withMarks = page();
     view.repaint();
-    Press(Qt::Key_F6);
-    QVERIFY(!view.FocusMarksShown());
-    QCOMPARE(DifferingPixels(OnPane(view), view.Picture()), 0);
+    press(Qt::Key_F6);
+    QVERIFY(!view.focusMarksShown());
+    QCOMPARE(differingPixels(paneImage(view), view.picture()), 0);
     QCOMPARE(page(), withMarks);
 
     // The mouse in the pane hides them again.
-    Press(Qt::Key_F6);
-    QVERIFY(view.FocusMarksShown());
+    press(Qt::Key_F6);
+    QVERIFY(view.focusMarksShown());
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QVERIFY(!view.FocusMarksShown());
-    QCOMPARE(DifferingPixels(OnPane(view), view.Picture()), 0);
+    QVERIFY(!view.focusMarksShown());
+    QCOMPARE(differingPixels(paneImage(view), view.picture()), 0);
 }
 
 // From the graph pane the accelerators keep their meaning: Ctrl+1 to Ctrl+4
@@ -399,41 +399,41 @@ void TestHandleKeysFocus::focusMarksShowOnThePaneOnly()
 void TestHandleKeysFocus::enterAndAcceleratorsFromTheGraphPane()
 {
     RunningApp run;
-    QVERIFY(Started(run));
-    EnterScreen(run, 18);
-    FocusGraphPane(run);
-    Press(Qt::Key_1);
-    Press(Qt::Key_2);
-    QCOMPARE(run.Screen(), 18);
-    Press(Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 17);
-    Press(Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 18);
+    QVERIFY(started(run));
+    enterScreen(run, 18);
+    focusGraphPane(run);
+    press(Qt::Key_1);
+    press(Qt::Key_2);
+    QCOMPARE(run.screen(), 18);
+    press(Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), 17);
+    press(Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), 18);
     // Alt+Left and Alt+Right, which a screen reader leaves alone, do the same.
-    FocusGraphPane(run);
-    Press(Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(run.Screen(), 17);
-    Press(Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(run.Screen(), 18);
-    FocusGraphPane(run);
+    focusGraphPane(run);
+    press(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(run.screen(), 17);
+    press(Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(run.screen(), 18);
+    focusGraphPane(run);
     // Alt with an arrow moves no handle.
-    const QLineF line = run.Doc().DataSet().m_studentLine;
-    Press(Qt::Key_Up, Qt::AltModifier);
-    QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().DataSet().m_studentLine.y1(), line.y1());
-    Press(Qt::Key_4, Qt::ControlModifier);
-    QCOMPARE(run.Screen(), 35);
-    Press(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 36);
-    Press(Qt::Key_1, Qt::ControlModifier);
-    QCOMPARE(run.Screen(), 1);
+    const QLineF line = run.doc().dataSet().m_studentLine;
+    press(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(run.screen(), 18);
+    QCOMPARE(run.doc().dataSet().m_studentLine.y1(), line.y1());
+    press(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(run.screen(), 35);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), 36);
+    press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(run.screen(), 1);
     // On the last screen Forward is off: Enter does nothing.
-    Press(Qt::Key_5, Qt::ControlModifier);
-    QCOMPARE(run.Screen(), 45);
-    EnterScreen(run, kLastScreen);
-    run.Graph().setFocus();
-    Press(Qt::Key_Return);
-    QCOMPARE(run.Screen(), kLastScreen);
+    press(Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(run.screen(), 45);
+    enterScreen(run, kLastScreen);
+    run.graph().setFocus();
+    press(Qt::Key_Return);
+    QCOMPARE(run.screen(), kLastScreen);
 }
 
 QTEST_MAIN(TestHandleKeysFocus)

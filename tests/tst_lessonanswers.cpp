@@ -7,9 +7,9 @@
 
 namespace {
 
-QLineF DrawnLine(const CGraphAxes &axes, const GraphLayout &layout, const QLineF &line)
+QLineF drawnLine(const GraphAxes &axes, const GraphLayout &layout, const QLineF &line)
 {
-    return QLineF(Dragged(axes, layout, line.p1()), Dragged(axes, layout, line.p2()));
+    return QLineF(dragged(axes, layout, line.p1()), dragged(axes, layout, line.p2()));
 }
 
 // The kinds of line a student may draw.
@@ -29,26 +29,26 @@ enum class Kind {
 // The line of the kind for the data on screen; onePixel is the height of
 // one pixel of the plot, by which "just above" and "just below" clear the
 // points once dragged.
-QLineF LineOfKind(int screen, const CDataSet &data, Kind kind, double onePixel)
+QLineF lineOfKind(int screen, const DataSet &data, Kind kind, double onePixel)
 {
-    const std::vector<QPointF> points = FittedPoints(data);
-    const QLineF best = LeastSquaresLine(data.m_points.points, data.m_nLeftOutPoint);
+    const std::vector<QPointF> points = fittedPoints(data);
+    const QLineF best = leastSquaresLine(data.m_points.points, data.m_leftOutPoint);
     const double first = points.front().x();
     const double last = points.back().x();
     double lo = points.front().y(), hi = lo, above = -1e300, below = 1e300;
     for (const QPointF &p : points) {
         lo = std::min(lo, p.y());
         hi = std::max(hi, p.y());
-        above = std::max(above, p.y() - HeightAt(best, p.x()));
-        below = std::min(below, p.y() - HeightAt(best, p.x()));
+        above = std::max(above, p.y() - heightAt(best, p.x()));
+        below = std::min(below, p.y() - heightAt(best, p.x()));
     }
     switch (kind) {
     case Kind::LeastSquares:
         break;
     case Kind::LongerLeastSquares: {
         const double spacing = (last - first) / double(points.size() - 1);
-        return QLineF(first - spacing / 2, HeightAt(best, first - spacing / 2), last + spacing / 2,
-            HeightAt(best, last + spacing / 2));
+        return QLineF(first - spacing / 2, heightAt(best, first - spacing / 2), last + spacing / 2,
+            heightAt(best, last + spacing / 2));
     }
     case Kind::HalfMeans: {
         // An odd point in the middle belongs to neither half.
@@ -61,20 +61,20 @@ QLineF LineOfKind(int screen, const CDataSet &data, Kind kind, double onePixel)
             y2 += points[points.size() - 1 - i].y();
         }
         const QLineF means(x1 / half, y1 / half, x2 / half, y2 / half);
-        return QLineF(first, HeightAt(means, first), last, HeightAt(means, last));
+        return QLineF(first, heightAt(means, first), last, heightAt(means, last));
     }
     case Kind::Steeper:
-        return Turned(best, 1.1);
+        return turned(best, 1.1);
     case Kind::Shallower:
-        return Turned(best, 0.9);
+        return turned(best, 0.9);
     case Kind::Higher:
-        return Shifted(best, 0.15 * (hi - lo));
+        return shifted(best, 0.15 * (hi - lo));
     case Kind::Lower:
-        return Shifted(best, -0.15 * (hi - lo));
+        return shifted(best, -0.15 * (hi - lo));
     case Kind::AboveEveryPoint:
-        return Shifted(best, above + onePixel);
+        return shifted(best, above + onePixel);
     case Kind::BelowEveryPoint:
-        return Shifted(best, below - onePixel);
+        return shifted(best, below - onePixel);
     case Kind::ExpectedLaw: {
         // Newton's law on screen 28 (F = ma, 1 kg), the reference sonde's
         // temperatures on screen 29 (12 °C at 1 km, 6.5 °C less per km).
@@ -94,9 +94,9 @@ class TestLessonAnswers : public QObject, private LessonAnswersFixture
     Q_OBJECT
 
 private slots:
-    void init() { Init(); }
+    void init() { setUpTest(); }
 
-    void cleanup() { Cleanup(); }
+    void cleanup() { tearDownTest(); }
 
     void linesOverManyDataSets_data()
     {
@@ -160,33 +160,33 @@ private slots:
         QFETCH(int, fault);
         QFETCH(QString, advice);
         QFETCH(bool, bAnyFault);
-        ShowScreen(screen);
-        Student student;
+        showScreen(screen);
+        AnsweringStudent student;
         int asWanted = 0;
         QString firstOther;
         ScreenRecord fileText;
-        LoadScreen(fileText, screen);
+        loadScreen(fileText, screen);
         ScreenRecord record;
-        const CGraphAxes &axes = m_pDoc->Graph();
-        const GraphLayout &layout = m_pView->Layout();
+        const GraphAxes &axes = m_doc->graph();
+        const GraphLayout &layout = m_view->graphLayout();
         const double onePixel = axes.m_yRange / layout.plot.height();
         for (int seed = 1; seed <= kDataSets; ++seed) {
             // The first data sets come from entering the screen itself, and
             // go through lesson 3's error type dialog too.
-            const bool bFullPath = seed <= 20;
-            if (bFullPath)
-                Enter(screen, static_cast<unsigned int>(seed));
+            const bool fullPath = seed <= 20;
+            if (fullPath)
+                enter(screen, static_cast<unsigned int>(seed));
             else
-                Regenerate(fileText, static_cast<unsigned int>(seed), record);
-            CDataSet &data = m_pDoc->DataSet();
-            data.SetStudentLine(DrawnLine(axes, layout, LineOfKind(screen, data, kind, onePixel)));
+                regenerate(fileText, static_cast<unsigned int>(seed), record);
+            DataSet &data = m_doc->dataSet();
+            data.setStudentLine(drawnLine(axes, layout, lineOfKind(screen, data, kind, onePixel)));
             student.messages.clear();
-            const int result = GradeLine(screen, student, true, !bFullPath);
+            const int result = gradeLine(screen, student, true, !fullPath);
             const QString message = student.messages.value(0);
-            const bool bWanted = bPass ? result == 0 && message.startsWith(u"Correct!"_s)
-                                       : (result == fault && message.contains(advice))
+            const bool wanted = bPass ? result == 0 && message.startsWith(u"Correct!"_s)
+                                      : (result == fault && message.contains(advice))
                     || (bAnyFault && result != 0 && result != fault);
-            if (bWanted)
+            if (wanted)
                 ++asWanted;
             else if (firstOther.isEmpty())
                 firstOther = u"seed %1: %2 %3"_s.arg(seed).arg(result).arg(message);
@@ -199,19 +199,19 @@ private slots:
     // 16) and counts no failure; the systematic error decides.
     void errorTypeStillJudged()
     {
-        Student student;
+        AnsweringStudent student;
         for (int screen : { 27, 28, 29, 30 }) {
-            ShowScreen(screen);
+            showScreen(screen);
             for (unsigned int seed = 1; seed <= 100; ++seed) {
-                Enter(screen, seed);
-                CDataSet &data = m_pDoc->DataSet();
-                data.SetStudentLine(DrawnLine(
-                    m_pDoc->Graph(), m_pView->Layout(), LeastSquaresLine(data.m_points.points)));
+                enter(screen, seed);
+                DataSet &data = m_doc->dataSet();
+                data.setStudentLine(drawnLine(
+                    m_doc->graph(), m_view->graphLayout(), leastSquaresLine(data.m_points.points)));
                 student.messages.clear();
-                const int result = GradeLine(screen, student, false);
+                const int result = gradeLine(screen, student, false);
                 QCOMPARE(result, data.m_systematicError != 0.0 ? 16 : 15);
-                QCOMPARE(data.m_nFailedAttempts, 0);
-                QCOMPARE(m_pDoc->CurrentScreen(), screen);
+                QCOMPARE(data.m_failedAttempts, 0);
+                QCOMPARE(m_doc->currentScreen(), screen);
             }
         }
     }
@@ -220,17 +220,17 @@ private slots:
     // screen 29 it used to lie below every point).
     void sixthFailureShowsTheLineOfThePoints()
     {
-        ShowScreen(29);
-        Student student;
+        showScreen(29);
+        AnsweringStudent student;
         for (unsigned int seed = 1; seed <= 50; ++seed) {
-            Enter(29, seed);
-            CDataSet &data = m_pDoc->DataSet();
-            data.SetStudentLine(QLineF(1, 0, 9, 1));
+            enter(29, seed);
+            DataSet &data = m_doc->dataSet();
+            data.setStudentLine(QLineF(1, 0, 9, 1));
             int result = 0;
             for (int attempt = 1; attempt <= kMaxFailedAttempts + 1; ++attempt)
-                result = GradeLine(29, student);
+                result = gradeLine(29, student);
             QCOMPARE(result, int(ResultCode::AttemptsExceeded));
-            QVERIFY(data.m_bShowCorrectLine);
+            QVERIFY(data.m_showCorrectLine);
             const QLineF &shown = data.m_studentLine;
             int above = 0, below = 0;
             const double slope = (shown.y2() - shown.y1()) / (shown.x2() - shown.x1());
@@ -242,9 +242,9 @@ private slots:
             QVERIFY2(above >= 3 && below >= 3,
                 qPrintable(u"%1 above, %2 below"_s.arg(above).arg(below)));
             // And that line, dragged to pixels, passes.
-            data.SetStudentLine(DrawnLine(m_pDoc->Graph(), m_pView->Layout(), shown));
-            data.m_bShowStudentLine = true;
-            QCOMPARE(GradeLine(29, student), 0);
+            data.setStudentLine(drawnLine(m_doc->graph(), m_view->graphLayout(), shown));
+            data.m_showStudentLine = true;
+            QCOMPARE(gradeLine(29, student), 0);
         }
     }
 };

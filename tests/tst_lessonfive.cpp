@@ -25,30 +25,30 @@ namespace {
 
 enum class Hands { Keys, Mouse };
 
-void Forward(RunningApp &run, Hands hands)
+void forward(RunningApp &run, Hands hands)
 {
     if (hands == Hands::Keys)
-        QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
     else
-        QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
+        QTest::mouseClick(run.control().forwardButton(), Qt::LeftButton);
 }
 
 // Lessons > 5 with the mouse: the menu bar's item, then the menu's.
-bool ClickLessonFive(RunningApp &run)
+bool clickLessonFive(RunningApp &run)
 {
-    QMenuBar *bar = run.Frame().menuBar();
+    QMenuBar *bar = run.frame().menuBar();
     QMenu *menu = bar->findChild<QMenu *>(u"lessonsMenu"_s);
     if (!menu)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
         return false;
-    QAction *five = run.Frame().GetAction(Command::LessonLineQuality);
+    QAction *five = run.frame().actionFor(Command::LessonLineQuality);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(five).center());
     return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000);
 }
 
-StraighteningAnswer WithUnit(StraighteningAnswer answer, int unit)
+StraighteningAnswer withUnit(StraighteningAnswer answer, int unit)
 {
     answer.nUnit = unit;
     return answer;
@@ -81,97 +81,97 @@ void TestLessonFive::walk()
     QFETCH(Hands, hands);
     const bool keys = hands == Hands::Keys;
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
     if (keys)
-        QTest::keyClick(&run.Graph(), Qt::Key_5, Qt::ControlModifier);
+        QTest::keyClick(&run.graph(), Qt::Key_5, Qt::ControlModifier);
     else
-        QVERIFY(ClickLessonFive(run));
-    QCOMPARE(run.Screen(), 45);
-    QCOMPARE(run.Session().CheckedLesson(), 5);
+        QVERIFY(clickLessonFive(run));
+    QCOMPARE(run.screen(), 45);
+    QCOMPARE(run.session().checkedLesson(), 5);
     for (int n : { 46, 47, 48 }) {
-        Forward(run, hands);
-        QCOMPARE(run.Screen(), n);
+        forward(run, hands);
+        QCOMPARE(run.screen(), n);
     }
 
     // The pattern: a wrong answer brings a new plot; the right one goes on.
-    CDataSet &data = run.Doc().DataSet();
-    const int wrong = (RightPattern(data) + 1) % kResidualPatternCount;
-    const std::vector<double> before = Residuals(data.m_savedPoints.points, *data.m_fit);
-    answers.Then(keys ? KeyPattern(wrong) : ClickPattern(wrong))
-        .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 48);
+    DataSet &data = run.doc().dataSet();
+    const int wrong = (rightPattern(data) + 1) % kResidualPatternCount;
+    const std::vector<double> before = residualsOf(data.m_savedPoints.points, *data.m_fit);
+    answers.then(keys ? keyPattern(wrong) : clickPattern(wrong))
+        .then(keys ? ModalAnswers::Answer(pressEnter) : ModalAnswers::Answer(pressOk));
+    forward(run, hands);
+    QCOMPARE(run.screen(), 48);
     QVERIFY(answers.m_shown.last().startsWith(u"Not this time. "_s));
-    QVERIFY(Residuals(data.m_savedPoints.points, *data.m_fit) != before);
-    answers.Then(keys ? KeyPattern(RightPattern(data)) : ClickPattern(RightPattern(data)))
-        .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 49);
+    QVERIFY(residualsOf(data.m_savedPoints.points, *data.m_fit) != before);
+    answers.then(keys ? keyPattern(rightPattern(data)) : clickPattern(rightPattern(data)))
+        .then(keys ? ModalAnswers::Answer(pressEnter) : ModalAnswers::Answer(pressOk));
+    forward(run, hands);
+    QCOMPARE(run.screen(), 49);
     QVERIFY(answers.m_shown.last().startsWith(u"Correct! "_s));
 
     // The slope: an unparsable box keeps the data; the right answer passes.
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 50);
+    forward(run, hands);
+    QCOMPARE(run.screen(), 50);
     const double slope = data.m_fit->m_slope;
     const SlopeAnswer bad { u"1,2"_s, u"0.03"_s };
-    answers.Then(keys ? KeySlope(bad) : ClickSlope(bad))
-        .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 50);
+    answers.then(keys ? keySlope(bad) : clickSlope(bad))
+        .then(keys ? ModalAnswers::Answer(pressEnter) : ModalAnswers::Answer(pressOk));
+    forward(run, hands);
+    QCOMPARE(run.screen(), 50);
     QVERIFY(answers.m_shown.last().contains(u"\"1,2\", which is no number"_s));
     QCOMPARE(data.m_fit->m_slope, slope);
-    answers.Then(keys ? KeySlope(RightSlope(data)) : ClickSlope(RightSlope(data)))
-        .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 51);
+    answers.then(keys ? keySlope(rightSlope(data)) : clickSlope(rightSlope(data)))
+        .then(keys ? ModalAnswers::Answer(pressEnter) : ModalAnswers::Answer(pressOk));
+    forward(run, hands);
+    QCOMPARE(run.screen(), 51);
 
     // The curve: the wrong unit, then the right answer, which ends the lesson.
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 52);
-    const StraighteningAnswer right = RightStraightening(data);
-    const StraighteningAnswer badUnit = WithUnit(right, int(ConstantUnit::Minutes));
-    answers.Then(keys ? KeyStraightening(badUnit) : ClickStraightening(badUnit))
-        .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 52);
+    forward(run, hands);
+    QCOMPARE(run.screen(), 52);
+    const StraighteningAnswer right = rightStraightening(data);
+    const StraighteningAnswer badUnit = withUnit(right, int(ConstantUnit::Minutes));
+    answers.then(keys ? keyStraightening(badUnit) : clickStraightening(badUnit))
+        .then(keys ? ModalAnswers::Answer(pressEnter) : ModalAnswers::Answer(pressOk));
+    forward(run, hands);
+    QCOMPARE(run.screen(), 52);
     QVERIFY(answers.m_shown.last().contains(u"unit"_s));
-    answers.Then(keys ? KeyStraightening(right) : ClickStraightening(right))
-        .Then(keys ? ModalAnswers::Answer(PressEnter) : ModalAnswers::Answer(PressOk));
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), 53);
+    answers.then(keys ? keyStraightening(right) : clickStraightening(right))
+        .then(keys ? ModalAnswers::Answer(pressEnter) : ModalAnswers::Answer(pressOk));
+    forward(run, hands);
+    QCOMPARE(run.screen(), 53);
     QVERIFY(answers.m_shown.last().endsWith(u"the last one in Plotwise."_s));
 
     // The end of the lesson lists its exercises, all passed in two tries.
-    Forward(run, hands);
-    QCOMPARE(run.Screen(), kLastScreen);
-    QVERIFY(!run.Control().ForwardButton()->isEnabled());
-    QCOMPARE(answers.Unexpected(), 0);
-    QCOMPARE(answers.Remaining(), 0);
-    const CProgress *progress = run.Frame().GetProgress();
+    forward(run, hands);
+    QCOMPARE(run.screen(), kLastScreen);
+    QVERIFY(!run.control().forwardButton()->isEnabled());
+    QCOMPARE(answers.unexpected(), 0);
+    QCOMPARE(answers.remaining(), 0);
+    const Progress *progress = run.frame().progressRecord();
     QVERIFY(progress);
     for (int n : { 48, 50, 52 }) {
-        QVERIFY2(progress->Exercise(n).m_bPassed, qPrintable(QString::number(n)));
-        QCOMPARE(progress->Exercise(n).m_nTries, 2);
-        QCOMPARE(run.Doc().Screens()[n].m_bCompleted, true);
+        QVERIFY2(progress->exercise(n).m_passed, qPrintable(QString::number(n)));
+        QCOMPARE(progress->exercise(n).m_tries, 2);
+        QCOMPARE(run.doc().screens()[n].m_completed, true);
     }
 }
 
 void TestLessonFive::escapeCancelsWithoutATry()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
     for (int n : { 48, 50, 52 }) {
-        run.Doc().EnterScreen(n);
-        run.ShowScreen(n);
-        answers.Then(PressEsc);
-        QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
-        QCOMPARE(run.Screen(), n);
-        QCOMPARE(run.Frame().GetProgress()->Exercise(n).m_nTries, 0);
+        run.doc().enterScreen(n);
+        run.showScreen(n);
+        answers.then(pressEsc);
+        QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(run.screen(), n);
+        QCOMPARE(run.frame().progressRecord()->exercise(n).m_tries, 0);
     }
     QCOMPARE(answers.m_shown, (QStringList { u"Residual Pattern"_s, u"Slope"_s, u"Straighten"_s }));
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 // Every control a student uses has a name a screen reader reads, the boxes
@@ -180,7 +180,7 @@ void TestLessonFive::escapeCancelsWithoutATry()
 void TestLessonFive::dialogsNameTheirControls()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
     QStringList names;
     const auto read = [&names](QDialog &dialog) {
@@ -196,18 +196,18 @@ void TestLessonFive::dialogsNameTheirControls()
             }
         }
         QVERIFY(!dialog.accessibleDescription().isEmpty());
-        PressEsc(dialog);
+        pressEsc(dialog);
     };
-    run.Doc().EnterScreen(48);
-    answers.Then(read);
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
+    run.doc().enterScreen(48);
+    answers.then(read);
+    QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(names,
         (QStringList { u"radio:Pattern/A random &band"_s, u"radio:Pattern/A &curve"_s,
             u"radio:Pattern/A &trend"_s, u"radio:Pattern/A lone &outlier"_s }));
 
     names.clear();
-    run.Doc().EnterScreen(50);
-    answers.Then([&names](CSlopeDlg &dialog) {
+    run.doc().enterScreen(50);
+    answers.then([&names](SlopeDialog &dialog) {
         auto *slope = dialog.findChild<QLineEdit *>(u"slopeEdit"_s);
         auto *uncertainty = dialog.findChild<QLineEdit *>(u"uncertaintyEdit"_s);
         QVERIFY(slope && uncertainty);
@@ -220,19 +220,19 @@ void TestLessonFive::dialogsNameTheirControls()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), slope);
         names << slope->accessibleName() << uncertainty->accessibleName();
-        PressEsc(dialog);
+        pressEsc(dialog);
     });
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QCOMPARE(names, (QStringList { u"Slope (m/s²)"_s, u"Uncertainty (m/s²)"_s }));
 
     names.clear();
-    run.Doc().EnterScreen(52);
-    answers.Then(read);
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
+    run.doc().enterScreen(52);
+    answers.then(read);
+    QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
     QVERIFY(names.contains(u"edit:Constant"_s));
     QCOMPARE(names.filter(u"radio:Plot/"_s).size(), 4);
     QCOMPARE(names.filter(u"radio:Unit/"_s).size(), 4);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFive::continueComesBackToTheLesson()
@@ -240,27 +240,27 @@ void TestLessonFive::continueComesBackToTheLesson()
     QTemporaryDir data;
     {
         RunningApp run(data.path());
-        QVERIFY(run.Started());
+        QVERIFY(run.started());
         ModalAnswers answers;
-        run.Doc().EnterScreen(48);
-        run.ShowScreen(48);
-        answers.Then(ClickPattern(RightPattern(run.Doc().DataSet()))).Then(PressOk);
-        QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
-        QCOMPARE(run.Screen(), 49);
+        run.doc().enterScreen(48);
+        run.showScreen(48);
+        answers.then(clickPattern(rightPattern(run.doc().dataSet()))).then(pressOk);
+        QTest::mouseClick(run.control().forwardButton(), Qt::LeftButton);
+        QCOMPARE(run.screen(), 49);
     }
     RunningApp run(data.path());
-    QVERIFY(run.Started());
-    QCOMPARE(run.Screen(), 0);
-    run.Frame().GetAction(Command::GoContinue)->trigger();
-    QCOMPARE(run.Screen(), 49);
-    QCOMPARE(run.Doc().Screens()[48].m_bCompleted, true);
-    QVERIFY(run.Frame().GetProgress()->Exercise(48).m_bPassed);
+    QVERIFY(run.started());
+    QCOMPARE(run.screen(), 0);
+    run.frame().actionFor(Command::GoContinue)->trigger();
+    QCOMPARE(run.screen(), 49);
+    QCOMPARE(run.doc().screens()[48].m_completed, true);
+    QVERIFY(run.frame().progressRecord()->exercise(48).m_passed);
     // Back on the passed exercise the repeat is offered; Esc goes on.
     ModalAnswers answers;
-    answers.Then(PressEsc);
-    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
-    QTRY_COMPARE(run.Screen(), 49);
-    QCOMPARE(answers.Unexpected(), 0);
+    answers.then(pressEsc);
+    QTest::keyClick(&run.graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    QTRY_COMPARE(run.screen(), 49);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 // What a screen reader hears of the graph pane: the residual plot says what
@@ -269,25 +269,25 @@ void TestLessonFive::continueComesBackToTheLesson()
 void TestLessonFive::paneDescribesTheLessonsGraphs()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Doc().EnterScreen(48);
-    QString description = GraphAccessibleDescription(&run.Doc());
+    QVERIFY(run.started());
+    run.doc().enterScreen(48);
+    QString description = graphAccessibleDescription(&run.doc());
     QVERIFY2(description.startsWith(u"Horizontal axis: Temperature (°C), from 0 to 100. Vertical "
                                     "axis: Residual (mm), from -4 to 4. 12 points. "_s),
         qPrintable(description));
     QVERIFY(description.endsWith(u"A residual plot: each point is a measured value minus its "
                                  "least-squares line's value, against x; the zero line runs "
                                  "across at 0."_s));
-    run.Doc().EnterScreen(46);
-    description = GraphAccessibleDescription(&run.Doc());
+    run.doc().enterScreen(46);
+    description = graphAccessibleDescription(&run.doc());
     QVERIFY(!description.contains(u"residual plot"_s));
     QVERIFY(description.contains(u"Yellow line from (1, "_s));
-    run.Doc().EnterScreen(49);
-    description = GraphAccessibleDescription(&run.Doc());
+    run.doc().enterScreen(49);
+    description = graphAccessibleDescription(&run.doc());
     QVERIFY(description.contains(u"Red line from (1, "_s));
     QVERIFY(description.contains(u"Second red line from (1, "_s));
-    run.Doc().EnterScreen(53);
-    description = GraphAccessibleDescription(&run.Doc());
+    run.doc().enterScreen(53);
+    description = graphAccessibleDescription(&run.doc());
     QVERIFY2(description.contains(u"Residual Plot Exercise, not yet, 0 tries. Slope Exercise, "
                                   "not yet, 0 tries. Straightening Exercise, not yet, 0 tries. "
                                   "Exercises passed: 0 of 3."_s),

@@ -22,41 +22,41 @@ namespace {
 
 const QString kRepeat = QString::fromUtf8(kRepeatOffer);
 
-bool IsScalingExercise(int n)
+bool isScalingExercise(int n)
 {
     return n == 4 || n == 6 || n == 9;
 }
-bool IsLineExercise(int n)
+bool isLineExercise(int n)
 {
     return n == 18 || n == 19 || (n >= 38 && n <= 42 && n != 40);
 }
-bool IsErrorExercise(int n)
+bool isErrorExercise(int n)
 {
     return n >= 27 && n <= 30;
 }
 
-void ClickForward(RunningApp &run)
+void clickForward(RunningApp &run)
 {
-    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
+    QTest::mouseClick(run.control().forwardButton(), Qt::LeftButton);
 }
 
-void Enter(RunningApp &run, int n)
+void enter(RunningApp &run, int n)
 {
-    run.Doc().EnterScreen(n);
-    run.ShowScreen(n);
+    run.doc().enterScreen(n);
+    run.showScreen(n);
     QCoreApplication::processEvents();
 }
 
 // Passes the exercise on the current screen (a scaling one) by typing the
 // right values and clicking Forward.
-bool PassScaling(RunningApp &run, ModalAnswers &answers)
+bool passScaling(RunningApp &run, ModalAnswers &answers)
 {
     int exponent = 0;
-    if (!TypeCorrectScaling(run, &exponent))
+    if (!typeCorrectScaling(run, &exponent))
         return false;
-    if (run.Screen() == 9)
-        answers.Then(ChooseExponent(exponent));
-    ClickForward(run);
+    if (run.screen() == 9)
+        answers.then(chooseExponent(exponent));
+    clickForward(run);
     return true;
 }
 
@@ -89,52 +89,52 @@ private:
 void TestLessonFlow::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestLessonFlow::correctStudentWalksToTheEnd()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    QList<int> visited { run.Screen() };
+    QList<int> visited { run.screen() };
     QStringList correct;
-    while (run.Screen() != kLastScreen && visited.size() < 70) {
-        const int n = run.Screen();
-        if (IsScalingExercise(n)) {
-            QVERIFY2(PassScaling(run, answers), "the scaling did not fit in the boxes");
-        } else if (IsLineExercise(n)) {
-            FitLineExactly(run.Doc());
-            answers.Then(PressOk); // "Correct!"
-            ClickForward(run);
-        } else if (IsErrorExercise(n)) {
-            const bool randomOnly = run.Doc().DataSet().m_systematicError == 0.0;
-            FitLineExactly(run.Doc());
-            answers.Then(ChooseErrorType(randomOnly)).Then(PressOk);
-            ClickForward(run);
+    while (run.screen() != kLastScreen && visited.size() < 70) {
+        const int n = run.screen();
+        if (isScalingExercise(n)) {
+            QVERIFY2(passScaling(run, answers), "the scaling did not fit in the boxes");
+        } else if (isLineExercise(n)) {
+            fitLineExactly(run.doc());
+            answers.then(pressOk); // "Correct!"
+            clickForward(run);
+        } else if (isErrorExercise(n)) {
+            const bool randomOnly = run.doc().dataSet().m_systematicError == 0.0;
+            fitLineExactly(run.doc());
+            answers.then(chooseErrorType(randomOnly)).then(pressOk);
+            clickForward(run);
         } else if (n == 48) {
-            answers.Then(qualitytest::ClickPattern(qualitytest::RightPattern(run.Doc().DataSet())))
-                .Then(PressOk);
-            ClickForward(run);
+            answers.then(qualitytest::clickPattern(qualitytest::rightPattern(run.doc().dataSet())))
+                .then(pressOk);
+            clickForward(run);
         } else if (n == 50) {
-            answers.Then(qualitytest::ClickSlope(qualitytest::RightSlope(run.Doc().DataSet())))
-                .Then(PressOk);
-            ClickForward(run);
+            answers.then(qualitytest::clickSlope(qualitytest::rightSlope(run.doc().dataSet())))
+                .then(pressOk);
+            clickForward(run);
         } else if (n == 52) {
             answers
-                .Then(qualitytest::ClickStraightening(
-                    qualitytest::RightStraightening(run.Doc().DataSet())))
-                .Then(PressOk);
-            ClickForward(run);
+                .then(qualitytest::clickStraightening(
+                    qualitytest::rightStraightening(run.doc().dataSet())))
+                .then(pressOk);
+            clickForward(run);
         } else {
-            ClickForward(run);
+            clickForward(run);
         }
-        QVERIFY2(answers.Remaining() == 0, qPrintable(QStringLiteral("screen %1").arg(n)));
-        QVERIFY2(answers.Unexpected() == 0,
+        QVERIFY2(answers.remaining() == 0, qPrintable(QStringLiteral("screen %1").arg(n)));
+        QVERIFY2(answers.unexpected() == 0,
             qPrintable(QStringLiteral("screen %1: %2").arg(n).arg(answers.m_shown.join(u'|'))));
-        visited << run.Screen();
+        visited << run.screen();
         // The pane shows the screen reached.
-        QCOMPARE(run.Control().Text(), run.Doc().Screens()[run.Screen()].m_strText);
+        QCOMPARE(run.control().text(), run.doc().screens()[run.screen()].m_text);
     }
     QList<int> expected;
     for (int n = 0; n <= kLastScreen; ++n) {
@@ -145,241 +145,241 @@ void TestLessonFlow::correctStudentWalksToTheEnd()
     QCOMPARE(visited, expected);
     // Every exercise is marked passed; the messages were the "Correct!" ones.
     for (int n : { 4, 6, 9, 18, 19, 27, 28, 29, 30, 38, 39, 41, 42, 48, 50, 52 })
-        QVERIFY2(run.Doc().Screens()[n].m_bCompleted, qPrintable(QString::number(n)));
+        QVERIFY2(run.doc().screens()[n].m_completed, qPrintable(QString::number(n)));
     for (const QString &message : answers.m_shown) {
         if (!QStringList {
                 u"Exponent"_s, u"Error Type"_s, u"Residual Pattern"_s, u"Slope"_s, u"Straighten"_s }
                  .contains(message))
             QVERIFY2(message.startsWith(QStringLiteral("Correct!")), qPrintable(message));
     }
-    QVERIFY(!run.Control().ForwardButton()->isEnabled());
+    QVERIFY(!run.control().forwardButton()->isEnabled());
 }
 
 void TestLessonFlow::wrongScalingStaysThenPasses()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 4);
+    enter(run, 4);
     // Reversed vertical values.
-    CGraphAxes &axes = run.Doc().Graph();
-    for (int i = 0; i < axes.m_nYEdits; ++i)
-        QTest::keyClicks(run.Graph().AxisBoxes(Axis::Vertical)[i], QString::number(1000 - 250 * i));
-    answers.Then(PressOk);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 4);
-    QCOMPARE(run.Session().LastScalingResult(), 3);
-    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
+    GraphAxes &axes = run.doc().graph();
+    for (int i = 0; i < axes.m_yEdits; ++i)
+        QTest::keyClicks(run.graph().axisBoxes(Axis::Vertical)[i], QString::number(1000 - 250 * i));
+    answers.then(pressOk);
+    clickForward(run);
+    QCOMPARE(run.screen(), 4);
+    QCOMPARE(run.session().lastScalingResult(), 3);
+    QCOMPARE(run.doc().screens()[4].m_completed, false);
     QCOMPARE(answers.m_shown.size(), 1);
     QVERIFY(answers.m_shown.last().startsWith(
         QStringLiteral("The vertical axis scaling values are reversed.")));
     // Not a number in the first horizontal box.
-    for (int i = 0; i < axes.m_nYEdits; ++i) {
-        QLineEdit *box = run.Graph().AxisBoxes(Axis::Vertical)[i];
+    for (int i = 0; i < axes.m_yEdits; ++i) {
+        QLineEdit *box = run.graph().axisBoxes(Axis::Vertical)[i];
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
     }
-    QTest::keyClicks(run.Graph().AxisBoxes(Axis::Horizontal)[0], QStringLiteral("abc"));
-    answers.Then(PressOk);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 4);
-    QCOMPARE(run.Session().LastScalingResult(), 7);
+    QTest::keyClicks(run.graph().axisBoxes(Axis::Horizontal)[0], QStringLiteral("abc"));
+    answers.then(pressOk);
+    clickForward(run);
+    QCOMPARE(run.screen(), 4);
+    QCOMPARE(run.session().lastScalingResult(), 7);
     // Right values: on to 5, marked passed, no message.
-    QVERIFY(PassScaling(run, answers));
-    QCOMPARE(run.Screen(), 5);
-    QCOMPARE(run.Session().LastScalingResult(), 0);
-    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
+    QVERIFY(passScaling(run, answers));
+    QCOMPARE(run.screen(), 5);
+    QCOMPARE(run.session().lastScalingResult(), 0);
+    QCOMPARE(run.doc().screens()[4].m_completed, true);
     QCOMPARE(answers.m_shown.size(), 2);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::backPastFollowUpLeadsToItsExercise()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 4);
-    QVERIFY(PassScaling(run, answers));
-    QCOMPARE(run.Screen(), 5);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 6);
+    enter(run, 4);
+    QVERIFY(passScaling(run, answers));
+    QCOMPARE(run.screen(), 5);
+    clickForward(run);
+    QCOMPARE(run.screen(), 6);
     // Fail screen 6 (empty boxes read as 0), then Back: screen 5 showed the
     // work of 4's pass, which 6 has replaced, so Back leads to 4 itself
     // (never to a 5 that would read 6's failed result). 4 was passed before,
     // so the repeat is offered there; OK keeps 4.
-    answers.Then(PressOk);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 6);
-    QVERIFY(run.Session().LastScalingResult() >= 2 && run.Session().LastScalingResult() <= 11);
-    answers.Then(PressOk);
-    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
-    QCOMPARE(run.Screen(), 4);
+    answers.then(pressOk);
+    clickForward(run);
+    QCOMPARE(run.screen(), 6);
+    QVERIFY(run.session().lastScalingResult() >= 2 && run.session().lastScalingResult() <= 11);
+    answers.then(pressOk);
+    QTest::mouseClick(run.control().backButton(), Qt::LeftButton);
+    QCOMPARE(run.screen(), 4);
     QCOMPARE(answers.m_shown.last(), kRepeat);
-    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
-    QCOMPARE(answers.Remaining(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(run.doc().screens()[4].m_completed, false);
+    QCOMPARE(answers.remaining(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::decliningRepeatSkipsFollowUp()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 4);
-    QVERIFY(PassScaling(run, answers));
-    QCOMPARE(run.Screen(), 5);
+    enter(run, 4);
+    QVERIFY(passScaling(run, answers));
+    QCOMPARE(run.screen(), 5);
     // Back to 4 offers the repeat; Esc declines it and skips 5.
-    answers.Then(PressEsc);
-    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    answers.then(pressEsc);
+    QTest::keyClick(&run.graph(), Qt::Key_Minus, Qt::KeypadModifier);
     QCOMPARE(answers.m_shown, QStringList { kRepeat });
-    QCOMPARE(run.Screen(), 6);
-    QCOMPARE(run.Control().Text(), run.Doc().Screens()[6].m_strText);
-    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, true);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(run.screen(), 6);
+    QCOMPARE(run.control().text(), run.doc().screens()[6].m_text);
+    QCOMPARE(run.doc().screens()[4].m_completed, true);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::acceptingRepeatStaysWithFreshData()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 4);
-    QVERIFY(PassScaling(run, answers));
-    answers.Then(PressOk);
-    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
-    QCOMPARE(run.Screen(), 4);
-    QCOMPARE(run.Doc().Screens()[4].m_bCompleted, false);
+    enter(run, 4);
+    QVERIFY(passScaling(run, answers));
+    answers.then(pressOk);
+    QTest::mouseClick(run.control().backButton(), Qt::LeftButton);
+    QCOMPARE(run.screen(), 4);
+    QCOMPARE(run.doc().screens()[4].m_completed, false);
     // New, empty boxes; the exercise can be passed again.
-    QVERIFY(run.Graph().AxisBoxes(Axis::Vertical).back()->text().isEmpty());
-    QVERIFY(PassScaling(run, answers));
-    QCOMPARE(run.Screen(), 5);
-    QCOMPARE(answers.Unexpected(), 0);
+    QVERIFY(run.graph().axisBoxes(Axis::Vertical).back()->text().isEmpty());
+    QVERIFY(passScaling(run, answers));
+    QCOMPARE(run.screen(), 5);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::cancelledExponentDialogKeepsScreen()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 9);
-    QVERIFY(TypeCorrectScaling(run));
-    answers.Then(PressEsc);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 9);
-    QCOMPARE(run.Session().LastExponentResult(), 1);
+    enter(run, 9);
+    QVERIFY(typeCorrectScaling(run));
+    answers.then(pressEsc);
+    clickForward(run);
+    QCOMPARE(run.screen(), 9);
+    QCOMPARE(run.session().lastExponentResult(), 1);
     QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Exponent") });
-    QCOMPARE(run.Doc().Screens()[9].m_bCompleted, false);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(run.doc().screens()[9].m_completed, false);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::wrongExponentSendsBackFromFollowUp()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 9);
+    enter(run, 9);
     int exponent = 0;
-    QVERIFY(TypeCorrectScaling(run, &exponent));
+    QVERIFY(typeCorrectScaling(run, &exponent));
     // The dialog offers the exponents -7 to 7 with 0 chosen.
     bool zeroChosen = false;
     QString instructions;
-    answers.Then([&](CExponentDlg &dialog) {
-        auto *zero = dialog.findChild<QAbstractButton *>(CExponentDlg::ButtonName(0));
+    answers.then([&](ExponentDialog &dialog) {
+        auto *zero = dialog.findChild<QAbstractButton *>(ExponentDialog::buttonName(0));
         auto *text = dialog.findChild<QLabel *>(u"instructionsText"_s);
         QVERIFY(zero && text);
         zeroChosen = zero->isChecked();
         instructions = text->text();
-        ChooseExponent(exponent + 2)(dialog);
+        chooseExponent(exponent + 2)(dialog);
     });
-    answers.Then(PressOk); // the range message
-    ClickForward(run);
+    answers.then(pressOk); // the range message
+    clickForward(run);
     QVERIFY(zeroChosen);
     QCOMPARE(instructions, QString::fromUtf8(kExponentInstructions));
-    QCOMPARE(run.Screen(), 9);
-    QVERIFY(run.Session().LastExponentResult() >= 2 && run.Session().LastExponentResult() <= 11);
+    QCOMPARE(run.screen(), 9);
+    QVERIFY(run.session().lastExponentResult() >= 2 && run.session().lastExponentResult() <= 11);
     // Screen 10 (reached past the exercise) sends the student back to 9.
-    Enter(run, 10);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 9);
-    QCOMPARE(answers.Remaining(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    enter(run, 10);
+    clickForward(run);
+    QCOMPARE(run.screen(), 9);
+    QCOMPARE(answers.remaining(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::wrongErrorTypeStaysWithoutCountingFailure()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
     for (int n : { 27, 28, 29, 30 }) {
-        Enter(run, n);
-        const bool randomOnly = run.Doc().DataSet().m_systematicError == 0.0;
-        FitLineExactly(run.Doc());
+        enter(run, n);
+        const bool randomOnly = run.doc().dataSet().m_systematicError == 0.0;
+        fitLineExactly(run.doc());
         QString question;
-        answers.Then([&](CErrorTypeDlg &dialog) {
+        answers.then([&](ErrorTypeDialog &dialog) {
             auto *text = dialog.findChild<QLabel *>(u"questionText"_s);
             auto *random = dialog.findChild<QAbstractButton *>(u"randomErrorButton"_s);
             QVERIFY(text && random);
             question = text->text();
             QVERIFY(random->isChecked());
-            ChooseErrorType(!randomOnly)(dialog);
+            chooseErrorType(!randomOnly)(dialog);
         });
-        answers.Then(PressOk);
-        ClickForward(run);
-        QCOMPARE(run.Screen(), n);
+        answers.then(pressOk);
+        clickForward(run);
+        QCOMPARE(run.screen(), n);
         QVERIFY2(
             question.startsWith(n <= 28 ? QStringLiteral("Do the force and acceleration data")
                                         : QStringLiteral("Do the altitude and temperature data")),
             qPrintable(question));
         QVERIFY(answers.m_shown.last().startsWith(
             QStringLiteral("You have correctly fit a line through the data. However")));
-        QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, 0);
+        QCOMPARE(run.doc().dataSet().m_failedAttempts, 0);
     }
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::cancelledErrorTypeGradesNothing()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 27);
-    answers.Then(PressEsc);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 27);
+    enter(run, 27);
+    answers.then(pressEsc);
+    clickForward(run);
+    QCOMPARE(run.screen(), 27);
     QCOMPARE(answers.m_shown, QStringList { QStringLiteral("Error Type") });
-    QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(run.doc().dataSet().m_failedAttempts, 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::attemptLimitReloadsTheExercise()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 18);
+    enter(run, 18);
     // The student's line as it starts is far from the correct one.
     for (int attempt = 1; attempt <= 5; ++attempt) {
-        answers.Then(PressOk);
-        ClickForward(run);
-        QCOMPARE(run.Screen(), 18);
-        QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, attempt);
+        answers.then(pressOk);
+        clickForward(run);
+        QCOMPARE(run.screen(), 18);
+        QCOMPARE(run.doc().dataSet().m_failedAttempts, attempt);
     }
-    const QList<QPointF> before = run.Doc().DataSet().m_points.points;
-    answers.Then(PressOk);
-    ClickForward(run);
+    const QList<QPointF> before = run.doc().dataSet().m_points.points;
+    answers.then(pressOk);
+    clickForward(run);
     QVERIFY(answers.m_shown.last().startsWith(
         QStringLiteral("You have exceeded the maximum number of failed attempts")));
     // Screen 18 again, with fresh data and a fresh count.
-    QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().DataSet().m_nFailedAttempts, 0);
-    const QList<QPointF> &after = run.Doc().DataSet().m_points.points;
+    QCOMPARE(run.screen(), 18);
+    QCOMPARE(run.doc().dataSet().m_failedAttempts, 0);
+    const QList<QPointF> &after = run.doc().dataSet().m_points.points;
     bool differs = false;
     for (int i = 0; i < after.size() && i < before.size(); ++i)
         differs = differs || after[i].y() != before[i].y();
     QVERIFY(differs);
-    QCOMPARE(run.Doc().DataSet().m_bShowCorrectLine, false);
-    QCOMPARE(answers.Remaining(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(run.doc().dataSet().m_showCorrectLine, false);
+    QCOMPARE(answers.remaining(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 // While the attempts-exceeded message is up, the graph pane shows the
@@ -388,35 +388,35 @@ void TestLessonFlow::attemptLimitReloadsTheExercise()
 void TestLessonFlow::revealedLineShowsBehindTheAttemptsMessage()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 18);
-    CDataSet &data = run.Doc().DataSet();
-    data.m_nFailedAttempts = kMaxFailedAttempts;
-    run.Graph().repaint();
-    const QImage before = run.Graph().Picture();
+    enter(run, 18);
+    DataSet &data = run.doc().dataSet();
+    data.m_failedAttempts = kMaxFailedAttempts;
+    run.graph().repaint();
+    const QImage before = run.graph().picture();
     bool revealed = false;
     bool repainted = false;
     bool sameAsAFullPaint = false;
-    answers.Then([&](QDialog &dialog) {
-        revealed = data.m_bShowCorrectLine && !data.m_bShowStudentLine;
-        repainted = QTest::qWaitFor([&] { return run.Graph().Picture() != before; }, 5000);
-        const QImage shown = run.Graph().Picture();
-        run.Graph().repaint();
-        sameAsAFullPaint = run.Graph().Picture() == shown;
-        PressOk(dialog);
+    answers.then([&](QDialog &dialog) {
+        revealed = data.m_showCorrectLine && !data.m_showStudentLine;
+        repainted = QTest::qWaitFor([&] { return run.graph().picture() != before; }, 5000);
+        const QImage shown = run.graph().picture();
+        run.graph().repaint();
+        sameAsAFullPaint = run.graph().picture() == shown;
+        pressOk(dialog);
     });
-    ClickForward(run);
+    clickForward(run);
     QVERIFY(answers.m_shown.last().startsWith(
         QStringLiteral("You have exceeded the maximum number of failed attempts")));
     QVERIFY(revealed);
     QVERIFY(repainted);
     QVERIFY(sameAsAFullPaint);
     // Afterwards the exercise starts again, the correct line hidden.
-    QCOMPARE(run.Screen(), 18);
-    QCOMPARE(data.m_bShowCorrectLine, false);
-    QCOMPARE(answers.Remaining(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(run.screen(), 18);
+    QCOMPARE(data.m_showCorrectLine, false);
+    QCOMPARE(answers.remaining(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestLessonFlow::repeatOfferOnLineExercise_data()
@@ -437,39 +437,39 @@ void TestLessonFlow::repeatOfferOnLineExercise()
     QFETCH(int, after);
     const bool accept = after == 18;
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 18);
-    FitLineExactly(run.Doc());
-    answers.Then(PressOk);
-    ClickForward(run);
-    QCOMPARE(run.Screen(), 19);
+    enter(run, 18);
+    fitLineExactly(run.doc());
+    answers.then(pressOk);
+    clickForward(run);
+    QCOMPARE(run.screen(), 19);
     QStringList buttons;
-    answers.Then([&how, &buttons](CMessageDlg &dialog) {
+    answers.then([&how, &buttons](MessageDialog &dialog) {
         auto *repeat = dialog.findChild<QAbstractButton *>(u"positiveButton"_s);
         auto *goOn = dialog.findChild<QAbstractButton *>(u"negativeButton"_s);
         for (QAbstractButton *button : { repeat, goOn })
             buttons << (button ? button->text() : QString());
         if (how == u"Enter")
-            PressEnter(dialog);
+            pressEnter(dialog);
         else if (how == u"click Repeat" && repeat)
             QTest::mouseClick(repeat, Qt::LeftButton);
         else if (how == u"click Go on" && goOn)
             QTest::mouseClick(goOn, Qt::LeftButton);
         else if (how == u"Esc")
-            PressEsc(dialog);
+            pressEsc(dialog);
         else
             dialog.close();
     });
-    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
+    QTest::mouseClick(run.control().backButton(), Qt::LeftButton);
     QCOMPARE(answers.m_shown.last(), kRepeat);
     QCOMPARE(buttons, (QStringList { u"&Repeat"_s, u"&Go on"_s }));
-    QCOMPARE(run.Screen(), after);
-    QCOMPARE(run.Doc().Screens()[18].m_bCompleted, !accept);
-    QCOMPARE(run.Control().Text(), run.Doc().Screens()[after].m_strText);
+    QCOMPARE(run.screen(), after);
+    QCOMPARE(run.doc().screens()[18].m_completed, !accept);
+    QCOMPARE(run.control().text(), run.doc().screens()[after].m_text);
     // The offer is not made again for the screen reached by declining.
-    QCOMPARE(answers.Remaining(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.remaining(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 QTEST_MAIN(TestLessonFlow)

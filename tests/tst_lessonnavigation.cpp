@@ -18,22 +18,22 @@ namespace {
 // Navigation whose checks return what the test tells it, keeping which
 // checks ran, and whose follow-up screens start from the results the test
 // gives.
-class FixedNavigation : public CNavigation
+class FixedNavigation : public Navigation
 {
 public:
-    using CNavigation::CNavigation;
+    using Navigation::Navigation;
 
-    void SetResults(int scaling, int exponent)
+    void setResults(int scaling, int exponent)
     {
-        m_nScalingResult = scaling;
-        m_nExponentResult = exponent;
+        m_scalingResult = scaling;
+        m_exponentResult = exponent;
     }
 
     ResultCode result = ResultCode::Correct;
     QList<CheckKind> asked;
 
 protected:
-    ResultCode Grade(CheckKind check) override
+    ResultCode grade(CheckKind check) override
     {
         asked.append(check);
         return result;
@@ -104,22 +104,22 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, expected);
         QFETCH(int, check);
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
         navigation.result = ResultCode(result);
-        navigation.SetResults(result, result);
-        doc.EnterScreen(screen);
-        navigation.Forward();
-        QCOMPARE(doc.CurrentScreen(), expected);
+        navigation.setResults(result, result);
+        doc.enterScreen(screen);
+        navigation.forward();
+        QCOMPARE(doc.currentScreen(), expected);
         QCOMPARE(navigation.asked.size(), check < 0 ? 0 : 1);
         if (check >= 0) {
             QCOMPARE(int(navigation.asked.front()), check);
             // The follow-up screen reads the result its exercise left.
             if (screen == 4)
-                QCOMPARE(navigation.ScalingResult(), result);
+                QCOMPARE(navigation.scalingResult(), result);
             if (screen == 9)
-                QCOMPARE(navigation.ExponentResult(), result);
+                QCOMPARE(navigation.exponentResult(), result);
         }
         // Navigation itself says nothing to the student.
         QVERIFY(student.m_messages.isEmpty());
@@ -131,25 +131,25 @@ private slots:
     // keeps the student's work on screen.
     void attemptsExceededEntersTheScreenAgain()
     {
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
-        QSignalSpy revealed(&navigation, &CNavigation::correctLineRevealed);
-        doc.EnterScreen(38);
-        doc.DataSet().m_nFailedAttempts = 3;
+        QSignalSpy revealed(&navigation, &Navigation::correctLineRevealed);
+        doc.enterScreen(38);
+        doc.dataSet().m_failedAttempts = 3;
         navigation.result = ResultCode::WrongPosition;
-        navigation.Forward();
-        QCOMPARE(doc.CurrentScreen(), 38);
-        QCOMPARE(doc.DataSet().m_nFailedAttempts, 3);
+        navigation.forward();
+        QCOMPARE(doc.currentScreen(), 38);
+        QCOMPARE(doc.dataSet().m_failedAttempts, 3);
         QCOMPARE(revealed.count(), 0);
         QVERIFY(student.m_messages.isEmpty());
         navigation.result = ResultCode::AttemptsExceeded;
-        navigation.Forward();
-        QCOMPARE(doc.CurrentScreen(), 38);
-        QCOMPARE(doc.DataSet().m_nFailedAttempts, 0);
+        navigation.forward();
+        QCOMPARE(doc.currentScreen(), 38);
+        QCOMPARE(doc.dataSet().m_failedAttempts, 0);
         QCOMPARE(revealed.count(), 1);
         QCOMPARE(student.m_messages,
-            QStringList { FeedbackText(38, {}, ResultCode::AttemptsExceeded, 0) });
+            QStringList { feedbackText(38, {}, ResultCode::AttemptsExceeded, 0) });
     }
 
     void back_data()
@@ -178,12 +178,12 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(int, expected);
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
-        doc.EnterScreen(screen);
-        navigation.Back();
-        QCOMPARE(doc.CurrentScreen(), expected);
+        doc.enterScreen(screen);
+        navigation.back();
+        QCOMPARE(doc.currentScreen(), expected);
     }
 
     void repeatOffer_data()
@@ -203,21 +203,21 @@ private slots:
         QFETCH(int, screen);
         QFETCH(bool, repeat);
         QFETCH(int, expected);
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         student.m_repeats = { repeat };
         FixedNavigation navigation(doc, student);
-        doc.Screens()[std::size_t(screen)].m_bCompleted = true;
-        navigation.Continue(screen);
-        QCOMPARE(navigation.OfferRepeat(), !repeat);
-        QCOMPARE(doc.CurrentScreen(), expected);
+        doc.screens()[std::size_t(screen)].m_completed = true;
+        navigation.continueAt(screen);
+        QCOMPARE(navigation.offerRepeat(), !repeat);
+        QCOMPARE(doc.currentScreen(), expected);
         QCOMPARE(student.m_questions.size(), 1);
         QVERIFY(student.m_questions.front().startsWith(
             u"You have already successfully completed this exercise."));
         // Repeating clears the mark, so that the offer is not made again; the
         // screen after a declined offer has not been passed.
-        QCOMPARE(doc.Screens()[std::size_t(screen)].m_bCompleted, !repeat);
-        QVERIFY(!navigation.OfferRepeat());
+        QCOMPARE(doc.screens()[std::size_t(screen)].m_completed, !repeat);
+        QVERIFY(!navigation.offerRepeat());
         QCOMPARE(student.m_questions.size(), 1);
     }
 
@@ -225,22 +225,22 @@ private slots:
     // after a check on it, however the mark got there.
     void offerOnlyOnEntering()
     {
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
         navigation.result = ResultCode::WrongSlope;
-        navigation.Continue(18);
-        QVERIFY(!navigation.OfferRepeat()); // not passed when entered
-        doc.Screens()[18].m_bCompleted = true; // a pass marked afterwards
-        navigation.Forward();
+        navigation.continueAt(18);
+        QVERIFY(!navigation.offerRepeat()); // not passed when entered
+        doc.screens()[18].m_completed = true; // a pass marked afterwards
+        navigation.forward();
         QCOMPARE(navigation.asked.size(), 1);
-        QVERIFY(!navigation.OfferRepeat());
-        QCOMPARE(doc.CurrentScreen(), 18);
+        QVERIFY(!navigation.offerRepeat());
+        QCOMPARE(doc.currentScreen(), 18);
         QVERIFY(student.m_questions.isEmpty());
         // Fresh data after the attempts ran out is no new entry either.
         navigation.result = ResultCode::AttemptsExceeded;
-        navigation.Forward();
-        QVERIFY(!navigation.OfferRepeat());
+        navigation.forward();
+        QVERIFY(!navigation.offerRepeat());
         QVERIFY(student.m_questions.isEmpty());
     }
 
@@ -249,25 +249,25 @@ private slots:
     // nothing.
     void eachPassedExerciseOffersOnEntering()
     {
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
         navigation.result = ResultCode::WrongPosition;
         student.m_repeats = { false, true };
-        doc.Screens()[18].m_bCompleted = true;
-        doc.Screens()[19].m_bCompleted = true;
-        navigation.Continue(17);
-        QVERIFY(!navigation.OfferRepeat());
-        navigation.Forward(); // an example: on to 18
-        QCOMPARE(doc.CurrentScreen(), 18);
-        QVERIFY(navigation.OfferRepeat()); // declined: on to 19
-        QCOMPARE(doc.CurrentScreen(), 19);
-        QVERIFY(!navigation.OfferRepeat()); // 19 offers too; repeated
-        QCOMPARE(doc.CurrentScreen(), 19);
+        doc.screens()[18].m_completed = true;
+        doc.screens()[19].m_completed = true;
+        navigation.continueAt(17);
+        QVERIFY(!navigation.offerRepeat());
+        navigation.forward(); // an example: on to 18
+        QCOMPARE(doc.currentScreen(), 18);
+        QVERIFY(navigation.offerRepeat()); // declined: on to 19
+        QCOMPARE(doc.currentScreen(), 19);
+        QVERIFY(!navigation.offerRepeat()); // 19 offers too; repeated
+        QCOMPARE(doc.currentScreen(), 19);
         QCOMPARE(student.m_questions.size(), 2);
-        navigation.Forward(); // a wrong line
-        QVERIFY(!navigation.OfferRepeat());
-        QCOMPARE(doc.CurrentScreen(), 19);
+        navigation.forward(); // a wrong line
+        QVERIFY(!navigation.offerRepeat());
+        QCOMPARE(doc.currentScreen(), 19);
         QCOMPARE(student.m_questions.size(), 2);
     }
 
@@ -289,48 +289,48 @@ private slots:
     {
         QFETCH(int, place);
         QFETCH(int, expected);
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
         navigation.result = ResultCode::YRangeMissesData;
-        navigation.Continue(place);
-        QCOMPARE(doc.CurrentScreen(), expected);
-        if (Screen(expected).kind != ScreenKind::Exercise)
+        navigation.continueAt(place);
+        QCOMPARE(doc.currentScreen(), expected);
+        if (factsOfScreen(expected).kind != ScreenKind::Exercise)
             return;
-        navigation.Forward();
+        navigation.forward();
         QCOMPARE(navigation.asked.size(), 1);
-        QCOMPARE(doc.CurrentScreen(), expected); // a fault: still there
+        QCOMPARE(doc.currentScreen(), expected); // a fault: still there
         navigation.result = ResultCode::Correct;
-        navigation.Forward();
-        QCOMPARE(doc.CurrentScreen(), expected + 1); // the pass leads to its follow-up
-        navigation.Forward();
-        QCOMPARE(doc.CurrentScreen(), expected + 2);
+        navigation.forward();
+        QCOMPARE(doc.currentScreen(), expected + 1); // the pass leads to its follow-up
+        navigation.forward();
+        QCOMPARE(doc.currentScreen(), expected + 2);
     }
 
     void noOfferWithoutAPass()
     {
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
-        doc.EnterScreen(18);
-        QVERIFY(!navigation.OfferRepeat());
-        QCOMPARE(doc.CurrentScreen(), 18);
+        doc.enterScreen(18);
+        QVERIFY(!navigation.offerRepeat());
+        QCOMPARE(doc.currentScreen(), 18);
         QVERIFY(student.m_questions.isEmpty());
     }
 
     void lessonCommands()
     {
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
         FixedNavigation navigation(doc, student);
-        doc.EnterScreen(7);
-        QVERIFY(navigation.StartLesson(3));
-        QCOMPARE(doc.CurrentScreen(), 23);
-        QVERIFY(navigation.StartLesson(1));
-        QCOMPARE(doc.CurrentScreen(), 1);
-        QVERIFY(!navigation.StartLesson(6));
-        QVERIFY(!navigation.StartLesson(0));
-        QCOMPARE(doc.CurrentScreen(), 1);
+        doc.enterScreen(7);
+        QVERIFY(navigation.startLesson(3));
+        QCOMPARE(doc.currentScreen(), 23);
+        QVERIFY(navigation.startLesson(1));
+        QCOMPARE(doc.currentScreen(), 1);
+        QVERIFY(!navigation.startLesson(6));
+        QVERIFY(!navigation.startLesson(0));
+        QCOMPARE(doc.currentScreen(), 1);
     }
 
     // The grading steps behind Forward: the exponent question starts from the
@@ -338,26 +338,26 @@ private slots:
     // screen's own.
     void questionsOfTheGradingSteps()
     {
-        CPlotwiseDoc doc;
+        PlotwiseDoc doc;
         RecordingStudent student;
-        CNavigation navigation(doc, student);
-        doc.EnterScreen(9);
+        Navigation navigation(doc, student);
+        doc.enterScreen(9);
         student.m_exponents = { std::nullopt };
-        navigation.Forward();
-        QCOMPARE(doc.CurrentScreen(), 9);
-        QCOMPARE(navigation.ExponentResult(), int(ResultCode::Cancelled));
+        navigation.forward();
+        QCOMPARE(doc.currentScreen(), 9);
+        QCOMPARE(navigation.exponentResult(), int(ResultCode::Cancelled));
         QCOMPARE(student.m_questions, QStringList { QString::fromUtf8(kExponentInstructions) });
         QCOMPARE(student.m_exponentPresets, QList<int> { kExponentPreset });
         QVERIFY(student.m_messages.isEmpty());
 
         student.m_questions.clear();
         for (int screen : { 27, 29 }) {
-            doc.EnterScreen(screen);
+            doc.enterScreen(screen);
             student.m_errorTypes = { std::nullopt };
-            navigation.Forward();
-            QCOMPARE(doc.CurrentScreen(), screen);
+            navigation.forward();
+            QCOMPARE(doc.currentScreen(), screen);
             QVERIFY(student.m_messages.isEmpty());
-            QCOMPARE(doc.Screens()[std::size_t(screen)].m_bCompleted, false);
+            QCOMPARE(doc.screens()[std::size_t(screen)].m_completed, false);
         }
         QCOMPARE(student.m_questions.size(), 2);
         QVERIFY(student.m_questions[0].contains(u"force and acceleration data"));
@@ -365,15 +365,15 @@ private slots:
 
         // The reference line itself passes, with its "Correct!" message and
         // the passed mark; screen 30 ends the lesson.
-        doc.EnterScreen(30);
-        doc.DataSet().SetStudentLine(doc.DataSet().m_correctLine);
-        student.m_errorTypes = { doc.DataSet().m_systematicError == 0.0 };
-        navigation.Forward();
-        QCOMPARE(doc.CurrentScreen(), 31);
-        QCOMPARE(doc.Screens()[30].m_bCompleted, true);
-        QVERIFY2(student.Last().endsWith(
+        doc.enterScreen(30);
+        doc.dataSet().setStudentLine(doc.dataSet().m_correctLine);
+        student.m_errorTypes = { doc.dataSet().m_systematicError == 0.0 };
+        navigation.forward();
+        QCOMPARE(doc.currentScreen(), 31);
+        QCOMPARE(doc.screens()[30].m_completed, true);
+        QVERIFY2(student.last().endsWith(
                      u"You have finished this lesson. Get ready for the next lesson."),
-            qPrintable(student.Last()));
+            qPrintable(student.last()));
     }
 };
 

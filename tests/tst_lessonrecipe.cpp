@@ -12,7 +12,7 @@ namespace {
 // box the largest multiple of the step not above the smallest value; the
 // top box (boxes - 1) steps higher must reach the largest value; neither
 // bound more than half the data's span beyond the data.
-QList<double> Recipe(double lo, double hi, int boxes)
+QList<double> recipe(double lo, double hi, int boxes)
 {
     static constexpr double kSteps[] = { 1, 2, 2.5, 3, 5 };
     const double span = hi - lo;
@@ -40,7 +40,7 @@ QList<double> Recipe(double lo, double hi, int boxes)
 
 // The numbers of one column of the data table at the end of the screen's
 // text: the rows are the lines after the column headings that hold a tab.
-QList<double> TableColumn(const QString &text, int column)
+QList<double> tableColumn(const QString &text, int column)
 {
     QList<double> values;
     const QStringList lines = text.split(u"\r\n"_s);
@@ -53,9 +53,9 @@ QList<double> TableColumn(const QString &text, int column)
     }
     for (; row < lines.size(); ++row) {
         const QStringList cells = lines[row].split(u'\t', Qt::SkipEmptyParts);
-        bool bOk = false;
-        const double value = cells.value(column).trimmed().toDouble(&bOk);
-        if (bOk)
+        bool ok = false;
+        const double value = cells.value(column).trimmed().toDouble(&ok);
+        if (ok)
             values.append(value);
     }
     return values;
@@ -63,19 +63,19 @@ QList<double> TableColumn(const QString &text, int column)
 
 // Types the values as a student writes them; false when a box cannot take
 // its text.
-bool TypeInto(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double> &values)
+bool typeInto(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double> &values)
 {
     if (boxes.size() != size_t(values.size()))
         return false;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QString text = QString::number(values[i]);
-        auto *pBox = qobject_cast<CGraphEdit *>(boxes[size_t(i)].data());
-        if (!pBox || !pBox->Fits(text))
+        auto *box = qobject_cast<GraphEdit *>(boxes[size_t(i)].data());
+        if (!box || !box->fits(text))
             return false;
         // Typed over whatever the box holds, as an edit of the student's.
-        pBox->selectAll();
-        pBox->insert(text);
-        if (pBox->text() != text)
+        box->selectAll();
+        box->insert(text);
+        if (box->text() != text)
             return false;
     }
     return true;
@@ -88,18 +88,18 @@ class TestLessonRecipe : public QObject, private LessonAnswersFixture
     Q_OBJECT
 
 private slots:
-    void init() { Init(); }
+    void init() { setUpTest(); }
 
-    void cleanup() { Cleanup(); }
+    void cleanup() { tearDownTest(); }
 
     // The recipe as screen 4 teaches it, on its worked example.
     void recipeWorkedExample()
     {
-        QCOMPARE(Recipe(23, 87, 5), (QList<double> { 20, 40, 60, 80, 100 }));
+        QCOMPARE(recipe(23, 87, 5), (QList<double> { 20, 40, 60, 80, 100 }));
         // Screen 9's data: 5 to 115 (units of 10^-4), y about 2.2 to 10.7.
-        QCOMPARE(Recipe(5, 115, 5), (QList<double> { 0, 30, 60, 90, 120 }));
-        QCOMPARE(Recipe(2.24, 10.72, 5), (QList<double> { 0, 3, 6, 9, 12 }));
-        QCOMPARE(Recipe(2.6, 10.72, 5), (QList<double> { 2.5, 5, 7.5, 10, 12.5 }));
+        QCOMPARE(recipe(5, 115, 5), (QList<double> { 0, 30, 60, 90, 120 }));
+        QCOMPARE(recipe(2.24, 10.72, 5), (QList<double> { 0, 3, 6, 9, 12 }));
+        QCOMPARE(recipe(2.6, 10.72, 5), (QList<double> { 2.5, 5, 7.5, 10, 12.5 }));
     }
 
     void recipePasses_data()
@@ -118,23 +118,23 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(int, exponent);
-        ShowScreen(screen);
-        Student student;
-        student.nExponent = exponent;
+        showScreen(screen);
+        AnsweringStudent student;
+        student.exponent = exponent;
         int passed = 0;
         QString firstRejection;
         // The screen is entered once, with its boxes; each data set is then
         // made afresh (Regenerate), so that ten thousand sets do not make and
         // destroy ten thousand sets of boxes.
         ScreenRecord fileText;
-        LoadScreen(fileText, screen);
+        loadScreen(fileText, screen);
         ScreenRecord record;
         for (int seed = 1; seed <= kDataSets; ++seed) {
-            Regenerate(fileText, static_cast<unsigned int>(seed), record);
-            const QString &text = record.m_strText;
-            QList<double> xs = TableColumn(text, 0);
-            const QList<double> ys = TableColumn(text, screen == 9 ? 2 : 1);
-            QCOMPARE(xs.size(), qsizetype(m_pDoc->DataSet().m_points.points.size()));
+            regenerate(fileText, static_cast<unsigned int>(seed), record);
+            const QString &text = record.m_text;
+            QList<double> xs = tableColumn(text, 0);
+            const QList<double> ys = tableColumn(text, screen == 9 ? 2 : 1);
+            QCOMPARE(xs.size(), qsizetype(m_doc->dataSet().m_points.points.size()));
             QCOMPARE(ys.size(), xs.size());
             // On screen 9 the x values are brought to the chosen power of ten
             // (0.0005 is 5 × 10^-4 or 0.5 × 10^-3).
@@ -142,13 +142,13 @@ private slots:
                 for (double &x : xs)
                     x = std::round(x * 1e4) / std::pow(10.0, exponent + 4);
             }
-            CGraphAxes &axes = m_pDoc->Graph();
-            const QList<double> H = Recipe(*std::min_element(xs.begin(), xs.end()),
-                *std::max_element(xs.begin(), xs.end()), axes.m_nXEdits);
-            const QList<double> V = Recipe(*std::min_element(ys.begin(), ys.end()),
-                *std::max_element(ys.begin(), ys.end()), axes.m_nYEdits);
-            if (!TypeInto(m_pView->AxisBoxes(Axis::Horizontal), H)
-                || !TypeInto(m_pView->AxisBoxes(Axis::Vertical), V)) {
+            GraphAxes &axes = m_doc->graph();
+            const QList<double> H = recipe(*std::min_element(xs.begin(), xs.end()),
+                *std::max_element(xs.begin(), xs.end()), axes.m_xEdits);
+            const QList<double> V = recipe(*std::min_element(ys.begin(), ys.end()),
+                *std::max_element(ys.begin(), ys.end()), axes.m_yEdits);
+            if (!typeInto(m_view->axisBoxes(Axis::Horizontal), H)
+                || !typeInto(m_view->axisBoxes(Axis::Vertical), V)) {
                 if (firstRejection.isEmpty())
                     firstRejection = u"seed %1: boxes cannot take the values"_s.arg(seed);
                 continue;
@@ -156,13 +156,13 @@ private slots:
             student.messages.clear();
             int result = 0;
             if (screen != 9) {
-                result = int(GradeScaling(*m_pDoc, student));
+                result = int(gradeScaling(*m_doc, student));
             } else if (seed <= 20) {
-                result = int(GradeExponent(*m_pDoc, student)); // the exponent asked
+                result = int(gradeExponent(*m_doc, student)); // the exponent asked
             } else {
-                // What GradeExponent does once the dialog is answered.
-                m_pDoc->DataSet().m_nChosenExponent = exponent;
-                result = int(CheckAxisScaling(m_pDoc->DataSet(), m_pDoc->Graph(), student));
+                // What gradeExponent does once the dialog is answered.
+                m_doc->dataSet().m_chosenExponent = exponent;
+                result = int(checkAxisScaling(m_doc->dataSet(), m_doc->graph(), student));
             }
             if (result == 0) {
                 ++passed;

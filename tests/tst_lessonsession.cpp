@@ -9,20 +9,20 @@ namespace {
 
 // Types the right scale values into the boxes of the scaling exercise
 // on screen; false when the data give none.
-bool TypeCorrectScaling(CLessonSession &session)
+bool typeCorrectScaling(LessonSession &session)
 {
-    const CPlotwiseDoc &doc = session.Document();
-    const CGraphAxes &axes = doc.Graph();
-    if (!axes.HasEditBoxes())
+    const PlotwiseDoc &doc = session.document();
+    const GraphAxes &axes = doc.graph();
+    if (!axes.hasEditBoxes())
         return false;
     const auto [x, y]
-        = shelltest::CorrectScaling(doc.DataSet(), [](const QString &) { return true; });
-    if (x.size() != axes.m_nXEdits || y.size() != axes.m_nYEdits)
+        = shelltest::correctScaling(doc.dataSet(), [](const QString &) { return true; });
+    if (x.size() != axes.m_xEdits || y.size() != axes.m_yEdits)
         return false;
-    for (int i = 0; i < axes.m_nXEdits; ++i)
-        session.SetAxisText(Axis::Horizontal, i, QString::number(x[i]));
-    for (int i = 0; i < axes.m_nYEdits; ++i)
-        session.SetAxisText(Axis::Vertical, i, QString::number(y[i]));
+    for (int i = 0; i < axes.m_xEdits; ++i)
+        session.setAxisText(Axis::Horizontal, i, QString::number(x[i]));
+    for (int i = 0; i < axes.m_yEdits; ++i)
+        session.setAxisText(Axis::Vertical, i, QString::number(y[i]));
     return true;
 }
 
@@ -36,17 +36,17 @@ private slots:
     void startShowsTheWelcomeScreen()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        session.SetPrinterAvailable(true);
-        session.Document().EnterScreen(18);
+        LessonSession session(student);
+        session.setPrinterAvailable(true);
+        session.document().enterScreen(18);
         SignalLog log(session);
-        session.Start();
-        QCOMPARE(session.Screen(), 0);
-        QVERIFY(!session.PrinterAvailable());
+        session.start();
+        QCOMPARE(session.screen(), 0);
+        QVERIFY(!session.printerAvailable());
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));
-        QVERIFY(!session.CanGoBack());
-        QVERIFY(session.CanGoForward());
+        QVERIFY(!session.canGoBack());
+        QVERIFY(session.canGoForward());
     }
 
     // What the student types into an axis box reaches the record's texts,
@@ -55,21 +55,21 @@ private slots:
     void axisTextsGoIntoTheRecord()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        session.Document().EnterScreen(4);
+        LessonSession session(student);
+        session.document().enterScreen(4);
         SignalLog log(session);
-        session.SetAxisText(Axis::Vertical, 4, QStringLiteral("100"));
-        session.SetAxisText(Axis::Horizontal, 0, QStringLiteral("0"));
-        session.SetAxisText(Axis::Horizontal, 5, QStringLiteral("9"));
-        session.SetAxisText(Axis::Vertical, -1, QStringLiteral("9"));
-        const CGraphAxes &axes = session.Document().Graph();
+        session.setAxisText(Axis::Vertical, 4, QStringLiteral("100"));
+        session.setAxisText(Axis::Horizontal, 0, QStringLiteral("0"));
+        session.setAxisText(Axis::Horizontal, 5, QStringLiteral("9"));
+        session.setAxisText(Axis::Vertical, -1, QStringLiteral("9"));
+        const GraphAxes &axes = session.document().graph();
         QCOMPARE(axes.m_yTexts.join(u'|'), QStringLiteral("||||100"));
         QCOMPARE(axes.m_xTexts.join(u'|'), QStringLiteral("0||||"));
         QVERIFY(log.m_events.isEmpty());
         // Left empty but for the top value: the check finds a fault.
-        session.Forward();
-        QCOMPARE(session.Screen(), 4);
-        QVERIFY(IsScalingFault(ResultCode(session.LastScalingResult())));
+        session.forward();
+        QCOMPARE(session.screen(), 4);
+        QVERIFY(isScalingFault(ResultCode(session.lastScalingResult())));
         // The check read the texts and left them as typed, to be put right.
         QCOMPARE(axes.m_yTexts.join(u'|'), QStringLiteral("||||100"));
         QCOMPARE(axes.m_xTexts.join(u'|'), QStringLiteral("0||||"));
@@ -98,15 +98,15 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(int, to);
         RecordingStudent student;
-        CLessonSession session(student);
-        session.Document().EnterScreen(from);
-        session.Document().DataSet().SetStudentLine(kSteepLine);
+        LessonSession session(student);
+        session.document().enterScreen(from);
+        session.document().dataSet().setStudentLine(kSteepLine);
         SignalLog log(session);
         if (forward)
-            session.Forward();
+            session.forward();
         else
-            session.Back();
-        QCOMPARE(session.Screen(), to);
+            session.back();
+        QCOMPARE(session.screen(), to);
         QStringList expected;
         if (from == 18)
             expected << QStringLiteral("checked 18 %1").arg(int(ResultCode::WrongSlope));
@@ -117,12 +117,12 @@ private slots:
     void nothingOnTheFinalScreen()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        session.Document().EnterScreen(kLastScreen);
+        LessonSession session(student);
+        session.document().enterScreen(kLastScreen);
         SignalLog log(session);
-        QVERIFY(!session.CanGoForward());
-        session.Forward();
-        QCOMPARE(session.Screen(), kLastScreen);
+        QVERIFY(!session.canGoForward());
+        session.forward();
+        QCOMPARE(session.screen(), kLastScreen);
         QVERIFY(log.m_events.isEmpty());
     }
 
@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<int>("landing");
         QTest::newRow("repeat") << true << 18;
         // Going on skips the exercise's follow-up: on to the next exercise.
-        QTest::newRow("go on") << false << NextScreenOfExercise(18);
+        QTest::newRow("go on") << false << nextScreenOfExercise(18);
     }
 
     void screenShownBeforeTheRepeatOffer()
@@ -143,39 +143,39 @@ private slots:
         QFETCH(int, landing);
         WatchingStudent student;
         student.m_repeats = { repeat };
-        CLessonSession session(student);
+        LessonSession session(student);
         SignalLog log(session);
-        student.m_onOffer = [&log] { log.Note(QStringLiteral("offer")); };
-        session.Document().EnterScreen(17);
-        session.Document().Screens()[18].m_bCompleted = true;
-        session.Forward();
-        QCOMPARE(session.Screen(), landing);
+        student.m_onOffer = [&log] { log.note(QStringLiteral("offer")); };
+        session.document().enterScreen(17);
+        session.document().screens()[18].m_completed = true;
+        session.forward();
+        QCOMPARE(session.screen(), landing);
         QStringList expected { QStringLiteral("screenShown 18"), QStringLiteral("offer") };
         if (!repeat)
             expected << QStringLiteral("screenShown %1").arg(landing);
         expected << QStringLiteral("commandsChanged");
         QCOMPARE(log.m_events, expected);
         // Repeating it takes the pass away.
-        QCOMPARE(session.Document().Screens()[18].m_bCompleted, !repeat);
+        QCOMPARE(session.document().screens()[18].m_completed, !repeat);
     }
 
     // A lesson started from the menu asks no repeat, even on a passed screen.
     void lessonCommandsOfferNoRepeat()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        const int first = FirstScreenOfLesson(2);
-        session.Document().Screens()[std::size_t(first)].m_bCompleted = true;
+        LessonSession session(student);
+        const int first = firstScreenOfLesson(2);
+        session.document().screens()[std::size_t(first)].m_completed = true;
         SignalLog log(session);
-        session.StartLesson(2);
-        QCOMPARE(session.Screen(), first);
+        session.startLesson(2);
+        QCOMPARE(session.screen(), first);
         QVERIFY(student.m_questions.isEmpty());
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("screenShown %1").arg(first),
                 QStringLiteral("commandsChanged") }));
         // Another number is no lesson.
-        session.StartLesson(6);
-        QCOMPARE(session.Screen(), first);
+        session.startLesson(6);
+        QCOMPARE(session.screen(), first);
         QCOMPARE(log.m_events.size(), 2);
     }
 
@@ -187,23 +187,23 @@ private slots:
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("progress.json"));
         {
-            CProgress earlier(path);
-            earlier.Load();
-            earlier.NoteAttempt(27, true);
-            earlier.NoteScreen(27);
+            Progress earlier(path);
+            earlier.load();
+            earlier.noteAttempt(27, true);
+            earlier.noteScreen(27);
         }
         RecordingStudent student;
         student.m_repeats = { true };
-        CLessonSession session(student);
-        QVERIFY(!session.CanContinue());
-        QSignalSpy commands(&session, &CLessonSession::commandsChanged);
-        session.OpenProgress(path);
+        LessonSession session(student);
+        QVERIFY(!session.canContinue());
+        QSignalSpy commands(&session, &LessonSession::commandsChanged);
+        session.openProgress(path);
         QCOMPARE(commands.count(), 1);
-        QVERIFY(session.CanContinue());
-        QVERIFY(session.ShowsContinueHint());
-        session.ContinueWhereLeftOff();
-        QCOMPARE(session.Screen(), 27);
-        QCOMPARE(session.CheckedLesson(), 3);
+        QVERIFY(session.canContinue());
+        QVERIFY(session.showsContinueHint());
+        session.continueWhereLeftOff();
+        QCOMPARE(session.screen(), 27);
+        QCOMPARE(session.checkedLesson(), 3);
         QCOMPARE(student.m_questions.size(), 1);
         QVERIFY(student.m_questions.front().startsWith(
             QStringLiteral("You have already successfully completed this exercise.")));
@@ -219,12 +219,12 @@ private slots:
         file.write("{ not a record");
         file.close();
         RecordingStudent student;
-        CLessonSession session(student);
-        QSignalSpy problems(&session, &CLessonSession::progressProblem);
-        session.OpenProgress(path);
+        LessonSession session(student);
+        QSignalSpy problems(&session, &LessonSession::progressProblem);
+        session.openProgress(path);
         QCOMPARE(problems.count(), 1);
         QVERIFY(!problems.at(0).at(0).toString().isEmpty());
-        session.Forward();
+        session.forward();
         QCOMPARE(problems.count(), 1);
     }
 
@@ -234,58 +234,58 @@ private slots:
     {
         RecordingStudent first;
         RecordingStudent second;
-        CLessonSession wrong(first);
-        CLessonSession right(second);
-        for (CLessonSession *session : { &wrong, &right })
-            session->Document().EnterScreen(4);
+        LessonSession wrong(first);
+        LessonSession right(second);
+        for (LessonSession *session : { &wrong, &right })
+            session->document().enterScreen(4);
         // Boxes left empty: a scaling fault, which the student was told.
-        wrong.Forward();
-        QCOMPARE(wrong.Screen(), 4);
-        const int fault = wrong.LastScalingResult();
-        QVERIFY(IsScalingFault(ResultCode(fault)));
-        QCOMPARE(first.Messages().size(), 1);
-        QCOMPARE(right.LastScalingResult(), 0);
-        QVERIFY(TypeCorrectScaling(right));
-        right.Forward();
-        QCOMPARE(right.LastScalingResult(), int(ResultCode::Correct));
-        QCOMPARE(right.Screen(), 5);
-        QCOMPARE(wrong.LastScalingResult(), fault);
+        wrong.forward();
+        QCOMPARE(wrong.screen(), 4);
+        const int fault = wrong.lastScalingResult();
+        QVERIFY(isScalingFault(ResultCode(fault)));
+        QCOMPARE(first.messages().size(), 1);
+        QCOMPARE(right.lastScalingResult(), 0);
+        QVERIFY(typeCorrectScaling(right));
+        right.forward();
+        QCOMPARE(right.lastScalingResult(), int(ResultCode::Correct));
+        QCOMPARE(right.screen(), 5);
+        QCOMPARE(wrong.lastScalingResult(), fault);
         // The follow-up leads on after the pass.
-        right.Forward();
-        QCOMPARE(right.Screen(), 6);
-        QCOMPARE(wrong.LastExponentResult(), 0);
-        QCOMPARE(right.LastExponentResult(), 0);
+        right.forward();
+        QCOMPARE(right.screen(), 6);
+        QCOMPARE(wrong.lastExponentResult(), 0);
+        QCOMPARE(right.lastExponentResult(), 0);
     }
 
     void printerAndPrintableScreens()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        QSignalSpy commands(&session, &CLessonSession::commandsChanged);
-        session.Document().EnterScreen(18);
-        QVERIFY(!session.CanPrintScreen());
-        session.SetPrinterAvailable(true);
+        LessonSession session(student);
+        QSignalSpy commands(&session, &LessonSession::commandsChanged);
+        session.document().enterScreen(18);
+        QVERIFY(!session.canPrintScreen());
+        session.setPrinterAvailable(true);
         QCOMPARE(commands.count(), 1);
-        QVERIFY(session.PrinterAvailable());
-        QCOMPARE(session.CanPrintScreen(), Screen(18).bPrintable);
-        session.Document().EnterScreen(0);
-        QVERIFY(!session.CanPrintScreen());
-        session.SetPrinterAvailable(false);
+        QVERIFY(session.printerAvailable());
+        QCOMPARE(session.canPrintScreen(), factsOfScreen(18).printable);
+        session.document().enterScreen(0);
+        QVERIFY(!session.canPrintScreen());
+        session.setPrinterAvailable(false);
         QCOMPARE(commands.count(), 2);
-        session.Document().EnterScreen(18);
-        QVERIFY(!session.CanPrintScreen());
+        session.document().enterScreen(18);
+        QVERIFY(!session.canPrintScreen());
     }
 
     void studentLineMoves()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        session.Document().EnterScreen(18);
-        QSignalSpy moved(&session, &CLessonSession::lineMoved);
+        LessonSession session(student);
+        session.document().enterScreen(18);
+        QSignalSpy moved(&session, &LessonSession::lineMoved);
         const QLineF line(1, 2, 3, 4);
-        session.SetStudentLine(line);
+        session.setStudentLine(line);
         QCOMPARE(moved.count(), 1);
-        const QLineF &kept = session.Document().DataSet().m_studentLine;
+        const QLineF &kept = session.document().dataSet().m_studentLine;
         QCOMPARE(kept.x1(), 1.0);
         QCOMPARE(kept.y1(), 2.0);
         QCOMPARE(kept.x2(), 3.0);
@@ -297,26 +297,26 @@ private slots:
     void noMoveWhileAsking()
     {
         WatchingStudent student;
-        CLessonSession session(student);
-        QSignalSpy shown(&session, &CLessonSession::screenShown);
+        LessonSession session(student);
+        QSignalSpy shown(&session, &LessonSession::screenShown);
         student.m_onMessage = [&session](const QString &) {
-            QVERIFY(session.IsBusy());
-            session.Forward();
-            session.Back();
-            session.StartLesson(1);
+            QVERIFY(session.isBusy());
+            session.forward();
+            session.back();
+            session.startLesson(1);
         };
-        session.Document().EnterScreen(18);
-        session.Document().DataSet().SetStudentLine(kSteepLine);
-        session.Forward();
-        QVERIFY(!session.IsBusy());
-        QCOMPARE(student.Messages().size(), 1);
-        QCOMPARE(session.Screen(), 18);
+        session.document().enterScreen(18);
+        session.document().dataSet().setStudentLine(kSteepLine);
+        session.forward();
+        QVERIFY(!session.isBusy());
+        QCOMPARE(student.messages().size(), 1);
+        QCOMPARE(session.screen(), 18);
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(session.Document().DataSet().m_nFailedAttempts, 1);
+        QCOMPARE(session.document().dataSet().m_failedAttempts, 1);
     }
 
 private:
-    static int NextScreenOfExercise(int n) { return Screen(n).nNextSkippingFollowUp; }
+    static int nextScreenOfExercise(int n) { return factsOfScreen(n).nextSkippingFollowUp; }
 };
 
 QTEST_MAIN(TestLessonSession)

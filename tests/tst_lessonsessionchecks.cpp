@@ -27,19 +27,19 @@ private slots:
         QFETCH(int, screen);
         QFETCH(QString, lineName);
         WatchingStudent student;
-        CLessonSession session(student);
+        LessonSession session(student);
         SignalLog log(session);
-        CDataSet &data = session.Document().DataSet();
+        DataSet &data = session.document().dataSet();
         bool revealedAtMessage = false;
         student.m_onMessage = [&](const QString &) {
-            log.Note(QStringLiteral("message"));
+            log.note(QStringLiteral("message"));
             revealedAtMessage
-                = data.m_bShowCorrectLine && data.m_studentLine.y2() == data.m_correctLine.y2();
+                = data.m_showCorrectLine && data.m_studentLine.y2() == data.m_correctLine.y2();
         };
-        session.Document().EnterScreen(screen);
-        data.SetStudentLine(kSteepLine);
-        data.m_nFailedAttempts = kMaxFailedAttempts;
-        session.Forward();
+        session.document().enterScreen(screen);
+        data.setStudentLine(kSteepLine);
+        data.m_failedAttempts = kMaxFailedAttempts;
+        session.forward();
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("checked %1 %2")
                               .arg(screen)
@@ -47,28 +47,28 @@ private slots:
                 QStringLiteral("graphChanged"), QStringLiteral("message"),
                 QStringLiteral("screenShown %1").arg(screen), QStringLiteral("commandsChanged") }));
         QVERIFY(revealedAtMessage);
-        QCOMPARE(student.Messages().size(), 1);
-        QVERIFY(student.Last().contains(QStringLiteral("drawn ") + lineName + u' '));
-        QCOMPARE(student.Last(), FeedbackText(screen, {}, ResultCode::AttemptsExceeded, 0));
+        QCOMPARE(student.messages().size(), 1);
+        QVERIFY(student.last().contains(QStringLiteral("drawn ") + lineName + u' '));
+        QCOMPARE(student.last(), feedbackText(screen, {}, ResultCode::AttemptsExceeded, 0));
         // Fresh data: the correct line is hidden again, the count restarted.
-        QCOMPARE(session.Screen(), screen);
-        QCOMPARE(data.m_bShowCorrectLine, false);
-        QCOMPARE(data.m_nFailedAttempts, 0);
+        QCOMPARE(session.screen(), screen);
+        QCOMPARE(data.m_showCorrectLine, false);
+        QCOMPARE(data.m_failedAttempts, 0);
     }
 
     // A failure before the limit shows no line: only its fault.
     void earlierFailuresChangeNoGraph()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
-        session.Document().EnterScreen(18);
-        session.Document().DataSet().SetStudentLine(kSteepLine);
+        LessonSession session(student);
+        QSignalSpy graphChanged(&session, &LessonSession::graphChanged);
+        session.document().enterScreen(18);
+        session.document().dataSet().setStudentLine(kSteepLine);
         for (int i = 0; i < kMaxFailedAttempts; ++i)
-            session.Forward();
+            session.forward();
         QCOMPARE(graphChanged.count(), 0);
-        QCOMPARE(student.Messages().size(), kMaxFailedAttempts);
-        QCOMPARE(session.Document().DataSet().m_nFailedAttempts, kMaxFailedAttempts);
+        QCOMPARE(student.messages().size(), kMaxFailedAttempts);
+        QCOMPARE(session.document().dataSet().m_failedAttempts, kMaxFailedAttempts);
     }
 
     // The slope exercise gives the answer in its own sixth message: no line
@@ -76,54 +76,54 @@ private slots:
     void answerChecksRevealNoLine()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        QSignalSpy graphChanged(&session, &CLessonSession::graphChanged);
-        QSignalSpy checked(&session, &CLessonSession::checked);
-        session.Document().EnterScreen(50);
-        session.Document().DataSet().m_nFailedAttempts = kMaxFailedAttempts;
-        session.Forward();
+        LessonSession session(student);
+        QSignalSpy graphChanged(&session, &LessonSession::graphChanged);
+        QSignalSpy checked(&session, &LessonSession::checked);
+        session.document().enterScreen(50);
+        session.document().dataSet().m_failedAttempts = kMaxFailedAttempts;
+        session.forward();
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::AttemptsExceeded);
         QCOMPARE(graphChanged.count(), 0);
-        QCOMPARE(student.Messages().size(), 1);
-        QVERIFY(student.Last().contains(QStringLiteral("That was your sixth try.")));
+        QCOMPARE(student.messages().size(), 1);
+        QVERIFY(student.last().contains(QStringLiteral("That was your sixth try.")));
     }
 
     void correctLinePasses()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        QSignalSpy checked(&session, &CLessonSession::checked);
-        session.Document().EnterScreen(18);
-        CDataSet &data = session.Document().DataSet();
-        data.SetStudentLine(data.m_correctLine);
-        session.Forward();
+        LessonSession session(student);
+        QSignalSpy checked(&session, &LessonSession::checked);
+        session.document().enterScreen(18);
+        DataSet &data = session.document().dataSet();
+        data.setStudentLine(data.m_correctLine);
+        session.forward();
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(0).toInt(), 18);
         QCOMPARE(checked.at(0).at(1).value<ResultCode>(), ResultCode::Correct);
-        QCOMPARE(session.Screen(), 19);
-        QVERIFY(session.Document().Screens()[18].m_bCompleted);
+        QCOMPARE(session.screen(), 19);
+        QVERIFY(session.document().screens()[18].m_completed);
     }
 
     // The check mark of the Lessons menu follows the screens entered.
     void lessonCheckMark()
     {
         RecordingStudent student;
-        CLessonSession session(student);
-        QCOMPARE(session.CheckedLesson(), kNoLesson);
-        session.StartLesson(3);
-        QCOMPARE(session.CheckedLesson(), 3);
+        LessonSession session(student);
+        QCOMPARE(session.checkedLesson(), kNoLesson);
+        session.startLesson(3);
+        QCOMPARE(session.checkedLesson(), 3);
         // On through the lesson and its end into the next lesson's intro.
-        session.Document().EnterScreen(31);
-        session.Forward();
-        QCOMPARE(session.Screen(), FirstScreenOfLesson(4));
-        QCOMPARE(session.CheckedLesson(), 4);
+        session.document().enterScreen(31);
+        session.forward();
+        QCOMPARE(session.screen(), firstScreenOfLesson(4));
+        QCOMPARE(session.checkedLesson(), 4);
         // On to the lesson's next screen, which is no banner: the mark stays.
-        session.Forward();
-        QCOMPARE(session.CheckedLesson(), 4);
+        session.forward();
+        QCOMPARE(session.checkedLesson(), 4);
         // The welcome screen carries none.
-        session.Start();
-        QCOMPARE(session.CheckedLesson(), kNoLesson);
+        session.start();
+        QCOMPARE(session.checkedLesson(), kNoLesson);
     }
 
     // A banner entered by a move puts the mark on its lesson, or off the menu
@@ -150,16 +150,16 @@ private slots:
         QFETCH(int, banner);
         QFETCH(int, lesson);
         RecordingStudent student;
-        CLessonSession session(student);
+        LessonSession session(student);
         // Another lesson's mark, which the banner replaces.
-        session.StartLesson(lesson == 3 ? 1 : 3);
-        session.Document().EnterScreen(from);
+        session.startLesson(lesson == 3 ? 1 : 3);
+        session.document().enterScreen(from);
         if (forward)
-            session.Forward();
+            session.forward();
         else
-            session.Back();
-        QCOMPARE(session.Screen(), banner);
-        QCOMPARE(session.CheckedLesson(), lesson);
+            session.back();
+        QCOMPARE(session.screen(), banner);
+        QCOMPARE(session.checkedLesson(), lesson);
     }
 
     void startOverClearsTheCheckMarkAndThePasses()
@@ -167,21 +167,21 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         RecordingStudent student;
-        CLessonSession session(student);
-        QVERIFY(!session.HasProgress());
-        session.StartOver(); // without a record: nothing
-        QCOMPARE(session.Screen(), 0);
-        session.OpenProgress(folder.filePath(QStringLiteral("progress.json")));
-        QVERIFY(session.HasProgress());
-        session.StartLesson(2);
-        session.Document().Screens()[18].m_bCompleted = true;
-        session.Document().EnterScreen(19);
+        LessonSession session(student);
+        QVERIFY(!session.hasProgress());
+        session.startOver(); // without a record: nothing
+        QCOMPARE(session.screen(), 0);
+        session.openProgress(folder.filePath(QStringLiteral("progress.json")));
+        QVERIFY(session.hasProgress());
+        session.startLesson(2);
+        session.document().screens()[18].m_completed = true;
+        session.document().enterScreen(19);
         SignalLog log(session);
-        session.StartOver();
-        QCOMPARE(session.Screen(), 0);
-        QCOMPARE(session.CheckedLesson(), kNoLesson);
-        QCOMPARE(session.Document().Screens()[18].m_bCompleted, false);
-        QVERIFY(!session.CanContinue());
+        session.startOver();
+        QCOMPARE(session.screen(), 0);
+        QCOMPARE(session.checkedLesson(), kNoLesson);
+        QCOMPARE(session.document().screens()[18].m_completed, false);
+        QVERIFY(!session.canContinue());
         QCOMPARE(log.m_events,
             QStringList({ QStringLiteral("screenShown 0"), QStringLiteral("commandsChanged") }));
     }

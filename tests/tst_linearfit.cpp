@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(FitModel)
 
 namespace {
 
-std::vector<QPointF> Points(const QList<QPointF> &list, double xShift = 0.0)
+std::vector<QPointF> points(const QList<QPointF> &list, double xShift = 0.0)
 {
     std::vector<QPointF> points;
     for (const QPointF &p : list)
@@ -25,7 +25,7 @@ std::vector<QPointF> Points(const QList<QPointF> &list, double xShift = 0.0)
 }
 
 // Equal to within a few units in the last place of the larger.
-bool Close(double a, double b, double relative = 1e-13)
+bool close(double a, double b, double relative = 1e-13)
 {
     return std::fabs(a - b) <= relative * std::fmax(std::fabs(a), std::fabs(b))
         || std::fabs(a - b) < 1e-300;
@@ -100,11 +100,11 @@ void TestLinearFit::handWorked()
 {
     QFETCH(QList<QPointF>, points);
     QFETCH(FitModel, model);
-    const std::vector<QPointF> data = Points(points);
-    const std::optional<CLinearFit> fit = FitLine(data, model);
+    const std::vector<QPointF> data = ::points(points);
+    const std::optional<LinearFit> fit = fitLine(data, model);
     QVERIFY(fit);
     QCOMPARE(fit->m_model, model);
-    QCOMPARE(fit->m_nPoints, int(points.size()));
+    QCOMPARE(fit->m_points, int(points.size()));
     QFETCH(double, slope);
     QFETCH(double, intercept);
     QFETCH(double, slopeU);
@@ -113,7 +113,7 @@ void TestLinearFit::handWorked()
     QFETCH(double, r2);
     // Zero results are compared absolutely: rounding may leave 1e-16.
     const auto check = [](double got, double want, const char *what) {
-        const bool ok = want == 0.0 ? std::fabs(got) < 1e-14 : Close(got, want, 1e-12);
+        const bool ok = want == 0.0 ? std::fabs(got) < 1e-14 : close(got, want, 1e-12);
         if (!ok)
             qWarning("%s: got %.17g, want %.17g", what, got, want);
         return ok;
@@ -128,19 +128,19 @@ void TestLinearFit::handWorked()
 
 void TestLinearFit::residualsInOrder()
 {
-    const std::vector<QPointF> data = Points(kFour);
-    const std::optional<CLinearFit> fit = FitLine(data);
+    const std::vector<QPointF> data = points(kFour);
+    const std::optional<LinearFit> fit = fitLine(data);
     QVERIFY(fit);
-    const std::vector<double> residuals = Residuals(data, *fit);
+    const std::vector<double> residuals = residualsOf(data, *fit);
     const double expected[] = { -0.1, 0.8, -1.3, 0.6 };
     QCOMPARE(residuals.size(), std::size(expected));
     for (std::size_t i = 0; i < residuals.size(); ++i)
         QVERIFY2(std::fabs(residuals[i] - expected[i]) < 1e-14, qPrintable(QString::number(i)));
-    QVERIFY(std::fabs(fit->ValueAt(4) - 4.4) < 1e-14);
+    QVERIFY(std::fabs(fit->valueAt(4) - 4.4) < 1e-14);
 
-    const std::optional<CLinearFit> origin = FitLine(data, FitModel::ThroughOrigin);
+    const std::optional<LinearFit> origin = fitLine(data, FitModel::ThroughOrigin);
     QVERIFY(origin);
-    const std::vector<double> fromOrigin = Residuals(data, *origin);
+    const std::vector<double> fromOrigin = residualsOf(data, *origin);
     for (std::size_t i = 0; i < fromOrigin.size(); ++i)
         QVERIFY(std::fabs(fromOrigin[i] - (data[i].y() - 33.0 / 30 * data[i].x())) < 1e-14);
 }
@@ -159,47 +159,47 @@ void TestLinearFit::shiftedByTenMillion_data()
 void TestLinearFit::shiftedByTenMillion()
 {
     QFETCH(double, shift);
-    const std::vector<QPointF> plain = Points(kFour);
-    const std::vector<QPointF> shifted = Points(kFour, shift);
-    const std::optional<CLinearFit> a = FitLine(plain);
-    const std::optional<CLinearFit> b = FitLine(shifted);
+    const std::vector<QPointF> plain = points(kFour);
+    const std::vector<QPointF> shifted = points(kFour, shift);
+    const std::optional<LinearFit> a = fitLine(plain);
+    const std::optional<LinearFit> b = fitLine(shifted);
     QVERIFY(a && b);
-    QVERIFY(Close(b->m_slope, 1.1, 1e-12));
-    QVERIFY(Close(b->m_slopeUncertainty, a->m_slopeUncertainty, 1e-12));
-    QVERIFY(Close(b->m_residualSd, a->m_residualSd, 1e-12));
-    QVERIFY(Close(b->m_rSquared, a->m_rSquared, 1e-12));
-    QVERIFY(Close(b->m_intercept, -1.1 * shift, 1e-12));
-    const std::vector<double> ra = Residuals(plain, *a);
-    const std::vector<double> rb = Residuals(shifted, *b);
+    QVERIFY(close(b->m_slope, 1.1, 1e-12));
+    QVERIFY(close(b->m_slopeUncertainty, a->m_slopeUncertainty, 1e-12));
+    QVERIFY(close(b->m_residualSd, a->m_residualSd, 1e-12));
+    QVERIFY(close(b->m_rSquared, a->m_rSquared, 1e-12));
+    QVERIFY(close(b->m_intercept, -1.1 * shift, 1e-12));
+    const std::vector<double> ra = residualsOf(plain, *a);
+    const std::vector<double> rb = residualsOf(shifted, *b);
     for (std::size_t i = 0; i < ra.size(); ++i)
         QVERIFY(std::fabs(ra[i] - rb[i]) < 1e-9);
-    QVERIFY(std::fabs(b->ValueAt(shift + 4) - 4.4) < 1e-9);
+    QVERIFY(std::fabs(b->valueAt(shift + 4) - 4.4) < 1e-9);
 }
 
 void TestLinearFit::leavesOutOnePoint()
 {
     // The fourth point far off: left out, the other three lie on y = 2x.
-    const std::vector<QPointF> data = Points({ { 1, 2 }, { 2, 4 }, { 3, 6 }, { 4, 40 } });
-    const std::optional<CLinearFit> fit = FitLine(data, FitModel::WithIntercept, 3);
+    const std::vector<QPointF> data = points({ { 1, 2 }, { 2, 4 }, { 3, 6 }, { 4, 40 } });
+    const std::optional<LinearFit> fit = fitLine(data, FitModel::WithIntercept, 3);
     QVERIFY(fit);
-    QCOMPARE(fit->m_nPoints, 3);
+    QCOMPARE(fit->m_points, 3);
     QVERIFY(std::fabs(fit->m_slope - 2) < 1e-14);
     QVERIFY(std::fabs(fit->m_intercept) < 1e-14);
     QVERIFY(std::fabs(fit->m_residualSd) < 1e-14);
     // The residuals still cover every point, the left-out one included.
-    const std::vector<double> residuals = Residuals(data, *fit);
+    const std::vector<double> residuals = residualsOf(data, *fit);
     QCOMPARE(residuals.size(), std::size_t(4));
     QVERIFY(std::fabs(residuals[3] - 32) < 1e-12);
     // An index beyond the points leaves none out.
-    const std::optional<CLinearFit> all = FitLine(data, FitModel::WithIntercept, 9);
+    const std::optional<LinearFit> all = fitLine(data, FitModel::WithIntercept, 9);
     QVERIFY(all);
-    QCOMPARE(all->m_nPoints, 4);
+    QCOMPARE(all->m_points, 4);
 }
 
 void TestLinearFit::twoPointsLeaveNoFreedom()
 {
-    const std::vector<QPointF> data = Points({ { 1, 5 }, { 3, 1 } });
-    const std::optional<CLinearFit> fit = FitLine(data);
+    const std::vector<QPointF> data = points({ { 1, 5 }, { 3, 1 } });
+    const std::optional<LinearFit> fit = fitLine(data);
     QVERIFY(fit);
     QVERIFY(std::fabs(fit->m_slope + 2) < 1e-14);
     QVERIFY(std::fabs(fit->m_intercept - 7) < 1e-14);
@@ -208,7 +208,7 @@ void TestLinearFit::twoPointsLeaveNoFreedom()
     QVERIFY(std::isnan(fit->m_residualSd));
 
     // Through the origin two points leave one degree of freedom.
-    const std::optional<CLinearFit> origin = FitLine(data, FitModel::ThroughOrigin);
+    const std::optional<LinearFit> origin = fitLine(data, FitModel::ThroughOrigin);
     QVERIFY(origin);
     QVERIFY(std::isfinite(origin->m_slopeUncertainty));
     QCOMPARE(origin->m_interceptUncertainty, 0.0);
@@ -247,24 +247,24 @@ void TestLinearFit::refused()
     QFETCH(QList<QPointF>, points);
     QFETCH(FitModel, model);
     QFETCH(int, leftOut);
-    QVERIFY(!FitLine(Points(points), model, leftOut));
+    QVERIFY(!fitLine(::points(points), model, leftOut));
 }
 
 // The list of points a data set holds is fitted as it stands, empty or not.
 void TestLinearFit::dataSetPointList()
 {
     QList<QPointF> points;
-    QVERIFY(!FitLine(points));
-    QVERIFY(Residuals(points, CLinearFit()).empty());
+    QVERIFY(!fitLine(points));
+    QVERIFY(residualsOf(points, LinearFit()).empty());
     points = kFour;
-    const std::optional<CLinearFit> fit = FitLine(points);
+    const std::optional<LinearFit> fit = fitLine(points);
     QVERIFY(fit);
-    QVERIFY(Close(fit->m_slope, 1.1, 1e-13));
-    QCOMPARE(Residuals(points, *fit).size(), std::size_t(4));
+    QVERIFY(close(fit->m_slope, 1.1, 1e-13));
+    QCOMPARE(residualsOf(points, *fit).size(), std::size_t(4));
     // A NaN point left out does not spoil the fit of the others.
     points[2] = QPointF(kNaN, kNaN);
-    QVERIFY(!FitLine(points));
-    QVERIFY(FitLine(points, FitModel::WithIntercept, 2));
+    QVERIFY(!fitLine(points));
+    QVERIFY(fitLine(points, FitModel::WithIntercept, 2));
 }
 
 void TestLinearFit::certifiedReferenceData_data()
@@ -313,8 +313,8 @@ void TestLinearFit::certifiedReferenceData()
 
     QFile data(QStringLiteral(PLOTWISE_TEST_DATA "/") + file);
     QVERIFY(data.open(QIODevice::ReadOnly));
-    const MeasurementTable table = ReadMeasurements(data.readAll());
-    QVERIFY2(table.bRead, qPrintable(table.reason));
+    const MeasurementTable table = readMeasurements(data.readAll());
+    QVERIFY2(table.read, qPrintable(table.reason));
     std::vector<QPointF> points;
     for (qsizetype i = 0; i < table.nRows; ++i) {
         const double x = table.columns[0].values[std::size_t(i)];
@@ -322,23 +322,23 @@ void TestLinearFit::certifiedReferenceData()
             xShift == 0 ? x : std::round(10 * x) + xShift, table.columns[1].values[std::size_t(i)]);
     }
 
-    const std::optional<CLinearFit> fit = FitLine(points, model);
+    const std::optional<LinearFit> fit = fitLine(points, model);
     QVERIFY(fit);
     // Ten significant digits at least.
     constexpr double kDigits = 1e-10;
     QVERIFY2(
-        Close(fit->m_slope, slope, kDigits), qPrintable(QString::number(fit->m_slope, 'g', 17)));
-    QVERIFY2(Close(fit->m_slopeUncertainty, slopeU, kDigits),
+        close(fit->m_slope, slope, kDigits), qPrintable(QString::number(fit->m_slope, 'g', 17)));
+    QVERIFY2(close(fit->m_slopeUncertainty, slopeU, kDigits),
         qPrintable(QString::number(fit->m_slopeUncertainty, 'g', 17)));
-    QVERIFY2(Close(fit->m_residualSd, residualSd, kDigits),
+    QVERIFY2(close(fit->m_residualSd, residualSd, kDigits),
         qPrintable(QString::number(fit->m_residualSd, 'g', 17)));
-    QVERIFY2(Close(fit->m_rSquared, rSquared, kDigits),
+    QVERIFY2(close(fit->m_rSquared, rSquared, kDigits),
         qPrintable(QString::number(fit->m_rSquared, 'g', 17)));
-    const double atOldOrigin = fit->ValueAt(xShift);
-    QVERIFY2(Close(atOldOrigin, intercept, kDigits) || (intercept == 0 && atOldOrigin == 0),
+    const double atOldOrigin = fit->valueAt(xShift);
+    QVERIFY2(close(atOldOrigin, intercept, kDigits) || (intercept == 0 && atOldOrigin == 0),
         qPrintable(QString::number(atOldOrigin, 'g', 17)));
     if (!std::isnan(interceptU))
-        QVERIFY2(Close(fit->m_interceptUncertainty, interceptU, kDigits),
+        QVERIFY2(close(fit->m_interceptUncertainty, interceptU, kDigits),
             qPrintable(QString::number(fit->m_interceptUncertainty, 'g', 17)));
 }
 

@@ -37,7 +37,7 @@ const QString kExceededLeastSquaresText = QStringLiteral(
     "It may be necessary to move this dialog box.\n\nClick the OK button to retry this exercise "
     "with slightly different data points.");
 
-QLineF Lifted(const QLineF &line, double lift)
+QLineF lifted(const QLineF &line, double lift)
 {
     return QLineF(line.x1(), line.y1() + lift, line.x2(), line.y2() + lift);
 }
@@ -80,13 +80,13 @@ private slots:
         // axis zero lies.
         for (double lift : { 0.0, 1000.0, -1000.0, -55.0 }) {
             QTest::addRow("0.98 above, lifted %g", lift)
-                << Lifted(ref55, 0.98) << ref55 << lift << 0;
+                << lifted(ref55, 0.98) << ref55 << lift << 0;
             QTest::addRow("1.02 above, lifted %g", lift)
-                << Lifted(ref55, 1.02) << ref55 << lift << 14;
+                << lifted(ref55, 1.02) << ref55 << lift << 14;
             QTest::addRow("0.98 below, lifted %g", lift)
-                << Lifted(ref55, -0.98) << ref55 << lift << 0;
+                << lifted(ref55, -0.98) << ref55 << lift << 0;
             QTest::addRow("1.02 below, lifted %g", lift)
-                << Lifted(ref55, -1.02) << ref55 << lift << 14;
+                << lifted(ref55, -1.02) << ref55 << lift << 14;
         }
         // Judged at the points' mean x: a line on the reference line passes
         // wherever its middle lies; one of the same middle height off it fails.
@@ -105,9 +105,9 @@ private slots:
         QFETCH(QLineF, reference);
         QFETCH(double, lift);
         QFETCH(int, expected);
-        const QList<QPointF> points = PointsAbout(Lifted(reference, lift));
+        const QList<QPointF> points = pointsAbout(lifted(reference, lift));
         QCOMPARE(
-            int(CompareLines(Lifted(student, lift), Lifted(reference, lift), points)), expected);
+            int(::compareLines(lifted(student, lift), lifted(reference, lift), points)), expected);
     }
 
     // The point left out of the fit counts neither for the mean x nor for
@@ -115,22 +115,22 @@ private slots:
     void leftOutPointIgnored()
     {
         const QLineF reference(0, 50, 10, 60);
-        QList<QPointF> points = PointsAbout(reference);
+        QList<QPointF> points = pointsAbout(reference);
         QList<QPointF> withOutlier;
         withOutlier.resize(5);
         for (int i = 0; i < 4; ++i)
             withOutlier[i] = points[i];
         withOutlier[4] = QPointF(10, 20); // 40 below the line
-        const PositionBasis basis = PositionBasisOf(reference, withOutlier, 4);
+        const PositionBasis basis = positionBasisOf(reference, withOutlier, 4);
         QCOMPARE(basis.meanX, 5.0);
         QCOMPARE(basis.tolerance, 1.0);
-        const PositionBasis all = PositionBasisOf(reference, withOutlier);
+        const PositionBasis all = positionBasisOf(reference, withOutlier);
         QCOMPARE(all.meanX, 6.0);
         QCOMPARE(all.tolerance, 44.0 / 5.0);
-        QCOMPARE(int(CompareLines(Lifted(reference, 1.2), reference, withOutlier, 4)), 14);
-        QCOMPARE(int(CompareLines(Lifted(reference, 1.2), reference, withOutlier)), 0);
+        QCOMPARE(int(::compareLines(lifted(reference, 1.2), reference, withOutlier, 4)), 14);
+        QCOMPARE(int(::compareLines(lifted(reference, 1.2), reference, withOutlier)), 0);
         // Without points the reference's middle is taken, with no tolerance.
-        const PositionBasis none = PositionBasisOf(reference, QList<QPointF>());
+        const PositionBasis none = positionBasisOf(reference, QList<QPointF>());
         QCOMPARE(none.meanX, 5.0);
         QCOMPARE(none.tolerance, 0.0);
     }
@@ -145,31 +145,31 @@ private slots:
         const QLineF rising(1, 10, 9, 90); // slope 10
         const QLineF falling(1, 70, 9, -10); // slope -10
         QTest::newRow("rising, too steep") << QLineF(1, 5, 9, 95) << rising << 12
-                                           << Told(kSlopeFault, kSteeperLowerRight, kSlopeChange);
+                                           << told(kSlopeFault, kSteeperLowerRight, kSlopeChange);
         QTest::newRow("rising, too shallow") << QLineF(
-            1, 15, 9, 85) << rising << 12 << Told(kSlopeFault, kShallowerRaiseRight, kSlopeChange);
+            1, 15, 9, 85) << rising << 12 << told(kSlopeFault, kShallowerRaiseRight, kSlopeChange);
         QTest::newRow("falling, too steep") << QLineF(1, 75, 9, -15) << falling << 12
-                                            << Told(kSlopeFault, kSteeperRaiseRight, kSlopeChange);
+                                            << told(kSlopeFault, kSteeperRaiseRight, kSlopeChange);
         QTest::newRow("falling, too shallow") << QLineF(
-            1, 65, 9, -5) << falling << 12 << Told(kSlopeFault, kShallowerLowerRight, kSlopeChange);
+            1, 65, 9, -5) << falling << 12 << told(kSlopeFault, kShallowerLowerRight, kSlopeChange);
         QTest::newRow("falling where the points rise")
-            << QLineF(1, 90, 9, 10) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
+            << QLineF(1, 90, 9, 10) << rising << 12 << told(kSlopeFault, kNotRising, kSlopeChange);
         QTest::newRow("level where the points rise")
-            << QLineF(1, 50, 9, 50) << rising << 12 << Told(kSlopeFault, kNotRising, kSlopeChange);
+            << QLineF(1, 50, 9, 50) << rising << 12 << told(kSlopeFault, kNotRising, kSlopeChange);
         QTest::newRow("rising where the points fall") << QLineF(
-            1, -10, 9, 70) << falling << 12 << Told(kSlopeFault, kNotFalling, kSlopeChange);
+            1, -10, 9, 70) << falling << 12 << told(kSlopeFault, kNotFalling, kSlopeChange);
         QTest::newRow("too short")
-            << QLineF(4, 40, 6, 60) << rising << 13 << Told(kLengthFault, kLonger, kLengthChange);
+            << QLineF(4, 40, 6, 60) << rising << 13 << told(kLengthFault, kLonger, kLengthChange);
         QTest::newRow("far too long") << QLineF(-400, -4000, 410, 4100) << rising << 13
-                                      << Told(kLengthFault, kShorter, kLengthChange);
+                                      << told(kLengthFault, kShorter, kLengthChange);
         QTest::newRow("above the points") << QLineF(1, 13, 9, 93) << rising << 14
-                                          << Told(kPositionFault, kMoveDown, kPositionChange);
+                                          << told(kPositionFault, kMoveDown, kPositionChange);
         QTest::newRow("below the points") << QLineF(1, 7, 9, 87) << rising << 14
-                                          << Told(kPositionFault, kMoveUp, kPositionChange);
+                                          << told(kPositionFault, kMoveUp, kPositionChange);
         QTest::newRow("falling line above the points") << QLineF(
-            1, 73, 9, -7) << falling << 14 << Told(kPositionFault, kMoveDown, kPositionChange);
+            1, 73, 9, -7) << falling << 14 << told(kPositionFault, kMoveDown, kPositionChange);
         QTest::newRow("falling line below the points") << QLineF(
-            1, 67, 9, -13) << falling << 14 << Told(kPositionFault, kMoveUp, kPositionChange);
+            1, 67, 9, -13) << falling << 14 << told(kPositionFault, kMoveUp, kPositionChange);
     }
 
     void directionSentences()
@@ -179,13 +179,13 @@ private slots:
         QFETCH(int, expected);
         QFETCH(QString, message);
         RecordingStudent recorder;
-        CDataSet data;
-        data.m_nScreen = 18;
+        DataSet data;
+        data.m_screen = 18;
         data.m_correctLine = reference;
-        data.m_points.points = PointsAbout(reference);
-        data.SetStudentLine(student);
-        QCOMPARE(int(CheckFittedLine(data, recorder)), expected);
-        QCOMPARE(recorder.Messages(), QStringList { message });
+        data.m_points.points = pointsAbout(reference);
+        data.setStudentLine(student);
+        QCOMPARE(int(checkFittedLine(data, recorder)), expected);
+        QCOMPARE(recorder.messages(), QStringList { message });
     }
 
     void fittedLineMessages_data()
@@ -200,11 +200,11 @@ private slots:
         QTest::newRow("19 correct") << 19 << correct << 0 << kLessonDoneText << true;
         QTest::newRow("other screen correct") << 17 << correct << 0 << QString() << false;
         QTest::newRow("slope") << 18 << QLineF(1, 0.5, 9, 8) << 12
-                               << Told(kSlopeFault, kSteeperLowerRight, kSlopeChange) << false;
+                               << told(kSlopeFault, kSteeperLowerRight, kSlopeChange) << false;
         QTest::newRow("length") << 18 << QLineF(4, 2, 6, 3) << 13
-                                << Told(kLengthFault, kLonger, kLengthChange) << false;
+                                << told(kLengthFault, kLonger, kLengthChange) << false;
         QTest::newRow("position") << 19 << QLineF(1, 1.5, 9, 5.5) << 14
-                                  << Told(kPositionFault, kMoveDown, kPositionChange) << false;
+                                  << told(kPositionFault, kMoveDown, kPositionChange) << false;
     }
 
     void fittedLineMessages()
@@ -215,68 +215,68 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, completed);
         RecordingStudent recorder;
-        CPlotwiseDoc doc;
-        doc.SetCurrentScreen(screen);
-        CDataSet &data = doc.DataSet();
-        data.m_nScreen = screen;
+        PlotwiseDoc doc;
+        doc.setCurrentScreen(screen);
+        DataSet &data = doc.dataSet();
+        data.m_screen = screen;
         data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
-        data.SetStudentLine(student);
+        data.setStudentLine(student);
         // The grading step runs the check and marks a passed exercise.
-        QCOMPARE(int(GradeLineFit(doc, recorder)), expected);
-        QCOMPARE(recorder.Messages(), message.isEmpty() ? QStringList() : QStringList { message });
-        QCOMPARE(doc.Screens()[static_cast<size_t>(screen)].m_bCompleted, completed);
-        QCOMPARE(data.m_nFailedAttempts, expected == 0 ? 0 : 1);
+        QCOMPARE(int(gradeLineFit(doc, recorder)), expected);
+        QCOMPARE(recorder.messages(), message.isEmpty() ? QStringList() : QStringList { message });
+        QCOMPARE(doc.screens()[static_cast<size_t>(screen)].m_completed, completed);
+        QCOMPARE(data.m_failedAttempts, expected == 0 ? 0 : 1);
     }
 
     void sixthFailureRevealsTheCorrectLine()
     {
         RecordingStudent recorder;
-        CDataSet data;
-        data.m_nScreen = 18;
+        DataSet data;
+        data.m_screen = 18;
         data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
-        data.m_bShowStudentLine = true;
+        data.m_showStudentLine = true;
         const QLineF wrong(1, 0.5, 9, 8);
-        data.SetStudentLine(wrong);
+        data.setStudentLine(wrong);
         for (int attempt = 1; attempt <= kMaxFailedAttempts; ++attempt) {
-            QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::WrongSlope));
-            QCOMPARE(data.m_nFailedAttempts, attempt);
-            QCOMPARE(recorder.Last(), Told(kSlopeFault, kSteeperLowerRight, kSlopeChange));
-            QVERIFY(SameLine(data.m_studentLine, wrong));
-            QCOMPARE(data.m_bShowCorrectLine, false);
+            QCOMPARE(int(checkFittedLine(data, recorder)), int(ResultCode::WrongSlope));
+            QCOMPARE(data.m_failedAttempts, attempt);
+            QCOMPARE(recorder.last(), told(kSlopeFault, kSteeperLowerRight, kSlopeChange));
+            QVERIFY(sameLine(data.m_studentLine, wrong));
+            QCOMPARE(data.m_showCorrectLine, false);
         }
-        QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::AttemptsExceeded));
+        QCOMPARE(int(checkFittedLine(data, recorder)), int(ResultCode::AttemptsExceeded));
         // The check itself says nothing more: the navigation shows the graph
         // with the correct line first, and then this text.
-        QCOMPARE(recorder.Messages().size(), kMaxFailedAttempts);
-        QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
-        QCOMPARE(data.m_nFailedAttempts, 0);
-        QCOMPARE(data.m_bShowStudentLine, false);
-        QCOMPARE(data.m_bShowCorrectLine, true);
-        QVERIFY(SameLine(data.m_studentLine, data.m_correctLine));
+        QCOMPARE(recorder.messages().size(), kMaxFailedAttempts);
+        QCOMPARE(feedbackText(data.m_screen, {}, ResultCode::AttemptsExceeded, 0), kExceededText);
+        QCOMPARE(data.m_failedAttempts, 0);
+        QCOMPARE(data.m_showStudentLine, false);
+        QCOMPARE(data.m_showCorrectLine, true);
+        QVERIFY(sameLine(data.m_studentLine, data.m_correctLine));
         // The count starts again: the next failure is the first.
-        data.SetStudentLine(wrong);
-        QCOMPARE(int(CheckFittedLine(data, recorder)), int(ResultCode::WrongSlope));
-        QCOMPARE(data.m_nFailedAttempts, 1);
+        data.setStudentLine(wrong);
+        QCOMPARE(int(checkFittedLine(data, recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(data.m_failedAttempts, 1);
     }
 
     void countSharedByTheChecks()
     {
         RecordingStudent recorder;
-        CDataSet data;
-        data.m_nScreen = 38;
+        DataSet data;
+        data.m_screen = 38;
         data.m_correctLine = QLineF(1, 0.5, 9, 4.5);
-        data.SetStudentLine(QLineF(1, 0.5, 9, 8));
-        int(CheckFittedLine(data, recorder));
-        int(CheckFittedLineAndErrorType(data, true, recorder));
-        int(CheckLeastSquaresLine(data, recorder));
-        int(CheckLeastSquaresLine(data, recorder));
-        int(CheckFittedLine(data, recorder));
-        QCOMPARE(data.m_nFailedAttempts, 5);
-        const qsizetype told = recorder.Messages().size();
-        QCOMPARE(int(CheckLeastSquaresLine(data, recorder)), int(ResultCode::AttemptsExceeded));
-        QCOMPARE(recorder.Messages().size(), told);
+        data.setStudentLine(QLineF(1, 0.5, 9, 8));
+        int(checkFittedLine(data, recorder));
+        int(checkFittedLineAndErrorType(data, true, recorder));
+        int(checkLeastSquaresLine(data, recorder));
+        int(checkLeastSquaresLine(data, recorder));
+        int(checkFittedLine(data, recorder));
+        QCOMPARE(data.m_failedAttempts, 5);
+        const qsizetype told = recorder.messages().size();
+        QCOMPARE(int(checkLeastSquaresLine(data, recorder)), int(ResultCode::AttemptsExceeded));
+        QCOMPARE(recorder.messages().size(), told);
         // Lesson 4 names the line it draws the least-squares line.
-        QCOMPARE(FeedbackText(data.m_nScreen, {}, ResultCode::AttemptsExceeded, 0),
+        QCOMPARE(feedbackText(data.m_screen, {}, ResultCode::AttemptsExceeded, 0),
             kExceededLeastSquaresText);
     }
 
@@ -285,17 +285,17 @@ private slots:
     void enteringAScreenResetsTheCount()
     {
         RecordingStudent recorder;
-        CPlotwiseDoc doc;
-        doc.EnterScreen(18);
-        doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
+        PlotwiseDoc doc;
+        doc.enterScreen(18);
+        doc.dataSet().setStudentLine(QLineF(0, 0, 0.001, 1000));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(int(CheckFittedLine(doc.DataSet(), recorder)), int(ResultCode::WrongSlope));
-        QCOMPARE(doc.DataSet().m_nFailedAttempts, 4);
-        doc.EnterScreen(19);
-        QCOMPARE(doc.DataSet().m_nFailedAttempts, 0);
-        doc.DataSet().SetStudentLine(QLineF(0, 0, 0.001, 1000));
-        QCOMPARE(int(CheckFittedLine(doc.DataSet(), recorder)), int(ResultCode::WrongSlope));
-        QCOMPARE(doc.DataSet().m_nFailedAttempts, 1);
+            QCOMPARE(int(checkFittedLine(doc.dataSet(), recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.dataSet().m_failedAttempts, 4);
+        doc.enterScreen(19);
+        QCOMPARE(doc.dataSet().m_failedAttempts, 0);
+        doc.dataSet().setStudentLine(QLineF(0, 0, 0.001, 1000));
+        QCOMPARE(int(checkFittedLine(doc.dataSet(), recorder)), int(ResultCode::WrongSlope));
+        QCOMPARE(doc.dataSet().m_failedAttempts, 1);
     }
 };
 

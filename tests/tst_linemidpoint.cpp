@@ -13,11 +13,11 @@ class TestLineMidpoint : public QObject
 {
     Q_OBJECT
 
-    static bool SameBits(double a, double b)
+    static bool sameBits(double a, double b)
     {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     }
-    static QByteArray Digits(double value) { return QByteArray::number(value, 'g', 17); }
+    static QByteArray digits(double value) { return QByteArray::number(value, 'g', 17); }
 
 private slots:
     void midpoint_data()
@@ -47,12 +47,12 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(bool, centreDiffers);
-        const QPointF middle = Midpoint(line);
-        QVERIFY2(SameBits(middle.x(), x), Digits(middle.x()).constData());
-        QVERIFY2(SameBits(middle.y(), y), Digits(middle.y()).constData());
+        const QPointF middle = ::midpoint(line);
+        QVERIFY2(sameBits(middle.x(), x), digits(middle.x()).constData());
+        QVERIFY2(sameBits(middle.y(), y), digits(middle.y()).constData());
         const QPointF centre = line.center();
-        const bool differs = !SameBits(centre.x(), x) || !SameBits(centre.y(), y);
-        const QByteArray centreText = Digits(centre.x()) + ' ' + Digits(centre.y());
+        const bool differs = !sameBits(centre.x(), x) || !sameBits(centre.y(), y);
+        const QByteArray centreText = digits(centre.x()) + ' ' + digits(centre.y());
         QVERIFY2(differs == centreDiffers, centreText.constData());
     }
 };

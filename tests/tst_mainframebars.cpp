@@ -30,27 +30,27 @@ private slots:
 
 void TestMainFrameBars::initTestCase()
 {
-    StartTests();
+    startTests();
 }
 
 void TestMainFrameBars::init()
 {
-    StartTest();
+    startTest();
 }
 
 void TestMainFrameBars::titleIsTheProgramsName()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    QCOMPARE(run.Frame().windowTitle(), QStringLiteral("Plotwise"));
+    QVERIFY(run.started());
+    QCOMPARE(run.frame().windowTitle(), QStringLiteral("Plotwise"));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Halverton"));
-    QVERIFY(!run.Frame().windowIcon().isNull());
+    QVERIFY(!run.frame().windowIcon().isNull());
 }
 
 void TestMainFrameBars::menuHasEveryItemInOrder()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     // Titles, then items (separators as "-") with their exact texts.
     const QStringList expected = {
         u"&File"_s,
@@ -89,7 +89,7 @@ void TestMainFrameBars::menuHasEveryItemInOrder()
         u"&About Plotwise"_s,
     };
     QStringList actual;
-    for (QAction *top : run.Frame().menuBar()->actions()) {
+    for (QAction *top : run.frame().menuBar()->actions()) {
         actual << top->text();
         for (QAction *item : top->menu()->actions())
             actual << (item->isSeparator() ? QStringLiteral("-") : item->text());
@@ -133,23 +133,23 @@ void TestMainFrameBars::promptsGoToStatusBarAndTooltips()
     QFETCH(QString, status);
     QFETCH(QString, tip);
     RunningApp run;
-    QVERIFY(run.Started());
-    QAction *action = run.Frame().GetAction(command);
+    QVERIFY(run.started());
+    QAction *action = run.frame().actionFor(command);
     QVERIFY(action);
     QCOMPARE(action->statusTip(), status);
-    QCOMPARE(ToolTipPrompt(command), tip);
+    QCOMPARE(toolTipPrompt(command), tip);
 }
 
 void TestMainFrameBars::toolbarHasTenButtonsInOrder()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     // The toolbar's actions are the window's own, in the toolbar's order
     // (nothing where a separator stands).
     QList<QAction *> actions;
-    for (QAction *action : run.Frame().ToolBar()->actions())
+    for (QAction *action : run.frame().toolBar()->actions())
         actions << (action->isSeparator() ? nullptr : action);
-    const auto action = [&run](Command command) { return run.Frame().GetAction(command); };
+    const auto action = [&run](Command command) { return run.frame().actionFor(command); };
     const QList<QAction *> expected = { action(Command::FilePrint),
         action(Command::FilePrintPreview), nullptr, action(Command::LessonScaling),
         action(Command::LessonBestFit), action(Command::LessonErrors),
@@ -178,11 +178,11 @@ void TestMainFrameBars::toolbarTooltipsNameTheirKeys()
     QFETCH(Command, command);
     QFETCH(QString, tip);
     RunningApp run;
-    QVERIFY(run.Started());
-    QCOMPARE(CFixedToolBar::ToolTipText(command), tip);
+    QVERIFY(run.started());
+    QCOMPARE(FixedToolBar::toolTipText(command), tip);
     // The tooltip the button really shows when the mouse rests on it.
-    CFixedToolBar *bar = run.Frame().ToolBar();
-    QWidget *button = bar->widgetForAction(run.Frame().GetAction(command));
+    FixedToolBar *bar = run.frame().toolBar();
+    QWidget *button = bar->widgetForAction(run.frame().actionFor(command));
     QVERIFY(button);
     const QPoint local = button->rect().center();
     QHelpEvent help(QEvent::ToolTip, local, button->mapToGlobal(local));
@@ -197,7 +197,7 @@ void TestMainFrameBars::toolbarImagesAreDrawn()
     // Ten distinct, non-empty images of 16 x 16.
     QList<QImage> images;
     for (int i = 0; i < 10; ++i) {
-        const QIcon icon = CFixedToolBar::ButtonImage(i);
+        const QIcon icon = FixedToolBar::buttonImage(i);
         QVERIFY2(!icon.isNull(), qPrintable(QString::number(i)));
         const QImage image = icon.pixmap(QSize(16, 16), 1.0).toImage();
         QCOMPARE(image.size(), QSize(16, 16));
@@ -209,44 +209,44 @@ void TestMainFrameBars::toolbarImagesAreDrawn()
         QVERIFY(!images.contains(image));
         images << image;
     }
-    QVERIFY(CFixedToolBar::ButtonImage(10).isNull());
-    QVERIFY(!CPlotwiseApp::ProgramIcon().pixmap(256).isNull());
+    QVERIFY(FixedToolBar::buttonImage(10).isNull());
+    QVERIFY(!PlotwiseApp::programIcon().pixmap(256).isNull());
 }
 
 void TestMainFrameBars::statusBarShowsPromptThenIdleText()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    QStatusBar *bar = run.Frame().statusBar();
+    QVERIFY(run.started());
+    QStatusBar *bar = run.frame().statusBar();
     QCOMPARE(bar->currentMessage(), QStringLiteral("For Help, press F1."));
     // A highlighted menu item sends its status tip; leaving it sends an empty one.
-    run.Frame().GetAction(Command::GoForward)->showStatusText(&run.Frame());
+    run.frame().actionFor(Command::GoForward)->showStatusText(&run.frame());
     QCOMPARE(bar->currentMessage(), QStringLiteral("Goes forward to the next screen."));
     QStatusTipEvent leave { QString() };
-    QApplication::sendEvent(&run.Frame(), &leave);
+    QApplication::sendEvent(&run.frame(), &leave);
     QCOMPARE(bar->currentMessage(), QStringLiteral("For Help, press F1."));
 }
 
 void TestMainFrameBars::viewCommandsToggleBarsWithChecks()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
-    QAction *toolbar = frame.GetAction(Command::ViewToolBar);
-    QAction *status = frame.GetAction(Command::ViewStatusBar);
+    QVERIFY(run.started());
+    MainFrame &frame = run.frame();
+    QAction *toolbar = frame.actionFor(Command::ViewToolBar);
+    QAction *status = frame.actionFor(Command::ViewStatusBar);
     QVERIFY(toolbar->isChecked());
     QVERIFY(status->isChecked());
 
-    QTest::keyClick(frame.GetGraphView(), Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(frame.ToolBar()->isHidden());
+    QTest::keyClick(frame.graphView(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(frame.toolBar()->isHidden());
     QVERIFY(!toolbar->isChecked());
-    QTest::keyClick(frame.GetGraphView(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(frame.graphView(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(frame.statusBar()->isHidden());
     QVERIFY(!status->isChecked());
 
     // The menu items do the same.
     toolbar->trigger();
-    QVERIFY(!frame.ToolBar()->isHidden());
+    QVERIFY(!frame.toolBar()->isHidden());
     QVERIFY(toolbar->isChecked());
     status->trigger();
     QVERIFY(!frame.statusBar()->isHidden());
@@ -256,8 +256,8 @@ void TestMainFrameBars::viewCommandsToggleBarsWithChecks()
 void TestMainFrameBars::splitterBarCannotBeDragged()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CFixedSplitterWnd *splitter = run.Frame().Splitter();
+    QVERIFY(run.started());
+    FixedSplitter *splitter = run.frame().splitter();
     const QList<int> before = splitter->sizes();
     QSplitterHandle *bar = splitter->handle(1);
     QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor);
@@ -267,7 +267,7 @@ void TestMainFrameBars::splitterBarCannotBeDragged()
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grab - QPoint(150, 0));
     QCOMPARE(splitter->sizes(), before);
     // The split sits where the layout puts it: the control pane at its form width.
-    QCOMPARE(run.Control().width(), run.Control().FormSize().width());
+    QCOMPARE(run.control().width(), run.control().formSize().width());
 }
 
 void TestMainFrameBars::controlPaneKeepsFormWidth_data()
@@ -285,38 +285,38 @@ void TestMainFrameBars::controlPaneKeepsFormWidth()
     QFETCH(int, width);
     QFETCH(int, height);
     RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
-    const int w = run.Control().FormSize().width();
+    QVERIFY(run.started());
+    MainFrame &frame = run.frame();
+    const int w = run.control().formSize().width();
     QVERIFY(w > 100);
     frame.resize(width, height);
-    QTRY_COMPARE(run.Control().width(), w);
+    QTRY_COMPARE(run.control().width(), w);
     // The graph takes the rest and is never narrower than the form.
-    CFixedSplitterWnd *splitter = frame.Splitter();
-    QCOMPARE(run.Graph().width(), splitter->width() - w - splitter->handleWidth());
-    QVERIFY(run.Graph().width() >= w);
+    FixedSplitter *splitter = frame.splitter();
+    QCOMPARE(run.graph().width(), splitter->width() - w - splitter->handleWidth());
+    QVERIFY(run.graph().width() >= w);
     // The buttons stay at the bottom right of the pane whatever its height.
-    const QRect forward = run.Control().ForwardButton()->geometry();
-    QVERIFY(forward.bottom() < run.Control().height());
-    QVERIFY(run.Control().height() - forward.bottom() < 30);
-    QVERIFY(run.Control().TextBox()->geometry().bottom() < forward.top());
-    QVERIFY(run.Control().BackButton()->geometry().right() < forward.left());
+    const QRect forward = run.control().forwardButton()->geometry();
+    QVERIFY(forward.bottom() < run.control().height());
+    QVERIFY(run.control().height() - forward.bottom() < 30);
+    QVERIFY(run.control().textBox()->geometry().bottom() < forward.top());
+    QVERIFY(run.control().backButton()->geometry().right() < forward.left());
 }
 
 void TestMainFrameBars::minimisingChangesNoColumn()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
+    QVERIFY(run.started());
+    MainFrame &frame = run.frame();
     frame.resize(1100, 700);
     QTRY_COMPARE(frame.width(), 1100);
-    const QList<int> before = frame.Splitter()->sizes();
+    const QList<int> before = frame.splitter()->sizes();
     frame.showMinimized();
     QCoreApplication::processEvents();
-    QCOMPARE(frame.Splitter()->sizes(), before);
+    QCOMPARE(frame.splitter()->sizes(), before);
     frame.showNormal();
     QCoreApplication::processEvents();
-    QCOMPARE(run.Control().width(), run.Control().FormSize().width());
+    QCOMPARE(run.control().width(), run.control().formSize().width());
 }
 
 QTEST_MAIN(TestMainFrameBars)

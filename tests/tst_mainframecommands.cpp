@@ -35,20 +35,20 @@ private slots:
 
 void TestMainFrameCommands::initTestCase()
 {
-    StartTests();
+    startTests();
 }
 
 void TestMainFrameCommands::init()
 {
-    StartTest();
+    startTest();
 }
 
 void TestMainFrameCommands::axisBoxesAskTheFramesActions_data()
 {
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<bool>("accelerator");
-    for (const Accelerator &accelerator : Accelerators())
-        QTest::newRow(qPrintable(KeyName(accelerator.key))) << accelerator.key << true;
+    for (const Accelerator &accelerator : accelerators())
+        QTest::newRow(qPrintable(keyName(accelerator.key))) << accelerator.key << true;
     QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << false;
     QTest::newRow("Ctrl+6") << (Qt::CTRL | Qt::Key_6) << false;
     QTest::newRow("plain plus") << QKeyCombination(Qt::Key_Plus) << false;
@@ -67,17 +67,17 @@ void TestMainFrameCommands::axisBoxesAskTheFramesActions()
     QFETCH(QKeyCombination, key);
     QFETCH(bool, accelerator);
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Doc().EnterScreen(4);
-    run.ShowScreen(4);
-    const CGraphAxes &axes = run.Doc().Graph();
-    QVERIFY(axes.m_nYEdits > 0);
-    auto *box = qobject_cast<CGraphEdit *>(run.Graph().AxisBox(Axis::Vertical, axes.m_nYEdits - 1));
+    QVERIFY(run.started());
+    run.doc().enterScreen(4);
+    run.showScreen(4);
+    const GraphAxes &axes = run.doc().graph();
+    QVERIFY(axes.m_yEdits > 0);
+    auto *box = qobject_cast<GraphEdit *>(run.graph().axisBox(Axis::Vertical, axes.m_yEdits - 1));
     QVERIFY(box);
-    QCOMPARE(box->window(), &run.Frame());
-    QCOMPARE(AcceleratorCommand(key).has_value(), accelerator);
+    QCOMPARE(box->window(), &run.frame());
+    QCOMPARE(acceleratorCommand(key).has_value(), accelerator);
     const QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    QCOMPARE(box->IsAcceleratorKey(press), accelerator);
+    QCOMPARE(box->isAcceleratorKey(press), accelerator);
 }
 
 // The keys the menus name work from every pane: F1 (the status bar's hint)
@@ -113,17 +113,17 @@ void TestMainFrameCommands::menuKeysDoWhatTheMenuSays()
     QFETCH(int, after);
     QFETCH(bool, help);
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Doc().EnterScreen(screen);
-    run.ShowScreen(screen);
-    QWidget *target = &run.Graph();
+    QVERIFY(run.started());
+    run.doc().enterScreen(screen);
+    run.showScreen(screen);
+    QWidget *target = &run.graph();
     QLineEdit *box = nullptr;
     if (where == u"text") {
-        target = run.Control().TextBox();
+        target = run.control().textBox();
     } else if (where == u"Forward") {
-        target = run.Control().ForwardButton();
+        target = run.control().forwardButton();
     } else if (where == u"box") {
-        box = run.Graph().AxisBoxes(Axis::Vertical).back();
+        box = run.graph().axisBoxes(Axis::Vertical).back();
         QVERIFY(box);
         QTest::keyClicks(box, u"12"_s);
         target = box;
@@ -131,10 +131,10 @@ void TestMainFrameCommands::menuKeysDoWhatTheMenuSays()
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
     QCoreApplication::processEvents();
-    QCOMPARE(run.Screen(), after);
-    QCOMPARE(run.Frame().GetHelpWindow() != nullptr, help);
+    QCOMPARE(run.screen(), after);
+    QCOMPARE(run.frame().helpWindow() != nullptr, help);
     if (help)
-        QVERIFY(run.Frame().GetHelpWindow()->isVisible());
+        QVERIFY(run.frame().helpWindow()->isVisible());
     if (box)
         QCOMPARE(box->text(), key == Qt::Key_Backspace ? u"1"_s : u"12"_s);
     QVERIFY(!QApplication::activeModalWidget());
@@ -146,15 +146,15 @@ void TestMainFrameCommands::menuKeysDoWhatTheMenuSays()
 void TestMainFrameCommands::actionsCarryTheTablesKeys()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    for (const Accelerator &accelerator : Accelerators()) {
-        QAction *action = run.Frame().GetAction(accelerator.command);
+    QVERIFY(run.started());
+    for (const Accelerator &accelerator : accelerators()) {
+        QAction *action = run.frame().actionFor(accelerator.command);
         QVERIFY(action);
-        QVERIFY(run.Frame().actions().contains(action));
+        QVERIFY(run.frame().actions().contains(action));
         const QKeySequence key(accelerator.key);
         const bool onTheKeypad = accelerator.key.keyboardModifiers() & Qt::KeypadModifier;
         const auto keypad
-            = action->property(CGraphEdit::kKeypadKeysProperty).value<QList<QKeySequence>>();
+            = action->property(GraphEdit::kKeypadKeysProperty).value<QList<QKeySequence>>();
         QVERIFY2(action->shortcuts().contains(key) != onTheKeypad, qPrintable(key.toString()));
         QVERIFY2(keypad.contains(key) == onTheKeypad, qPrintable(key.toString()));
         QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
@@ -185,21 +185,21 @@ void TestMainFrameCommands::windowKeysTriggerTheirActions()
     QFETCH(Command, command);
     QFETCH(int, after);
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Doc().EnterScreen(24);
-    run.ShowScreen(24);
-    QSignalSpy triggered(run.Frame().GetAction(command), &QAction::triggered);
-    run.Graph().setFocus();
-    QTest::keyClick(&run.Graph(), Qt::Key(key), modifiers);
+    QVERIFY(run.started());
+    run.doc().enterScreen(24);
+    run.showScreen(24);
+    QSignalSpy triggered(run.frame().actionFor(command), &QAction::triggered);
+    run.graph().setFocus();
+    QTest::keyClick(&run.graph(), Qt::Key(key), modifiers);
     QCoreApplication::processEvents();
     QCOMPARE(triggered.count(), 1);
-    QCOMPARE(run.Screen(), after);
+    QCOMPARE(run.screen(), after);
 }
 
 namespace {
 
 // The letter after the single '&' of a text, in upper case, or a null char.
-QChar Mnemonic(const QString &text)
+QChar mnemonic(const QString &text)
 {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'&')
@@ -220,17 +220,17 @@ QChar Mnemonic(const QString &text)
 void TestMainFrameCommands::mnemonicsHaveOneOwnerEach()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     QStringList owners;
-    for (QAction *top : run.Frame().menuBar()->actions())
+    for (QAction *top : run.frame().menuBar()->actions())
         owners << top->text();
-    for (QAbstractButton *button : run.Frame().findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : run.frame().findChildren<QAbstractButton *>()) {
         if (!qobject_cast<QToolButton *>(button))
             owners << button->text();
     }
     QMap<QChar, QString> seen;
     for (const QString &owner : owners) {
-        const QChar letter = Mnemonic(owner);
+        const QChar letter = mnemonic(owner);
         if (letter.isNull())
             continue;
         QVERIFY2(!seen.contains(letter),
@@ -238,66 +238,66 @@ void TestMainFrameCommands::mnemonicsHaveOneOwnerEach()
         seen.insert(letter, owner);
     }
     QVERIFY(seen.contains(u'F'));
-    QCOMPARE(run.Control().ForwardButton()->text().remove(u'&'), u"Forward >"_s);
+    QCOMPARE(run.control().forwardButton()->text().remove(u'&'), u"Forward >"_s);
 }
 
 // Alt+F opens the File menu on each press, not every other one.
 void TestMainFrameCommands::altFOpensFileEveryTime()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    auto *file = run.Frame().menuBar()->findChild<QMenu *>(u"fileMenu"_s);
+    QVERIFY(run.started());
+    auto *file = run.frame().menuBar()->findChild<QMenu *>(u"fileMenu"_s);
     QVERIFY(file);
     for (int press = 0; press < 3; ++press) {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &run.Frame();
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &run.frame();
         QTest::keyClick(focus, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY2(file->isVisible(), qPrintable(u"press %1"_s.arg(press + 1)));
         QTest::keyClick(file, Qt::Key_Escape);
         QTRY_VERIFY(!file->isVisible());
         // Esc leaves the menu bar with the focus; a second Esc gives it back.
-        if (QApplication::focusWidget() == run.Frame().menuBar())
-            QTest::keyClick(run.Frame().menuBar(), Qt::Key_Escape);
+        if (QApplication::focusWidget() == run.frame().menuBar())
+            QTest::keyClick(run.frame().menuBar(), Qt::Key_Escape);
     }
 }
 
 void TestMainFrameCommands::helpTopicsOpensTheHelpDocument()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     // From the toolbar button, as the student clicks it.
     QWidget *button
-        = run.Frame().ToolBar()->widgetForAction(run.Frame().GetAction(Command::HelpFinder));
+        = run.frame().toolBar()->widgetForAction(run.frame().actionFor(Command::HelpFinder));
     QTest::mouseClick(button, Qt::LeftButton);
-    CHelpWindow *help = run.Frame().GetHelpWindow();
+    HelpWindow *help = run.frame().helpWindow();
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QCOMPARE(help->Browser()->documentTitle(), QStringLiteral("Plotwise Help"));
-    const QString text = help->Browser()->toPlainText();
+    QCOMPARE(help->browser()->documentTitle(), QStringLiteral("Plotwise Help"));
+    const QString text = help->browser()->toPlainText();
     for (const char *topic : { "Lesson 1: Scaling", "Lesson 2: Best Fit Line", "Lesson 3: Errors",
              "Lesson 4: Least Squares Fit", "Lesson 5: How Good Is the Line?", "Printing the graph",
              "Keys" })
         QVERIFY2(text.contains(QString::fromLatin1(topic)), topic);
     // An anchor inside the document moves within it.
-    help->Browser()->setSource(QUrl(QStringLiteral("#keys")));
-    QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Ctrl+P")));
+    help->browser()->setSource(QUrl(QStringLiteral("#keys")));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Ctrl+P")));
     // Asking again reuses the one window.
-    run.Frame().OnCommand(Command::HelpFinder);
-    QCOMPARE(run.Frame().GetHelpWindow(), help);
+    run.frame().runCommand(Command::HelpFinder);
+    QCOMPARE(run.frame().helpWindow(), help);
 }
 
 void TestMainFrameCommands::aboutBoxShowsWhoAndWhere()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
+    QVERIFY(run.started());
+    MainFrame &frame = run.frame();
     QString title;
     QStringList texts;
     QString linkText;
     QString linkTip;
     QPoint offCentre;
     bool answered = false;
-    auto answer = AnswerNextModal([&](QWidget *modal) {
-        auto *about = qobject_cast<CAboutDlg *>(modal);
+    auto answer = answerNextModal([&](QWidget *modal) {
+        auto *about = qobject_cast<AboutDialog *>(modal);
         QVERIFY(about);
         title = about->windowTitle();
         for (QLabel *label : about->findChildren<QLabel *>())
@@ -321,7 +321,7 @@ void TestMainFrameCommands::aboutBoxShowsWhoAndWhere()
         QTest::mouseClick(about->findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
         answered = true;
     });
-    frame.OnCommand(Command::AppAbout);
+    frame.runCommand(Command::AppAbout);
     QVERIFY(answered);
     QCOMPARE(title, QStringLiteral("About Plotwise"));
     for (const QString &text :
@@ -330,7 +330,7 @@ void TestMainFrameCommands::aboutBoxShowsWhoAndWhere()
             u"The Plotwise developers"_s })
         QVERIFY2(texts.contains(text), qPrintable(text));
     QVERIFY(texts.filter(QStringLiteral("Copyright")).size() == 1);
-    const QString address = CAboutDlg::AuthorAddress();
+    const QString address = AboutDialog::authorAddress();
     QVERIFY(linkText.contains(QStringLiteral("href=\"mailto:") + address + u'"'));
     QVERIFY(linkText.contains(u'>' + address + QStringLiteral("</a>")));
     QCOMPARE(linkTip, QStringLiteral("Send e-mail to The Plotwise developers"));
@@ -355,15 +355,15 @@ void TestMainFrameCommands::firstStartUsesTheScreen()
 {
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
-    QCOMPARE(CMainFrame::FirstStartGeometry(available), expected);
+    QCOMPARE(MainFrame::firstStartGeometry(available), expected);
 
     RunningApp run;
-    QVERIFY(run.Started());
-    const QRect screen = run.Frame().screen()->availableGeometry();
-    QCOMPARE(run.Frame().geometry(), CMainFrame::FirstStartGeometry(screen));
-    QVERIFY(screen.contains(run.Frame().geometry()));
-    QVERIFY(run.Frame().width() >= screen.width() * 3 / 4);
-    QVERIFY(run.Frame().height() >= screen.height() * 3 / 4);
+    QVERIFY(run.started());
+    const QRect screen = run.frame().screen()->availableGeometry();
+    QCOMPARE(run.frame().geometry(), MainFrame::firstStartGeometry(screen));
+    QVERIFY(screen.contains(run.frame().geometry()));
+    QVERIFY(run.frame().width() >= screen.width() * 3 / 4);
+    QVERIFY(run.frame().height() >= screen.height() * 3 / 4);
 }
 
 void TestMainFrameCommands::settingsKeepPlacementAndBars()
@@ -371,22 +371,22 @@ void TestMainFrameCommands::settingsKeepPlacementAndBars()
     QRect placed;
     {
         RunningApp run;
-        QVERIFY(run.Started());
-        run.Frame().resize(1111, 777);
-        QTRY_COMPARE(run.Frame().width(), 1111);
-        placed = run.Frame().geometry();
-        run.Frame().GetAction(Command::ViewToolBar)->trigger();
-        run.Frame().close(); // keeps the settings
+        QVERIFY(run.started());
+        run.frame().resize(1111, 777);
+        QTRY_COMPARE(run.frame().width(), 1111);
+        placed = run.frame().geometry();
+        run.frame().actionFor(Command::ViewToolBar)->trigger();
+        run.frame().close(); // keeps the settings
     }
     QSettings settings;
     QCOMPARE(settings.value(QStringLiteral("MainFrame/ToolBar")).toBool(), false);
     QCOMPARE(settings.value(QStringLiteral("MainFrame/StatusBar")).toBool(), true);
     RunningApp again;
-    QVERIFY(again.Started());
-    QVERIFY(again.Frame().ToolBar()->isHidden());
-    QVERIFY(!again.Frame().GetAction(Command::ViewToolBar)->isChecked());
-    QVERIFY(!again.Frame().statusBar()->isHidden());
-    QCOMPARE(again.Frame().size(), placed.size());
+    QVERIFY(again.started());
+    QVERIFY(again.frame().toolBar()->isHidden());
+    QVERIFY(!again.frame().actionFor(Command::ViewToolBar)->isChecked());
+    QVERIFY(!again.frame().statusBar()->isHidden());
+    QCOMPARE(again.frame().size(), placed.size());
 }
 
 void TestMainFrameCommands::commandLineFailures_data()
@@ -408,14 +408,14 @@ void TestMainFrameCommands::commandLineFailures()
     QFETCH(QStringList, arguments);
     QFETCH(bool, starts);
     QFETCH(int, exitCode);
-    CPlotwiseApp app;
-    QCOMPARE(app.InitInstance(arguments), starts);
-    QCOMPARE(app.ExitCode(), exitCode);
+    PlotwiseApp app;
+    QCOMPARE(app.initInstance(arguments), starts);
+    QCOMPARE(app.exitCode(), exitCode);
     // A failed start leaves no window and no document behind.
-    QCOMPARE(app.MainFrame() != nullptr, starts);
-    QCOMPARE(app.Document() != nullptr, starts);
+    QCOMPARE(app.mainFrame() != nullptr, starts);
+    QCOMPARE(app.document() != nullptr, starts);
     if (starts)
-        QCOMPARE(app.Document()->CurrentScreen(), 0);
+        QCOMPARE(app.document()->currentScreen(), 0);
 }
 
 void TestMainFrameCommands::printCommandsWaitForThePrinterTest_data()
@@ -431,30 +431,30 @@ void TestMainFrameCommands::printCommandsWaitForThePrinterTest()
     // A printer system that answers only when let go: the window shows
     // before it answers.
     QSemaphore letGo;
-    platform::SetDefaultPrinterQuery([&letGo, printer] {
+    platform::setDefaultPrinterQuery([&letGo, printer] {
         letGo.acquire();
         return printer;
     });
     RunningApp run;
     // Let the query go however this test ends, before the program waits for it.
     const auto release = qScopeGuard([&letGo] { letGo.release(); });
-    QVERIFY(run.Started());
-    run.Doc().EnterScreen(3); // a graph screen
-    run.ShowScreen(3);
-    QAction *print = run.Frame().GetAction(Command::FilePrint);
-    QAction *preview = run.Frame().GetAction(Command::FilePrintPreview);
-    QAction *setup = run.Frame().GetAction(Command::FilePrintSetup);
+    QVERIFY(run.started());
+    run.doc().enterScreen(3); // a graph screen
+    run.showScreen(3);
+    QAction *print = run.frame().actionFor(Command::FilePrint);
+    QAction *preview = run.frame().actionFor(Command::FilePrintPreview);
+    QAction *setup = run.frame().actionFor(Command::FilePrintSetup);
     QVERIFY(print && preview && setup);
     for (QAction *action : { print, preview, setup })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    QVERIFY(!run.App().PrinterKnown());
+    QVERIFY(!run.app().printerKnown());
 
     letGo.release();
-    QVERIFY(run.AwaitPrinterTest());
+    QVERIFY(run.awaitPrinterTest());
     QTRY_COMPARE(setup->isEnabled(), printer);
     QCOMPARE(print->isEnabled(), printer);
     QCOMPARE(preview->isEnabled(), printer);
-    QCOMPARE(run.Session().PrinterAvailable(), printer);
+    QCOMPARE(run.session().printerAvailable(), printer);
 }
 
 QTEST_MAIN(TestMainFrameCommands)

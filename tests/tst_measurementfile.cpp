@@ -37,20 +37,20 @@ private slots:
 
 namespace {
 
-QByteArray Utf16(const QString &text, bool bLittleEndian)
+QByteArray utf16(const QString &text, bool littleEndian)
 {
-    QByteArray bytes = bLittleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
     for (QChar c : text) {
         const char lo = char(c.unicode() & 0xFF);
         const char hi = char(c.unicode() >> 8);
-        bytes += bLittleEndian ? lo : hi;
-        bytes += bLittleEndian ? hi : lo;
+        bytes += littleEndian ? lo : hi;
+        bytes += littleEndian ? hi : lo;
     }
     return bytes;
 }
 
 // The values of a column, NaN written as "-".
-QString Values(const MeasurementColumn &column)
+QString values(const MeasurementColumn &column)
 {
     QStringList values;
     for (double v : column.values)
@@ -107,7 +107,7 @@ void TestMeasurementFile::readsCells()
     QFETCH(double, value);
 
     double read = 42.0;
-    QCOMPARE(ReadCell(cell, decimalComma, &read), fault);
+    QCOMPARE(readCell(cell, decimalComma, &read), fault);
     if (std::isnan(value))
         QVERIFY2(std::isnan(read), qPrintable(QString::number(read)));
     else
@@ -141,7 +141,7 @@ void TestMeasurementFile::splitsHeadings()
 
     QString q;
     QString u = u"stale"_s;
-    SplitHeading(heading, &q, &u);
+    splitHeading(heading, &q, &u);
     QCOMPARE(q, quantity);
     QCOMPARE(u, unit);
 }
@@ -192,10 +192,10 @@ void TestMeasurementFile::readsFiles_data()
         << "\xEF\xBB\xBFTemperature (°C),Length (mm)\n1,2.5\n2,4.5\n3,6.75\n"_ba << u","_s << false
         << QStringList { u"Temperature (°C)"_s, u"Length (mm)"_s } << twoValues;
     QTest::newRow("utf-16 little endian")
-        << Utf16(u"Temperature (°C)\tLength (µm)\r\n1\t2.5\r\n2\t4.5\r\n3\t6.75\r\n"_s, true)
+        << utf16(u"Temperature (°C)\tLength (µm)\r\n1\t2.5\r\n2\t4.5\r\n3\t6.75\r\n"_s, true)
         << u"\t"_s << false << QStringList { u"Temperature (°C)"_s, u"Length (µm)"_s } << twoValues;
     QTest::newRow("utf-16 big endian")
-        << Utf16(u"Temperature (°C);Length (µm)\n1;2,5\n2;4,5\n3;6,75\n"_s, false) << u";"_s << true
+        << utf16(u"Temperature (°C);Length (µm)\n1;2,5\n2;4,5\n3;6,75\n"_s, false) << u";"_s << true
         << QStringList { u"Temperature (°C)"_s, u"Length (µm)"_s } << twoValues;
     QTest::newRow("single-byte code page")
         << "Temperature (\xB0"
@@ -220,15 +220,15 @@ void TestMeasurementFile::readsFiles()
     QFETCH(QStringList, headings);
     QFETCH(QStringList, values);
 
-    const MeasurementTable table = ReadMeasurements(bytes);
-    QVERIFY2(table.bRead, qPrintable(table.reason));
+    const MeasurementTable table = readMeasurements(bytes);
+    QVERIFY2(table.read, qPrintable(table.reason));
     QCOMPARE(QString(table.separator), separator);
     QCOMPARE(table.bDecimalComma, decimalComma);
-    QCOMPARE(table.bHeading, !headings.first().isEmpty());
+    QCOMPARE(table.heading, !headings.first().isEmpty());
     QCOMPARE(qsizetype(table.columns.size()), headings.size());
     for (qsizetype c = 0; c < headings.size(); ++c) {
         QCOMPARE(table.columns[std::size_t(c)].heading, headings[c]);
-        QCOMPARE(Values(table.columns[std::size_t(c)]), values[c]);
+        QCOMPARE(::values(table.columns[std::size_t(c)]), values[c]);
     }
     QCOMPARE(table.nRows, 3);
 }
@@ -264,9 +264,9 @@ void TestMeasurementFile::refusesFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
 
-    const MeasurementTable table = ReadMeasurements(bytes);
-    QVERIFY(!table.bRead);
-    QVERIFY(!table.bCancelled);
+    const MeasurementTable table = readMeasurements(bytes);
+    QVERIFY(!table.read);
+    QVERIFY(!table.cancelled);
     QCOMPARE(table.reason, reason);
     QVERIFY(table.columns.empty());
 }
@@ -298,28 +298,28 @@ void TestMeasurementFile::namesTheCellsLeftOut()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, problems);
 
-    const MeasurementTable table = ReadMeasurements(bytes);
-    QVERIFY2(table.bRead, qPrintable(table.reason));
+    const MeasurementTable table = readMeasurements(bytes);
+    QVERIFY2(table.read, qPrintable(table.reason));
     QStringList texts;
     for (const CellProblem &problem : table.problems)
-        texts += CellProblemText(problem, table);
+        texts += cellProblemText(problem, table);
     QCOMPARE(texts, problems);
     QCOMPARE(table.nProblems, problems.size());
     // Every cell left out is a gap in its column, never a made-up value.
     for (const CellProblem &problem : table.problems)
         QVERIFY(std::isnan(
-            table.columns[std::size_t(problem.nColumn - 1)].values[std::size_t(problem.nRow - 1)]));
+            table.columns[std::size_t(problem.nColumn - 1)].values[std::size_t(problem.row - 1)]));
 }
 
 void TestMeasurementFile::textColumnsAreNoFaults()
 {
     const MeasurementTable table
-        = ReadMeasurements("Sample,Mass (g),Remark\nA,1.5,ok\nB,2.5,spilt\nC,,\n"_ba);
-    QVERIFY(table.bRead);
-    QCOMPARE(table.NumericColumns(), std::vector<int> { 1 });
+        = readMeasurements("Sample,Mass (g),Remark\nA,1.5,ok\nB,2.5,spilt\nC,,\n"_ba);
+    QVERIFY(table.read);
+    QCOMPARE(table.numericColumns(), std::vector<int> { 1 });
     QCOMPARE(table.nProblems, 1);
     QCOMPARE(
-        CellProblemText(table.problems.front(), table), u"Row 3, Mass (g): the cell is empty."_s);
+        cellProblemText(table.problems.front(), table), u"Row 3, Mass (g): the cell is empty."_s);
 }
 
 void TestMeasurementFile::shortRowsHaveEmptyCells()
@@ -329,14 +329,14 @@ void TestMeasurementFile::shortRowsHaveEmptyCells()
     for (int i = 1; i <= 80; ++i)
         bytes += QByteArray::number(i) + ',' + QByteArray::number(2 * i) + '\n';
     bytes += "81,162,5\n";
-    const MeasurementTable table = ReadMeasurements(bytes);
-    QVERIFY(table.bRead);
+    const MeasurementTable table = readMeasurements(bytes);
+    QVERIFY(table.read);
     QCOMPARE(table.columns.size(), std::size_t(3));
     QCOMPARE(table.columns[2].values.size(), std::size_t(81));
     QCOMPARE(table.columns[2].values.back(), 5.0);
     QCOMPARE(table.nProblems, 80);
     QCOMPARE(
-        CellProblemText(table.problems.front(), table), u"Row 1, column 3: the cell is empty."_s);
+        cellProblemText(table.problems.front(), table), u"Row 1, column 3: the cell is empty."_s);
 }
 
 void TestMeasurementFile::quotedDecimalCommasAreNamed()
@@ -344,10 +344,10 @@ void TestMeasurementFile::quotedDecimalCommasAreNamed()
     // Commas separate the columns, so a quoted "2,5" could be 2.5 or 25
     // written with a thousands separator: the cell is named, with a hint.
     const MeasurementTable table
-        = ReadMeasurements("Current (mA),Voltage (V)\n1,\"2,5\"\n2,\"4,5\"\n"_ba);
-    QVERIFY(table.bRead);
+        = readMeasurements("Current (mA),Voltage (V)\n1,\"2,5\"\n2,\"4,5\"\n"_ba);
+    QVERIFY(table.read);
     QCOMPARE(table.nProblems, 2);
-    QCOMPARE(CellProblemText(table.problems.front(), table),
+    QCOMPARE(cellProblemText(table.problems.front(), table),
         u"Row 1, Voltage (V): “2,5” is not a number. Write a decimal point, not a comma."_s);
 }
 
@@ -356,13 +356,13 @@ void TestMeasurementFile::problemsAreCountedBeyondTheFirstThousand()
     QByteArray bytes = "x,y\n"_ba;
     for (int i = 0; i < 3000; ++i)
         bytes += QByteArray::number(i) + (i % 2 ? ",?\n" : ",1\n");
-    const MeasurementTable table = ReadMeasurements(bytes);
-    QVERIFY(table.bRead);
+    const MeasurementTable table = readMeasurements(bytes);
+    QVERIFY(table.read);
     QCOMPARE(table.nProblems, 1500);
     QCOMPARE(qsizetype(table.problems.size()), MeasurementTable::kMaxProblems);
-    QCOMPARE(table.problems.front().nRow, 2);
-    QCOMPARE(table.problems.front().nLine, 3);
-    QCOMPARE(table.problems.back().nRow, 2000);
+    QCOMPARE(table.problems.front().row, 2);
+    QCOMPARE(table.problems.front().line, 3);
+    QCOMPARE(table.problems.back().row, 2000);
 }
 
 void TestMeasurementFile::longFilesReportProgressAndCanBeCancelled()
@@ -373,23 +373,22 @@ void TestMeasurementFile::longFilesReportProgressAndCanBeCancelled()
         bytes += QByteArray::number(i * 0.01, 'f', 2) + ',' + QByteArray::number(i % 97) + '\n';
 
     std::vector<double> fractions;
-    const MeasurementTable table = ReadMeasurements(bytes, [&](double fraction) {
+    const MeasurementTable table = readMeasurements(bytes, [&](double fraction) {
         fractions.push_back(fraction);
         return true;
     });
-    QVERIFY(table.bRead);
+    QVERIFY(table.read);
     QCOMPARE(table.nRows, nRows);
     QCOMPARE(table.columns[1].values.back(), double((nRows - 1) % 97));
     QVERIFY(fractions.size() > 5);
     QVERIFY(std::is_sorted(fractions.begin(), fractions.end()));
     QVERIFY(fractions.front() > 0 && fractions.back() <= 1);
 
-    int nCalls = 0;
-    const MeasurementTable cancelled
-        = ReadMeasurements(bytes, [&](double) { return ++nCalls < 3; });
-    QVERIFY(cancelled.bCancelled);
-    QVERIFY(!cancelled.bRead);
-    QCOMPARE(nCalls, 3);
+    int calls = 0;
+    const MeasurementTable cancelled = readMeasurements(bytes, [&](double) { return ++calls < 3; });
+    QVERIFY(cancelled.cancelled);
+    QVERIFY(!cancelled.read);
+    QCOMPARE(calls, 3);
     QVERIFY(cancelled.columns.empty());
 }
 
@@ -405,9 +404,9 @@ void TestMeasurementFile::readsTheReferenceData()
              Expected { "nointercept1.tsv", 11, 60, 130, 70, 140 } }) {
         QFile file(QStringLiteral(PLOTWISE_TEST_DATA "/") + QLatin1String(e.file));
         QVERIFY2(file.open(QIODevice::ReadOnly), e.file);
-        const MeasurementTable table = ReadMeasurements(file.readAll());
-        QVERIFY2(table.bRead, qPrintable(table.reason));
-        QCOMPARE(table.NumericColumns(), (std::vector<int> { 0, 1 }));
+        const MeasurementTable table = readMeasurements(file.readAll());
+        QVERIFY2(table.read, qPrintable(table.reason));
+        QCOMPARE(table.numericColumns(), (std::vector<int> { 0, 1 }));
         QCOMPARE(table.nRows, e.nRows);
         QCOMPARE(table.nProblems, 0);
         QCOMPARE(table.columns[0].heading, u"x"_s);
@@ -429,8 +428,8 @@ void TestMeasurementFile::randomBytesNeverCrash()
         const int n = random.bounded(200);
         for (int j = 0; j < n; ++j)
             bytes += alphabet[random.bounded(int(alphabet.size()))];
-        const MeasurementTable table = ReadMeasurements(bytes);
-        QVERIFY(table.bRead || !table.reason.isEmpty());
+        const MeasurementTable table = readMeasurements(bytes);
+        QVERIFY(table.read || !table.reason.isEmpty());
         for (const MeasurementColumn &column : table.columns)
             QCOMPARE(qsizetype(column.values.size()), table.nRows);
     }

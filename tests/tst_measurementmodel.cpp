@@ -16,11 +16,11 @@ class TestMeasurementModel : public QObject
 
 private:
     // The sheet's cells as "a|b;c|d" (rows by semicolons).
-    static QString Cells(const CMeasurementSheet &sheet)
+    static QString cells(const MeasurementSheet &sheet)
     {
         QStringList rows;
-        for (qsizetype r = 0; r < sheet.RowCount(); ++r)
-            rows.append(sheet.Text(r, 0) + u'|' + sheet.Text(r, 1));
+        for (qsizetype r = 0; r < sheet.rowCount(); ++r)
+            rows.append(sheet.text(r, 0) + u'|' + sheet.text(r, 1));
         return rows.join(u';');
     }
 
@@ -47,21 +47,21 @@ private slots:
         QFETCH(QString, edits);
         QFETCH(QString, cells);
         QFETCH(int, nEdited);
-        CMeasurementSheet sheet;
-        CMeasurementModel model(sheet);
+        MeasurementSheet sheet;
+        MeasurementModel model(sheet);
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy edited(&model, &CMeasurementModel::sheetEdited);
+        QSignalSpy edited(&model, &MeasurementModel::sheetEdited);
         for (const QString &edit : edits.split(u'/')) {
             const QStringList parts = edit.split(u',');
             QVERIFY(model.setData(model.index(parts[0].toInt(), parts[1].toInt()), parts[2]));
         }
-        QCOMPARE(Cells(sheet), cells);
+        QCOMPARE(this->cells(sheet), cells);
         QCOMPARE(edited.count(), nEdited);
-        QCOMPARE(model.rowCount(), int(sheet.RowCount()) + 1);
+        QCOMPARE(model.rowCount(), int(sheet.rowCount()) + 1);
         for (int r = 0; r < model.rowCount(); ++r)
             for (int c = 0; c < 2; ++c)
-                QCOMPARE(model.data(model.index(r, c)).toString(), sheet.Text(r, c));
+                QCOMPARE(model.data(model.index(r, c)).toString(), sheet.text(r, c));
     }
 
     void marks_data()
@@ -80,35 +80,35 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, marked);
-        CMeasurementSheet sheet;
-        sheet.SetColumn(0, { u"Current"_s, u"mA"_s });
-        sheet.SetColumn(1, { u"Voltage"_s, u"V"_s });
-        CMeasurementModel model(sheet);
+        MeasurementSheet sheet;
+        sheet.setColumn(0, { u"Current"_s, u"mA"_s });
+        sheet.setColumn(1, { u"Voltage"_s, u"V"_s });
+        MeasurementModel model(sheet);
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(model.setData(model.index(0, 0), u"1"_s));
         QVERIFY(model.setData(model.index(1, 0), u"2"_s));
         QVERIFY(model.setData(model.index(1, 1), text));
         const QModelIndex cell = model.index(1, 1);
-        QCOMPARE(model.data(cell, CMeasurementModel::MarkRole).toBool(), marked);
+        QCOMPARE(model.data(cell, MeasurementModel::MarkRole).toBool(), marked);
         const QString tip = model.data(cell, Qt::ToolTipRole).toString();
         QCOMPARE(model.data(cell, Qt::AccessibleDescriptionRole).toString(), tip);
         QCOMPARE(model.data(cell, Qt::BackgroundRole).isValid(), marked);
         if (marked) {
-            QCOMPARE(tip, sheet.ProblemText(1, 1));
+            QCOMPARE(tip, sheet.problemText(1, 1));
             QVERIFY2(tip.startsWith(u"Row 2, Voltage (V): "_s), qPrintable(tip));
             QVERIFY(tip.contains(text));
         } else {
             QVERIFY(tip.isEmpty());
         }
         // The good cell beside it is not marked.
-        QCOMPARE(model.data(model.index(1, 0), CMeasurementModel::MarkRole).toBool(), false);
+        QCOMPARE(model.data(model.index(1, 0), MeasurementModel::MarkRole).toBool(), false);
     }
 
     void headings()
     {
-        CMeasurementSheet sheet;
-        CMeasurementModel model(sheet);
+        MeasurementSheet sheet;
+        MeasurementModel model(sheet);
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), u"Column 1"_s);
@@ -116,10 +116,10 @@ private slots:
         QVERIFY(model.setData(model.index(0, 1), u"abc"_s));
         QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        QSignalSpy edited(&model, &CMeasurementModel::sheetEdited);
+        QSignalSpy edited(&model, &MeasurementModel::sheetEdited);
         QVERIFY(model.setHeaderData(1, Qt::Horizontal, u"  Voltage   (V) "_s));
-        QCOMPARE(sheet.Column(1).quantity, u"Voltage"_s);
-        QCOMPARE(sheet.Column(1).unit, u"V"_s);
+        QCOMPARE(sheet.column(1).quantity, u"Voltage"_s);
+        QCOMPARE(sheet.column(1).unit, u"V"_s);
         QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), u"Voltage (V)"_s);
         QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::EditRole).toString(), u"Voltage (V)"_s);
         QCOMPARE(headers.count(), 1);
@@ -140,8 +140,8 @@ private slots:
         // Which column goes across, said of each heading.
         QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
             u"Goes across the graph"_s);
-        sheet.Swap();
-        model.Reset();
+        sheet.swap();
+        model.reset();
         QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
             u"Goes up the graph"_s);
     }
@@ -169,19 +169,19 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, done);
         QFETCH(QString, cells);
-        CMeasurementSheet sheet;
+        MeasurementSheet sheet;
         for (int r = 0; r < 3; ++r) {
-            sheet.SetCell(r, 0, QString::number(r + 1));
-            sheet.SetCell(r, 1, QString(QChar(u'a' + r)));
+            sheet.setCell(r, 0, QString::number(r + 1));
+            sheet.setCell(r, 1, QString(QChar(u'a' + r)));
         }
-        CMeasurementModel model(sheet);
+        MeasurementModel model(sheet);
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy edited(&model, &CMeasurementModel::sheetEdited);
+        QSignalSpy edited(&model, &MeasurementModel::sheetEdited);
         QCOMPARE(insert ? model.insertRows(row, count) : model.removeRows(row, count), done);
-        QCOMPARE(Cells(sheet), cells);
+        QCOMPARE(this->cells(sheet), cells);
         QCOMPARE(edited.count(), done ? 1 : 0);
-        QCOMPARE(model.rowCount(), int(sheet.RowCount()) + 1);
+        QCOMPARE(model.rowCount(), int(sheet.rowCount()) + 1);
     }
 
     void paste_data()
@@ -207,55 +207,55 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, cells);
         QFETCH(QString, headings);
-        CMeasurementSheet sheet;
-        sheet.SetCell(0, 0, u"1"_s);
-        sheet.SetCell(0, 1, u"x"_s);
-        CMeasurementModel model(sheet);
+        MeasurementSheet sheet;
+        sheet.setCell(0, 0, u"1"_s);
+        sheet.setCell(0, 1, u"x"_s);
+        MeasurementModel model(sheet);
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy edited(&model, &CMeasurementModel::sheetEdited);
-        model.Paste(model.index(row, column), text);
-        QCOMPARE(Cells(sheet), cells);
-        QCOMPARE(sheet.Heading(0) + u'|' + sheet.Heading(1), headings);
+        QSignalSpy edited(&model, &MeasurementModel::sheetEdited);
+        model.paste(model.index(row, column), text);
+        QCOMPARE(this->cells(sheet), cells);
+        QCOMPARE(sheet.heading(0) + u'|' + sheet.heading(1), headings);
         QCOMPARE(edited.count(), 1);
-        QCOMPARE(model.rowCount(), int(sheet.RowCount()) + 1);
+        QCOMPARE(model.rowCount(), int(sheet.rowCount()) + 1);
         QCOMPARE(model.data(model.index(model.rowCount() - 2, 1)).toString(),
-            sheet.Text(sheet.RowCount() - 1, 1));
+            sheet.text(sheet.rowCount() - 1, 1));
     }
 
     void clearCells()
     {
-        CMeasurementSheet sheet;
-        sheet.SetCell(0, 0, u"1"_s);
-        sheet.SetCell(0, 1, u"2"_s);
-        sheet.SetCell(1, 0, u"3"_s);
-        CMeasurementModel model(sheet);
+        MeasurementSheet sheet;
+        sheet.setCell(0, 0, u"1"_s);
+        sheet.setCell(0, 1, u"2"_s);
+        sheet.setCell(1, 0, u"3"_s);
+        MeasurementModel model(sheet);
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy edited(&model, &CMeasurementModel::sheetEdited);
+        QSignalSpy edited(&model, &MeasurementModel::sheetEdited);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         // The empty row below and an empty cell change nothing.
-        model.ClearCells(
+        model.clearCells(
             { model.index(0, 1), model.index(1, 1), model.index(2, 0), model.index(1, 0) });
-        QCOMPARE(Cells(sheet), u"1|;|"_s);
+        QCOMPARE(cells(sheet), u"1|;|"_s);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(edited.count(), 1);
-        model.ClearCells({ model.index(2, 1) });
+        model.clearCells({ model.index(2, 1) });
         QCOMPARE(edited.count(), 1);
     }
 
     void resetAfterReplace()
     {
-        CMeasurementSheet sheet;
-        CMeasurementModel model(sheet);
+        MeasurementSheet sheet;
+        MeasurementModel model(sheet);
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        CMeasurementSheet other;
+        MeasurementSheet other;
         QString reason;
-        QVERIFY(other.LoadFile("t (s),d (m)\n1,2\n3,4\n5,6\n", &reason));
+        QVERIFY(other.loadFile("t (s),d (m)\n1,2\n3,4\n5,6\n", &reason));
         sheet = std::move(other);
-        model.Reset();
+        model.reset();
         QCOMPARE(reset.count(), 1);
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(model.data(model.index(2, 1)).toString(), u"6"_s);

@@ -38,52 +38,52 @@ private slots:
 namespace {
 
 // The rows that are not empty.
-QStringList FilledRows(const CMeasurementSheet &sheet)
+QStringList filledRows(const MeasurementSheet &sheet)
 {
     QStringList rows;
-    for (qsizetype r = 0; r < sheet.RowCount(); ++r)
-        if (!sheet.RowEmpty(r))
-            rows << sheet.Text(r, 0) + u'|' + sheet.Text(r, 1);
+    for (qsizetype r = 0; r < sheet.rowCount(); ++r)
+        if (!sheet.rowEmpty(r))
+            rows << sheet.text(r, 0) + u'|' + sheet.text(r, 1);
     return rows;
 }
 
-QByteArray Utf16(const QString &text, bool bLittleEndian)
+QByteArray utf16(const QString &text, bool littleEndian)
 {
-    QByteArray bytes = bLittleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
     for (QChar c : text) {
         const char lo = char(c.unicode() & 0xFF);
         const char hi = char(c.unicode() >> 8);
-        bytes += bLittleEndian ? lo : hi;
-        bytes += bLittleEndian ? hi : lo;
+        bytes += littleEndian ? lo : hi;
+        bytes += littleEndian ? hi : lo;
     }
     return bytes;
 }
 
-QByteArray ReadFile(const QString &path)
+QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-bool WriteFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A sheet with the typed rows "a|b" and the headings.
-CMeasurementSheet SheetOf(const QStringList &rows, const SheetColumn &first = {},
+MeasurementSheet sheetOf(const QStringList &rows, const SheetColumn &first = {},
     const SheetColumn &second = {}, bool bDecimalComma = false, QChar separator = u',')
 {
-    CMeasurementSheet sheet;
-    sheet.SetDecimalComma(bDecimalComma);
-    sheet.SetSeparator(separator);
-    sheet.SetColumn(0, first);
-    sheet.SetColumn(1, second);
+    MeasurementSheet sheet;
+    sheet.setDecimalComma(bDecimalComma);
+    sheet.setSeparator(separator);
+    sheet.setColumn(0, first);
+    sheet.setColumn(1, second);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList cells = rows[r].split(u'|');
-        sheet.SetCell(r, 0, cells[0]);
-        sheet.SetCell(r, 1, cells.value(1));
+        sheet.setCell(r, 0, cells[0]);
+        sheet.setCell(r, 1, cells.value(1));
     }
     return sheet;
 }
@@ -96,25 +96,25 @@ class FileSizeLimit
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        m_bSet = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        m_set = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        if (m_bSet) {
+        if (m_set) {
             rlimit limit = m_old;
             limit.rlim_cur = bytes;
-            m_bSet = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
         }
     }
     ~FileSizeLimit()
     {
-        if (m_bSet)
+        if (m_set)
             ::setrlimit(RLIMIT_FSIZE, &m_old);
         std::signal(SIGXFSZ, m_oldHandler);
     }
-    bool Set() const { return m_bSet; }
+    bool set() const { return m_set; }
 
 private:
     rlimit m_old {};
-    bool m_bSet = false;
+    bool m_set = false;
     void (*m_oldHandler)(int) = SIG_DFL;
 };
 
@@ -181,11 +181,11 @@ void TestMeasurementSave::writesTheText()
     QFETCH(QString, text);
     const QStringList a = first.split(u'|');
     const QStringList b = second.split(u'|');
-    CMeasurementSheet sheet = SheetOf(rows, SheetColumn { a[0], a[1] }, SheetColumn { b[0], b[1] },
+    MeasurementSheet sheet = sheetOf(rows, SheetColumn { a[0], a[1] }, SheetColumn { b[0], b[1] },
         decimalComma, separator.front());
-    sheet.SetCrLf(crlf);
-    QCOMPARE(MeasurementCsv(sheet), text);
-    QCOMPARE(MeasurementCsvBytes(sheet), text.toUtf8());
+    sheet.setCrLf(crlf);
+    QCOMPARE(measurementCsv(sheet), text);
+    QCOMPARE(measurementCsvBytes(sheet), text.toUtf8());
 }
 
 void TestMeasurementSave::roundTrips_data()
@@ -200,8 +200,8 @@ void TestMeasurementSave::roundTrips_data()
     QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBFT (\xC2\xB0"
                                                      "C),R (\xCE\xA9)\n20,100.5\n"_ba;
     QTest::newRow("UTF-16 little-endian")
-        << Utf16(u"Temperatur (°C);Länge (µm)\n20,5;100\n21,0;−3,5\n"_s, true);
-    QTest::newRow("UTF-16 big-endian") << Utf16(u"a\tb\n1\t2\n"_s, false);
+        << utf16(u"Temperatur (°C);Länge (µm)\n20,5;100\n21,0;−3,5\n"_s, true);
+    QTest::newRow("UTF-16 big-endian") << utf16(u"a\tb\n1\t2\n"_s, false);
     QTest::newRow("bad cells of every kind")
         << "x,y\n1,abc\n2,nan\n3,1e400\n4,inf\n5,\"a, b\"\n6,+7\n7,.5\n8,-0.0\n"_ba;
     QTest::newRow("blanks between the columns") << "t  x\n1  2\n\n3  4\n"_ba;
@@ -212,39 +212,39 @@ void TestMeasurementSave::roundTrips_data()
 void TestMeasurementSave::roundTrips()
 {
     QFETCH(QByteArray, bytes);
-    CMeasurementSheet sheet;
+    MeasurementSheet sheet;
     QString reason;
-    QVERIFY2(sheet.LoadFile(bytes, &reason), qPrintable(reason));
+    QVERIFY2(sheet.loadFile(bytes, &reason), qPrintable(reason));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"data.csv"_s);
     QString message = u"stale"_s;
-    QVERIFY2(SaveMeasurementSheet(sheet, path, &message), qPrintable(message));
+    QVERIFY2(saveMeasurementSheet(sheet, path, &message), qPrintable(message));
     QCOMPARE(message, QString());
 
-    CMeasurementSheet again;
-    QVERIFY2(again.LoadFile(ReadFile(path), &reason), qPrintable(reason));
-    QCOMPARE(Rows(again), FilledRows(sheet));
+    MeasurementSheet again;
+    QVERIFY2(again.loadFile(readFile(path), &reason), qPrintable(reason));
+    QCOMPARE(rows(again), filledRows(sheet));
     for (int c = 0; c < 2; ++c)
-        QCOMPARE(again.Heading(c), sheet.Heading(c));
-    QCOMPARE(again.DecimalComma(), sheet.DecimalComma());
-    QCOMPARE(again.CrLf(), sheet.CrLf());
-    for (qsizetype r = 0; r < again.RowCount(); ++r)
+        QCOMPARE(again.heading(c), sheet.heading(c));
+    QCOMPARE(again.decimalComma(), sheet.decimalComma());
+    QCOMPARE(again.crLf(), sheet.crLf());
+    for (qsizetype r = 0; r < again.rowCount(); ++r)
         for (int c = 0; c < 2; ++c)
-            QCOMPARE(again.ProblemText(r, c).isEmpty(), again.Cell(r, c) != SheetCell::NotANumber);
+            QCOMPARE(again.problemText(r, c).isEmpty(), again.cell(r, c) != SheetCell::NotANumber);
     // Saved again, the file is the same to the byte.
-    QCOMPARE(MeasurementCsvBytes(again), ReadFile(path));
+    QCOMPARE(measurementCsvBytes(again), readFile(path));
 }
 
 void TestMeasurementSave::keepsTheByteOrderMark()
 {
-    CMeasurementSheet sheet;
+    MeasurementSheet sheet;
     QString reason;
-    QVERIFY(sheet.LoadFile(Utf16(u"µ (mA),b\n1,2\n"_s, true), &reason));
-    QVERIFY(MeasurementCsvBytes(sheet).startsWith("\xEF\xBB\xBF\xC2\xB5 (mA),b\n"));
-    QVERIFY(sheet.LoadFile("a,b\n1,2\n"_ba, &reason));
-    QCOMPARE(MeasurementCsvBytes(sheet), "a,b\n1,2\n"_ba);
+    QVERIFY(sheet.loadFile(utf16(u"µ (mA),b\n1,2\n"_s, true), &reason));
+    QVERIFY(measurementCsvBytes(sheet).startsWith("\xEF\xBB\xBF\xC2\xB5 (mA),b\n"));
+    QVERIFY(sheet.loadFile("a,b\n1,2\n"_ba, &reason));
+    QCOMPARE(measurementCsvBytes(sheet), "a,b\n1,2\n"_ba);
 }
 
 void TestMeasurementSave::savesAndReplaces()
@@ -252,11 +252,11 @@ void TestMeasurementSave::savesAndReplaces()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"run 1.csv"_s);
-    QVERIFY(WriteFile(path, "old text"_ba));
-    CMeasurementSheet sheet = SheetOf({ u"1|2"_s }, { u"a"_s, {} }, { u"b"_s, {} });
+    QVERIFY(writeFile(path, "old text"_ba));
+    MeasurementSheet sheet = sheetOf({ u"1|2"_s }, { u"a"_s, {} }, { u"b"_s, {} });
     QString message;
-    QVERIFY(SaveMeasurementSheet(sheet, path, &message));
-    QCOMPARE(ReadFile(path), "a,b\n1,2\n"_ba);
+    QVERIFY(saveMeasurementSheet(sheet, path, &message));
+    QCOMPARE(readFile(path), "a,b\n1,2\n"_ba);
     // Nothing is left beside it.
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"run 1.csv"_s });
@@ -281,16 +281,16 @@ void TestMeasurementSave::refusesBadPlaces()
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(WriteFile(dir.filePath(u"plain"_s), "x"_ba));
+    QVERIFY(writeFile(dir.filePath(u"plain"_s), "x"_ba));
     QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
     const QString path = where.isEmpty() ? QString() : dir.filePath(where);
     QString message;
-    QVERIFY(!SaveMeasurementSheet(SheetOf({ u"1|2"_s }), path, &message));
+    QVERIFY(!saveMeasurementSheet(sheetOf({ u"1|2"_s }), path, &message));
     QCOMPARE(message,
         u"Plotwise could not save the data in %1: %2. A file that was there is as it was before; "
         u"the data are still here to save elsewhere."_s.arg(
             path, reason.contains(u"%1"_s) ? reason.arg(dir.path()) : reason));
-    QCOMPARE(ReadFile(dir.filePath(u"plain"_s)), "x"_ba);
+    QCOMPARE(readFile(dir.filePath(u"plain"_s)), "x"_ba);
 }
 
 void TestMeasurementSave::fileTooLargeKeepsTheOldFile()
@@ -298,63 +298,63 @@ void TestMeasurementSave::fileTooLargeKeepsTheOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"data.csv"_s);
-    QVERIFY(WriteFile(path, "a,b\n1,2\n"_ba));
+    QVERIFY(writeFile(path, "a,b\n1,2\n"_ba));
     QStringList rows;
     for (int i = 0; i < 1000; ++i)
         rows << u"%1|%2"_s.arg(i).arg(2 * i);
-    const CMeasurementSheet sheet = SheetOf(rows, { u"a"_s, {} }, { u"b"_s, {} });
+    const MeasurementSheet sheet = sheetOf(rows, { u"a"_s, {} }, { u"b"_s, {} });
     QString message;
-    bool bSaved = true;
+    bool saved = true;
     {
         FileSizeLimit limit(512);
-        QVERIFY(limit.Set());
-        bSaved = SaveMeasurementSheet(sheet, path, &message);
+        QVERIFY(limit.set());
+        saved = saveMeasurementSheet(sheet, path, &message);
     }
-    QVERIFY(!bSaved);
+    QVERIFY(!saved);
     QVERIFY2(message.startsWith(u"Plotwise could not save the data in "_s + path + u": "_s),
         qPrintable(message));
     QVERIFY2(message.contains(u"large"_s, Qt::CaseInsensitive), qPrintable(message));
-    QCOMPARE(ReadFile(path), "a,b\n1,2\n"_ba);
+    QCOMPARE(readFile(path), "a,b\n1,2\n"_ba);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"data.csv"_s });
 }
 
 void TestMeasurementSave::fullDiskKeepsTheOldFile()
 {
     SmallDisk disk(u"64k"_s);
-    if (!disk.Mounted())
+    if (!disk.mounted())
         QSKIP("a small file system of the test's own needs root and mount");
-    const QString path = disk.Path() + u"/data.csv"_s;
-    QVERIFY(WriteFile(path, "a,b\n1,2\n"_ba));
+    const QString path = disk.path() + u"/data.csv"_s;
+    QVERIFY(writeFile(path, "a,b\n1,2\n"_ba));
     QStringList rows;
     for (int i = 0; i < 20000; ++i)
         rows << u"%1|%2"_s.arg(i).arg(2 * i);
     QString message;
-    QVERIFY(!SaveMeasurementSheet(SheetOf(rows), path, &message));
+    QVERIFY(!saveMeasurementSheet(sheetOf(rows), path, &message));
     QVERIFY2(message.contains(u"No space left on device"_s), qPrintable(message));
-    QCOMPARE(ReadFile(path), "a,b\n1,2\n"_ba);
+    QCOMPARE(readFile(path), "a,b\n1,2\n"_ba);
     QCOMPARE(
-        QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"data.csv"_s });
+        QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"data.csv"_s });
 }
 
 void TestMeasurementSave::readOnlyFolder()
 {
-    const CMeasurementSheet sheet = SheetOf({ u"1|2"_s });
+    const MeasurementSheet sheet = sheetOf({ u"1|2"_s });
     QString message;
     if (::geteuid() == 0) {
         // Root writes in any folder: a file system mounted read-only stops it.
         SmallDisk disk(u"64k"_s);
-        if (!disk.Mounted() || !disk.MakeReadOnly())
+        if (!disk.mounted() || !disk.makeReadOnly())
             QSKIP("a read-only file system of the test's own needs mount");
-        QVERIFY(!SaveMeasurementSheet(sheet, disk.Path() + u"/data.csv"_s, &message));
+        QVERIFY(!saveMeasurementSheet(sheet, disk.path() + u"/data.csv"_s, &message));
         QVERIFY2(message.contains(u"Read-only file system"_s), qPrintable(message));
         return;
     }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool bSaved = SaveMeasurementSheet(sheet, dir.filePath(u"data.csv"_s), &message);
+    const bool saved = saveMeasurementSheet(sheet, dir.filePath(u"data.csv"_s), &message);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(!bSaved);
+    QVERIFY(!saved);
     QVERIFY2(message.contains(u"Permission denied"_s), qPrintable(message));
 }
 

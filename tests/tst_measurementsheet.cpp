@@ -109,25 +109,25 @@ void TestMeasurementSheet::keepsCellsAsTyped()
     QFETCH(bool, kept);
     QFETCH(QString, problem);
 
-    CMeasurementSheet sheet;
-    sheet.SetDecimalComma(decimalComma);
-    sheet.SetColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
-    sheet.SetColumn(1, SheetColumn { u"Voltage"_s, u"V"_s });
-    sheet.SetCell(0, 0, u"1"_s);
-    sheet.SetCell(0, 1, typed);
-    QCOMPARE(sheet.Cell(0, 1), kind);
-    const double got = sheet.Value(0, 1);
+    MeasurementSheet sheet;
+    sheet.setDecimalComma(decimalComma);
+    sheet.setColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
+    sheet.setColumn(1, SheetColumn { u"Voltage"_s, u"V"_s });
+    sheet.setCell(0, 0, u"1"_s);
+    sheet.setCell(0, 1, typed);
+    QCOMPARE(sheet.cell(0, 1), kind);
+    const double got = sheet.value(0, 1);
     if (std::isnan(value)) {
         QVERIFY(std::isnan(got));
     } else {
         QCOMPARE(got, value);
         QCOMPARE(std::signbit(got), std::signbit(value));
     }
-    QCOMPARE(sheet.Text(0, 1), text);
-    QCOMPARE(sheet.KeptTextCount(), kept ? 1 : 0);
-    QCOMPARE(sheet.ProblemText(0, 1), problem);
-    QCOMPARE(sheet.ProblemCount(), problem.isEmpty() ? 0 : 1);
-    QCOMPARE(sheet.UsablePointCount(), kind == SheetCell::Number ? 1 : 0);
+    QCOMPARE(sheet.text(0, 1), text);
+    QCOMPARE(sheet.keptTextCount(), kept ? 1 : 0);
+    QCOMPARE(sheet.problemText(0, 1), problem);
+    QCOMPARE(sheet.problemCount(), problem.isEmpty() ? 0 : 1);
+    QCOMPARE(sheet.usablePointCount(), kind == SheetCell::Number ? 1 : 0);
 }
 
 void TestMeasurementSheet::headings_data()
@@ -148,92 +148,92 @@ void TestMeasurementSheet::headings()
     QFETCH(QString, quantity);
     QFETCH(QString, unit);
     QFETCH(QString, heading);
-    CMeasurementSheet sheet;
-    sheet.SetColumn(1, SheetColumn { quantity, unit });
-    QCOMPARE(sheet.Heading(1), heading);
-    QCOMPARE(sheet.Heading(0), QString());
+    MeasurementSheet sheet;
+    sheet.setColumn(1, SheetColumn { quantity, unit });
+    QCOMPARE(sheet.heading(1), heading);
+    QCOMPARE(sheet.heading(0), QString());
 }
 
 void TestMeasurementSheet::rowsMoveWithTheirTexts()
 {
-    CMeasurementSheet sheet = SheetOf({ u"1|abc"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s });
-    QCOMPARE(sheet.KeptTextCount(), 4);
-    sheet.InsertRows(1, 2);
-    QCOMPARE(Rows(sheet),
+    MeasurementSheet sheet = sheetOf({ u"1|abc"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s });
+    QCOMPARE(sheet.keptTextCount(), 4);
+    sheet.insertRows(1, 2);
+    QCOMPARE(rows(sheet),
         QStringList({ u"1|abc"_s, u"|"_s, u"|"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s }));
-    QVERIFY(sheet.RowEmpty(1));
-    QCOMPARE(sheet.ProblemText(4, 1), u"Row 5, column 2: “x” is not a number."_s);
+    QVERIFY(sheet.rowEmpty(1));
+    QCOMPARE(sheet.problemText(4, 1), u"Row 5, column 2: “x” is not a number."_s);
 
-    sheet.RemoveRows(0, 2);
-    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s }));
-    QCOMPARE(sheet.KeptTextCount(), 3);
+    sheet.removeRows(0, 2);
+    QCOMPARE(rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s, u"3|x"_s, u"4|.5"_s }));
+    QCOMPARE(sheet.keptTextCount(), 3);
     // Past the end: as many as there are.
-    sheet.RemoveRows(2, 10);
-    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s }));
-    QCOMPARE(sheet.KeptTextCount(), 1);
+    sheet.removeRows(2, 10);
+    QCOMPARE(rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s }));
+    QCOMPARE(sheet.keptTextCount(), 1);
     // Out of range: nothing.
-    sheet.RemoveRows(-1, 1);
-    sheet.RemoveRows(5, 1);
-    sheet.InsertRows(99, 1);
-    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s, u"|"_s }));
-    sheet.Clear();
-    QCOMPARE(sheet.RowCount(), 0);
-    QCOMPARE(sheet.KeptTextCount(), 0);
+    sheet.removeRows(-1, 1);
+    sheet.removeRows(5, 1);
+    sheet.insertRows(99, 1);
+    QCOMPARE(rows(sheet), QStringList({ u"|"_s, u"+2|2.50"_s, u"|"_s }));
+    sheet.clear();
+    QCOMPARE(sheet.rowCount(), 0);
+    QCOMPARE(sheet.keptTextCount(), 0);
 }
 
 void TestMeasurementSheet::setsCellsPastTheEnd()
 {
-    CMeasurementSheet sheet;
-    sheet.SetCell(3, 1, u"2"_s);
-    QCOMPARE(Rows(sheet), QStringList({ u"|"_s, u"|"_s, u"|"_s, u"|2"_s }));
+    MeasurementSheet sheet;
+    sheet.setCell(3, 1, u"2"_s);
+    QCOMPARE(rows(sheet), QStringList({ u"|"_s, u"|"_s, u"|"_s, u"|2"_s }));
     // An empty text past the end adds nothing; a cell out of range is ignored.
-    sheet.SetCell(9, 0, u" "_s);
-    sheet.SetCell(0, 2, u"5"_s);
-    sheet.SetCell(-1, 0, u"5"_s);
-    QCOMPARE(sheet.RowCount(), 4);
-    QCOMPARE(sheet.Cell(9, 0), SheetCell::Empty);
-    QVERIFY(std::isnan(sheet.Value(-1, 0)));
-    QCOMPARE(sheet.Text(7, 0), QString());
+    sheet.setCell(9, 0, u" "_s);
+    sheet.setCell(0, 2, u"5"_s);
+    sheet.setCell(-1, 0, u"5"_s);
+    QCOMPARE(sheet.rowCount(), 4);
+    QCOMPARE(sheet.cell(9, 0), SheetCell::Empty);
+    QVERIFY(std::isnan(sheet.value(-1, 0)));
+    QCOMPARE(sheet.text(7, 0), QString());
 }
 
 void TestMeasurementSheet::leavesOutEmptyRowsAndBadCells()
 {
-    CMeasurementSheet sheet
-        = SheetOf({ u"1|2"_s, u"|"_s, u"2|"_s, u"abc|4"_s, u"3|6"_s, u"4|nan"_s, u"5|10"_s });
-    const SheetPoints points = sheet.Points();
+    MeasurementSheet sheet
+        = sheetOf({ u"1|2"_s, u"|"_s, u"2|"_s, u"abc|4"_s, u"3|6"_s, u"4|nan"_s, u"5|10"_s });
+    const SheetPoints points = sheet.points();
     QCOMPARE(points.x, std::vector<double>({ 1, 3, 5 }));
     QCOMPARE(points.y, std::vector<double>({ 2, 6, 10 }));
     QCOMPARE(points.rows, std::vector<qsizetype>({ 0, 4, 6 }));
-    QCOMPARE(sheet.UsablePointCount(), 3);
-    QCOMPARE(sheet.ProblemCount(), 2);
-    const std::vector<SheetProblem> problems = sheet.Problems();
+    QCOMPARE(sheet.usablePointCount(), 3);
+    QCOMPARE(sheet.problemCount(), 2);
+    const std::vector<SheetProblem> problems = sheet.problems();
     QCOMPARE(problems.size(), std::size_t(2));
-    QCOMPARE(problems[0].nRow, 3);
+    QCOMPARE(problems[0].row, 3);
     QCOMPARE(problems[0].nColumn, 0);
     QCOMPARE(problems[0].text, u"Row 4, column 1: “abc” is not a number."_s);
     QCOMPARE(problems[1].text,
         u"Row 6, column 2: “nan” is not a finite number, so it cannot be plotted."_s);
-    QCOMPARE(sheet.Problems(1).size(), std::size_t(1));
+    QCOMPARE(sheet.problems(1).size(), std::size_t(1));
     // The empty cell of row 3 is no problem: the row is only half typed.
-    QCOMPARE(sheet.ProblemText(2, 1), QString());
-    QCOMPARE(sheet.NoLineReason(), QString());
+    QCOMPARE(sheet.problemText(2, 1), QString());
+    QCOMPARE(sheet.noLineReason(), QString());
 }
 
 void TestMeasurementSheet::swapsTheAxes()
 {
-    CMeasurementSheet sheet = SheetOf({ u"1|10"_s, u"2|20"_s });
-    QCOMPARE(sheet.AcrossColumn(), 0);
-    QCOMPARE(sheet.UpColumn(), 1);
-    QCOMPARE(sheet.Points().x, std::vector<double>({ 1, 2 }));
-    sheet.Swap();
-    QCOMPARE(sheet.AcrossColumn(), 1);
-    QCOMPARE(sheet.UpColumn(), 0);
-    QCOMPARE(sheet.Points().x, std::vector<double>({ 10, 20 }));
-    QCOMPARE(sheet.Points().y, std::vector<double>({ 1, 2 }));
+    MeasurementSheet sheet = sheetOf({ u"1|10"_s, u"2|20"_s });
+    QCOMPARE(sheet.acrossColumn(), 0);
+    QCOMPARE(sheet.upColumn(), 1);
+    QCOMPARE(sheet.points().x, std::vector<double>({ 1, 2 }));
+    sheet.swap();
+    QCOMPARE(sheet.acrossColumn(), 1);
+    QCOMPARE(sheet.upColumn(), 0);
+    QCOMPARE(sheet.points().x, std::vector<double>({ 10, 20 }));
+    QCOMPARE(sheet.points().y, std::vector<double>({ 1, 2 }));
     // The table itself stays as typed.
-    QCOMPARE(Rows(sheet), QStringList({ u"1|10"_s, u"2|20"_s }));
-    sheet.Swap();
-    QCOMPARE(sheet.AcrossColumn(), 0);
+    QCOMPARE(rows(sheet), QStringList({ u"1|10"_s, u"2|20"_s }));
+    sheet.swap();
+    QCOMPARE(sheet.acrossColumn(), 0);
 }
 
 void TestMeasurementSheet::saysWhyThereIsNoLine_data()
@@ -270,9 +270,9 @@ void TestMeasurementSheet::saysWhyThereIsNoLine()
     QFETCH(QStringList, rows);
     QFETCH(bool, throughOrigin);
     QFETCH(QString, reason);
-    CMeasurementSheet sheet = SheetOf(rows);
-    sheet.SetColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
-    QCOMPARE(sheet.NoLineReason(throughOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept),
+    MeasurementSheet sheet = sheetOf(rows);
+    sheet.setColumn(0, SheetColumn { u"Current"_s, u"mA"_s });
+    QCOMPARE(sheet.noLineReason(throughOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept),
         reason);
 }
 
@@ -286,73 +286,73 @@ void TestMeasurementSheet::valuesTakeWhatTheyNeed()
         text += (i % 1000 == 0 ? u"abc"_s : QString::number(1.0e3 + (i % 977) * 0.37, 'e', 2));
         text += u'\n';
     }
-    CMeasurementSheet sheet;
-    sheet.Load(ReadMeasurementText(text), text);
-    QCOMPARE(sheet.RowCount(), kRows);
-    QCOMPARE(sheet.KeptTextCount(), kRows / 1000);
-    QCOMPARE(sheet.Text(12345, 0), u"12.345"_s);
-    QCOMPARE(sheet.Text(12345, 1), QString::number(1.0e3 + (12345 % 977) * 0.37, 'e', 2));
+    MeasurementSheet sheet;
+    sheet.load(readMeasurementText(text), text);
+    QCOMPARE(sheet.rowCount(), kRows);
+    QCOMPARE(sheet.keptTextCount(), kRows / 1000);
+    QCOMPARE(sheet.text(12345, 0), u"12.345"_s);
+    QCOMPARE(sheet.text(12345, 1), QString::number(1.0e3 + (12345 % 977) * 0.37, 'e', 2));
     // Two doubles and two format bytes a row, and little for the kept texts.
-    const double perRow = double(sheet.MemoryBytes()) / kRows;
+    const double perRow = double(sheet.memoryBytes()) / kRows;
     QVERIFY2(perRow <= 19.0, qPrintable(QString::number(perRow)));
 }
 
 void TestMeasurementSheet::revisionTracksChanges()
 {
-    CMeasurementSheet sheet;
-    quint64 last = sheet.Revision();
+    MeasurementSheet sheet;
+    quint64 last = sheet.revision();
     // Each change moves the count on; what changes nothing leaves it.
     const auto changed = [&] {
-        const bool bChanged = sheet.Revision() > last;
-        last = sheet.Revision();
+        const bool bChanged = sheet.revision() > last;
+        last = sheet.revision();
         return bChanged;
     };
-    sheet.SetCell(0, 0, u"1.50"_s);
+    sheet.setCell(0, 0, u"1.50"_s);
     QVERIFY(changed());
-    sheet.SetCell(0, 0, u" 1.50 "_s);
+    sheet.setCell(0, 0, u" 1.50 "_s);
     QVERIFY(!changed());
-    sheet.SetCell(0, 0, u"1.5"_s);
+    sheet.setCell(0, 0, u"1.5"_s);
     QVERIFY(changed());
-    sheet.SetCell(0, 1, u"abc"_s);
+    sheet.setCell(0, 1, u"abc"_s);
     QVERIFY(changed());
-    sheet.SetCell(0, 1, u"abc"_s);
+    sheet.setCell(0, 1, u"abc"_s);
     QVERIFY(!changed());
-    sheet.SetCell(5, 0, QString());
+    sheet.setCell(5, 0, QString());
     QVERIFY(!changed());
-    sheet.SetColumn(0, SheetColumn { u"t"_s, u"s"_s });
+    sheet.setColumn(0, SheetColumn { u"t"_s, u"s"_s });
     QVERIFY(changed());
-    sheet.SetColumn(0, SheetColumn { u" t"_s, u"s "_s });
+    sheet.setColumn(0, SheetColumn { u" t"_s, u"s "_s });
     QVERIFY(!changed());
-    sheet.Swap();
+    sheet.swap();
     QVERIFY(changed());
-    sheet.SetDecimalComma(true);
+    sheet.setDecimalComma(true);
     QVERIFY(changed());
-    sheet.SetDecimalComma(true);
+    sheet.setDecimalComma(true);
     QVERIFY(!changed());
-    sheet.InsertRows(0, 2);
+    sheet.insertRows(0, 2);
     QVERIFY(changed());
-    sheet.InsertRows(0, 0);
+    sheet.insertRows(0, 0);
     QVERIFY(!changed());
-    sheet.RemoveRows(0, 1);
+    sheet.removeRows(0, 1);
     QVERIFY(changed());
-    sheet.RemoveRows(9, 1);
+    sheet.removeRows(9, 1);
     QVERIFY(!changed());
-    sheet.Paste(0, 0, u"1;2"_s);
+    sheet.paste(0, 0, u"1;2"_s);
     QVERIFY(changed());
-    sheet.Paste(0, 0, u"\n"_s);
+    sheet.paste(0, 0, u"\n"_s);
     QVERIFY(!changed());
     // Reading changes nothing.
-    sheet.Points();
-    sheet.Problems();
-    sheet.Text(0, 0);
-    sheet.NoLineReason();
+    sheet.points();
+    sheet.problems();
+    sheet.text(0, 0);
+    sheet.noLineReason();
     QVERIFY(!changed());
     QString reason;
-    QVERIFY(!sheet.LoadFile(QByteArray(), &reason));
+    QVERIFY(!sheet.loadFile(QByteArray(), &reason));
     QVERIFY(!changed());
-    QVERIFY(sheet.LoadFile("a,b\n1,2\n"_ba, &reason));
+    QVERIFY(sheet.loadFile("a,b\n1,2\n"_ba, &reason));
     QVERIFY(changed());
-    sheet.Clear();
+    sheet.clear();
     QVERIFY(changed());
 }
 

@@ -81,36 +81,36 @@ void TestMeasurementSheetInput::pastesBlocks()
     QFETCH(int, rowsWritten);
     QFETCH(int, leftOut);
 
-    CMeasurementSheet sheet;
-    sheet.SetDecimalComma(decimalComma);
+    MeasurementSheet sheet;
+    sheet.setDecimalComma(decimalComma);
     for (qsizetype r = 0; r < before.size(); ++r) {
         const QStringList cells = before[r].split(u'|');
-        sheet.SetCell(r, 0, cells[0]);
-        sheet.SetCell(r, 1, cells[1]);
+        sheet.setCell(r, 0, cells[0]);
+        sheet.setCell(r, 1, cells[1]);
     }
-    const SheetPaste paste = sheet.Paste(row, column, text);
-    QCOMPARE(Rows(sheet), after);
-    QCOMPARE(sheet.Heading(0) + u'|' + sheet.Heading(1), headings);
+    const SheetPaste paste = sheet.paste(row, column, text);
+    QCOMPARE(rows(sheet), after);
+    QCOMPARE(sheet.heading(0) + u'|' + sheet.heading(1), headings);
     QCOMPARE(paste.nRows, rowsWritten);
-    QCOMPARE(paste.nCellsLeftOut, leftOut);
-    QCOMPARE(paste.bHeadings, headings != u"|"_s);
+    QCOMPARE(paste.cellsLeftOut, leftOut);
+    QCOMPARE(paste.headings, headings != u"|"_s);
 }
 
 void TestMeasurementSheetInput::changesTheDecimalMark()
 {
-    CMeasurementSheet sheet = SheetOf({ u"1,5|2.5"_s, u"abc|3"_s });
-    QCOMPARE(sheet.Cell(0, 0), SheetCell::NotANumber);
-    QCOMPARE(sheet.Cell(0, 1), SheetCell::Number);
-    sheet.SetDecimalComma(true);
-    QVERIFY(sheet.DecimalComma());
-    QCOMPARE(sheet.Cell(0, 0), SheetCell::Number);
-    QCOMPARE(sheet.Value(0, 0), 1.5);
-    QCOMPARE(sheet.Cell(0, 1), SheetCell::NotANumber);
+    MeasurementSheet sheet = sheetOf({ u"1,5|2.5"_s, u"abc|3"_s });
+    QCOMPARE(sheet.cell(0, 0), SheetCell::NotANumber);
+    QCOMPARE(sheet.cell(0, 1), SheetCell::Number);
+    sheet.setDecimalComma(true);
+    QVERIFY(sheet.decimalComma());
+    QCOMPARE(sheet.cell(0, 0), SheetCell::Number);
+    QCOMPARE(sheet.value(0, 0), 1.5);
+    QCOMPARE(sheet.cell(0, 1), SheetCell::NotANumber);
     // Nothing typed is lost by the change, either way.
-    QCOMPARE(Rows(sheet), QStringList({ u"1,5|2.5"_s, u"abc|3"_s }));
-    sheet.SetDecimalComma(false);
-    QCOMPARE(Rows(sheet), QStringList({ u"1,5|2.5"_s, u"abc|3"_s }));
-    QCOMPARE(sheet.Value(0, 1), 2.5);
+    QCOMPARE(rows(sheet), QStringList({ u"1,5|2.5"_s, u"abc|3"_s }));
+    sheet.setDecimalComma(false);
+    QCOMPARE(rows(sheet), QStringList({ u"1,5|2.5"_s, u"abc|3"_s }));
+    QCOMPARE(sheet.value(0, 1), 2.5);
 }
 
 void TestMeasurementSheetInput::loadsFiles_data()
@@ -160,33 +160,33 @@ void TestMeasurementSheetInput::loadsFiles()
     QFETCH(bool, mark);
     QFETCH(bool, crlf);
 
-    CMeasurementSheet sheet;
-    sheet.Swap();
+    MeasurementSheet sheet;
+    sheet.swap();
     QString reason = u"stale"_s;
-    QVERIFY(sheet.LoadFile(bytes, &reason));
+    QVERIFY(sheet.loadFile(bytes, &reason));
     QCOMPARE(reason, QString());
-    QCOMPARE(Rows(sheet), rows);
-    QCOMPARE(sheet.Heading(0) + u'|' + sheet.Heading(1), headings);
-    QCOMPARE(QString(sheet.Separator()), separator);
-    QCOMPARE(sheet.DecimalComma(), decimalComma);
-    QCOMPARE(sheet.ByteOrderMark(), mark);
-    QCOMPARE(sheet.CrLf(), crlf);
-    QCOMPARE(sheet.AcrossColumn(), 0);
+    QCOMPARE(::rows(sheet), rows);
+    QCOMPARE(sheet.heading(0) + u'|' + sheet.heading(1), headings);
+    QCOMPARE(QString(sheet.separator()), separator);
+    QCOMPARE(sheet.decimalComma(), decimalComma);
+    QCOMPARE(sheet.byteOrderMark(), mark);
+    QCOMPARE(sheet.crLf(), crlf);
+    QCOMPARE(sheet.acrossColumn(), 0);
 }
 
 void TestMeasurementSheetInput::loadsChosenColumns()
 {
     const QString text = u"a,b,c\n1,2,3\n4,5,6\n"_s;
-    const MeasurementTable table = ReadMeasurementText(text);
-    CMeasurementSheet sheet;
-    sheet.Load(table, text, 2, 0);
-    QCOMPARE(Rows(sheet), QStringList({ u"3|1"_s, u"6|4"_s }));
-    QCOMPARE(sheet.Heading(0), u"c"_s);
-    sheet.Load(table, text, 1, -1);
-    QCOMPARE(Rows(sheet), QStringList({ u"2|"_s, u"5|"_s }));
-    QCOMPARE(sheet.Heading(1), QString());
-    sheet.Load(table, text, 7, 1);
-    QCOMPARE(Rows(sheet), QStringList({ u"|2"_s, u"|5"_s }));
+    const MeasurementTable table = readMeasurementText(text);
+    MeasurementSheet sheet;
+    sheet.load(table, text, 2, 0);
+    QCOMPARE(rows(sheet), QStringList({ u"3|1"_s, u"6|4"_s }));
+    QCOMPARE(sheet.heading(0), u"c"_s);
+    sheet.load(table, text, 1, -1);
+    QCOMPARE(rows(sheet), QStringList({ u"2|"_s, u"5|"_s }));
+    QCOMPARE(sheet.heading(1), QString());
+    sheet.load(table, text, 7, 1);
+    QCOMPARE(rows(sheet), QStringList({ u"|2"_s, u"|5"_s }));
 }
 
 void TestMeasurementSheetInput::refusedFileLeavesTheSheet_data()
@@ -208,13 +208,13 @@ void TestMeasurementSheetInput::refusedFileLeavesTheSheet()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    CMeasurementSheet sheet = SheetOf({ u"1|abc"_s, u"2|3"_s });
-    sheet.SetColumn(0, SheetColumn { u"t"_s, u"s"_s });
+    MeasurementSheet sheet = sheetOf({ u"1|abc"_s, u"2|3"_s });
+    sheet.setColumn(0, SheetColumn { u"t"_s, u"s"_s });
     QString why;
-    QVERIFY(!sheet.LoadFile(bytes, &why));
+    QVERIFY(!sheet.loadFile(bytes, &why));
     QCOMPARE(why, reason);
-    QCOMPARE(Rows(sheet), QStringList({ u"1|abc"_s, u"2|3"_s }));
-    QCOMPARE(sheet.Heading(0), u"t (s)"_s);
+    QCOMPARE(rows(sheet), QStringList({ u"1|abc"_s, u"2|3"_s }));
+    QCOMPARE(sheet.heading(0), u"t (s)"_s);
 }
 
 void TestMeasurementSheetInput::cancelledLoadLeavesTheSheet()
@@ -222,33 +222,33 @@ void TestMeasurementSheetInput::cancelledLoadLeavesTheSheet()
     QByteArray bytes = "x,y\n"_ba;
     for (int i = 0; i < 20000; ++i)
         bytes += QByteArray::number(i) + ',' + QByteArray::number(2 * i) + '\n';
-    CMeasurementSheet sheet = SheetOf({ u"1|2"_s });
+    MeasurementSheet sheet = sheetOf({ u"1|2"_s });
     QString reason;
     QList<double> fractions;
-    QVERIFY(!sheet.LoadFile(bytes, &reason, [&](double f) {
+    QVERIFY(!sheet.loadFile(bytes, &reason, [&](double f) {
         fractions << f;
         return fractions.size() < 2;
     }));
     QCOMPARE(reason, u"Reading was cancelled."_s);
-    QCOMPARE(Rows(sheet), QStringList({ u"1|2"_s }));
+    QCOMPARE(rows(sheet), QStringList({ u"1|2"_s }));
 
     // Cancelled while the rows are taken, after the reading.
-    bool bSecondHalf = false;
-    QVERIFY(!sheet.LoadFile(bytes, &reason, [&](double f) {
+    bool secondHalf = false;
+    QVERIFY(!sheet.loadFile(bytes, &reason, [&](double f) {
         if (f > 0.5)
-            bSecondHalf = true;
+            secondHalf = true;
         return f <= 0.5;
     }));
-    QVERIFY(bSecondHalf);
+    QVERIFY(secondHalf);
     QCOMPARE(reason, u"Reading was cancelled."_s);
-    QCOMPARE(Rows(sheet), QStringList({ u"1|2"_s }));
+    QCOMPARE(rows(sheet), QStringList({ u"1|2"_s }));
 
     fractions.clear();
-    QVERIFY(sheet.LoadFile(bytes, &reason, [&](double f) {
+    QVERIFY(sheet.loadFile(bytes, &reason, [&](double f) {
         fractions << f;
         return true;
     }));
-    QCOMPARE(sheet.RowCount(), 20000);
+    QCOMPARE(sheet.rowCount(), 20000);
     QVERIFY(fractions.size() > 2);
     QVERIFY(std::is_sorted(fractions.begin(), fractions.end()));
     QCOMPARE(fractions.back(), 1.0);

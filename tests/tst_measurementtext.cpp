@@ -29,12 +29,12 @@ private slots:
 namespace {
 
 // The sample lines of a text: every line, as views into it.
-std::vector<QStringView> Lines(const QString &text)
+std::vector<QStringView> lineTexts(const QString &text)
 {
     std::vector<QStringView> lines;
     LineReader reader(text);
     QStringView line;
-    while (reader.Next(&line))
+    while (reader.next(&line))
         lines.push_back(line);
     return lines;
 }
@@ -62,16 +62,16 @@ void TestMeasurementText::readsLines()
     QFETCH(QStringList, lines);
 
     LineReader reader(text);
-    QCOMPARE(reader.LineNumber(), qsizetype(0));
+    QCOMPARE(reader.lineNumber(), qsizetype(0));
     QStringView line;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QVERIFY(reader.Next(&line));
+        QVERIFY(reader.next(&line));
         QCOMPARE(line.toString(), lines[i]);
-        QCOMPARE(reader.LineNumber(), i + 1);
-        QVERIFY(reader.Position() <= text.size() + 1);
+        QCOMPARE(reader.lineNumber(), i + 1);
+        QVERIFY(reader.position() <= text.size() + 1);
     }
-    QVERIFY(!reader.Next(&line));
-    QCOMPARE(reader.LineNumber(), lines.size());
+    QVERIFY(!reader.next(&line));
+    QCOMPARE(reader.lineNumber(), lines.size());
 }
 
 // Each line is a view into the reader's text, and the position is where the
@@ -81,13 +81,13 @@ void TestMeasurementText::linesStayInTheirText()
     const QString text = u"ab\r\ncd\nef"_s;
     LineReader reader(text);
     QStringView line;
-    QVERIFY(reader.Next(&line));
+    QVERIFY(reader.next(&line));
     QCOMPARE(line.data(), text.constData());
-    QCOMPARE(reader.Position(), qsizetype(4));
-    QVERIFY(reader.Next(&line));
+    QCOMPARE(reader.position(), qsizetype(4));
+    QVERIFY(reader.next(&line));
     QCOMPARE(line.data(), text.constData() + 4);
-    QCOMPARE(reader.Position(), qsizetype(7));
-    QVERIFY(reader.Next(&line));
+    QCOMPARE(reader.position(), qsizetype(7));
+    QVERIFY(reader.next(&line));
     QCOMPARE(line.toString(), u"ef"_s);
 }
 
@@ -131,7 +131,7 @@ void TestMeasurementText::splitsLines()
     QFETCH(QStringList, cells);
 
     std::vector<QString> split { u"left over"_s };
-    SplitLine(line, separator, &split);
+    splitLine(line, separator, &split);
     QCOMPARE(QStringList(split.begin(), split.end()), cells);
 }
 
@@ -155,7 +155,7 @@ void TestMeasurementText::choosesTheSeparator()
     QFETCH(QString, text);
     QFETCH(QChar, separator);
 
-    QCOMPARE(ChooseSeparator(Lines(text)), separator);
+    QCOMPARE(chooseSeparator(lineTexts(text)), separator);
 }
 
 void TestMeasurementText::tellsTheDecimalComma_data()
@@ -184,7 +184,7 @@ void TestMeasurementText::tellsTheDecimalComma()
     QFETCH(QChar, separator);
     QFETCH(bool, bDecimalComma);
 
-    QCOMPARE(UsesDecimalComma(Lines(text), separator), bDecimalComma);
+    QCOMPARE(usesDecimalComma(lineTexts(text), separator), bDecimalComma);
 }
 
 void TestMeasurementText::trimsBlanks_data()
@@ -204,7 +204,7 @@ void TestMeasurementText::trimsBlanks()
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
 
-    QCOMPARE(Trimmed(text).toString(), trimmed);
+    QCOMPARE(trimmedLine(text).toString(), trimmed);
 }
 
 QTEST_GUILESS_MAIN(TestMeasurementText)

@@ -13,10 +13,10 @@ class TestMessageDialogs : public QObject
 private slots:
     void messageLayout()
     {
-        CMessageDlg dlg;
-        dlg.SetMessage(u"Hello"_s);
+        MessageDialog dlg;
+        dlg.setMessage(u"Hello"_s);
         QString fault = u"not shown"_s;
-        auto answer = AnswerNextModal([&](CMessageDlg &d) {
+        auto answer = answerNextModal([&](MessageDialog &d) {
             auto *pText = d.findChild<QLabel *>(u"messageText"_s);
             auto *pOk = d.findChild<QPushButton *>(u"okButton"_s);
             if (!pText || !pOk)
@@ -37,7 +37,7 @@ private slots:
                 fault = u"the student can resize it"_s;
             else
                 fault.clear();
-            PressKey(&d, Qt::Key_Return);
+            pressKey(&d, Qt::Key_Return);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -61,16 +61,16 @@ private slots:
             QString reject;
         };
         const Kind kinds[] = {
-            { "message", Message(u"Correct!"_s), u"okButton"_s, QString() },
-            { "question, positive default", Question(CMessageDlg::DefaultAnswer::Positive),
+            { "message", message(u"Correct!"_s), u"okButton"_s, QString() },
+            { "question, positive default", question(MessageDialog::DefaultAnswer::Positive),
                 u"positiveButton"_s, u"negativeButton"_s },
-            { "question, negative default", Question(CMessageDlg::DefaultAnswer::Negative),
+            { "question, negative default", question(MessageDialog::DefaultAnswer::Negative),
                 u"positiveButton"_s, u"negativeButton"_s },
-            { "error type", ErrorType(), u"okButton"_s, u"cancelButton"_s },
-            { "exponent", Exponent(), u"okButton"_s, u"cancelButton"_s },
-            { "residual pattern", Pattern(), u"okButton"_s, u"cancelButton"_s },
-            { "slope", Slope(), u"okButton"_s, u"cancelButton"_s },
-            { "straighten", Straighten(), u"okButton"_s, u"cancelButton"_s },
+            { "error type", errorType(), u"okButton"_s, u"cancelButton"_s },
+            { "exponent", exponent(), u"okButton"_s, u"cancelButton"_s },
+            { "residual pattern", pattern(), u"okButton"_s, u"cancelButton"_s },
+            { "slope", slope(), u"okButton"_s, u"cancelButton"_s },
+            { "straighten", straighten(), u"okButton"_s, u"cancelButton"_s },
         };
         const QPair<const char *, int> layouts[]
             = { { "platform", -1 }, { "accept first", int(QDialogButtonBox::WinLayout) },
@@ -97,27 +97,27 @@ private slots:
         }
         const int nLayout = pBox->style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, pBox);
         QString fault = u"not shown"_s;
-        auto answer = AnswerNextModal([&](QDialog &d) {
+        auto answer = answerNextModal([&](QDialog &d) {
             fault.clear();
             auto *pAccept = d.findChild<QPushButton *>(accept);
             auto *pReject = reject.isEmpty() ? nullptr : d.findChild<QPushButton *>(reject);
             if (!pAccept || (!reject.isEmpty() && !pReject)) {
                 fault = u"a button is missing"_s;
             } else {
-                const QRect box = InDialog(pBox);
+                const QRect box = inDialog(pBox);
                 // Nothing but the buttons at or below the buttons' top.
-                for (QWidget *pWidget : d.findChildren<QWidget *>()) {
-                    if (pWidget == pBox || pBox->isAncestorOf(pWidget) || !pWidget->isVisible()
-                        || pWidget->parentWidget() != &d)
+                for (QWidget *widget : d.findChildren<QWidget *>()) {
+                    if (widget == pBox || pBox->isAncestorOf(widget) || !widget->isVisible()
+                        || widget->parentWidget() != &d)
                         continue;
-                    if (InDialog(pWidget).bottom() >= box.top())
-                        fault = QString::fromLatin1(pWidget->metaObject()->className())
+                    if (inDialog(widget).bottom() >= box.top())
+                        fault = QString::fromLatin1(widget->metaObject()->className())
                             + u" below the buttons"_s;
                 }
                 const QMargins margins = d.layout()->contentsMargins();
-                const QRect acceptRect = InDialog(pAccept);
-                const QRect rightmost = pReject && InDialog(pReject).left() > acceptRect.left()
-                    ? InDialog(pReject)
+                const QRect acceptRect = inDialog(pAccept);
+                const QRect rightmost = pReject && inDialog(pReject).left() > acceptRect.left()
+                    ? inDialog(pReject)
                     : acceptRect;
                 if (rightmost.right() != d.width() - margins.right() - 1)
                     fault = u"the buttons do not end at the right margin: %1 of %2"_s
@@ -125,21 +125,21 @@ private slots:
                                 .arg(d.width());
                 if (acceptRect.bottom() != d.height() - margins.bottom() - 1)
                     fault = u"the buttons do not stand on the bottom margin"_s;
-                const int leftmost = pReject ? qMin(acceptRect.left(), InDialog(pReject).left())
+                const int leftmost = pReject ? qMin(acceptRect.left(), inDialog(pReject).left())
                                              : acceptRect.left();
                 if (leftmost <= margins.left() + d.width() / 4)
                     fault = u"the buttons are not pushed to the right"_s;
                 if (pReject) {
-                    const bool bAcceptFirst = acceptRect.left() < InDialog(pReject).left();
-                    const bool bExpected = nLayout == QDialogButtonBox::WinLayout
+                    const bool acceptFirst = acceptRect.left() < inDialog(pReject).left();
+                    const bool expected = nLayout == QDialogButtonBox::WinLayout
                         || nLayout == QDialogButtonBox::KdeLayout;
-                    if (bAcceptFirst != bExpected)
+                    if (acceptFirst != expected)
                         fault = u"the buttons are not in the platform's order %1"_s.arg(nLayout);
-                    if (InDialog(pReject).top() != acceptRect.top())
+                    if (inDialog(pReject).top() != acceptRect.top())
                         fault = u"the buttons are not side by side"_s;
                 }
             }
-            PressKey(&d, Qt::Key_Escape);
+            pressKey(&d, Qt::Key_Escape);
         });
         QCOMPARE(dlg->exec(), int(QDialog::Rejected));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -162,27 +162,27 @@ private slots:
     {
         QFETCH(int, how);
         QFETCH(int, expected);
-        CMessageDlg dlg;
-        dlg.SetMessage(u"Repeat this exercise?"_s);
+        MessageDialog dlg;
+        dlg.setMessage(u"Repeat this exercise?"_s);
         QString shown;
-        auto answer = AnswerNextModal([how, &shown](QWidget *pModal) {
-            if (auto *pText = pModal->findChild<QLabel *>(u"messageText"_s))
+        auto answer = answerNextModal([how, &shown](QWidget *modal) {
+            if (auto *pText = modal->findChild<QLabel *>(u"messageText"_s))
                 shown = pText->text();
             switch (how) {
             case 0:
-                PressKey(pModal, Qt::Key_Return);
+                pressKey(modal, Qt::Key_Return);
                 break;
             case 1:
-                PressKey(pModal, Qt::Key_Enter);
+                pressKey(modal, Qt::Key_Enter);
                 break;
             case 2:
-                ClickNamed(pModal, u"okButton"_s);
+                clickNamed(modal, u"okButton"_s);
                 break;
             case 3:
-                PressKey(pModal, Qt::Key_Escape);
+                pressKey(modal, Qt::Key_Escape);
                 break;
             default:
-                pModal->close();
+                modal->close();
                 break;
             }
         });
@@ -224,50 +224,50 @@ private slots:
         QFETCH(bool, negativeDefault);
         QFETCH(QString, how);
         QFETCH(int, expected);
-        CMessageDlg dlg(nullptr, u"&Start over"_s, u"Cancel"_s,
-            negativeDefault ? CMessageDlg::DefaultAnswer::Negative
-                            : CMessageDlg::DefaultAnswer::Positive);
-        dlg.SetMessage(u"Start over?"_s);
-        QVERIFY(dlg.IsQuestion());
+        MessageDialog dlg(nullptr, u"&Start over"_s, u"Cancel"_s,
+            negativeDefault ? MessageDialog::DefaultAnswer::Negative
+                            : MessageDialog::DefaultAnswer::Positive);
+        dlg.setMessage(u"Start over?"_s);
+        QVERIFY(dlg.isQuestion());
         QString fault;
-        auto answer = AnswerNextModal([&](CMessageDlg &d) {
-            auto *pPositive = d.findChild<QPushButton *>(u"positiveButton"_s);
-            auto *pNegative = d.findChild<QPushButton *>(u"negativeButton"_s);
-            if (!pPositive || !pNegative) {
+        auto answer = answerNextModal([&](MessageDialog &d) {
+            auto *positive = d.findChild<QPushButton *>(u"positiveButton"_s);
+            auto *negative = d.findChild<QPushButton *>(u"negativeButton"_s);
+            if (!positive || !negative) {
                 fault = u"no two buttons"_s;
-            } else if (pPositive->text() != u"&Start over"_s || pNegative->text() != u"Cancel"_s) {
-                fault = u"button texts "_s + pPositive->text() + u", "_s + pNegative->text();
+            } else if (positive->text() != u"&Start over"_s || negative->text() != u"Cancel"_s) {
+                fault = u"button texts "_s + positive->text() + u", "_s + negative->text();
             } else if (d.findChild<QWidget *>(u"okButton"_s)) {
                 fault = u"an OK button beside the answers"_s;
             } else {
-                QPushButton *pDefault = negativeDefault ? pNegative : pPositive;
-                QPushButton *pOther = negativeDefault ? pPositive : pNegative;
+                QPushButton *pDefault = negativeDefault ? negative : positive;
+                QPushButton *other = negativeDefault ? positive : negative;
                 if (QApplication::focusWidget() != pDefault)
                     fault = u"the default answer has no focus"_s;
-                else if (!pDefault->isDefault() || pOther->isDefault())
+                else if (!pDefault->isDefault() || other->isDefault())
                     fault = u"the wrong button looks like the default"_s;
             }
             if (how == u"Enter")
-                PressKey(&d, Qt::Key_Return);
+                pressKey(&d, Qt::Key_Return);
             else if (how == u"keypad Enter")
-                PressKey(&d, Qt::Key_Enter);
+                pressKey(&d, Qt::Key_Enter);
             else if (how == u"Space")
-                PressKey(&d, Qt::Key_Space);
+                pressKey(&d, Qt::Key_Space);
             else if (how == u"Tab Enter") {
-                PressKey(&d, Qt::Key_Tab);
-                PressKey(&d, Qt::Key_Return);
+                pressKey(&d, Qt::Key_Tab);
+                pressKey(&d, Qt::Key_Return);
             } else if (how == u"Esc")
-                PressKey(&d, Qt::Key_Escape);
+                pressKey(&d, Qt::Key_Escape);
             else if (how == u"click positive")
-                ClickNamed(&d, u"positiveButton"_s);
+                clickNamed(&d, u"positiveButton"_s);
             else if (how == u"click negative")
-                ClickNamed(&d, u"negativeButton"_s);
+                clickNamed(&d, u"negativeButton"_s);
             else
                 d.close();
         });
         QCOMPARE(dlg.exec(), expected);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(dlg.Message(), u"Start over?"_s);
+        QCOMPARE(dlg.message(), u"Start over?"_s);
         QVERIFY(!dlg.isVisible());
     }
 
@@ -278,35 +278,35 @@ private slots:
     {
         int shortWidth = 0;
         int shortHeight = 0;
-        for (const QString &text : { u"Short."_s, LongText(1), LongText(2) }) {
-            CMessageDlg dlg;
-            dlg.SetMessage(text);
+        for (const QString &text : { u"Short."_s, longText(1), longText(2) }) {
+            MessageDialog dlg;
+            dlg.setMessage(text);
             QImage picture;
             QSize shownSize;
             QRect label, viewport, separator;
             int needed = 0;
-            bool bScrollBar = true;
-            auto answer = AnswerNextModal([&](CMessageDlg &d) {
+            bool scrollBar = true;
+            auto answer = answerNextModal([&](MessageDialog &d) {
                 shownSize = d.size();
                 picture = QImage(d.size(), QImage::Format_RGB32);
                 d.render(&picture);
                 auto *pLabel = d.findChild<QLabel *>(u"messageText"_s);
-                auto *pArea = d.findChild<QScrollArea *>(u"messageTextArea"_s);
-                if (pLabel && pArea) {
-                    label = InDialog(pLabel);
-                    viewport = InDialog(pArea->viewport());
+                auto *area = d.findChild<QScrollArea *>(u"messageTextArea"_s);
+                if (pLabel && area) {
+                    label = inDialog(pLabel);
+                    viewport = inDialog(area->viewport());
                     needed = pLabel->heightForWidth(pLabel->width());
-                    bScrollBar = pArea->verticalScrollBar()->isVisible();
+                    scrollBar = area->verticalScrollBar()->isVisible();
                 }
-                for (QFrame *pFrame : d.findChildren<QFrame *>()) {
-                    if (pFrame->frameShape() == QFrame::HLine)
-                        separator = InDialog(pFrame);
+                for (QFrame *frame : d.findChildren<QFrame *>()) {
+                    if (frame->frameShape() == QFrame::HLine)
+                        separator = inDialog(frame);
                 }
-                PressKey(&d, Qt::Key_Return);
+                pressKey(&d, Qt::Key_Return);
             });
             QCOMPARE(dlg.exec(), int(QDialog::Accepted));
             QVERIFY(!label.isEmpty());
-            QVERIFY(!bScrollBar);
+            QVERIFY(!scrollBar);
             // The whole text is in view: the label is as tall as its lines
             // and lies within the visible part of its area.
             QVERIFY2(
@@ -314,7 +314,7 @@ private slots:
             QVERIFY(viewport.contains(label));
             QVERIFY(label.bottom() < separator.top());
             const int lineHeight = dlg.fontMetrics().height();
-            const int inkRows = InkRows(picture, label);
+            const int inkRows = ::inkRows(picture, label);
             if (text == u"Short."_s) {
                 shortWidth = shownSize.width();
                 shortHeight = shownSize.height();
@@ -328,11 +328,11 @@ private slots:
             // Ink down to the last line: the text is not cut at its end.
             const QRect lastLine(
                 label.left(), label.bottom() - lineHeight + 1, label.width(), lineHeight);
-            QVERIFY(InkRows(picture, lastLine) > 0);
+            QVERIFY(::inkRows(picture, lastLine) > 0);
             // Nothing spills between the text and the separator.
             const QRect belowText(label.left(), label.bottom() + 1, label.width(),
                 separator.top() - label.bottom() - 1);
-            QCOMPARE(InkRows(picture, belowText), 0);
+            QCOMPARE(::inkRows(picture, belowText), 0);
             shortHeight = shownSize.height();
         }
     }
@@ -342,36 +342,36 @@ private slots:
     // wrapping width.
     void longMessageScrollsWithinTheScreen()
     {
-        CMessageDlg dlg;
-        dlg.SetMessage(LongText(60));
+        MessageDialog dlg;
+        dlg.setMessage(longText(60));
         QRect frame;
         QRect available;
-        bool bScrollBar = false;
+        bool scrollBar = false;
         int range = 0;
-        bool bEndInView = false;
-        bool bStartInView = false;
+        bool endInView = false;
+        bool startInView = false;
         int labelWidth = 0;
         int viewportWidth = -1;
         QRect ok;
-        auto answer = AnswerNextModal([&](CMessageDlg &d) {
+        auto answer = answerNextModal([&](MessageDialog &d) {
             frame = d.frameGeometry();
             available = d.screen()->availableGeometry();
             auto *pLabel = d.findChild<QLabel *>(u"messageText"_s);
-            auto *pArea = d.findChild<QScrollArea *>(u"messageTextArea"_s);
-            QVERIFY(pLabel && pArea);
-            QScrollBar *pBar = pArea->verticalScrollBar();
-            bScrollBar = pBar->isVisible();
-            range = pBar->maximum();
+            auto *area = d.findChild<QScrollArea *>(u"messageTextArea"_s);
+            QVERIFY(pLabel && area);
+            QScrollBar *bar = area->verticalScrollBar();
+            scrollBar = bar->isVisible();
+            range = bar->maximum();
             labelWidth = pLabel->width();
-            viewportWidth = pArea->viewport()->width();
-            const QRect view = pArea->viewport()->rect();
-            bStartInView = view.contains(pLabel->mapTo(pArea->viewport(), QPoint(0, 0)));
-            pBar->setValue(pBar->maximum());
-            const QPoint end = pLabel->mapTo(pArea->viewport(), QPoint(0, pLabel->height() - 1));
-            bEndInView = view.contains(end);
+            viewportWidth = area->viewport()->width();
+            const QRect view = area->viewport()->rect();
+            startInView = view.contains(pLabel->mapTo(area->viewport(), QPoint(0, 0)));
+            bar->setValue(bar->maximum());
+            const QPoint end = pLabel->mapTo(area->viewport(), QPoint(0, pLabel->height() - 1));
+            endInView = view.contains(end);
             if (auto *pOk = d.findChild<QWidget *>(u"okButton"_s))
-                ok = InDialog(pOk);
-            PressKey(&d, Qt::Key_Return);
+                ok = inDialog(pOk);
+            pressKey(&d, Qt::Key_Return);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QVERIFY2(available.contains(frame),
@@ -381,10 +381,10 @@ private slots:
                            .arg(frame.y())
                            .arg(available.width())
                            .arg(available.height())));
-        QVERIFY(bScrollBar);
+        QVERIFY(scrollBar);
         QVERIFY(range > 0);
-        QVERIFY(bStartInView);
-        QVERIFY(bEndInView);
+        QVERIFY(startInView);
+        QVERIFY(endInView);
         QCOMPARE(labelWidth, viewportWidth);
         // OK is still in the dialog, below the text.
         QVERIFY(!ok.isEmpty() && ok.bottom() < frame.height());
@@ -416,37 +416,37 @@ private slots:
         QFETCH(QList<double>, values);
         QFETCH(int, extra);
         QFETCH(int, screen);
-        const QString text = FeedbackText(screen, values, ResultCode(code), extra, QString());
+        const QString text = feedbackText(screen, values, ResultCode(code), extra, QString());
         QVERIFY(!text.isEmpty());
-        CMessageDlg dlg;
-        dlg.SetMessage(text);
-        bool bScrollBar = true;
-        bool bAllInView = false;
+        MessageDialog dlg;
+        dlg.setMessage(text);
+        bool scrollBar = true;
+        bool allInView = false;
         int okTop = -1;
         int textBottom = 0;
         int needed = 0;
         int height = -1;
-        auto answer = AnswerNextModal([&](CMessageDlg &d) {
+        auto answer = answerNextModal([&](MessageDialog &d) {
             auto *pLabel = d.findChild<QLabel *>(u"messageText"_s);
-            auto *pArea = d.findChild<QScrollArea *>(u"messageTextArea"_s);
+            auto *area = d.findChild<QScrollArea *>(u"messageTextArea"_s);
             QWidget *pOk = d.findChild<QWidget *>(u"okButton"_s);
-            if (pLabel && pArea && pOk) {
-                bScrollBar = pArea->verticalScrollBar()->isVisible();
-                bAllInView = pArea->viewport()->rect().contains(
-                    QRect(pLabel->mapTo(pArea->viewport(), QPoint(0, 0)), pLabel->size()));
-                textBottom = InDialog(pLabel).bottom();
-                okTop = InDialog(pOk).top();
+            if (pLabel && area && pOk) {
+                scrollBar = area->verticalScrollBar()->isVisible();
+                allInView = area->viewport()->rect().contains(
+                    QRect(pLabel->mapTo(area->viewport(), QPoint(0, 0)), pLabel->size()));
+                textBottom = inDialog(pLabel).bottom();
+                okTop = inDialog(pOk).top();
                 needed = pLabel->heightForWidth(pLabel->width());
                 height = pLabel->height();
             }
-            PressKey(&d, Qt::Key_Return);
+            pressKey(&d, Qt::Key_Return);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-        QVERIFY(!bScrollBar);
-        QVERIFY(bAllInView);
+        QVERIFY(!scrollBar);
+        QVERIFY(allInView);
         QVERIFY2(needed <= height, qPrintable(u"%1 > %2"_s.arg(needed).arg(height)));
         QVERIFY2(textBottom < okTop, qPrintable(u"%1 >= %2"_s.arg(textBottom).arg(okTop)));
-        QCOMPARE(dlg.Message(), text);
+        QCOMPARE(dlg.message(), text);
     }
 };
 

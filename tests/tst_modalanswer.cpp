@@ -27,21 +27,21 @@ constexpr int kShortDeadlineMs = 150;
 class PlainDialog : public QDialog
 {
 public:
-    explicit PlainDialog(const QString &strTitle)
+    explicit PlainDialog(const QString &title)
     {
-        setWindowTitle(strTitle);
-        auto *pLayout = new QVBoxLayout(this);
-        m_pOk = new QPushButton(u"OK"_s, this);
-        pLayout->addWidget(m_pOk);
-        connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+        setWindowTitle(title);
+        auto *layout = new QVBoxLayout(this);
+        m_ok = new QPushButton(u"OK"_s, this);
+        layout->addWidget(m_ok);
+        connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     }
-    QPushButton *m_pOk;
+    QPushButton *m_ok;
 };
 
-int ShowMessage(const QString &strText)
+int showMessage(const QString &text)
 {
-    CMessageDlg dlg;
-    dlg.SetMessage(strText);
+    MessageDialog dlg;
+    dlg.setMessage(text);
     return dlg.exec();
 }
 
@@ -84,18 +84,18 @@ void TestModalAnswer::answeredInTime()
     int result = 0;
     {
         ModalAnswers answers;
-        answers.KeepFaultsIn(&faults);
+        answers.keepFaultsIn(&faults);
         if (how == 0)
-            answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
+            answers.then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
         else if (how == 1)
-            answers.Then([](CMessageDlg &dialog) {
+            answers.then([](MessageDialog &dialog) {
                 QTest::mouseClick(dialog.findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
             });
         else
-            answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
-        result = ShowMessage(u"Correct!"_s);
-        QCOMPARE(answers.Remaining(), 0);
-        QCOMPARE(answers.Unexpected(), 0);
+            answers.then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        result = showMessage(u"Correct!"_s);
+        QCOMPARE(answers.remaining(), 0);
+        QCOMPARE(answers.unexpected(), 0);
         QCOMPARE(answers.m_shown, QStringList { u"Correct!"_s });
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -107,15 +107,15 @@ void TestModalAnswer::answersGoInOrder()
 {
     QStringList faults;
     ModalAnswers answers;
-    answers.KeepFaultsIn(&faults);
-    answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); })
-        .Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
-    QCOMPARE(answers.Remaining(), 2);
-    QCOMPARE(ShowMessage(u"first"_s), int(QDialog::Accepted));
-    QCOMPARE(answers.Remaining(), 1);
+    answers.keepFaultsIn(&faults);
+    answers.then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); })
+        .then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    QCOMPARE(answers.remaining(), 2);
+    QCOMPARE(showMessage(u"first"_s), int(QDialog::Accepted));
+    QCOMPARE(answers.remaining(), 1);
     PlainDialog second(u"Second"_s);
     QCOMPARE(second.exec(), int(QDialog::Rejected));
-    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.remaining(), 0);
     QCOMPARE(answers.m_shown, (QStringList { u"first"_s, u"Second"_s }));
     QCOMPARE(faults, QStringList());
 }
@@ -124,15 +124,15 @@ void TestModalAnswer::dialogNobodyAnswersIsClosed()
 {
     QStringList faults;
     ModalAnswers answers(kShortDeadlineMs);
-    answers.KeepFaultsIn(&faults);
-    QCOMPARE(ShowMessage(u"Repeat this exercise?"_s), int(QDialog::Rejected));
+    answers.keepFaultsIn(&faults);
+    QCOMPARE(showMessage(u"Repeat this exercise?"_s), int(QDialog::Rejected));
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(answers.Unexpected(), 1);
+    QCOMPARE(answers.unexpected(), 1);
     QCOMPARE(answers.m_shown, QStringList { u"Repeat this exercise?"_s });
     QCOMPARE(faults.size(), 1);
-    QCOMPARE(answers.Faults(), faults);
+    QCOMPARE(answers.faults(), faults);
     // It names the dialog, its text and where the helper was made.
-    QVERIFY2(faults.first().contains(u"CMessageDlg \"Message\" (Repeat this exercise?)"_s),
+    QVERIFY2(faults.first().contains(u"MessageDialog \"Message\" (Repeat this exercise?)"_s),
         qPrintable(faults.first()));
     QVERIFY2(faults.first().contains(u"no answer was left"_s), qPrintable(faults.first()));
     QVERIFY2(faults.first().contains(u"tst_modalanswer.cpp:"_s), qPrintable(faults.first()));
@@ -141,90 +141,90 @@ void TestModalAnswer::dialogNobodyAnswersIsClosed()
 void TestModalAnswer::dialogLeftOpenIsClosed()
 {
     QStringList faults;
-    bool bAnswered = false;
+    bool answered = false;
     ModalAnswers answers(kShortDeadlineMs);
-    answers.KeepFaultsIn(&faults);
-    const int nLine = __LINE__ + 1;
-    answers.Then([&bAnswered](QWidget *) { bAnswered = true; }); // presses nothing
+    answers.keepFaultsIn(&faults);
+    const int line = __LINE__ + 1;
+    answers.then([&answered](QWidget *) { answered = true; }); // presses nothing
     PlainDialog dialog(u"Print"_s);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    QVERIFY(bAnswered);
+    QVERIFY(answered);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(answers.Remaining(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.remaining(), 0);
+    QCOMPARE(answers.unexpected(), 0);
     QCOMPARE(faults.size(), 1);
     const QString expected = u"QDialog \"Print\" was still open %1 ms after the answer given at "
                              u"tst_modalanswer.cpp:%2; closed it"_s.arg(kShortDeadlineMs)
-                                 .arg(nLine);
+                                 .arg(line);
     QCOMPARE(faults.first(), expected);
 }
 
 void TestModalAnswer::answerWithoutDialogIsDropped()
 {
     QStringList faults;
-    bool bAnswered = false;
+    bool answered = false;
     ModalAnswers answers(kShortDeadlineMs);
-    answers.KeepFaultsIn(&faults);
-    const int nLine = __LINE__ + 1;
-    answers.Then([&bAnswered](QWidget *pModal) {
-        bAnswered = true;
-        QTest::keyClick(pModal, Qt::Key_Return);
+    answers.keepFaultsIn(&faults);
+    const int line = __LINE__ + 1;
+    answers.then([&answered](QWidget *modal) {
+        answered = true;
+        QTest::keyClick(modal, Qt::Key_Return);
     });
     QTRY_COMPARE(faults.size(), 1);
     QCOMPARE(faults.first(),
         u"no dialog opened within %1 ms for the answer given at tst_modalanswer.cpp:%2"_s
             .arg(kShortDeadlineMs)
-            .arg(nLine));
-    QCOMPARE(answers.Remaining(), 0);
+            .arg(line));
+    QCOMPARE(answers.remaining(), 0);
     // The dropped answer does not answer a later dialog: that one was not
     // expected, and is closed as such.
-    QCOMPARE(ShowMessage(u"late"_s), int(QDialog::Rejected));
-    QVERIFY(!bAnswered);
-    QCOMPARE(answers.Unexpected(), 1);
+    QCOMPARE(showMessage(u"late"_s), int(QDialog::Rejected));
+    QVERIFY(!answered);
+    QCOMPARE(answers.unexpected(), 1);
     QCOMPARE(faults.size(), 2);
 }
 
 void TestModalAnswer::answerLeftAtTheEndIsReported()
 {
     QStringList faults;
-    int nLine = 0;
+    int line = 0;
     {
         ModalAnswers answers;
-        answers.KeepFaultsIn(&faults);
-        nLine = __LINE__ + 1;
-        answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
+        answers.keepFaultsIn(&faults);
+        line = __LINE__ + 1;
+        answers.then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
     }
     QCOMPARE(faults,
-        QStringList { u"the answer given at tst_modalanswer.cpp:%1 met no dialog"_s.arg(nLine) });
+        QStringList { u"the answer given at tst_modalanswer.cpp:%1 met no dialog"_s.arg(line) });
 
     // The one-answer form reports the same.
     faults.clear();
     {
-        const auto press = [](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); };
-        nLine = __LINE__ + 1;
-        ModalAnswers answer = AnswerNextModal(press);
-        answer.KeepFaultsIn(&faults);
+        const auto press = [](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); };
+        line = __LINE__ + 1;
+        ModalAnswers answer = answerNextModal(press);
+        answer.keepFaultsIn(&faults);
     }
     QCOMPARE(faults,
-        QStringList { u"the answer given at tst_modalanswer.cpp:%1 met no dialog"_s.arg(nLine) });
+        QStringList { u"the answer given at tst_modalanswer.cpp:%1 met no dialog"_s.arg(line) });
 }
 
 void TestModalAnswer::answerForTheProgramsDialogsRefusesOthers()
 {
     QStringList faults;
-    bool bAnswered = false;
+    bool answered = false;
     ModalAnswers answers;
-    answers.KeepFaultsIn(&faults);
-    answers.Then([&bAnswered](CMessageDlg &dialog) {
-        bAnswered = true;
+    answers.keepFaultsIn(&faults);
+    answers.then([&answered](MessageDialog &dialog) {
+        answered = true;
         QTest::mouseClick(dialog.findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
     });
     PlainDialog dialog(u"Plain"_s);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    QVERIFY(!bAnswered);
+    QVERIFY(!answered);
     QCOMPARE(faults.size(), 1);
     QVERIFY2(
-        faults.first().contains(u"is for a CMessageDlg, not for QDialog \"Plain\"; closed it"_s),
+        faults.first().contains(u"is for a MessageDialog, not for QDialog \"Plain\"; closed it"_s),
         qPrintable(faults.first()));
 }
 
@@ -233,31 +233,31 @@ void TestModalAnswer::answerForOneKindRefusesAnother()
     // An answer for the error type dialog meets a message: nothing is
     // pressed, the message is closed and the fault names both.
     QStringList faults;
-    bool bAnswered = false;
+    bool answered = false;
     ModalAnswers answers;
-    answers.KeepFaultsIn(&faults);
-    answers.Then([&bAnswered](CErrorTypeDlg &dialog) {
-        bAnswered = true;
+    answers.keepFaultsIn(&faults);
+    answers.then([&answered](ErrorTypeDialog &dialog) {
+        answered = true;
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    QCOMPARE(ShowMessage(u"Correct!"_s), int(QDialog::Rejected));
-    QVERIFY(!bAnswered);
+    QCOMPARE(showMessage(u"Correct!"_s), int(QDialog::Rejected));
+    QVERIFY(!answered);
     QCOMPARE(faults.size(), 1);
     QVERIFY2(faults.first().contains(
-                 u"is for a CErrorTypeDlg, not for CMessageDlg \"Message\" (Correct!)"_s),
+                 u"is for a ErrorTypeDialog, not for MessageDialog \"Message\" (Correct!)"_s),
         qPrintable(faults.first()));
 
     // The same answer meets its own kind and answers it.
     faults.clear();
-    answers.Then([&bAnswered](CErrorTypeDlg &dialog) {
-        bAnswered = true;
+    answers.then([&answered](ErrorTypeDialog &dialog) {
+        answered = true;
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    CErrorTypeDlg errorType;
-    errorType.SetErrorType(1);
+    ErrorTypeDialog errorType;
+    errorType.setErrorType(1);
     QCOMPARE(errorType.exec(), int(QDialog::Accepted));
-    QVERIFY(bAnswered);
-    QCOMPARE(errorType.ErrorType(), 1);
+    QVERIFY(answered);
+    QCOMPARE(errorType.errorType(), 1);
     QCOMPARE(faults, QStringList());
 }
 
@@ -266,16 +266,16 @@ void TestModalAnswer::answerForAnyDialogTakesEveryDialog()
     QStringList faults;
     QStringList answered;
     ModalAnswers answers;
-    answers.KeepFaultsIn(&faults);
+    answers.keepFaultsIn(&faults);
     const auto escape = [&answered](QDialog &dialog) {
         answered << QString::fromLatin1(dialog.metaObject()->className());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     };
-    answers.Then(escape).Then(escape);
-    QCOMPARE(ShowMessage(u"first"_s), int(QDialog::Rejected));
+    answers.then(escape).then(escape);
+    QCOMPARE(showMessage(u"first"_s), int(QDialog::Rejected));
     PlainDialog plain(u"Plain"_s);
     QCOMPARE(plain.exec(), int(QDialog::Rejected));
-    QCOMPARE(answered, (QStringList { u"CMessageDlg"_s, u"QDialog"_s }));
+    QCOMPARE(answered, (QStringList { u"MessageDialog"_s, u"QDialog"_s }));
     QCOMPARE(faults, QStringList());
 }
 
@@ -284,23 +284,23 @@ void TestModalAnswer::dialogOpenedByAnAnswerGetsTheNext()
     QStringList faults;
     int inner = -1;
     ModalAnswers answers;
-    answers.KeepFaultsIn(&faults);
+    answers.keepFaultsIn(&faults);
     answers
-        .Then([&inner](QWidget *pModal) {
+        .then([&inner](QWidget *modal) {
             // A button of the dialog opens another one, as a preview's
             // print button does.
             PlainDialog second(u"Inner"_s);
             inner = second.exec();
-            QTest::keyClick(pModal, Qt::Key_Escape);
+            QTest::keyClick(modal, Qt::Key_Escape);
         })
-        .Then([](QWidget *pModal) {
-            QTest::mouseClick(static_cast<PlainDialog *>(pModal)->m_pOk, Qt::LeftButton);
+        .then([](QWidget *modal) {
+            QTest::mouseClick(static_cast<PlainDialog *>(modal)->m_ok, Qt::LeftButton);
         });
     PlainDialog first(u"Outer"_s);
     QCOMPARE(first.exec(), int(QDialog::Rejected));
     QCOMPARE(inner, int(QDialog::Accepted));
     QCOMPARE(answers.m_shown, (QStringList { u"Outer"_s, u"Inner"_s }));
-    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.remaining(), 0);
     QCOMPARE(faults, QStringList());
 }
 
@@ -308,19 +308,19 @@ void TestModalAnswer::youngestHelperAnswers()
 {
     QStringList faults;
     ModalAnswers older;
-    older.KeepFaultsIn(&faults);
-    older.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Escape); });
+    older.keepFaultsIn(&faults);
+    older.then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     {
         ModalAnswers younger;
-        younger.KeepFaultsIn(&faults);
-        younger.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
-        QCOMPARE(ShowMessage(u"to the younger"_s), int(QDialog::Accepted));
-        QCOMPARE(younger.Remaining(), 0);
-        QCOMPARE(older.Remaining(), 1);
+        younger.keepFaultsIn(&faults);
+        younger.then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        QCOMPARE(showMessage(u"to the younger"_s), int(QDialog::Accepted));
+        QCOMPARE(younger.remaining(), 0);
+        QCOMPARE(older.remaining(), 1);
         QCOMPARE(older.m_shown, QStringList());
     }
-    QCOMPARE(ShowMessage(u"to the older"_s), int(QDialog::Rejected));
-    QCOMPARE(older.Remaining(), 0);
+    QCOMPARE(showMessage(u"to the older"_s), int(QDialog::Rejected));
+    QCOMPARE(older.remaining(), 0);
     QCOMPARE(older.m_shown, QStringList { u"to the older"_s });
     QCOMPARE(faults, QStringList());
 }
@@ -335,22 +335,22 @@ private slots:
     void dialogLeftOpen()
     {
         ModalAnswers answers(kShortDeadlineMs);
-        answers.Then([](QWidget *) {});
-        QCOMPARE(ShowMessage(u"left open"_s), int(QDialog::Rejected));
+        answers.then([](QWidget *) {});
+        QCOMPARE(showMessage(u"left open"_s), int(QDialog::Rejected));
         qInfo("after the dialog left open");
     }
     void twoFaults()
     {
         ModalAnswers answers(kShortDeadlineMs);
-        QCOMPARE(ShowMessage(u"first unexpected"_s), int(QDialog::Rejected));
-        QCOMPARE(ShowMessage(u"second unexpected"_s), int(QDialog::Rejected));
+        QCOMPARE(showMessage(u"first unexpected"_s), int(QDialog::Rejected));
+        QCOMPARE(showMessage(u"second unexpected"_s), int(QDialog::Rejected));
         qInfo("after two unexpected dialogs");
     }
     void allAnswered()
     {
         ModalAnswers answers;
-        answers.Then([](QWidget *pModal) { QTest::keyClick(pModal, Qt::Key_Return); });
-        QCOMPARE(ShowMessage(u"answered"_s), int(QDialog::Accepted));
+        answers.then([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        QCOMPARE(showMessage(u"answered"_s), int(QDialog::Accepted));
     }
 };
 
@@ -368,7 +368,7 @@ void TestModalAnswer::faultsFailTheTest()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     // Two test functions failed; the third passed.
     QCOMPARE(child.exitCode(), 2);
-    QVERIFY2(output.contains(u"FAIL!  : TestModalAnswerFaults::dialogLeftOpen() CMessageDlg "
+    QVERIFY2(output.contains(u"FAIL!  : TestModalAnswerFaults::dialogLeftOpen() MessageDialog "
                              u"\"Message\" (left open) was still open"_s),
         qPrintable(output));
     QVERIFY2(output.contains(u"after the dialog left open"_s), qPrintable(output));

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The screens a student can reach, in order.
-QList<int> VisitedScreens()
+QList<int> visitedScreens()
 {
     QList<int> screens;
     for (int n = 0; n <= kLastScreen; ++n) {
@@ -32,12 +32,12 @@ QList<int> VisitedScreens()
 }
 
 // The screens that show no graph, where printing is off.
-bool ShowsGraph(int n)
+bool showsGraph(int n)
 {
     return !QList<int> { 0, 1, 11, 15, 20, 23, 31, 35, 44, 45, 53, 54 }.contains(n);
 }
 
-QString Shown(const QString &text)
+QString shown(const QString &text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -47,10 +47,10 @@ QString Shown(const QString &text)
 // Makes screen n current the way a student gets there without grading:
 // through the lesson command of its lesson, then Forward over screens that
 // need no answer. Only for screens whose way there holds no exercise.
-void Enter(RunningApp &run, int n)
+void enter(RunningApp &run, int n)
 {
-    run.Doc().EnterScreen(n);
-    run.ShowScreen(n);
+    run.doc().enterScreen(n);
+    run.showScreen(n);
     QCoreApplication::processEvents();
 }
 
@@ -87,7 +87,7 @@ private:
 void TestNavigation::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestNavigation::nextScreenIndex_data()
@@ -121,68 +121,68 @@ void TestNavigation::nextScreenIndex()
     QFETCH(int, a);
     QFETCH(bool, skip);
     QFETCH(int, next);
-    QCOMPARE(NextScreenIndex(a, skip), next);
+    QCOMPARE(::nextScreenIndex(a, skip), next);
 }
 
 void TestNavigation::startsOnWelcomeScreen()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CControlView &control = run.Control();
-    QCOMPARE(run.Screen(), 0);
-    QCOMPARE(control.Text(), run.Doc().Screens()[0].m_strText);
-    QVERIFY(control.TextBox()->toPlainText().startsWith(QStringLiteral("Welcome to Plotwise!")));
-    QVERIFY(!control.BackButton()->isEnabled());
-    QVERIFY(control.ForwardButton()->isEnabled());
-    QCOMPARE(control.BackButton()->text(), QStringLiteral("< &Back"));
-    QCOMPARE(control.ForwardButton()->text(), QStringLiteral("For&ward >"));
-    QVERIFY(!run.Frame().GetAction(Command::GoBack)->isEnabled());
-    QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
+    QVERIFY(run.started());
+    ControlView &control = run.control();
+    QCOMPARE(run.screen(), 0);
+    QCOMPARE(control.text(), run.doc().screens()[0].m_text);
+    QVERIFY(control.textBox()->toPlainText().startsWith(QStringLiteral("Welcome to Plotwise!")));
+    QVERIFY(!control.backButton()->isEnabled());
+    QVERIFY(control.forwardButton()->isEnabled());
+    QCOMPARE(control.backButton()->text(), QStringLiteral("< &Back"));
+    QCOMPARE(control.forwardButton()->text(), QStringLiteral("For&ward >"));
+    QVERIFY(!run.frame().actionFor(Command::GoBack)->isEnabled());
+    QVERIFY(run.frame().actionFor(Command::GoForward)->isEnabled());
 }
 
 void TestNavigation::keypadKeysMoveForwardAndBack()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    QList<int> screens { run.Screen() };
+    QList<int> screens { run.screen() };
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
-        screens << run.Screen();
+        QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
+        screens << run.screen();
     }
-    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
-    screens << run.Screen();
-    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
-    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
-    screens << run.Screen();
+    QTest::keyClick(&run.graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    screens << run.screen();
+    QTest::keyClick(&run.graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClick(&run.graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    screens << run.screen();
     // Back on the welcome screen is disabled: the key does nothing.
-    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
-    screens << run.Screen();
+    QTest::keyClick(&run.graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    screens << run.screen();
     QCOMPARE(screens, (QList<int> { 0, 1, 2, 3, 2, 0, 0 }));
     // The plain plus and minus keys are not accelerators.
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus);
-    QCOMPARE(run.Screen(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    QTest::keyClick(&run.graph(), Qt::Key_Plus);
+    QCOMPARE(run.screen(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestNavigation::goMenuAndToolbarMove()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
-    frame.GetAction(Command::GoForward)->trigger();
-    QCOMPARE(run.Screen(), 1);
-    QWidget *forward = frame.ToolBar()->widgetForAction(frame.GetAction(Command::GoForward));
+    QVERIFY(run.started());
+    MainFrame &frame = run.frame();
+    frame.actionFor(Command::GoForward)->trigger();
+    QCOMPARE(run.screen(), 1);
+    QWidget *forward = frame.toolBar()->widgetForAction(frame.actionFor(Command::GoForward));
     QTest::mouseClick(forward, Qt::LeftButton);
-    QCOMPARE(run.Screen(), 2);
-    QWidget *back = frame.ToolBar()->widgetForAction(frame.GetAction(Command::GoBack));
+    QCOMPARE(run.screen(), 2);
+    QWidget *back = frame.toolBar()->widgetForAction(frame.actionFor(Command::GoBack));
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(run.Screen(), 1);
-    QTest::mouseClick(run.Control().ForwardButton(), Qt::LeftButton);
-    QCOMPARE(run.Screen(), 2);
-    QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
-    QCOMPARE(run.Screen(), 1);
-    QCOMPARE(run.Control().Text(), run.Doc().Screens()[1].m_strText);
+    QCOMPARE(run.screen(), 1);
+    QTest::mouseClick(run.control().forwardButton(), Qt::LeftButton);
+    QCOMPARE(run.screen(), 2);
+    QTest::mouseClick(run.control().backButton(), Qt::LeftButton);
+    QCOMPARE(run.screen(), 1);
+    QCOMPARE(run.control().text(), run.doc().screens()[1].m_text);
 }
 
 void TestNavigation::backStopsAtStartAndLessonIntros_data()
@@ -204,19 +204,19 @@ void TestNavigation::backStopsAtStartAndLessonIntros()
     QFETCH(int, screen);
     QFETCH(int, after);
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, screen);
-    QCOMPARE(run.Frame().GetAction(Command::GoBack)->isEnabled(), screen != after);
-    QCOMPARE(run.Control().BackButton()->isEnabled(), screen != after);
-    QTest::keyClick(&run.Graph(), Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), after);
+    enter(run, screen);
+    QCOMPARE(run.frame().actionFor(Command::GoBack)->isEnabled(), screen != after);
+    QCOMPARE(run.control().backButton()->isEnabled(), screen != after);
+    QTest::keyClick(&run.graph(), Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), after);
     // The disabled button takes no click either.
     if (screen == after) {
-        QTest::mouseClick(run.Control().BackButton(), Qt::LeftButton);
-        QCOMPARE(run.Screen(), after);
+        QTest::mouseClick(run.control().backButton(), Qt::LeftButton);
+        QCOMPARE(run.screen(), after);
     }
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestNavigation::forwardJumpsFromLessonEnds_data()
@@ -236,61 +236,60 @@ void TestNavigation::forwardJumpsFromLessonEnds()
     QFETCH(int, screen);
     QFETCH(int, next);
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, screen);
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), next);
-    QCOMPARE(run.Control().Text(), run.Doc().Screens()[next].m_strText);
-    QCOMPARE(answers.Unexpected(), 0);
+    enter(run, screen);
+    QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), next);
+    QCOMPARE(run.control().text(), run.doc().screens()[next].m_text);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void TestNavigation::forwardOnLastScreenDoesNothing()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    Enter(run, kLastScreen);
-    QVERIFY(!run.Control().ForwardButton()->isEnabled());
+    QVERIFY(run.started());
+    enter(run, kLastScreen);
+    QVERIFY(!run.control().forwardButton()->isEnabled());
     // The menu command stays enabled on the final screen and does nothing, not even a refresh
     // of the pane's text.
-    QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
-    run.Control().TextBox()->setPlainText(QStringLiteral("marker"));
-    run.Frame().GetAction(Command::GoForward)->trigger();
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), kLastScreen);
-    QCOMPARE(run.Control().TextBox()->toPlainText(), QStringLiteral("marker"));
+    QVERIFY(run.frame().actionFor(Command::GoForward)->isEnabled());
+    run.control().textBox()->setPlainText(QStringLiteral("marker"));
+    run.frame().actionFor(Command::GoForward)->trigger();
+    QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), kLastScreen);
+    QCOMPARE(run.control().textBox()->toPlainText(), QStringLiteral("marker"));
 }
 
 void TestNavigation::paneAndMenusFollowEveryScreen()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    QVERIFY(run.AwaitPrinterTest());
-    CMainFrame &frame = run.Frame();
+    QVERIFY(run.started());
+    QVERIFY(run.awaitPrinterTest());
+    MainFrame &frame = run.frame();
     for (bool printer : { true, false }) {
-        run.Session().SetPrinterAvailable(printer);
-        for (int n : VisitedScreens()) {
+        run.session().setPrinterAvailable(printer);
+        for (int n : visitedScreens()) {
             // The actions follow the screen shown, with no update asked.
-            Enter(run, n);
+            enter(run, n);
             const QByteArray where = QByteArray::number(n) + (printer ? " with printer" : "");
             const bool back = !QList<int> { 0, 15, 23, 35, 45 }.contains(n);
-            QVERIFY2(run.Control().BackButton()->isEnabled() == back, where);
-            QVERIFY2(run.Control().BackEnabled() == back, where);
-            QVERIFY2(frame.GetAction(Command::GoBack)->isEnabled() == back, where);
-            QVERIFY2(run.Control().ForwardButton()->isEnabled() == (n != kLastScreen), where);
-            QVERIFY2(frame.GetAction(Command::GoForward)->isEnabled(), where);
-            QVERIFY2(
-                run.Control().TextBox()->toPlainText() == Shown(run.Doc().Screens()[n].m_strText),
+            QVERIFY2(run.control().backButton()->isEnabled() == back, where);
+            QVERIFY2(run.control().backEnabled() == back, where);
+            QVERIFY2(frame.actionFor(Command::GoBack)->isEnabled() == back, where);
+            QVERIFY2(run.control().forwardButton()->isEnabled() == (n != kLastScreen), where);
+            QVERIFY2(frame.actionFor(Command::GoForward)->isEnabled(), where);
+            QVERIFY2(run.control().textBox()->toPlainText() == shown(run.doc().screens()[n].m_text),
                 where);
-            QVERIFY2(!run.Control().Text().isEmpty(), where);
+            QVERIFY2(!run.control().text().isEmpty(), where);
             // A graph, or the summary at the end of a lesson, prints.
             const bool print
-                = printer && (ShowsGraph(n) || QList<int> { 11, 20, 31, 44, 53 }.contains(n));
-            QVERIFY2(frame.GetAction(Command::FilePrint)->isEnabled() == print, where);
-            QVERIFY2(frame.GetAction(Command::FilePrintPreview)->isEnabled() == print, where);
-            QVERIFY2(frame.GetAction(Command::FilePrintSetup)->isEnabled() == printer, where);
+                = printer && (showsGraph(n) || QList<int> { 11, 20, 31, 44, 53 }.contains(n));
+            QVERIFY2(frame.actionFor(Command::FilePrint)->isEnabled() == print, where);
+            QVERIFY2(frame.actionFor(Command::FilePrintPreview)->isEnabled() == print, where);
+            QVERIFY2(frame.actionFor(Command::FilePrintSetup)->isEnabled() == printer, where);
             for (int lesson = 1; lesson <= kLessonCount; ++lesson)
-                QVERIFY2(frame.GetAction(*LessonCommand(lesson))->isEnabled(), where);
+                QVERIFY2(frame.actionFor(*lessonCommand(lesson))->isEnabled(), where);
         }
     }
 }
@@ -317,42 +316,42 @@ void TestNavigation::lessonCommandsFromAnywhere()
     QFETCH(int, first);
     QFETCH(QString, file);
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
     // Even an exercise passed before is entered without the repeat offer.
-    run.Doc().Screens()[first].m_bCompleted = true;
-    Enter(run, from);
-    QTest::keyClick(&run.Graph(), Qt::Key(key), Qt::ControlModifier);
-    QCOMPARE(run.Screen(), first);
-    QCOMPARE(run.Session().CheckedLesson(), lesson);
+    run.doc().screens()[first].m_completed = true;
+    enter(run, from);
+    QTest::keyClick(&run.graph(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(run.screen(), first);
+    QCOMPARE(run.session().checkedLesson(), lesson);
     // The menu need not open for its check marks to be right.
     for (int other = 1; other <= kLessonCount; ++other)
-        QCOMPARE(run.Frame().GetAction(*LessonCommand(other))->isChecked(), other == lesson);
+        QCOMPARE(run.frame().actionFor(*lessonCommand(other))->isChecked(), other == lesson);
     ScreenRecord fromFile;
-    LoadScreen(fromFile, first);
-    QVERIFY(fromFile.m_strText.size() > 0);
-    QCOMPARE(run.Control().Text(), fromFile.m_strText);
-    QVERIFY(ScreenFilePath(first).endsWith(file));
-    QCOMPARE(answers.Unexpected(), 0);
+    loadScreen(fromFile, first);
+    QVERIFY(fromFile.m_text.size() > 0);
+    QCOMPARE(run.control().text(), fromFile.m_text);
+    QVERIFY(screenFilePath(first).endsWith(file));
+    QCOMPARE(answers.unexpected(), 0);
     QCOMPARE(answers.m_shown, QStringList());
 }
 
 void TestNavigation::lessonCommandTwiceMakesFreshData()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     // Lesson 2's first graph is a banner; take lesson 4 from its intro to an
     // exercise, then start lesson 4 again.
-    run.Frame().GetAction(Command::LessonBestFit)->trigger();
-    run.Frame().GetAction(Command::LessonBestFit)->trigger();
-    QCOMPARE(run.Screen(), 15);
-    QCOMPARE(run.Session().CheckedLesson(), 2);
-    QVERIFY(run.Frame().GetAction(Command::LessonBestFit)->isChecked());
+    run.frame().actionFor(Command::LessonBestFit)->trigger();
+    run.frame().actionFor(Command::LessonBestFit)->trigger();
+    QCOMPARE(run.screen(), 15);
+    QCOMPARE(run.session().checkedLesson(), 2);
+    QVERIFY(run.frame().actionFor(Command::LessonBestFit)->isChecked());
     // A screen with generated data, entered twice, gets new points.
-    Enter(run, 18);
-    const QList<QPointF> before = run.Doc().DataSet().m_points.points;
-    Enter(run, 18);
-    const QList<QPointF> &after = run.Doc().DataSet().m_points.points;
+    enter(run, 18);
+    const QList<QPointF> before = run.doc().dataSet().m_points.points;
+    enter(run, 18);
+    const QList<QPointF> &after = run.doc().dataSet().m_points.points;
     QCOMPARE(after.size(), before.size());
     bool differs = false;
     for (int i = 0; i < after.size(); ++i)
@@ -363,67 +362,67 @@ void TestNavigation::lessonCommandTwiceMakesFreshData()
 void TestNavigation::checkMarkClearedOnFinalScreen()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    run.Frame().GetAction(Command::LessonLineQuality)->trigger();
-    Enter(run, 53);
-    QVERIFY(run.Frame().GetAction(Command::LessonLineQuality)->isChecked());
-    QTest::keyClick(&run.Graph(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), kLastScreen);
+    QVERIFY(run.started());
+    run.frame().actionFor(Command::LessonLineQuality)->trigger();
+    enter(run, 53);
+    QVERIFY(run.frame().actionFor(Command::LessonLineQuality)->isChecked());
+    QTest::keyClick(&run.graph(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), kLastScreen);
     // Painting the final screen clears the mark; the menu follows.
-    QTRY_COMPARE(run.Session().CheckedLesson(), kNoLesson);
-    QTRY_VERIFY(!run.Frame().GetAction(Command::LessonLineQuality)->isChecked());
+    QTRY_COMPARE(run.session().checkedLesson(), kNoLesson);
+    QTRY_VERIFY(!run.frame().actionFor(Command::LessonLineQuality)->isChecked());
 }
 
 void TestNavigation::clickInPaneKeepsCommandsWithGraphView()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CControlView &control = run.Control();
-    QTest::mouseClick(control.TextBox()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(run.started());
+    ControlView &control = run.control();
+    QTest::mouseClick(control.textBox()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, control.height() - 2));
     // The commands still run, and the Go and Lessons items stay available.
-    QVERIFY(run.Frame().GetAction(Command::GoForward)->isEnabled());
-    QVERIFY(run.Frame().GetAction(Command::LessonErrors)->isEnabled());
-    QTest::keyClick(control.TextBox(), Qt::Key_3, Qt::ControlModifier);
-    QCOMPARE(run.Screen(), 23);
-    QTest::keyClick(control.TextBox(), Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 24);
-    QVERIFY(run.Frame().GetAction(Command::GoBack)->isEnabled());
+    QVERIFY(run.frame().actionFor(Command::GoForward)->isEnabled());
+    QVERIFY(run.frame().actionFor(Command::LessonErrors)->isEnabled());
+    QTest::keyClick(control.textBox(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(run.screen(), 23);
+    QTest::keyClick(control.textBox(), Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(run.screen(), 24);
+    QVERIFY(run.frame().actionFor(Command::GoBack)->isEnabled());
     // The box is read-only: typing changes nothing, and Backspace there is
     // Go > Back, as outside any field.
-    const QString text = control.TextBox()->toPlainText();
-    QTest::keyClicks(control.TextBox(), QStringLiteral("xyz"));
-    QCOMPARE(control.TextBox()->toPlainText(), text);
-    QCOMPARE(run.Screen(), 24);
-    QTest::keyClick(control.TextBox(), Qt::Key_Backspace);
-    QCOMPARE(run.Screen(), 23);
+    const QString text = control.textBox()->toPlainText();
+    QTest::keyClicks(control.textBox(), QStringLiteral("xyz"));
+    QCOMPARE(control.textBox()->toPlainText(), text);
+    QCOMPARE(run.screen(), 24);
+    QTest::keyClick(control.textBox(), Qt::Key_Backspace);
+    QCOMPARE(run.screen(), 23);
 }
 
 void TestNavigation::keypadWithEditBoxFocused()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    Enter(run, 4);
-    CGraphAxes &axes = run.Doc().Graph();
-    QCOMPARE(axes.m_nYEdits, 5);
-    QLineEdit *top = run.Graph().AxisBoxes(Axis::Vertical).back();
+    enter(run, 4);
+    GraphAxes &axes = run.doc().graph();
+    QCOMPARE(axes.m_yEdits, 5);
+    QLineEdit *top = run.graph().axisBoxes(Axis::Vertical).back();
     QVERIFY(top);
     top->setFocus();
     QTest::keyClicks(top, QStringLiteral("12"));
     // Forward from the box: the check runs (the empty boxes read as 0 miss the
     // data) and the key types nothing.
-    answers.Then(PressOk);
+    answers.then(pressOk);
     QTest::keyClick(top, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(answers.Remaining(), 0);
+    QCOMPARE(answers.remaining(), 0);
     QCOMPARE(answers.m_shown.size(), 1);
     QVERIFY(answers.m_shown.first().startsWith(QStringLiteral("The vertical axis range")));
-    QCOMPARE(run.Screen(), 4);
+    QCOMPARE(run.screen(), 4);
     QCOMPARE(top->text(), QStringLiteral("12"));
     // Back from the box, too.
     QTest::keyClick(top, Qt::Key_Minus, Qt::KeypadModifier);
-    QCOMPARE(run.Screen(), 3);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(run.screen(), 3);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 QTEST_MAIN(TestNavigation)

@@ -42,10 +42,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The names of the recorded events of one kind and role.
-QStringList Spoken(QAccessible::Event type, QAccessible::Role role)
+QStringList spoken(QAccessible::Event type, QAccessible::Role role)
 {
     QStringList names;
-    for (const RecordedEvent &event : Recorded())
+    for (const RecordedEvent &event : recorded())
         if (event.type == type && event.role == role)
             names << event.name;
     return names;
@@ -55,7 +55,7 @@ constexpr QRgb kMagenta = 0xFF00FF;
 
 // Eleven points about y = 1 + 1.5x over 0..10, alternately 0.5 above and
 // below (the last on it).
-SheetPoints Points()
+SheetPoints points()
 {
     std::vector<double> x;
     std::vector<double> y;
@@ -63,52 +63,52 @@ SheetPoints Points()
         x.push_back(i);
         y.push_back(1 + 1.5 * i + (i == 10 ? 0.0 : (i % 2 ? 0.5 : -0.5)));
     }
-    return PointsOf(x, y);
+    return pointsOf(x, y);
 }
 
 // A pane of 640 × 480 on axes in mA across (0 to 10 in five steps) and V up
 // (0 to 20 in four), the line from (1, 4) to (9, 14).
 struct Pane
 {
-    COwnDataView view;
+    OwnDataView view;
     Pane()
     {
-        CGraphAxes &axes = view.Axes();
-        SetOhmsLawAxes(axes);
+        GraphAxes &axes = view.axes();
+        setOhmsLawAxes(axes);
         axes.m_xDivisions = 5;
         axes.m_yDivisions = 4;
-        view.SetPoints(Points());
-        view.SetStudentLine(QLineF(1, 4, 9, 14));
+        view.setPoints(points());
+        view.setStudentLine(QLineF(1, 4, 9, 14));
         view.resize(640, 480);
     }
-    bool Show() { return ShowPainted(view); }
-    QAccessibleInterface *Iface() { return QAccessible::queryAccessibleInterface(&view); }
+    bool show() { return showPainted(view); }
+    QAccessibleInterface *iface() { return QAccessible::queryAccessibleInterface(&view); }
     // The chart's children of a role.
-    QList<QAccessibleInterface *> Children(QAccessible::Role role)
+    QList<QAccessibleInterface *> children(QAccessible::Role role)
     {
         QList<QAccessibleInterface *> children;
-        QAccessibleInterface *pane = Iface();
+        QAccessibleInterface *pane = iface();
         for (int i = 0; i < pane->childCount(); ++i)
             if (QAccessibleInterface *child = pane->child(i); child && child->role() == role)
                 children << child;
         return children;
     }
     // The pixel of a handle in logical coordinates of the pane.
-    QPoint HandleAt(int handle) const
+    QPoint handleAt(int handle) const
     {
-        const QPoint device = view.HandleDevicePixel(handle);
-        const double ratio = view.PictureRatio();
+        const QPoint device = view.handleDevicePixel(handle);
+        const double ratio = view.pictureRatio();
         return QPoint(qRound(device.x() / ratio), qRound(device.y() / ratio));
     }
 };
 
 // The pane as it is on the screen, in device pixels.
-QImage OnScreen(QWidget &widget)
+QImage screenImage(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool HasColour(const QImage &image, QRgb colour)
+bool hasColour(const QImage &image, QRgb colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -125,25 +125,25 @@ struct Workspace
 {
     QTemporaryDir dir;
     QSettings settings { dir.filePath(u"settings.ini"_s), QSettings::IniFormat };
-    CWorkspaceSession session { &settings };
-    COwnDataView view;
-    COwnDataLink link { view, session };
-    CWorkspaceSpeech speech { view, session };
+    WorkspaceSession session { &settings };
+    OwnDataView view;
+    OwnDataLink link { view, session };
+    WorkspaceSpeech speech { view, session };
     Workspace()
     {
-        session.SetKeepFolder(dir.filePath(u"kept"_s));
-        CMeasurementSheet &sheet = session.Sheet();
-        sheet.SetColumn(0, { u"Current"_s, u"mA"_s });
-        sheet.SetColumn(1, { u"Voltage"_s, u"V"_s });
-        const SheetPoints points = Points();
+        session.setKeepFolder(dir.filePath(u"kept"_s));
+        MeasurementSheet &sheet = session.sheet();
+        sheet.setColumn(0, { u"Current"_s, u"mA"_s });
+        sheet.setColumn(1, { u"Voltage"_s, u"V"_s });
+        const SheetPoints points = ::points();
         for (std::size_t i = 0; i < points.x.size(); ++i) {
-            sheet.SetCell(qsizetype(i), 0, QString::number(points.x[i]));
-            sheet.SetCell(qsizetype(i), 1, QString::number(points.y[i]));
+            sheet.setCell(qsizetype(i), 0, QString::number(points.x[i]));
+            sheet.setCell(qsizetype(i), 1, QString::number(points.y[i]));
         }
-        session.NoteSheetEdited();
+        session.noteSheetEdited();
         view.resize(640, 480);
     }
-    bool Show()
+    bool show()
     {
         view.show();
         if (!QTest::qWaitForWindowExposed(&view))
@@ -181,19 +181,19 @@ private slots:
 
 void TestOwnDataAccessible::initTestCase()
 {
-    QVERIFY(StartRecordingEvents());
+    QVERIFY(startRecordingEvents());
 }
 
 void TestOwnDataAccessible::init()
 {
-    Recorded().clear();
+    recorded().clear();
 }
 
 void TestOwnDataAccessible::chartWithItsFigures()
 {
     Pane pane;
-    QVERIFY(pane.Show());
-    QAccessibleInterface *iface = pane.Iface();
+    QVERIFY(pane.show());
+    QAccessibleInterface *iface = pane.iface();
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Chart);
     QCOMPARE(iface->text(QAccessible::Name), u"Graph of your data"_s);
@@ -202,8 +202,8 @@ void TestOwnDataAccessible::chartWithItsFigures()
     QCOMPARE(iface->text(QAccessible::Description),
         u"3 points above, 7 below, 1 on the line. Mean squared residual 1.22."_s);
     // Three sliders and the notice, which says nothing until a result.
-    QCOMPARE(pane.Children(QAccessible::Slider).size(), 3);
-    const QList<QAccessibleInterface *> notices = pane.Children(QAccessible::Notification);
+    QCOMPARE(pane.children(QAccessible::Slider).size(), 3);
+    const QList<QAccessibleInterface *> notices = pane.children(QAccessible::Notification);
     QCOMPARE(notices.size(), 1);
     QVERIFY(notices.first()->state().invisible);
     QCOMPARE(iface->indexOfChild(notices.first()), iface->childCount() - 1);
@@ -211,9 +211,9 @@ void TestOwnDataAccessible::chartWithItsFigures()
     // Made inside a parent while a screen reader listens (Qt then asks for
     // the interface before the view is constructed): the same chart.
     QWidget parent;
-    auto *inside = new COwnDataView(&parent);
-    inside->SetPoints(Points());
-    inside->SetStudentLine(QLineF(1, 4, 9, 14));
+    auto *inside = new OwnDataView(&parent);
+    inside->setPoints(points());
+    inside->setStudentLine(QLineF(1, 4, 9, 14));
     QAccessibleInterface *insideIface = QAccessible::queryAccessibleInterface(inside);
     QVERIFY(insideIface);
     QCOMPARE(insideIface->role(), QAccessible::Chart);
@@ -238,11 +238,11 @@ void TestOwnDataAccessible::handlesAreSliders()
     QFETCH(QString, position);
     QFETCH(double, value);
     Pane pane;
-    QVERIFY(pane.Show());
-    QAccessibleInterface *slider = pane.Children(QAccessible::Slider).value(place);
+    QVERIFY(pane.show());
+    QAccessibleInterface *slider = pane.children(QAccessible::Slider).value(place);
     QVERIFY(slider);
     QCOMPARE(slider->text(QAccessible::Name),
-        position + u" Slope 1.25 V/mA. "_s + pane.view.FiguresText());
+        position + u" Slope 1.25 V/mA. "_s + pane.view.figuresText());
     QAccessibleValueInterface *values = slider->valueInterface();
     QVERIFY(values);
     QCOMPARE(values->currentValue().toDouble(), value);
@@ -250,9 +250,9 @@ void TestOwnDataAccessible::handlesAreSliders()
     QCOMPARE(values->maximumValue().toDouble(), 20.0);
     // It lies on its handle, and it is the chosen one's only when chosen.
     const QRect rect = slider->rect();
-    QVERIFY(rect.contains(pane.view.mapToGlobal(pane.HandleAt(handle))));
+    QVERIFY(rect.contains(pane.view.mapToGlobal(pane.handleAt(handle))));
     QCOMPARE(bool(slider->state().selected), handle == kStartHandle);
-    QCOMPARE(slider->parent(), pane.Iface());
+    QCOMPARE(slider->parent(), pane.iface());
 }
 
 void TestOwnDataAccessible::announcementInTheData_data()
@@ -295,28 +295,28 @@ void TestOwnDataAccessible::announcementInTheData()
     QFETCH(QLineF, line);
     QFETCH(int, handle);
     QFETCH(QString, said);
-    CGraphAxes axes;
-    axes.SetXLabel(across);
-    axes.SetYLabel(up);
+    GraphAxes axes;
+    axes.setXLabel(across);
+    axes.setYLabel(up);
     axes.m_xMin = 0;
     axes.m_xRange = xRange;
     axes.m_xDivisions = xDivisions;
     axes.m_yMin = 0;
     axes.m_yRange = 20;
     axes.m_yDivisions = 4;
-    QCOMPARE(OwnHandleAnnouncement(axes, line, handle, u"F"_s), said);
-    QCOMPARE(OwnHandleAnnouncement(axes, line, kNoHandle, u"F"_s), QString());
+    QCOMPARE(ownHandleAnnouncement(axes, line, handle, u"F"_s), said);
+    QCOMPARE(ownHandleAnnouncement(axes, line, kNoHandle, u"F"_s), QString());
 }
 
 void TestOwnDataAccessible::noHandlesOnAResidualPlot()
 {
     Pane pane;
-    QVERIFY(pane.Show());
-    pane.view.ShowResiduals(1.5, 1.0);
-    QVERIFY(pane.Children(QAccessible::Slider).isEmpty());
-    QCOMPARE(pane.Children(QAccessible::Notification).size(), 1);
-    pane.view.ShowData();
-    QCOMPARE(pane.Children(QAccessible::Slider).size(), 3);
+    QVERIFY(pane.show());
+    pane.view.showResiduals(1.5, 1.0);
+    QVERIFY(pane.children(QAccessible::Slider).isEmpty());
+    QCOMPARE(pane.children(QAccessible::Notification).size(), 1);
+    pane.view.showData();
+    QCOMPARE(pane.children(QAccessible::Slider).size(), 3);
 }
 
 void TestOwnDataAccessible::spaceStepsAlongTheLine_data()
@@ -338,14 +338,14 @@ void TestOwnDataAccessible::spaceStepsAlongTheLine()
     QFETCH(QList<int>, keys);
     QFETCH(int, chosen);
     Pane pane;
-    QVERIFY(pane.Show());
-    QCOMPARE(pane.view.ChosenHandle(), int(kStartHandle));
+    QVERIFY(pane.show());
+    QCOMPARE(pane.view.chosenHandle(), int(kStartHandle));
     for (int key : keys)
         QTest::keyClick(
             &pane.view, Qt::Key_Space, key < 0 ? Qt::ShiftModifier : Qt::KeyboardModifiers());
-    QCOMPARE(pane.view.ChosenHandle(), chosen);
+    QCOMPARE(pane.view.chosenHandle(), chosen);
     // The chosen handle's slider is the selected one.
-    const QList<QAccessibleInterface *> sliders = pane.Children(QAccessible::Slider);
+    const QList<QAccessibleInterface *> sliders = pane.children(QAccessible::Slider);
     QCOMPARE(sliders.size(), 3);
     const int place = chosen == kStartHandle ? 0 : chosen == kMiddleHandle ? 1 : 2;
     for (int i = 0; i < sliders.size(); ++i)
@@ -357,45 +357,45 @@ void TestOwnDataAccessible::spaceStepsAlongTheLine()
 void TestOwnDataAccessible::focusMarksByKeys()
 {
     Pane pane;
-    QVERIFY(pane.Show());
+    QVERIFY(pane.show());
     pane.view.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&pane.view));
     // Reached by Tab (a window coming back keeps what was shown before).
     pane.view.clearFocus();
-    QVERIFY(!pane.view.FocusMarksShown());
+    QVERIFY(!pane.view.focusMarksShown());
     pane.view.setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(pane.view.hasFocus());
-    QVERIFY(pane.view.FocusMarksShown());
-    QImage shown = OnScreen(pane.view);
+    QVERIFY(pane.view.focusMarksShown());
+    QImage shown = screenImage(pane.view);
     QCOMPARE(shown.pixel(0, 0) & 0xFFFFFF, kMagenta);
     QCOMPARE(shown.pixel(shown.width() - 1, shown.height() / 2) & 0xFFFFFF, kMagenta);
     const auto squareLeftOf = [&](int handle) {
-        const QPoint at = pane.view.HandleDevicePixel(handle);
-        const int half = qRound((HandleHitRadius + 3) * pane.view.PictureRatio());
+        const QPoint at = pane.view.handleDevicePixel(handle);
+        const int half = qRound((HandleHitRadius + 3) * pane.view.pictureRatio());
         return QPoint(at.x() - half, at.y());
     };
     QCOMPARE(shown.pixel(squareLeftOf(kStartHandle)) & 0xFFFFFF, kMagenta);
-    QVERIFY(!HasColour(pane.view.Picture(), kMagenta));
+    QVERIFY(!hasColour(pane.view.picture(), kMagenta));
 
     // The square follows the handle chosen.
     QTest::keyClick(&pane.view, Qt::Key_3);
-    shown = OnScreen(pane.view);
+    shown = screenImage(pane.view);
     QCOMPARE(shown.pixel(squareLeftOf(kEndHandle)) & 0xFFFFFF, kMagenta);
     QVERIFY(QColor(shown.pixel(squareLeftOf(kStartHandle))).rgb() != QColor(kMagenta).rgb());
 
     // The mouse hides them, a key brings them back.
     QTest::mouseClick(&pane.view, Qt::LeftButton, {}, QPoint(320, 240));
-    QVERIFY(!pane.view.FocusMarksShown());
-    QVERIFY(!HasColour(OnScreen(pane.view), kMagenta));
+    QVERIFY(!pane.view.focusMarksShown());
+    QVERIFY(!hasColour(screenImage(pane.view), kMagenta));
     QTest::keyClick(&pane.view, Qt::Key_2);
-    QVERIFY(pane.view.FocusMarksShown());
-    QVERIFY(HasColour(OnScreen(pane.view), kMagenta));
-    QVERIFY(!HasColour(pane.view.Picture(), kMagenta));
+    QVERIFY(pane.view.focusMarksShown());
+    QVERIFY(hasColour(screenImage(pane.view), kMagenta));
+    QVERIFY(!hasColour(pane.view.picture(), kMagenta));
 
     // Gone with the focus.
     pane.view.clearFocus();
-    QVERIFY(!pane.view.FocusMarksShown());
-    QVERIFY(!HasColour(OnScreen(pane.view), kMagenta));
+    QVERIFY(!pane.view.focusMarksShown());
+    QVERIFY(!hasColour(screenImage(pane.view), kMagenta));
 }
 
 // Enter before the best fit is shown: a short note in the results asks for
@@ -403,26 +403,26 @@ void TestOwnDataAccessible::focusMarksByKeys()
 void TestOwnDataAccessible::enterAsksForTheFitFirst()
 {
     Workspace workspace;
-    CWorkspacePane results(workspace.session);
-    QVERIFY(workspace.Show());
-    const QStringList rows = Rows(workspace.session.Sheet());
-    const auto line = workspace.view.StudentLine();
+    WorkspacePane results(workspace.session);
+    QVERIFY(workspace.show());
+    const QStringList rows = ::rows(workspace.session.sheet());
+    const auto line = workspace.view.studentLine();
     QVERIFY(line);
-    QSignalSpy compared(&workspace.session, &CWorkspaceSession::lineCompared);
+    QSignalSpy compared(&workspace.session, &WorkspaceSession::lineCompared);
     QTest::keyClick(&workspace.view, Qt::Key_Return);
     QCOMPARE(compared.size(), 1);
     const QString note = compared.first().first().toString();
     QVERIFY(note.contains(u"\"Show best fit\""_s));
-    QCOMPARE(workspace.session.ResultsText(), note);
-    QVERIFY(results.Results()->toPlainText().contains(note));
-    QCOMPARE(Rows(workspace.session.Sheet()), rows);
-    QCOMPARE(workspace.view.StudentLine(), line);
-    QVERIFY(!workspace.session.FitShown());
+    QCOMPARE(workspace.session.resultsText(), note);
+    QVERIFY(results.results()->toPlainText().contains(note));
+    QCOMPARE(::rows(workspace.session.sheet()), rows);
+    QCOMPARE(workspace.view.studentLine(), line);
+    QVERIFY(!workspace.session.isFitShown());
 
     // The fit shown, the note gives way to the fit's results.
-    workspace.session.ShowFit(true);
-    QVERIFY(!workspace.session.ResultsText().contains(note));
-    QVERIFY(!results.Results()->toPlainText().contains(note));
+    workspace.session.showFit(true);
+    QVERIFY(!workspace.session.resultsText().contains(note));
+    QVERIFY(!results.results()->toPlainText().contains(note));
 }
 
 // Enter with the fit shown: the comparison of the line the graph shows with
@@ -430,22 +430,22 @@ void TestOwnDataAccessible::enterAsksForTheFitFirst()
 void TestOwnDataAccessible::enterComparesWithTheFit()
 {
     Workspace workspace;
-    QVERIFY(workspace.Show());
-    workspace.session.ShowFit(true);
-    const QStringList rows = Rows(workspace.session.Sheet());
-    QSignalSpy compared(&workspace.session, &CWorkspaceSession::lineCompared);
+    QVERIFY(workspace.show());
+    workspace.session.showFit(true);
+    const QStringList rows = ::rows(workspace.session.sheet());
+    QSignalSpy compared(&workspace.session, &WorkspaceSession::lineCompared);
     QTest::keyClick(&workspace.view, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(compared.size(), 1);
-    const auto line = workspace.view.StudentLine();
+    const auto line = workspace.view.studentLine();
     QVERIFY(line);
     const auto comparison
-        = CompareWithFit(workspace.session.Points().points, workspace.session.Report(), *line);
+        = compareWithFit(workspace.session.points().points, workspace.session.fitReport(), *line);
     QVERIFY(comparison);
     QCOMPARE(compared.first().first().toString(), comparison->text);
     QVERIFY(!comparison->text.isEmpty());
-    QCOMPARE(Rows(workspace.session.Sheet()), rows);
-    QCOMPARE(workspace.view.StudentLine(), line);
-    QVERIFY(workspace.session.FitShown());
+    QCOMPARE(::rows(workspace.session.sheet()), rows);
+    QCOMPARE(workspace.view.studentLine(), line);
+    QVERIFY(workspace.session.isFitShown());
 
     // Ctrl+Enter is not the pane's.
     QTest::keyClick(&workspace.view, Qt::Key_Return, Qt::ControlModifier);
@@ -456,29 +456,29 @@ void TestOwnDataAccessible::keysSpeakTheHandle()
 {
     REQUIRE_LISTENER();
     Pane pane;
-    QVERIFY(pane.Show());
+    QVERIFY(pane.show());
     pane.view.activateWindow();
     pane.view.setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(pane.view.hasFocus());
-    Recorded().clear();
-    const auto handleFocus = [] { return Spoken(QAccessible::Focus, QAccessible::Slider); };
+    recorded().clear();
+    const auto handleFocus = [] { return spoken(QAccessible::Focus, QAccessible::Slider); };
     QTest::keyClick(&pane.view, Qt::Key_3);
     QTRY_COMPARE(handleFocus().size(), 1);
     QCOMPARE(handleFocus().last(),
-        u"End handle at 9 mA, 14 V. Slope 1.25 V/mA. "_s + pane.view.FiguresText());
+        u"End handle at 9 mA, 14 V. Slope 1.25 V/mA. "_s + pane.view.figuresText());
 
     QTest::keyClick(&pane.view, Qt::Key_Up, Qt::ShiftModifier);
     QTRY_COMPARE(handleFocus().size(), 2);
     QVERIFY(handleFocus()[0] != handleFocus()[1]);
     QVERIFY(handleFocus().last().startsWith(u"End handle at 9 mA, "_s));
-    QAccessibleInterface *focused = pane.Iface()->focusChild();
+    QAccessibleInterface *focused = pane.iface()->focusChild();
     QVERIFY(focused);
     QCOMPARE(focused->role(), QAccessible::Slider);
     QCOMPARE(focused->text(QAccessible::Name), handleFocus().last());
     QVERIFY(focused->valueInterface()->currentValue().toDouble() > 14.0);
 
     // A drag let go is spoken too.
-    const QPoint start = pane.HandleAt(kStartHandle);
+    const QPoint start = pane.handleAt(kStartHandle);
     QTest::mousePress(&pane.view, Qt::LeftButton, {}, start);
     QTest::mouseMove(&pane.view, start - QPoint(0, 30));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, start - QPoint(0, 30));
@@ -490,18 +490,18 @@ void TestOwnDataAccessible::quickKeysAreSpokenOnce()
 {
     REQUIRE_LISTENER();
     Pane pane;
-    QVERIFY(pane.Show());
+    QVERIFY(pane.show());
     pane.view.activateWindow();
     pane.view.setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(pane.view.hasFocus());
-    Recorded().clear();
+    recorded().clear();
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(&pane.view, Qt::Key_Up);
-    QTRY_COMPARE(Spoken(QAccessible::Focus, QAccessible::Slider).size(), 1);
+    QTRY_COMPARE(spoken(QAccessible::Focus, QAccessible::Slider).size(), 1);
     QTest::qWait(400);
-    const QStringList spoken = Spoken(QAccessible::Focus, QAccessible::Slider);
+    const QStringList spoken = ::spoken(QAccessible::Focus, QAccessible::Slider);
     QCOMPARE(spoken.size(), 1);
-    QCOMPARE(spoken.first(), pane.Children(QAccessible::Slider).first()->text(QAccessible::Name));
+    QCOMPARE(spoken.first(), pane.children(QAccessible::Slider).first()->text(QAccessible::Name));
 }
 
 // The results as they change, through the notice: the scale, the fit when
@@ -510,39 +510,39 @@ void TestOwnDataAccessible::resultsAreReadOut()
 {
     REQUIRE_LISTENER();
     Workspace workspace;
-    QVERIFY(workspace.Show());
-    Recorded().clear();
-    const auto notices = [] { return Spoken(QAccessible::ObjectShow, QAccessible::Notification); };
+    QVERIFY(workspace.show());
+    recorded().clear();
+    const auto notices = [] { return spoken(QAccessible::ObjectShow, QAccessible::Notification); };
 
-    const OwnScale scale = workspace.session.ScaleForMe();
+    const OwnScale scale = workspace.session.scaleForMe();
     QTRY_COMPARE(notices().size(), 1);
     QCOMPARE(notices().last(), scale.text.simplified());
-    QCOMPARE(OwnResultNotice(workspace.view), scale.text.simplified());
+    QCOMPARE(ownResultNotice(workspace.view), scale.text.simplified());
 
-    const OwnScaleVerdict verdict = workspace.session.CheckScale();
+    const OwnScaleVerdict verdict = workspace.session.checkScale();
     QTRY_COMPARE(notices().size(), 2);
     QCOMPARE(notices().last(), verdict.message.simplified());
 
-    workspace.session.ShowFit(true);
+    workspace.session.showFit(true);
     QTRY_COMPARE(notices().size(), 3);
-    QCOMPARE(notices().last(), workspace.session.ResultsText().simplified());
+    QCOMPARE(notices().last(), workspace.session.resultsText().simplified());
     QVERIFY(notices().last().contains(u"V/mA"_s));
 
-    workspace.session.ShowResidualPlot(true);
-    workspace.session.ShowResidualPlot(false);
+    workspace.session.showResidualPlot(true);
+    workspace.session.showResidualPlot(false);
     QTest::qWait(400);
     QCOMPARE(notices().size(), 3);
 
-    workspace.session.SetModel(FitModel::ThroughOrigin);
+    workspace.session.setModel(FitModel::ThroughOrigin);
     QTRY_COMPARE(notices().size(), 4);
-    QCOMPARE(notices().last(), workspace.session.ResultsText().simplified());
+    QCOMPARE(notices().last(), workspace.session.resultsText().simplified());
     QVERIFY(notices()[3] != notices()[2]);
 
     // Enter in the graph reads the comparison out.
     QTest::keyClick(&workspace.view, Qt::Key_Return);
     QTRY_COMPARE(notices().size(), 5);
-    const auto comparison = CompareWithFit(workspace.session.Points().points,
-        workspace.session.Report(), *workspace.view.StudentLine());
+    const auto comparison = compareWithFit(workspace.session.points().points,
+        workspace.session.fitReport(), *workspace.view.studentLine());
     QVERIFY(comparison);
     QCOMPARE(notices().last(), comparison->text.simplified());
 }

@@ -24,7 +24,7 @@ private slots:
 
 void TestOwnDataBoxPlacement::initTestCase()
 {
-    StartTests();
+    startTests();
 }
 
 // After a paint, every box stands exactly where the layout the picture was
@@ -35,24 +35,24 @@ void TestOwnDataBoxPlacement::boxesStandAtTheTicksOfThePicture()
     Workspace w(m_dir.filePath(u"at.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     // The run is at the ratio it was registered for, or it tests nothing new.
-    QCOMPARE(w.view->devicePixelRatioF(), ExpectedRatio());
-    FillLab(w.session);
-    w.Paint();
-    const GraphLayout &painted = w.view->Layout();
-    QVERIFY(w.view->Axes().m_bEditMode);
-    QCOMPARE(painted.pixelRatio, ExpectedRatio());
+    QCOMPARE(w.view->devicePixelRatioF(), expectedRatio());
+    fillLab(w.session);
+    w.paint();
+    const GraphLayout &painted = w.view->graphLayout();
+    QVERIFY(w.view->axes().m_editMode);
+    QCOMPARE(painted.pixelRatio, expectedRatio());
     QCOMPARE(painted.xBoxTopLeft.size(), qsizetype(kOwnScaleBoxes));
     QCOMPARE(painted.yBoxTopLeft.size(), qsizetype(kOwnScaleBoxes));
-    const GraphLayout &placed = w.link->Boxes()->Layout();
+    const GraphLayout &placed = w.link->boxes()->graphLayout();
     QCOMPARE(placed.plot, painted.plot);
     QCOMPARE(placed.xBoxTopLeft, painted.xBoxTopLeft);
     QCOMPARE(placed.yBoxTopLeft, painted.yBoxTopLeft);
-    const double ratio = ExpectedRatio();
+    const double ratio = expectedRatio();
     const QRectF plot(painted.plot.left() / ratio, painted.plot.top() / ratio,
         painted.plot.width() / ratio, painted.plot.height() / ratio);
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
-        QLineEdit *x = w.Box(Axis::Horizontal, i);
-        QLineEdit *y = w.Box(Axis::Vertical, i);
+        QLineEdit *x = w.box(Axis::Horizontal, i);
+        QLineEdit *y = w.box(Axis::Vertical, i);
         QVERIFY(x && y);
         QVERIFY(x->isVisible() && y->isVisible());
         QCOMPARE(x->pos(), painted.xBoxTopLeft[i]);
@@ -65,8 +65,8 @@ void TestOwnDataBoxPlacement::boxesStandAtTheTicksOfThePicture()
     }
     // From the left and from the bottom.
     for (int i = 1; i < kOwnScaleBoxes; ++i) {
-        QVERIFY(w.Box(Axis::Horizontal, i)->x() > w.Box(Axis::Horizontal, i - 1)->x());
-        QVERIFY(w.Box(Axis::Vertical, i)->y() < w.Box(Axis::Vertical, i - 1)->y());
+        QVERIFY(w.box(Axis::Horizontal, i)->x() > w.box(Axis::Horizontal, i - 1)->x());
+        QVERIFY(w.box(Axis::Vertical, i)->y() < w.box(Axis::Vertical, i - 1)->y());
     }
 }
 
@@ -76,41 +76,41 @@ void TestOwnDataBoxPlacement::boxesFollowAResize()
 {
     Workspace w(m_dir.filePath(u"resize.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    FillLab(w.session);
-    w.Paint();
-    const QPoint rightBefore = w.Box("xAxisBox4")->pos();
-    const QPoint topBefore = w.Box("yAxisBox4")->pos();
+    fillLab(w.session);
+    w.paint();
+    const QPoint rightBefore = w.box("xAxisBox4")->pos();
+    const QPoint topBefore = w.box("yAxisBox4")->pos();
     w.view->setMinimumSize(0, 0);
     w.view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.view->setFixedSize(w.view->width() - 120, w.view->height() - 80);
-    QVERIFY(w.Box("xAxisBox4")->x() < rightBefore.x());
-    QVERIFY(w.Box("xAxisBox4")->y() < rightBefore.y());
-    QVERIFY(w.Box("yAxisBox4")->pos() == topBefore);
-    w.Paint();
-    QCOMPARE(w.Box("xAxisBox4")->pos(), w.view->Layout().xBoxTopLeft[4]);
-    QCOMPARE(w.Box("yAxisBox0")->pos(), w.view->Layout().yBoxTopLeft[0]);
+    QVERIFY(w.box("xAxisBox4")->x() < rightBefore.x());
+    QVERIFY(w.box("xAxisBox4")->y() < rightBefore.y());
+    QVERIFY(w.box("yAxisBox4")->pos() == topBefore);
+    w.paint();
+    QCOMPARE(w.box("xAxisBox4")->pos(), w.view->graphLayout().xBoxTopLeft[4]);
+    QCOMPARE(w.box("yAxisBox0")->pos(), w.view->graphLayout().yBoxTopLeft[0]);
 }
 
 void TestOwnDataBoxPlacement::namesSizeAndFont()
 {
     Workspace w(m_dir.filePath(u"names.ini"_s), m_dir.filePath(u"kept"_s));
-    const QSize size = EditBoxSize(EditBoxFont());
+    const QSize size = editBoxSize(editBoxFont());
     QVERIFY(!size.isEmpty());
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
         for (const Axis axis : { Axis::Horizontal, Axis::Vertical }) {
-            QLineEdit *box = w.Box(axis, i);
+            QLineEdit *box = w.box(axis, i);
             QVERIFY(box);
             QCOMPARE(box->parentWidget(), w.view);
             QCOMPARE(box->size(), size);
-            QCOMPARE(box->font(), EditBoxFont());
+            QCOMPARE(box->font(), editBoxFont());
         }
     }
-    QCOMPARE(w.Box("yAxisBox4")->accessibleName(), u"vertical axis, top value"_s);
-    QCOMPARE(w.Box("yAxisBox3")->accessibleName(), u"vertical axis, second value"_s);
-    QCOMPARE(w.Box("yAxisBox0")->accessibleName(), u"vertical axis, bottom value"_s);
-    QCOMPARE(w.Box("xAxisBox0")->accessibleName(), u"horizontal axis, left value"_s);
-    QCOMPARE(w.Box("xAxisBox1")->accessibleName(), u"horizontal axis, second value"_s);
-    QCOMPARE(w.Box("xAxisBox4")->accessibleName(), u"horizontal axis, right value"_s);
+    QCOMPARE(w.box("yAxisBox4")->accessibleName(), u"vertical axis, top value"_s);
+    QCOMPARE(w.box("yAxisBox3")->accessibleName(), u"vertical axis, second value"_s);
+    QCOMPARE(w.box("yAxisBox0")->accessibleName(), u"vertical axis, bottom value"_s);
+    QCOMPARE(w.box("xAxisBox0")->accessibleName(), u"horizontal axis, left value"_s);
+    QCOMPARE(w.box("xAxisBox1")->accessibleName(), u"horizontal axis, second value"_s);
+    QCOMPARE(w.box("xAxisBox4")->accessibleName(), u"horizontal axis, right value"_s);
 }
 
 // Tab from the graph enters at the top vertical box, then goes down the
@@ -138,7 +138,7 @@ void TestOwnDataBoxPlacement::tabGoesThroughTheBoxes()
     QVERIFY(QApplication::focusWidget());
     QVERIFY2(w.pane->isAncestorOf(QApplication::focusWidget()),
         qPrintable(QApplication::focusWidget()->objectName()));
-    w.Box("xAxisBox4")->setFocus(Qt::OtherFocusReason);
+    w.box("xAxisBox4")->setFocus(Qt::OtherFocusReason);
     const QStringList backwards { u"xAxisBox3"_s, u"xAxisBox2"_s, u"xAxisBox1"_s, u"xAxisBox0"_s,
         u"yAxisBox0"_s, u"yAxisBox1"_s, u"yAxisBox2"_s, u"yAxisBox3"_s, u"yAxisBox4"_s };
     for (const QString &name : backwards) {
@@ -152,32 +152,32 @@ void TestOwnDataBoxPlacement::tabGoesThroughTheBoxes()
 void TestOwnDataBoxPlacement::typedTextsReachTheSession()
 {
     Workspace w(m_dir.filePath(u"typed.ini"_s), m_dir.filePath(u"kept"_s));
-    FillLab(w.session);
-    QSignalSpy changed(&w.session, &CWorkspaceSession::axisTextsChanged);
-    w.TypeAxis(Axis::Vertical, kGoodV);
-    w.TypeAxis(Axis::Horizontal, kGoodH);
+    fillLab(w.session);
+    QSignalSpy changed(&w.session, &WorkspaceSession::axisTextsChanged);
+    w.typeAxis(Axis::Vertical, kGoodV);
+    w.typeAxis(Axis::Horizontal, kGoodH);
     QVERIFY(changed.count() > 0);
-    QCOMPARE(w.session.VerticalTexts(), kGoodV);
-    QCOMPARE(w.session.HorizontalTexts(), kGoodH);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
+    QCOMPARE(w.session.verticalTexts(), kGoodV);
+    QCOMPARE(w.session.horizontalTexts(), kGoodH);
+    QCOMPARE(w.link->boxes()->texts(Axis::Vertical), kGoodV);
     // A box emptied by Backspace empties its text in the session, and the
     // box being typed into keeps its cursor through the update it causes.
-    QLineEdit *box = w.Box("xAxisBox1");
+    QLineEdit *box = w.box("xAxisBox1");
     box->setFocus(Qt::OtherFocusReason);
     box->end(false);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(w.session.HorizontalTexts()[1], u"2."_s);
+    QCOMPARE(w.session.horizontalTexts()[1], u"2."_s);
     QCOMPARE(box->cursorPosition(), 2);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(w.session.HorizontalTexts()[1], QString());
+    QCOMPARE(w.session.horizontalTexts()[1], QString());
     // Swapped, each column takes its values to its new axis.
     QStringList horizontal = kGoodH;
     horizontal[1] = QString();
-    w.session.Swap();
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), kGoodV);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), horizontal);
-    QCOMPARE(w.view->Axes().m_xRange, 100.0);
+    w.session.swap();
+    QCOMPARE(w.link->boxes()->texts(Axis::Horizontal), kGoodV);
+    QCOMPARE(w.link->boxes()->texts(Axis::Vertical), horizontal);
+    QCOMPARE(w.view->axes().m_xRange, 100.0);
 }
 
 // The keys that move the line in the graph do nothing to it from a box:
@@ -201,22 +201,22 @@ void TestOwnDataBoxPlacement::keysInABoxLeaveTheLine()
     Workspace w(m_dir.filePath(u"keys.ini"_s), m_dir.filePath(u"kept"_s));
     QApplication::setActiveWindow(&w.window);
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    FillLab(w.session);
-    w.Paint();
+    fillLab(w.session);
+    w.paint();
     // The keys do move the line from the graph itself.
     w.view->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(w.view, Qt::Key_3);
     QTest::keyClick(w.view, Qt::Key_Up);
-    const std::optional<QLineF> line = w.view->StudentLine();
+    const std::optional<QLineF> line = w.view->studentLine();
     QVERIFY(line);
-    QVERIFY(!w.session.StudentLine().isNull());
-    QLineEdit *box = w.Box("yAxisBox4");
+    QVERIFY(!w.session.studentLine().isNull());
+    QLineEdit *box = w.box("yAxisBox4");
     box->setFocus(Qt::OtherFocusReason);
     QVERIFY(box->hasFocus());
     box->setCursorPosition(key == Qt::Key_Right ? int(box->text().size()) : 0);
     QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.view->StudentLine(), line);
-    QCOMPARE(w.session.StudentLine(), *line);
+    QCOMPARE(w.view->studentLine(), line);
+    QCOMPARE(w.session.studentLine(), *line);
     QVERIFY(box->hasFocus());
 }
 

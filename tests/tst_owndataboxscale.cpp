@@ -31,7 +31,7 @@ private slots:
 
 void TestOwnDataBoxScale::initTestCase()
 {
-    StartTests();
+    startTests();
 }
 
 // Typed by keys, checked by the button: the pane says what the check of the
@@ -96,19 +96,19 @@ void TestOwnDataBoxScale::checkMyScaleReadsTheBoxes()
     QFETCH(QStringList, horizontal);
     QFETCH(QString, message);
     Workspace w(m_dir.filePath(u"check.ini"_s), m_dir.filePath(u"kept"_s));
-    FillLab(w.session);
-    w.TypeAxis(Axis::Vertical, vertical);
-    w.TypeAxis(Axis::Horizontal, horizontal);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), vertical);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+    fillLab(w.session);
+    w.typeAxis(Axis::Vertical, vertical);
+    w.typeAxis(Axis::Horizontal, horizontal);
+    QCOMPARE(w.link->boxes()->texts(Axis::Vertical), vertical);
+    QCOMPARE(w.link->boxes()->texts(Axis::Horizontal), horizontal);
     auto *check = w.pane->findChild<QPushButton *>(u"checkScaleButton"_s);
     QVERIFY(check);
     QTest::mouseClick(check, Qt::LeftButton);
-    const QString results = w.pane->Results()->toPlainText();
+    const QString results = w.pane->results()->toPlainText();
     QVERIFY2(results.startsWith(message), qPrintable(results));
     // The check left the boxes as typed.
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), vertical);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
+    QCOMPARE(w.link->boxes()->texts(Axis::Vertical), vertical);
+    QCOMPARE(w.link->boxes()->texts(Axis::Horizontal), horizontal);
 }
 
 // Enter in a box checks the typed scale, as Enter does in the lessons'
@@ -118,25 +118,25 @@ void TestOwnDataBoxScale::enterInABoxChecksTheScale()
     Workspace w(m_dir.filePath(u"enter.ini"_s), m_dir.filePath(u"kept"_s));
     QApplication::setActiveWindow(&w.window);
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    FillLab(w.session);
-    w.TypeAxis(Axis::Vertical, kGoodV);
-    w.TypeAxis(Axis::Horizontal, { u"0"_s, u"2"_s, u"5"_s, u"7.5"_s, u"10"_s });
-    QSignalSpy checked(&w.session, &CWorkspaceSession::scaleChecked);
-    QSignalSpy compared(&w.session, &CWorkspaceSession::lineCompared);
-    QLineEdit *box = w.Box("xAxisBox4");
+    fillLab(w.session);
+    w.typeAxis(Axis::Vertical, kGoodV);
+    w.typeAxis(Axis::Horizontal, { u"0"_s, u"2"_s, u"5"_s, u"7.5"_s, u"10"_s });
+    QSignalSpy checked(&w.session, &WorkspaceSession::scaleChecked);
+    QSignalSpy compared(&w.session, &WorkspaceSession::lineCompared);
+    QLineEdit *box = w.box("xAxisBox4");
     QVERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(checked.count(), 1);
     QVERIFY2(checked.first().first().toString().startsWith(
                  u"The scaling of the horizontal axis is not uniform."_s),
         qPrintable(checked.first().first().toString()));
-    QVERIFY(w.pane->Results()->toPlainText().startsWith(
+    QVERIFY(w.pane->results()->toPlainText().startsWith(
         u"The scaling of the horizontal axis is not uniform."_s));
     QCOMPARE(compared.count(), 0);
     QVERIFY(box->hasFocus());
     // Put right, and Enter on the keypad.
     w.Type(Axis::Horizontal, 1, u"2.5"_s);
-    box = w.Box("xAxisBox1");
+    box = w.box("xAxisBox1");
     QVERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(checked.count(), 2);
@@ -148,21 +148,21 @@ void TestOwnDataBoxScale::enterInABoxChecksTheScale()
 void TestOwnDataBoxScale::scaleForMeFillsTheBoxes()
 {
     Workspace w(m_dir.filePath(u"recipe.ini"_s), m_dir.filePath(u"kept"_s));
-    FillLab(w.session);
+    fillLab(w.session);
     w.Type(Axis::Vertical, 2, u"xyz"_s);
     auto *recipe = w.pane->findChild<QPushButton *>(u"scaleForMeButton"_s);
     QVERIFY(recipe);
     QTest::mouseClick(recipe, Qt::LeftButton);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), kGoodH);
-    QCOMPARE(w.session.VerticalTexts(), kGoodV);
-    QCOMPARE(w.view->Axes().m_yMin, 0.0);
-    QCOMPARE(w.view->Axes().m_yRange, 100.0);
-    QCOMPARE(w.view->Axes().m_xRange, 10.0);
-    QVERIFY(w.pane->Results()->toPlainText().contains(u"Vertical axis, Voltage (V)"_s));
+    QCOMPARE(w.link->boxes()->texts(Axis::Vertical), kGoodV);
+    QCOMPARE(w.link->boxes()->texts(Axis::Horizontal), kGoodH);
+    QCOMPARE(w.session.verticalTexts(), kGoodV);
+    QCOMPARE(w.view->axes().m_yMin, 0.0);
+    QCOMPARE(w.view->axes().m_yRange, 100.0);
+    QCOMPARE(w.view->axes().m_xRange, 10.0);
+    QVERIFY(w.pane->results()->toPlainText().contains(u"Vertical axis, Voltage (V)"_s));
     QTest::mouseClick(w.pane->findChild<QPushButton *>(u"checkScaleButton"_s), Qt::LeftButton);
-    QVERIFY2(w.pane->Results()->toPlainText().startsWith(u"Correct!"_s),
-        qPrintable(w.pane->Results()->toPlainText()));
+    QVERIFY2(w.pane->results()->toPlainText().startsWith(u"Correct!"_s),
+        qPrintable(w.pane->results()->toPlainText()));
 }
 
 // Values in the billions: the recipe writes "2000000000", which no box is
@@ -171,20 +171,20 @@ void TestOwnDataBoxScale::scaleForMeFillsTheBoxes()
 void TestOwnDataBoxScale::scaleForMeFitsLargeValuesIntoTheBoxes()
 {
     Workspace w(m_dir.filePath(u"large.ini"_s), m_dir.filePath(u"kept"_s));
-    Fill(w.session, { { u"1.2"_s, u"1.0e9"_s }, { u"9.7"_s, u"7.9e9"_s } });
-    const OwnScale scale = w.session.ScaleForMe();
-    QVERIFY(scale.up.bFound);
+    fill(w.session, { { u"1.2"_s, u"1.0e9"_s }, { u"9.7"_s, u"7.9e9"_s } });
+    const OwnScale scale = w.session.scaleForMe();
+    QVERIFY(scale.up.found);
     QCOMPARE(scale.up.texts.last(), u"8000000000"_s);
-    const QStringList shown = w.link->Boxes()->Texts(Axis::Vertical);
+    const QStringList shown = w.link->boxes()->texts(Axis::Vertical);
     QCOMPARE(shown, QStringList({ u"0"_s, u"2e9"_s, u"4e9"_s, u"6e9"_s, u"8e9"_s }));
     for (int i = 0; i < kOwnScaleBoxes; ++i)
-        QVERIFY(static_cast<CGraphEdit *>(w.Box(Axis::Vertical, i))->Fits(shown[i]));
-    QCOMPARE(w.view->Axes().m_yRange, 8e9);
+        QVERIFY(static_cast<GraphEdit *>(w.box(Axis::Vertical, i))->fits(shown[i]));
+    QCOMPARE(w.view->axes().m_yRange, 8e9);
     // An edit in another box sends what the boxes show: the same values.
     w.Type(Axis::Horizontal, 0, u"0"_s);
-    QCOMPARE(w.session.VerticalTexts(), shown);
-    QCOMPARE(w.view->Axes().m_yRange, 8e9);
-    QCOMPARE(w.session.CheckScale().result, ResultCode::Correct);
+    QCOMPARE(w.session.verticalTexts(), shown);
+    QCOMPARE(w.view->axes().m_yRange, 8e9);
+    QCOMPARE(w.session.checkScale().result, ResultCode::Correct);
 }
 
 // Points at (15, 25) and (3, 80) on a scale typed 0 to 20 across and 0 to
@@ -194,30 +194,30 @@ void TestOwnDataBoxScale::graphFollowsTheTypedScale()
 {
     Workspace w(m_dir.filePath(u"pixels.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    Fill(w.session, { { u"15"_s, u"25"_s }, { u"3"_s, u"80"_s } });
-    const QImage recipe = w.Paint();
-    w.TypeAxis(Axis::Horizontal, { u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s });
-    w.TypeAxis(Axis::Vertical, kGoodV);
-    QCOMPARE(w.view->Axes().m_xMin, 0.0);
-    QCOMPARE(w.view->Axes().m_xRange, 20.0);
-    const QImage typed = w.Paint();
+    fill(w.session, { { u"15"_s, u"25"_s }, { u"3"_s, u"80"_s } });
+    const QImage recipe = w.paint();
+    w.typeAxis(Axis::Horizontal, { u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s });
+    w.typeAxis(Axis::Vertical, kGoodV);
+    QCOMPARE(w.view->axes().m_xMin, 0.0);
+    QCOMPARE(w.view->axes().m_xRange, 20.0);
+    const QImage typed = w.paint();
     QVERIFY(typed != recipe);
-    const QRect plot = w.view->Layout().plot;
+    const QRect plot = w.view->graphLayout().plot;
     const auto at = [&plot](double fx, double fy) {
         return QPoint(int(plot.left() + plot.width() * fx),
             int(plot.top() + plot.height() - plot.height() * fy));
     };
-    QVERIFY(IsMarker(typed, at(0.75, 0.25)));
-    QVERIFY(IsMarker(typed, at(0.15, 0.80)));
+    QVERIFY(isMarker(typed, at(0.75, 0.25)));
+    QVERIFY(isMarker(typed, at(0.15, 0.80)));
     // Inside the plot nothing but the two markers is green: no marker is
     // drawn at a place the recipe's scale would give.
-    const int reach = int(std::ceil(PointSet::kDefaultMarkerSize * ExpectedRatio())) + 1;
+    const int reach = int(std::ceil(PointSet::kDefaultMarkerSize * expectedRatio())) + 1;
     const QPoint first = at(0.75, 0.25);
     const QPoint second = at(0.15, 0.80);
     int green = 0;
     for (int y = plot.top(); y <= plot.bottom(); ++y)
         for (int x = plot.left(); x <= plot.right(); ++x) {
-            if (!IsMarker(typed, QPoint(x, y)))
+            if (!isMarker(typed, QPoint(x, y)))
                 continue;
             ++green;
             const bool near = (std::abs(x - first.x()) <= reach && std::abs(y - first.y()) <= reach)
@@ -229,7 +229,7 @@ void TestOwnDataBoxScale::graphFollowsTheTypedScale()
     // for pixel.
     w.Type(Axis::Horizontal, 3, u"1x"_s);
     w.Type(Axis::Vertical, 0, QString());
-    QCOMPARE(w.Paint(), recipe);
+    QCOMPARE(w.paint(), recipe);
 }
 
 // Whatever is wrong in a box (letters, empty boxes, values that fall or are
@@ -265,23 +265,23 @@ void TestOwnDataBoxScale::badBoxesKeepTheRecipesPicture()
     QFETCH(QString, named);
     Workspace w(m_dir.filePath(u"bad.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    FillLab(w.session);
-    const QImage recipe = w.Paint();
-    const double xMin = w.view->Axes().m_xMin;
-    const double xRange = w.view->Axes().m_xRange;
+    fillLab(w.session);
+    const QImage recipe = w.paint();
+    const double xMin = w.view->axes().m_xMin;
+    const double xRange = w.view->axes().m_xRange;
     if (byKeys)
-        w.TypeAxis(Axis::Horizontal, horizontal);
+        w.typeAxis(Axis::Horizontal, horizontal);
     else
-        w.session.SetAxisTexts(w.session.VerticalTexts(), horizontal);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
-    w.TypeAxis(Axis::Vertical, kGoodV);
-    QCOMPARE(w.view->Axes().m_xMin, xMin);
-    QCOMPARE(w.view->Axes().m_xRange, xRange);
-    QCOMPARE(w.Paint(), recipe);
-    const OwnScaleVerdict verdict = w.session.CheckScale();
+        w.session.setAxisTexts(w.session.verticalTexts(), horizontal);
+    QCOMPARE(w.link->boxes()->texts(Axis::Horizontal), horizontal);
+    w.typeAxis(Axis::Vertical, kGoodV);
+    QCOMPARE(w.view->axes().m_xMin, xMin);
+    QCOMPARE(w.view->axes().m_xRange, xRange);
+    QCOMPARE(w.paint(), recipe);
+    const OwnScaleVerdict verdict = w.session.checkScale();
     QVERIFY(verdict.result != ResultCode::Correct);
-    QVERIFY2(w.pane->Results()->toPlainText().startsWith(named),
-        qPrintable(w.pane->Results()->toPlainText()));
+    QVERIFY2(w.pane->results()->toPlainText().startsWith(named),
+        qPrintable(w.pane->results()->toPlainText()));
 }
 
 // Rising values at the ends of the doubles are a scale the graph takes: the
@@ -303,18 +303,18 @@ void TestOwnDataBoxScale::extremeScalesKeepThePictureWhole()
     QFETCH(QStringList, horizontal);
     Workspace w(m_dir.filePath(u"extreme.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    FillLab(w.session);
-    w.session.SetAxisTexts(kGoodV, horizontal);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
-    const QImage picture = w.Paint();
-    const QRect plot = w.view->Layout().plot;
+    fillLab(w.session);
+    w.session.setAxisTexts(kGoodV, horizontal);
+    QCOMPARE(w.link->boxes()->texts(Axis::Horizontal), horizontal);
+    const QImage picture = w.paint();
+    const QRect plot = w.view->graphLayout().plot;
     QVERIFY(plot.width() > 0 && plot.height() > 0);
     const QRgb frame = picture.pixel(plot.left(), plot.top() + plot.height() / 2);
-    QCOMPARE(QColor(frame), w.view->Axes().m_frameColor);
+    QCOMPARE(QColor(frame), w.view->axes().m_frameColor);
     for (int y = plot.top() + 2; y < plot.bottom() - 1; ++y)
         for (int x = plot.left() + 2; x < plot.right() - 1; ++x)
-            QVERIFY2(!IsMarker(picture, QPoint(x, y)), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
-    QVERIFY(w.session.CheckScale().result != ResultCode::Correct);
+            QVERIFY2(!isMarker(picture, QPoint(x, y)), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
+    QVERIFY(w.session.checkScale().result != ResultCode::Correct);
 }
 
 // The residual plot's vertical axis is not the student's scale: the boxes go
@@ -324,26 +324,26 @@ void TestOwnDataBoxScale::residualPlotHidesTheBoxes()
 {
     Workspace w(m_dir.filePath(u"residuals.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    FillLab(w.session);
-    w.TypeAxis(Axis::Vertical, kGoodV);
-    const QImage points = w.Paint();
-    w.session.ShowFit(true);
-    w.session.ShowResidualPlot(true);
-    QVERIFY(w.view->ShowsResiduals());
-    QVERIFY(!w.view->Axes().m_bEditMode);
+    fillLab(w.session);
+    w.typeAxis(Axis::Vertical, kGoodV);
+    const QImage points = w.paint();
+    w.session.showFit(true);
+    w.session.showResidualPlot(true);
+    QVERIFY(w.view->showsResiduals());
+    QVERIFY(!w.view->axes().m_editMode);
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
-        QVERIFY(!w.Box(Axis::Vertical, i)->isVisible());
-        QVERIFY(!w.Box(Axis::Horizontal, i)->isVisible());
+        QVERIFY(!w.box(Axis::Vertical, i)->isVisible());
+        QVERIFY(!w.box(Axis::Horizontal, i)->isVisible());
     }
-    w.Paint();
-    QVERIFY(w.view->Layout().xBoxTopLeft.isEmpty());
-    w.session.ShowResidualPlot(false);
-    QVERIFY(w.view->Axes().m_bEditMode);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
-    w.Paint();
+    w.paint();
+    QVERIFY(w.view->graphLayout().xBoxTopLeft.isEmpty());
+    w.session.showResidualPlot(false);
+    QVERIFY(w.view->axes().m_editMode);
+    QCOMPARE(w.link->boxes()->texts(Axis::Vertical), kGoodV);
+    w.paint();
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
-        QVERIFY(w.Box(Axis::Vertical, i)->isVisible());
-        QCOMPARE(w.Box(Axis::Vertical, i)->pos(), w.view->Layout().yBoxTopLeft[i]);
+        QVERIFY(w.box(Axis::Vertical, i)->isVisible());
+        QCOMPARE(w.box(Axis::Vertical, i)->pos(), w.view->graphLayout().yBoxTopLeft[i]);
     }
 }
 
@@ -354,20 +354,20 @@ void TestOwnDataBoxScale::pictureWritesTheValuesOfTheBoxes()
 {
     Workspace w(m_dir.filePath(u"page.ini"_s), m_dir.filePath(u"kept"_s));
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    FillLab(w.session);
-    w.TypeAxis(Axis::Vertical, kGoodV);
-    w.TypeAxis(Axis::Horizontal, kGoodH);
-    const QImage pane = w.Paint();
-    const OwnDataPage page = OwnDataPageOf(*w.view, w.session);
-    QVERIFY(page.axes.m_bEditMode);
-    CGraphAxes drawn;
-    OwnDataPageAxes(page.axes, drawn);
-    QVERIFY(!drawn.m_bEditMode);
-    QVERIFY(!drawn.HasEditBoxes());
+    fillLab(w.session);
+    w.typeAxis(Axis::Vertical, kGoodV);
+    w.typeAxis(Axis::Horizontal, kGoodH);
+    const QImage pane = w.paint();
+    const OwnDataPage page = ownDataPageOf(*w.view, w.session);
+    QVERIFY(page.axes.m_editMode);
+    GraphAxes drawn;
+    ownDataPageAxes(page.axes, drawn);
+    QVERIFY(!drawn.m_editMode);
+    QVERIFY(!drawn.hasEditBoxes());
     QCOMPARE(drawn.m_xRange, 10.0);
-    QCOMPARE(drawn.TickText(Axis::Horizontal, 7.5), u"7.5"_s);
-    QCOMPARE(drawn.TickText(Axis::Horizontal, 5.0), u"5"_s);
-    QCOMPARE(drawn.TickText(Axis::Vertical, 75.0), u"75"_s);
+    QCOMPARE(drawn.tickText(Axis::Horizontal, 7.5), u"7.5"_s);
+    QCOMPARE(drawn.tickText(Axis::Horizontal, 5.0), u"5"_s);
+    QCOMPARE(drawn.tickText(Axis::Vertical, 75.0), u"75"_s);
     const QRgb frame = page.axes.m_frameColor.rgb() | 0xFF000000;
     const auto inked = [frame](const QImage &image, const QRect &band) {
         int n = 0;
@@ -378,28 +378,28 @@ void TestOwnDataBoxScale::pictureWritesTheValuesOfTheBoxes()
         return n;
     };
     // Under the pane's boxes: nothing drawn.
-    const double ratio = ExpectedRatio();
+    const double ratio = expectedRatio();
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
-        const QRect box = w.Box(Axis::Horizontal, i)->geometry();
+        const QRect box = w.box(Axis::Horizontal, i)->geometry();
         const QRect under(int(box.left() * ratio), int(box.top() * ratio), int(box.width() * ratio),
             int(box.height() * ratio));
         QCOMPARE(inked(pane, under), 0);
     }
     // The picture has a value under each tick of its bottom edge.
     const QSize size(640, 560);
-    const QImage picture = RenderOwnDataPicture(page, size, 96, 10000);
+    const QImage picture = renderOwnDataPicture(page, size, 96, 10000);
     QVERIFY(!picture.isNull());
     QImage probe(size, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(96 / 0.0254));
     probe.setDotsPerMeterY(qRound(96 / 0.0254));
     GraphLayout graph;
     {
-        platform::CExactPainter surface(&probe);
-        graph = LayOutGraph(drawn, surface, LayOutOwnDataPage(surface, page, size).graph.size());
+        platform::ExactPainter surface(&probe);
+        graph = layOutGraph(drawn, surface, layOutOwnDataPage(surface, page, size).graph.size());
     }
     const int band = graph.xTickBox.height();
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
-        const QPoint tick = ValueToPixel(drawn, graph, i * 2.5, 0.0);
+        const QPoint tick = valueToPixel(drawn, graph, i * 2.5, 0.0);
         const QRect under(
             tick.x() - graph.xTickBox.width() / 2, tick.y() + 2, graph.xTickBox.width(), band);
         QVERIFY2(inked(picture, under) > 0, qPrintable(QString::number(i)));
@@ -415,24 +415,24 @@ void TestOwnDataBoxScale::textsComeBackAfterARestart()
     const QStringList horizontal { u"0"_s, u"3"_s, u"6"_s, u"9"_s, u"12"_s };
     {
         Workspace w(ini, keep);
-        FillLab(w.session);
-        w.TypeAxis(Axis::Vertical, kGoodV);
-        w.TypeAxis(Axis::Horizontal, horizontal);
-        w.session.Remember();
+        fillLab(w.session);
+        w.typeAxis(Axis::Vertical, kGoodV);
+        w.typeAxis(Axis::Horizontal, horizontal);
+        w.session.remember();
     }
     Workspace w(ini, keep);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QSignalSpy finished(&w.session, &CWorkspaceSession::openFinished);
-    QVERIFY(w.session.Restore());
+    QSignalSpy finished(&w.session, &WorkspaceSession::openFinished);
+    QVERIFY(w.session.restore());
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.first().first().toBool(), true);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Vertical), kGoodV);
-    QCOMPARE(w.link->Boxes()->Texts(Axis::Horizontal), horizontal);
-    QCOMPARE(w.Box("xAxisBox4")->text(), u"12"_s);
-    QCOMPARE(w.view->Axes().m_xRange, 12.0);
-    QCOMPARE(w.view->Axes().m_yRange, 100.0);
-    w.Paint();
-    QCOMPARE(w.Box("xAxisBox4")->pos(), w.view->Layout().xBoxTopLeft[4]);
+    QCOMPARE(w.link->boxes()->texts(Axis::Vertical), kGoodV);
+    QCOMPARE(w.link->boxes()->texts(Axis::Horizontal), horizontal);
+    QCOMPARE(w.box("xAxisBox4")->text(), u"12"_s);
+    QCOMPARE(w.view->axes().m_xRange, 12.0);
+    QCOMPARE(w.view->axes().m_yRange, 100.0);
+    w.paint();
+    QCOMPARE(w.box("xAxisBox4")->pos(), w.view->graphLayout().xBoxTopLeft[4]);
 }
 
 // In the program's window, by keys alone: F6 from the table to the graph,
@@ -452,8 +452,8 @@ void TestOwnDataBoxScale::scaleByKeysInTheWindow()
     const auto opened = [](shelltest::RunningApp &run, const QString &file) {
         return QTest::qWaitFor(
             [&run, file] {
-                CWorkspaceSession &session = *run.Frame().GetWorkspaceSession();
-                return !session.IsOpening() && session.FilePath() == file;
+                WorkspaceSession &session = *run.frame().workspaceSession();
+                return !session.isOpening() && session.filePath() == file;
             },
             10000);
     };
@@ -464,12 +464,12 @@ void TestOwnDataBoxScale::scaleByKeysInTheWindow()
     };
     {
         shelltest::RunningApp run(data.path());
-        QVERIFY(run.Started());
-        run.Frame().OpenDataFile(path);
+        QVERIFY(run.started());
+        run.frame().openDataFile(path);
         QVERIFY(opened(run, path));
-        COwnDataView *view = run.Frame().GetOwnDataView();
+        OwnDataView *view = run.frame().ownDataView();
         QVERIFY(view && view->isVisible());
-        CWorkspacePane &pane = *run.Frame().GetWorkspacePane();
+        WorkspacePane &pane = *run.frame().workspacePane();
         QVERIFY(pane.isAncestorOf(QApplication::focusWidget()));
         key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), view);
@@ -480,24 +480,24 @@ void TestOwnDataBoxScale::scaleByKeysInTheWindow()
             QTest::keyClicks(QApplication::focusWidget(), text);
             key(Qt::Key_Tab);
         }
-        CWorkspaceSession &session = *run.Frame().GetWorkspaceSession();
-        QCOMPARE(session.VerticalTexts(), kGoodV);
-        QCOMPARE(session.HorizontalTexts(), kGoodH);
+        WorkspaceSession &session = *run.frame().workspaceSession();
+        QCOMPARE(session.verticalTexts(), kGoodV);
+        QCOMPARE(session.horizontalTexts(), kGoodH);
         auto *check = pane.findChild<QPushButton *>(u"checkScaleButton"_s);
         QVERIFY(check);
         check->setFocus(Qt::TabFocusReason);
         QVERIFY(QTest::qWaitFor([check] { return check->hasFocus(); }));
         QTest::keyClick(check, Qt::Key_Space);
-        QVERIFY2(pane.Results()->toPlainText().startsWith(u"Correct! Your scale includes every "
+        QVERIFY2(pane.results()->toPlainText().startsWith(u"Correct! Your scale includes every "
                                                           u"point"_s),
-            qPrintable(pane.Results()->toPlainText()));
-        QVERIFY(run.Frame().close());
+            qPrintable(pane.results()->toPlainText()));
+        QVERIFY(run.frame().close());
     }
     shelltest::RunningApp run(data.path());
-    QVERIFY(run.Started());
-    QVERIFY(run.Frame().InWorkspace());
+    QVERIFY(run.started());
+    QVERIFY(run.frame().inWorkspace());
     QVERIFY(opened(run, path));
-    COwnDataView *view = run.Frame().GetOwnDataView();
+    OwnDataView *view = run.frame().ownDataView();
     for (int i = 0; i < kOwnScaleBoxes; ++i) {
         auto *y = view->findChild<QLineEdit *>(u"yAxisBox%1"_s.arg(i));
         auto *x = view->findChild<QLineEdit *>(u"xAxisBox%1"_s.arg(i));
@@ -505,7 +505,7 @@ void TestOwnDataBoxScale::scaleByKeysInTheWindow()
         QCOMPARE(y->text(), kGoodV[i]);
         QCOMPARE(x->text(), kGoodH[i]);
     }
-    QCOMPARE(view->Axes().m_yRange, 100.0);
+    QCOMPARE(view->axes().m_yRange, 100.0);
 }
 
 QTEST_MAIN(TestOwnDataBoxScale)

@@ -38,24 +38,24 @@ void TestOwnDataGraphLayers::wholeGraphEqualsItsLayers()
     QFETCH(bool, fit);
     QFETCH(bool, student);
     QFETCH(double, ratio);
-    CGraphAxes axes;
-    SetUpAxes(axes);
-    const SheetPoints points = Scatter(3000, 0.5, 9.5, 1.5);
+    GraphAxes axes;
+    setUpAxes(axes);
+    const SheetPoints points = scatter(3000, 0.5, 9.5, 1.5);
     std::optional<QLineF> fitLine;
     std::optional<QLineF> studentLine;
     if (fit)
         fitLine = QLineF(0.1, 0.2, 9.9, 19.8); // beyond the points at both ends
     if (student)
         studentLine = QLineF(0.2, 3.0, 9.8, 14.0);
-    CDataSet lines;
-    SetOwnLines(lines, fitLine, studentLine);
-    const QImage plain = PlainGraph(axes, points, lines, ratio);
-    const QImage own = OwnGraph(axes, points, lines, ratio);
-    QCOMPARE(FirstDifference(own, plain), QString());
+    DataSet lines;
+    setOwnLines(lines, fitLine, studentLine);
+    const QImage plain = plainGraph(axes, points, lines, ratio);
+    const QImage own = ownGraph(axes, points, lines, ratio);
+    QCOMPARE(firstDifference(own, plain), QString());
     // The lines show where no marker covers them: yellow for the fit, the
     // student's cyan by XOR over the black plot.
-    QCOMPARE(CountColour(own, own.rect(), 0xFFFFFF00) > 0, fit);
-    QCOMPARE(CountColour(own, own.rect(), 0xFF00FFFF) > 0, student);
+    QCOMPARE(countColour(own, own.rect(), 0xFFFFFF00) > 0, fit);
+    QCOMPARE(countColour(own, own.rect(), 0xFF00FFFF) > 0, student);
 }
 
 void TestOwnDataGraphLayers::dragStepEqualsFullPicture_data()
@@ -74,29 +74,29 @@ void TestOwnDataGraphLayers::dragStepEqualsFullPicture()
     QFETCH(int, handle);
     QFETCH(QPoint, by);
     QFETCH(double, ratio);
-    CGraphAxes axes;
-    SetUpAxes(axes);
-    const SheetPoints points = Scatter(4000, 0.5, 9.5, 1.0);
-    CDataSet lines;
-    SetOwnLines(lines, QLineF(0.5, 1.0, 9.5, 19.0), QLineF(1.0, 4.0, 9.0, 15.0));
+    GraphAxes axes;
+    setUpAxes(axes);
+    const SheetPoints points = scatter(4000, 0.5, 9.5, 1.0);
+    DataSet lines;
+    setOwnLines(lines, QLineF(0.5, 1.0, 9.5, 19.0), QLineF(1.0, 4.0, 9.0, 15.0));
 
     GraphLayout layout;
-    COwnPointsCover cover;
-    QImage picture = OwnGraph(axes, points, lines, ratio, &layout, &cover);
+    OwnPointsCover cover;
+    QImage picture = ownGraph(axes, points, lines, ratio, &layout, &cover);
     const QImage before = picture;
     // Three steps, as a drag makes them.
-    QPoint last = HandlePixel(axes, layout, lines, handle);
+    QPoint last = handlePixel(axes, layout, lines, handle);
     for (int step = 1; step <= 3; ++step) {
         QPoint current = last + by / 3;
-        const QLineF moved = DraggedLine(axes, layout, lines.m_studentLine, handle, current, last);
-        CExactPainter surface(&picture);
-        surface.SetPixelRatio(ratio);
-        RedrawOwnDraggedLine(surface, axes, layout, lines, cover, moved);
+        const QLineF moved = draggedLine(axes, layout, lines.m_studentLine, handle, current, last);
+        ExactPainter surface(&picture);
+        surface.setPixelRatio(ratio);
+        redrawOwnDraggedLine(surface, axes, layout, lines, cover, moved);
         last = current;
     }
     QVERIFY(picture != before);
-    const QImage full = OwnGraph(axes, points, lines, ratio);
-    QCOMPARE(FirstDifference(picture, full), QString());
+    const QImage full = ownGraph(axes, points, lines, ratio);
+    QCOMPARE(firstDifference(picture, full), QString());
 }
 
 void TestOwnDataGraphLayers::residualPlotAboutTheZeroLine()
@@ -105,36 +105,36 @@ void TestOwnDataGraphLayers::residualPlotAboutTheZeroLine()
     points.x = { 1, 2, 3, 4 };
     points.y = { 3.5, 4.5, 7.5, 9.0 };
     points.rows = { 0, 1, 2, 3 };
-    const SheetPoints residuals = ResidualPoints(points, 2.0, 1.0);
+    const SheetPoints residuals = residualPoints(points, 2.0, 1.0);
     QCOMPARE(residuals.x, points.x);
     QCOMPARE(residuals.rows, points.rows);
     QCOMPARE(residuals.y, (std::vector<double> { 0.5, -0.5, 0.5, 0.0 }));
 
-    CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphAxes axes;
+    setUpAxes(axes);
     axes.m_xMin = 0;
     axes.m_xRange = 5;
     axes.m_yMin = -1;
     axes.m_yRange = 2;
-    CDataSet lines;
-    SetOwnLines(lines, std::nullopt, std::nullopt, true);
+    DataSet lines;
+    setOwnLines(lines, std::nullopt, std::nullopt, true);
     GraphLayout layout;
-    const QImage image = OwnGraph(axes, residuals, lines, 1.0, &layout);
-    const QImage plain = PlainGraph(axes, residuals, lines, 1.0);
-    QCOMPARE(FirstDifference(image, plain), QString());
+    const QImage image = ownGraph(axes, residuals, lines, 1.0, &layout);
+    const QImage plain = plainGraph(axes, residuals, lines, 1.0);
+    QCOMPARE(firstDifference(image, plain), QString());
     // The grey zero line runs across at 0, away from the markers; the point
     // with residual 0 sits on it.
-    const QPoint zero = ValueToPixel(axes, layout, 0.5, 0.0);
+    const QPoint zero = valueToPixel(axes, layout, 0.5, 0.0);
     QCOMPARE(image.pixel(zero), 0xFFC0C0C0);
-    QCOMPARE(image.pixel(ValueToPixel(axes, layout, 4.0, 0.0)), 0xFF00FF00);
-    QCOMPARE(image.pixel(ValueToPixel(axes, layout, 2.0, -0.5)), 0xFF00FF00);
-    QCOMPARE(image.pixel(ValueToPixel(axes, layout, 2.0, 0.5)), 0xFF000000);
+    QCOMPARE(image.pixel(valueToPixel(axes, layout, 4.0, 0.0)), 0xFF00FF00);
+    QCOMPARE(image.pixel(valueToPixel(axes, layout, 2.0, -0.5)), 0xFF00FF00);
+    QCOMPARE(image.pixel(valueToPixel(axes, layout, 2.0, 0.5)), 0xFF000000);
 }
 
 void TestOwnDataGraphLayers::paperDrawsBlackMarkers()
 {
-    CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphAxes axes;
+    setUpAxes(axes);
     SheetPoints points;
     points.x = { 5.0, 5.0 };
     points.y = { 10.0, 10.0 };
@@ -143,30 +143,30 @@ void TestOwnDataGraphLayers::paperDrawsBlackMarkers()
     page.setDotsPerMeterX(11811); // 300 dots an inch
     page.setDotsPerMeterY(11811);
     page.fill(Qt::white);
-    CExactPainter surface(&page, true);
-    const GraphLayout layout = LayOutGraph(axes, surface, QSize(200, 150));
-    DrawOwnPoints(surface, axes, layout, points);
-    const QPoint p = ValueToPixel(axes, layout, 5.0, 10.0);
+    ExactPainter surface(&page, true);
+    const GraphLayout layout = layOutGraph(axes, surface, QSize(200, 150));
+    drawOwnPoints(surface, axes, layout, points);
+    const QPoint p = valueToPixel(axes, layout, 5.0, 10.0);
     QCOMPARE(page.pixel(p), 0xFF000000);
     QCOMPARE(page.pixel(p + QPoint(40, 0)), 0xFFFFFFFF);
 }
 
 void TestOwnDataGraphLayers::pointsThatAreNoNumberAreLeftOut()
 {
-    CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphAxes axes;
+    setUpAxes(axes);
     SheetPoints points;
     points.x = { qQNaN(), 3.0, qInf() };
     points.y = { 5.0, 6.0, 1.0 };
     points.rows = { 0, 1, 2 };
-    QImage image = Image(kClient);
-    CExactPainter surface(&image);
-    const GraphLayout layout = DrawAxes(surface, axes, kClient);
-    COwnPointsCover cover;
-    DrawOwnPoints(surface, axes, layout, points, &cover);
-    QCOMPARE(cover.MarkedPixelCount(), std::size_t(1));
-    QVERIFY(cover.Covered(
-        ValueToPixel(axes, layout, 3.0, 6.0).x(), ValueToPixel(axes, layout, 3.0, 6.0).y()));
+    QImage image = blankImage(kClient);
+    ExactPainter surface(&image);
+    const GraphLayout layout = drawAxes(surface, axes, kClient);
+    OwnPointsCover cover;
+    drawOwnPoints(surface, axes, layout, points, &cover);
+    QCOMPARE(cover.markedPixelCount(), std::size_t(1));
+    QVERIFY(cover.covered(
+        valueToPixel(axes, layout, 3.0, 6.0).x(), valueToPixel(axes, layout, 3.0, 6.0).y()));
 }
 
 void TestOwnDataGraphLayers::degenerateAxesAndPanesDrawNoPoints_data()
@@ -185,30 +185,30 @@ void TestOwnDataGraphLayers::degenerateAxesAndPanesDrawNoPoints()
     QFETCH(double, xRange);
     QFETCH(double, yRange);
     QFETCH(QSize, client);
-    CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphAxes axes;
+    setUpAxes(axes);
     axes.m_xRange = xRange;
     axes.m_yRange = yRange;
-    const SheetPoints points = Scatter(500, 0.0, 10.0, 1.0);
-    CDataSet lines;
-    SetOwnLines(lines, QLineF(0, 0, 10, 20), QLineF(1, 2, 9, 18));
-    QImage image = Image(client);
-    CExactPainter surface(&image);
-    COwnPointsCover cover;
-    const GraphLayout layout = DrawOwnGraph(surface, axes, points, lines, client, &cover);
+    const SheetPoints points = scatter(500, 0.0, 10.0, 1.0);
+    DataSet lines;
+    setOwnLines(lines, QLineF(0, 0, 10, 20), QLineF(1, 2, 9, 18));
+    QImage image = blankImage(client);
+    ExactPainter surface(&image);
+    OwnPointsCover cover;
+    const GraphLayout layout = drawOwnGraph(surface, axes, points, lines, client, &cover);
     // Nothing to put a point on: no marker is counted or drawn, and a drag
     // step draws nothing out of place.
     if (layout.plot.width() > 0 && layout.plot.height() > 0) {
-        QCOMPARE(cover.MarkedPixelCount(), std::size_t(0));
+        QCOMPARE(cover.markedPixelCount(), std::size_t(0));
         // (The title and labels are green too: only the plot's inside.)
         const QRect inside = QRect(
             layout.plot.left(), layout.plot.top(), layout.plot.width(), layout.plot.height())
                                  .adjusted(1, 1, -1, -1);
-        QCOMPARE(CountColour(image, inside, 0xFF00FF00), qsizetype(0));
+        QCOMPARE(countColour(image, inside, 0xFF00FF00), qsizetype(0));
     }
     const QImage before = image;
-    RedrawOwnDraggedLine(surface, axes, layout, lines, cover, lines.m_studentLine);
-    QCOMPARE(FirstDifference(image, before), QString());
+    redrawOwnDraggedLine(surface, axes, layout, lines, cover, lines.m_studentLine);
+    QCOMPARE(firstDifference(image, before), QString());
 }
 
 QTEST_MAIN(TestOwnDataGraphLayers)

@@ -33,24 +33,24 @@ private:
             view.resize(640, 480);
         }
         QSettings settings;
-        CWorkspaceSession session;
-        COwnDataView view;
-        COwnDataLink link;
+        WorkspaceSession session;
+        OwnDataView view;
+        OwnDataLink link;
     };
-    std::unique_ptr<Linked> Make() { return std::make_unique<Linked>(m_dir.filePath(u"s.ini"_s)); }
+    std::unique_ptr<Linked> make() { return std::make_unique<Linked>(m_dir.filePath(u"s.ini"_s)); }
     // Current against voltage, y = 2x roughly, x from 1 to 5.
-    static void Fill(CWorkspaceSession &session)
+    static void fill(WorkspaceSession &session)
     {
-        CMeasurementSheet &sheet = session.Sheet();
-        sheet.SetColumn(0, { u"Current"_s, u"mA"_s });
-        sheet.SetColumn(1, { u"Voltage"_s, u"V"_s });
+        MeasurementSheet &sheet = session.sheet();
+        sheet.setColumn(0, { u"Current"_s, u"mA"_s });
+        sheet.setColumn(1, { u"Voltage"_s, u"V"_s });
         const char *rows[][2]
             = { { "1", "2.1" }, { "2", "3.9" }, { "3", "6.2" }, { "4", "7.8" }, { "5", "10.1" } };
         for (int i = 0; i < 5; ++i) {
-            sheet.SetCell(i, 0, QString::fromLatin1(rows[i][0]));
-            sheet.SetCell(i, 1, QString::fromLatin1(rows[i][1]));
+            sheet.setCell(i, 0, QString::fromLatin1(rows[i][0]));
+            sheet.setCell(i, 1, QString::fromLatin1(rows[i][1]));
         }
-        session.NoteSheetEdited();
+        session.noteSheetEdited();
     }
 
 private slots:
@@ -58,29 +58,29 @@ private slots:
 
     void pointsAndHeadingsFollowTheSheet()
     {
-        auto l = Make();
-        QCOMPARE(l->view.Points().Size(), 0);
-        QVERIFY(!l->view.StudentLine());
-        Fill(l->session);
-        QCOMPARE(l->view.Points().Size(), 5);
-        QCOMPARE(l->view.Points().y[2], 6.2);
-        QCOMPARE(l->view.Axes().m_xLabel, u"Current (mA)"_s);
-        QCOMPARE(l->view.Axes().m_yLabel, u"Voltage (V)"_s);
-        QCOMPARE(l->view.Axes().m_title, u"My own data"_s);
+        auto l = make();
+        QCOMPARE(l->view.points().size(), 0);
+        QVERIFY(!l->view.studentLine());
+        fill(l->session);
+        QCOMPARE(l->view.points().size(), 5);
+        QCOMPARE(l->view.points().y[2], 6.2);
+        QCOMPARE(l->view.axes().m_xLabel, u"Current (mA)"_s);
+        QCOMPARE(l->view.axes().m_yLabel, u"Voltage (V)"_s);
+        QCOMPARE(l->view.axes().m_title, u"My own data"_s);
         // The data's range, rounded: every point lies on the plot.
-        const CGraphAxes &axes = l->view.Axes();
-        for (qsizetype i = 0; i < l->view.Points().Size(); ++i) {
-            QVERIFY(l->view.Points().x[i] >= axes.m_xMin);
-            QVERIFY(l->view.Points().x[i] <= axes.m_xMin + axes.m_xRange);
-            QVERIFY(l->view.Points().y[i] >= axes.m_yMin);
-            QVERIFY(l->view.Points().y[i] <= axes.m_yMin + axes.m_yRange);
+        const GraphAxes &axes = l->view.axes();
+        for (qsizetype i = 0; i < l->view.points().size(); ++i) {
+            QVERIFY(l->view.points().x[i] >= axes.m_xMin);
+            QVERIFY(l->view.points().x[i] <= axes.m_xMin + axes.m_xRange);
+            QVERIFY(l->view.points().y[i] >= axes.m_yMin);
+            QVERIFY(l->view.points().y[i] <= axes.m_yMin + axes.m_yRange);
         }
         // A line to fit, once there are points.
-        QVERIFY(l->view.StudentLine());
+        QVERIFY(l->view.studentLine());
         // Swapped: voltage across.
-        l->session.Swap();
-        QCOMPARE(l->view.Axes().m_xLabel, u"Voltage (V)"_s);
-        QCOMPARE(l->view.Points().x[2], 6.2);
+        l->session.swap();
+        QCOMPARE(l->view.axes().m_xLabel, u"Voltage (V)"_s);
+        QCOMPARE(l->view.points().x[2], 6.2);
     }
 
     void scale_data()
@@ -104,48 +104,48 @@ private slots:
         QFETCH(bool, typed);
         QFETCH(double, min);
         QFETCH(double, range);
-        auto l = Make();
-        Fill(l->session);
-        const double dataMin = l->view.Axes().m_xMin;
-        const double dataRange = l->view.Axes().m_xRange;
-        l->session.SetAxisTexts(QStringList(5, QString()), horizontal);
+        auto l = make();
+        fill(l->session);
+        const double dataMin = l->view.axes().m_xMin;
+        const double dataRange = l->view.axes().m_xRange;
+        l->session.setAxisTexts(QStringList(5, QString()), horizontal);
         if (typed) {
-            QCOMPARE(l->view.Axes().m_xMin, min);
-            QCOMPARE(l->view.Axes().m_xRange, range);
-            QCOMPARE(l->view.Axes().m_xDivisions, 4);
+            QCOMPARE(l->view.axes().m_xMin, min);
+            QCOMPARE(l->view.axes().m_xRange, range);
+            QCOMPARE(l->view.axes().m_xDivisions, 4);
         } else {
-            QCOMPARE(l->view.Axes().m_xMin, dataMin);
-            QCOMPARE(l->view.Axes().m_xRange, dataRange);
+            QCOMPARE(l->view.axes().m_xMin, dataMin);
+            QCOMPARE(l->view.axes().m_xRange, dataRange);
         }
     }
 
     void scaleForMeRescales()
     {
-        auto l = Make();
-        Fill(l->session);
-        const OwnScale scale = l->session.ScaleForMe();
-        QVERIFY(scale.across.bFound && scale.up.bFound);
-        QCOMPARE(l->view.Axes().m_xMin, scale.across.values.front());
-        QCOMPARE(l->view.Axes().m_xMin + l->view.Axes().m_xRange, scale.across.values.back());
-        QCOMPARE(l->view.Axes().m_yMin, scale.up.values.front());
-        QCOMPARE(l->view.Axes().m_yMin + l->view.Axes().m_yRange, scale.up.values.back());
+        auto l = make();
+        fill(l->session);
+        const OwnScale scale = l->session.scaleForMe();
+        QVERIFY(scale.across.found && scale.up.found);
+        QCOMPARE(l->view.axes().m_xMin, scale.across.values.front());
+        QCOMPARE(l->view.axes().m_xMin + l->view.axes().m_xRange, scale.across.values.back());
+        QCOMPARE(l->view.axes().m_yMin, scale.up.values.front());
+        QCOMPARE(l->view.axes().m_yMin + l->view.axes().m_yRange, scale.up.values.back());
     }
 
     void fitLineWhileShown()
     {
-        auto l = Make();
-        Fill(l->session);
-        QVERIFY(!ShownFitLine(l->session, l->view.Axes()));
-        l->session.ShowFit(true);
-        const std::optional<QLineF> line = ShownFitLine(l->session, l->view.Axes());
+        auto l = make();
+        fill(l->session);
+        QVERIFY(!shownFitLine(l->session, l->view.axes()));
+        l->session.showFit(true);
+        const std::optional<QLineF> line = shownFitLine(l->session, l->view.axes());
         QVERIFY(line);
-        const CLinearFit fit = l->session.Report().fit;
-        QCOMPARE(line->x1(), l->view.Axes().m_xMin);
-        QCOMPARE(line->y1(), fit.ValueAt(line->x1()));
-        QCOMPARE(line->y2(), fit.ValueAt(line->x2()));
+        const LinearFit fit = l->session.fitReport().fit;
+        QCOMPARE(line->x1(), l->view.axes().m_xMin);
+        QCOMPARE(line->y1(), fit.valueAt(line->x1()));
+        QCOMPARE(line->y2(), fit.valueAt(line->x2()));
         QVERIFY(fit.m_slope > 1.9 && fit.m_slope < 2.1);
-        l->session.ShowFit(false);
-        QVERIFY(!ShownFitLine(l->session, l->view.Axes()));
+        l->session.showFit(false);
+        QVERIFY(!shownFitLine(l->session, l->view.axes()));
     }
 
     void residualPlotOnRequest_data()
@@ -162,17 +162,17 @@ private slots:
         QFETCH(bool, fit);
         QFETCH(bool, asked);
         QFETCH(bool, residuals);
-        auto l = Make();
-        Fill(l->session);
+        auto l = make();
+        fill(l->session);
         struct
         {
             double m_xMin, m_xRange, m_yMin, m_yRange;
-        } dataAxes { l->view.Axes().m_xMin, l->view.Axes().m_xRange, l->view.Axes().m_yMin,
-            l->view.Axes().m_yRange };
-        l->session.ShowFit(fit);
-        l->session.ShowResidualPlot(asked);
-        QCOMPARE(l->view.ShowsResiduals(), residuals);
-        const CGraphAxes &axes = l->view.Axes();
+        } dataAxes { l->view.axes().m_xMin, l->view.axes().m_xRange, l->view.axes().m_yMin,
+            l->view.axes().m_yRange };
+        l->session.showFit(fit);
+        l->session.showResidualPlot(asked);
+        QCOMPARE(l->view.showsResiduals(), residuals);
+        const GraphAxes &axes = l->view.axes();
         if (!residuals) {
             QCOMPARE(axes.m_yLabel, u"Voltage (V)"_s);
             QCOMPARE(axes.m_yMin, dataAxes.m_yMin);
@@ -184,44 +184,44 @@ private slots:
         QCOMPARE(axes.m_xMin, dataAxes.m_xMin);
         QCOMPARE(axes.m_xRange, dataAxes.m_xRange);
         QVERIFY(axes.m_yMin < 0.0 && axes.m_yMin + axes.m_yRange > 0.0);
-        const CLinearFit fitted = l->session.Report().fit;
-        const SheetPoints &points = l->view.Points();
-        for (qsizetype i = 0; i < points.Size(); ++i) {
-            const double r = points.y[i] - fitted.ValueAt(points.x[i]);
+        const LinearFit fitted = l->session.fitReport().fit;
+        const SheetPoints &points = l->view.points();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const double r = points.y[i] - fitted.valueAt(points.x[i]);
             QVERIFY(r >= axes.m_yMin && r <= axes.m_yMin + axes.m_yRange);
         }
         // Off again, or the fit hidden: the points come back on their own axis.
-        l->session.ShowResidualPlot(false);
-        QVERIFY(!l->view.ShowsResiduals());
-        QCOMPARE(l->view.Axes().m_yLabel, u"Voltage (V)"_s);
-        l->session.ShowResidualPlot(true);
-        QVERIFY(l->view.ShowsResiduals());
-        l->session.ShowFit(false);
-        QVERIFY(!l->view.ShowsResiduals());
-        QCOMPARE(l->view.Axes().m_yMin, dataAxes.m_yMin);
+        l->session.showResidualPlot(false);
+        QVERIFY(!l->view.showsResiduals());
+        QCOMPARE(l->view.axes().m_yLabel, u"Voltage (V)"_s);
+        l->session.showResidualPlot(true);
+        QVERIFY(l->view.showsResiduals());
+        l->session.showFit(false);
+        QVERIFY(!l->view.showsResiduals());
+        QCOMPARE(l->view.axes().m_yMin, dataAxes.m_yMin);
     }
 
     void keysMoveTheLineInTheSession()
     {
-        auto l = Make();
-        Fill(l->session);
+        auto l = make();
+        fill(l->session);
         l->view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&l->view));
         l->view.setFocus();
         QVERIFY(QTest::qWaitFor([&l] { return l->view.hasFocus(); }));
-        const QLineF before = *l->view.StudentLine();
-        QVERIFY(l->session.StudentLine().isNull());
+        const QLineF before = *l->view.studentLine();
+        QVERIFY(l->session.studentLine().isNull());
         QTest::keyClick(&l->view, Qt::Key_3);
         QTest::keyClick(&l->view, Qt::Key_Up, Qt::ShiftModifier);
-        const QLineF moved = *l->view.StudentLine();
+        const QLineF moved = *l->view.studentLine();
         QVERIFY(moved != before);
-        QCOMPARE(l->session.StudentLine(), moved);
+        QCOMPARE(l->session.studentLine(), moved);
         // The session's line stays the graph's after the sheet changes.
-        l->session.Sheet().SetCell(5, 0, u"6"_s);
-        l->session.Sheet().SetCell(5, 1, u"12.2"_s);
-        l->session.NoteSheetEdited();
-        QCOMPARE(l->view.Points().Size(), 6);
-        QCOMPARE(*l->view.StudentLine(), moved);
+        l->session.sheet().setCell(5, 0, u"6"_s);
+        l->session.sheet().setCell(5, 1, u"12.2"_s);
+        l->session.noteSheetEdited();
+        QCOMPARE(l->view.points().size(), 6);
+        QCOMPARE(*l->view.studentLine(), moved);
     }
 };
 

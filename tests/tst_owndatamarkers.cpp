@@ -50,57 +50,57 @@ void TestOwnDataMarkers::crowdedPointsEqualEveryMarker()
     QFETCH(double, ratio);
     QFETCH(int, size);
     QFETCH(QColor, color);
-    CGraphAxes axes;
-    SetUpAxes(axes);
-    const SheetPoints points = Scatter(count, x0, x1, spread);
+    GraphAxes axes;
+    setUpAxes(axes);
+    const SheetPoints points = scatter(count, x0, x1, spread);
 
-    QImage plain = Image(kClient);
+    QImage plain = blankImage(kClient);
     GraphLayout layout;
     {
-        CExactPainter surface(&plain);
-        surface.SetPixelRatio(ratio);
-        layout = DrawAxes(surface, axes, kClient);
-        DrawEveryMarker(surface, axes, layout, points, color, size);
+        ExactPainter surface(&plain);
+        surface.setPixelRatio(ratio);
+        layout = drawAxes(surface, axes, kClient);
+        drawEveryMarker(surface, axes, layout, points, color, size);
     }
-    QImage own = Image(kClient);
-    COwnPointsCover cover;
+    QImage own = blankImage(kClient);
+    OwnPointsCover cover;
     {
-        CExactPainter surface(&own);
-        surface.SetPixelRatio(ratio);
-        DrawAxes(surface, axes, layout);
-        DrawOwnPoints(surface, axes, layout, points, &cover, color, size);
+        ExactPainter surface(&own);
+        surface.setPixelRatio(ratio);
+        drawAxes(surface, axes, layout);
+        drawOwnPoints(surface, axes, layout, points, &cover, color, size);
     }
-    QCOMPARE(FirstDifference(own, plain), QString());
+    QCOMPARE(firstDifference(own, plain), QString());
     // The points do show: the picture is not just the axes.
-    QVERIFY(CountColour(own, cover.Bounds(), QColor(color).rgb()) > 0);
+    QVERIFY(countColour(own, cover.bounds(), QColor(color).rgb()) > 0);
     // Crowded points share pixels.
-    QVERIFY(cover.MarkedPixelCount() < std::size_t(count));
+    QVERIFY(cover.markedPixelCount() < std::size_t(count));
 }
 
 void TestOwnDataMarkers::coverMarksEachPixelOnce()
 {
-    CGraphAxes axes;
-    SetUpAxes(axes);
-    const SheetPoints points = Scatter(5000, 3.0, 6.0, 0.5, 11);
-    QImage image = Image(kClient);
-    CExactPainter surface(&image);
-    const GraphLayout layout = DrawAxes(surface, axes, kClient);
-    COwnPointsCover cover;
-    DrawOwnPoints(surface, axes, layout, points, &cover);
+    GraphAxes axes;
+    setUpAxes(axes);
+    const SheetPoints points = scatter(5000, 3.0, 6.0, 0.5, 11);
+    QImage image = blankImage(kClient);
+    ExactPainter surface(&image);
+    const GraphLayout layout = drawAxes(surface, axes, kClient);
+    OwnPointsCover cover;
+    drawOwnPoints(surface, axes, layout, points, &cover);
 
     std::set<std::pair<int, int>> pixels;
-    for (qsizetype i = 0; i < points.Size(); ++i) {
-        const QPoint p = ValueToPixel(axes, layout, points.x[i], points.y[i]);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPoint p = valueToPixel(axes, layout, points.x[i], points.y[i]);
         pixels.insert({ p.x(), p.y() });
     }
-    QCOMPARE(cover.MarkedPixelCount(), pixels.size());
+    QCOMPARE(cover.markedPixelCount(), pixels.size());
     // The cover is exactly the marker-coloured pixels inside the plot.
     const QRect plot(
         layout.plot.left(), layout.plot.top(), layout.plot.width(), layout.plot.height());
-    QCOMPARE(cover.Bounds(), plot);
+    QCOMPARE(cover.bounds(), plot);
     for (int y = plot.top(); y <= plot.bottom(); ++y)
         for (int x = plot.left(); x <= plot.right(); ++x)
-            QCOMPARE(cover.Covered(x, y), image.pixel(x, y) == 0xFF00FF00);
+            QCOMPARE(cover.covered(x, y), image.pixel(x, y) == 0xFF00FF00);
 }
 
 void TestOwnDataMarkers::pointsOnPixelEdgesLandAsPlainDrawing_data()
@@ -124,87 +124,87 @@ void TestOwnDataMarkers::pointsOnPixelEdgesLandAsPlainDrawing()
     QFETCH(double, xMin);
     QFETCH(double, yMin);
     QFETCH(int, count);
-    CGraphAxes axes;
-    SetUpAxes(axes);
+    GraphAxes axes;
+    setUpAxes(axes);
     axes.m_xMin = xMin;
     axes.m_yMin = yMin;
-    QImage plain = Image(kClient);
+    QImage plain = blankImage(kClient);
     GraphLayout layout;
     {
-        CExactPainter surface(&plain);
-        surface.SetPixelRatio(ratio);
-        layout = DrawAxes(surface, axes, kClient);
+        ExactPainter surface(&plain);
+        surface.setPixelRatio(ratio);
+        layout = drawAxes(surface, axes, kClient);
     }
-    const SheetPoints points = PointsOnPixelEdges(axes, layout, count);
+    const SheetPoints points = pointsOnPixelEdges(axes, layout, count);
     {
-        CExactPainter surface(&plain);
-        surface.SetPixelRatio(ratio);
-        DrawEveryMarker(surface, axes, layout, points, QColor(0, 255, 0), size);
+        ExactPainter surface(&plain);
+        surface.setPixelRatio(ratio);
+        drawEveryMarker(surface, axes, layout, points, QColor(0, 255, 0), size);
     }
-    QImage own = Image(kClient);
-    COwnPointsCover cover;
+    QImage own = blankImage(kClient);
+    OwnPointsCover cover;
     {
-        CExactPainter surface(&own);
-        surface.SetPixelRatio(ratio);
-        DrawAxes(surface, axes, layout);
-        DrawOwnPoints(surface, axes, layout, points, &cover, QColor(0, 255, 0), size);
+        ExactPainter surface(&own);
+        surface.setPixelRatio(ratio);
+        drawAxes(surface, axes, layout);
+        drawOwnPoints(surface, axes, layout, points, &cover, QColor(0, 255, 0), size);
     }
-    QCOMPARE(FirstDifference(own, plain), QString());
+    QCOMPARE(firstDifference(own, plain), QString());
     // Each point's centre, where it lies inside the plot, is marked just
-    // where ValueToPixel puts it; the count takes in the centres just
+    // where valueToPixel puts it; the count takes in the centres just
     // outside whose markers reach in.
     std::set<std::pair<int, int>> inside;
     std::set<std::pair<int, int>> near;
     const QRect plot(
         layout.plot.left(), layout.plot.top(), layout.plot.width(), layout.plot.height());
-    for (qsizetype i = 0; i < points.Size(); ++i) {
-        const QPoint p = ValueToPixel(axes, layout, points.x[i], points.y[i]);
-        QVERIFY2(!plot.contains(p) || cover.Covered(p.x(), p.y()),
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPoint p = valueToPixel(axes, layout, points.x[i], points.y[i]);
+        QVERIFY2(!plot.contains(p) || cover.covered(p.x(), p.y()),
             qPrintable(QStringLiteral("point %1 at (%2, %3)").arg(i).arg(p.x()).arg(p.y())));
         if (plot.contains(p))
             inside.insert({ p.x(), p.y() });
         if (plot.adjusted(-size * 2, -size * 2, size * 2, size * 2).contains(p))
             near.insert({ p.x(), p.y() });
     }
-    QVERIFY(cover.MarkedPixelCount() >= inside.size());
-    QVERIFY(cover.MarkedPixelCount() <= near.size());
+    QVERIFY(cover.markedPixelCount() >= inside.size());
+    QVERIFY(cover.markedPixelCount() <= near.size());
     QVERIFY(inside.size() > std::size_t(count) / 2);
 }
 
 void TestOwnDataMarkers::coverIsKeptWhileOnlyTheLinesChange()
 {
-    CGraphAxes axes;
-    SetUpAxes(axes);
-    SheetPoints points = Scatter(3000, 0.5, 9.5, 1.5);
-    CDataSet lines;
-    SetOwnLines(lines, std::nullopt, QLineF(0.2, 3.0, 9.8, 14.0));
-    COwnPointsCover cover;
-    OwnGraph(axes, points, lines, 1.0, nullptr, &cover);
-    QCOMPARE(cover.PointPasses(), std::size_t(1));
+    GraphAxes axes;
+    setUpAxes(axes);
+    SheetPoints points = scatter(3000, 0.5, 9.5, 1.5);
+    DataSet lines;
+    setOwnLines(lines, std::nullopt, QLineF(0.2, 3.0, 9.8, 14.0));
+    OwnPointsCover cover;
+    ownGraph(axes, points, lines, 1.0, nullptr, &cover);
+    QCOMPARE(cover.pointPasses(), std::size_t(1));
 
     // A new student's line and the least-squares line: the points' cover
     // is kept, and the picture is the full one.
-    SetOwnLines(lines, QLineF(0.1, 0.2, 9.9, 19.8), QLineF(1.0, 1.0, 9.0, 19.0));
-    const QImage kept = OwnGraph(axes, points, lines, 1.0, nullptr, &cover);
-    QCOMPARE(cover.PointPasses(), std::size_t(1));
-    QCOMPARE(FirstDifference(kept, PlainGraph(axes, points, lines, 1.0)), QString());
+    setOwnLines(lines, QLineF(0.1, 0.2, 9.9, 19.8), QLineF(1.0, 1.0, 9.0, 19.0));
+    const QImage kept = ownGraph(axes, points, lines, 1.0, nullptr, &cover);
+    QCOMPARE(cover.pointPasses(), std::size_t(1));
+    QCOMPARE(firstDifference(kept, plainGraph(axes, points, lines, 1.0)), QString());
 
     // Other ranges, another ratio: worked out again.
     axes.m_yRange = 25;
-    const QImage ranged = OwnGraph(axes, points, lines, 1.0, nullptr, &cover);
-    QCOMPARE(cover.PointPasses(), std::size_t(2));
-    QCOMPARE(FirstDifference(ranged, PlainGraph(axes, points, lines, 1.0)), QString());
-    const QImage doubled = OwnGraph(axes, points, lines, 2.0, nullptr, &cover);
-    QCOMPARE(cover.PointPasses(), std::size_t(3));
-    QCOMPARE(FirstDifference(doubled, PlainGraph(axes, points, lines, 2.0)), QString());
+    const QImage ranged = ownGraph(axes, points, lines, 1.0, nullptr, &cover);
+    QCOMPARE(cover.pointPasses(), std::size_t(2));
+    QCOMPARE(firstDifference(ranged, plainGraph(axes, points, lines, 1.0)), QString());
+    const QImage doubled = ownGraph(axes, points, lines, 2.0, nullptr, &cover);
+    QCOMPARE(cover.pointPasses(), std::size_t(3));
+    QCOMPARE(firstDifference(doubled, plainGraph(axes, points, lines, 2.0)), QString());
 
     // Values changed in place count only once the cover is told.
     for (double &y : points.y)
         y -= 3.0;
-    cover.Invalidate();
-    const QImage moved = OwnGraph(axes, points, lines, 2.0, nullptr, &cover);
-    QCOMPARE(cover.PointPasses(), std::size_t(4));
-    QCOMPARE(FirstDifference(moved, PlainGraph(axes, points, lines, 2.0)), QString());
+    cover.invalidate();
+    const QImage moved = ownGraph(axes, points, lines, 2.0, nullptr, &cover);
+    QCOMPARE(cover.pointPasses(), std::size_t(4));
+    QCOMPARE(firstDifference(moved, plainGraph(axes, points, lines, 2.0)), QString());
     QVERIFY(moved != doubled);
 }
 
@@ -212,25 +212,25 @@ void TestOwnDataMarkers::otherFormatGetsTheSameMarkers()
 {
     // A picture that is not plain RGB32 is not written straight: the
     // painter fills the runs, to the same result as every marker drawn.
-    CGraphAxes axes;
-    SetUpAxes(axes);
-    const SheetPoints points = Scatter(3000, 0.5, 9.5, 1.5);
-    QImage plain = Image(kClient).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    GraphAxes axes;
+    setUpAxes(axes);
+    const SheetPoints points = scatter(3000, 0.5, 9.5, 1.5);
+    QImage plain = blankImage(kClient).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage own = plain;
     GraphLayout layout;
     {
-        CExactPainter surface(&plain);
-        layout = DrawAxes(surface, axes, kClient);
-        DrawEveryMarker(surface, axes, layout, points, QColor(255, 128, 0), 8);
+        ExactPainter surface(&plain);
+        layout = drawAxes(surface, axes, kClient);
+        drawEveryMarker(surface, axes, layout, points, QColor(255, 128, 0), 8);
     }
     {
-        CExactPainter surface(&own);
-        QVERIFY(surface.WritableImage() == nullptr);
-        DrawAxes(surface, axes, layout);
-        DrawOwnPoints(surface, axes, layout, points, nullptr, QColor(255, 128, 0), 8);
+        ExactPainter surface(&own);
+        QVERIFY(surface.writableImage() == nullptr);
+        drawAxes(surface, axes, layout);
+        drawOwnPoints(surface, axes, layout, points, nullptr, QColor(255, 128, 0), 8);
     }
-    QCOMPARE(FirstDifference(own, plain), QString());
-    QVERIFY(CountColour(own, own.rect(), 0xFFFF8000) > 0);
+    QCOMPARE(firstDifference(own, plain), QString());
+    QVERIFY(countColour(own, own.rect(), 0xFFFF8000) > 0);
 }
 
 QTEST_MAIN(TestOwnDataMarkers)

@@ -22,7 +22,7 @@
 
 namespace {
 
-SheetPoints Scatter(int n, unsigned seed = 3)
+SheetPoints scatter(int n, unsigned seed = 3)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> across(0.5, 9.5);
@@ -40,42 +40,42 @@ SheetPoints Scatter(int n, unsigned seed = 3)
 // A pane of 640 × 480 showing `count` points about y = 2x with both lines.
 struct Pane
 {
-    COwnDataView view;
+    OwnDataView view;
     explicit Pane(int count = 2000)
     {
-        SetOhmsLawAxes(view.Axes());
-        view.SetPoints(Scatter(count));
-        view.SetFitLine(QLineF(0.1, 0.2, 9.9, 19.8));
-        view.SetStudentLine(QLineF(1.0, 4.0, 9.0, 15.0));
+        setOhmsLawAxes(view.axes());
+        view.setPoints(scatter(count));
+        view.setFitLine(QLineF(0.1, 0.2, 9.9, 19.8));
+        view.setStudentLine(QLineF(1.0, 4.0, 9.0, 15.0));
         view.resize(640, 480);
     }
-    bool Show() { return ShowPainted(view); }
+    bool show() { return showPainted(view); }
     // A full drawing of what the pane shows now, on a fresh picture.
-    QImage FullPicture() const
+    QImage fullPicture() const
     {
-        const QImage &kept = view.Picture();
+        const QImage &kept = view.picture();
         QImage image(kept.size(), QImage::Format_RGB32);
         image.setDotsPerMeterX(kept.dotsPerMeterX());
         image.setDotsPerMeterY(kept.dotsPerMeterY());
         image.fill(Qt::black);
-        CDataSet lines;
-        SetOwnLines(lines, QLineF(0.1, 0.2, 9.9, 19.8), view.StudentLine());
-        platform::CExactPainter surface(&image);
-        surface.SetPixelRatio(Ratio());
-        DrawOwnGraph(surface, view.Axes(), view.Points(), lines, kept.size());
+        DataSet lines;
+        setOwnLines(lines, QLineF(0.1, 0.2, 9.9, 19.8), view.studentLine());
+        platform::ExactPainter surface(&image);
+        surface.setPixelRatio(ratio());
+        drawOwnGraph(surface, view.axes(), view.points(), lines, kept.size());
         return image;
     }
-    double Ratio() const { return view.devicePixelRatioF(); }
+    double ratio() const { return view.devicePixelRatioF(); }
     // Where the mouse goes, in the pane's logical pixels, for a device pixel.
-    QPoint Logical(QPoint device) const
+    QPoint logical(QPoint device) const
     {
-        return QPoint(qRound(device.x() / Ratio()), qRound(device.y() / Ratio()));
+        return QPoint(qRound(device.x() / ratio()), qRound(device.y() / ratio()));
     }
-    QPoint Handle(int handle) const
+    QPoint handle(int handle) const
     {
-        CDataSet lines;
-        SetOwnLines(lines, std::nullopt, view.StudentLine());
-        return HandlePixel(view.Axes(), view.Layout(), lines, handle);
+        DataSet lines;
+        setOwnLines(lines, std::nullopt, view.studentLine());
+        return handlePixel(view.axes(), view.graphLayout(), lines, handle);
     }
 };
 
@@ -110,12 +110,12 @@ void TestOwnDataView::initTestCase()
 void TestOwnDataView::pictureEqualsFullDrawing()
 {
     Pane pane;
-    QVERIFY(pane.Show());
-    QCOMPARE(pane.view.Picture().size(), DeviceClientSize(QSize(640, 480), pane.Ratio()));
-    QVERIFY(pane.view.Picture() == pane.FullPicture());
+    QVERIFY(pane.show());
+    QCOMPARE(pane.view.picture().size(), deviceClientSize(QSize(640, 480), pane.ratio()));
+    QVERIFY(pane.view.picture() == pane.fullPicture());
     // The pane on the screen shows the picture.
     const QImage grabbed = pane.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(grabbed == pane.view.Picture());
+    QVERIFY(grabbed == pane.view.picture());
 }
 
 void TestOwnDataView::newPointsAndLinesRepaintInFull()
@@ -124,20 +124,20 @@ void TestOwnDataView::newPointsAndLinesRepaintInFull()
     // change; new points, of the same number, and the residuals and back
     // are drawn anew.
     Pane pane;
-    QVERIFY(pane.Show());
-    pane.view.SetStudentLine(QLineF(2.0, 2.0, 8.0, 18.0));
+    QVERIFY(pane.show());
+    pane.view.setStudentLine(QLineF(2.0, 2.0, 8.0, 18.0));
     pane.view.repaint();
-    QVERIFY(pane.view.Picture() == pane.FullPicture());
-    const QImage before = pane.view.Picture();
-    pane.view.SetPoints(Scatter(2000, 11));
+    QVERIFY(pane.view.picture() == pane.fullPicture());
+    const QImage before = pane.view.picture();
+    pane.view.setPoints(scatter(2000, 11));
     pane.view.repaint();
-    QVERIFY(pane.view.Picture() != before);
-    QVERIFY(pane.view.Picture() == pane.FullPicture());
-    pane.view.ShowResiduals(2.0, 0.0);
+    QVERIFY(pane.view.picture() != before);
+    QVERIFY(pane.view.picture() == pane.fullPicture());
+    pane.view.showResiduals(2.0, 0.0);
     pane.view.repaint();
-    pane.view.ShowData();
+    pane.view.showData();
     pane.view.repaint();
-    QVERIFY(pane.view.Picture() == pane.FullPicture());
+    QVERIFY(pane.view.picture() == pane.fullPicture());
 }
 
 void TestOwnDataView::dragMovesTheLine_data()
@@ -154,35 +154,35 @@ void TestOwnDataView::dragMovesTheLine()
     QFETCH(int, handle);
     QFETCH(QPoint, by);
     Pane pane;
-    QVERIFY(pane.Show());
-    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
-    const QLineF before = *pane.view.StudentLine();
-    const QPoint start = pane.Logical(pane.Handle(handle));
+    QVERIFY(pane.show());
+    QSignalSpy moved(&pane.view, &OwnDataView::lineMoved);
+    const QLineF before = *pane.view.studentLine();
+    const QPoint start = pane.logical(pane.handle(handle));
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 5; ++step)
         QTest::mouseMove(&pane.view, start + by * step / 5);
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, start + by);
 
     QCOMPARE(moved.count(), 5);
-    const QLineF after = *pane.view.StudentLine();
+    const QLineF after = *pane.view.studentLine();
     QVERIFY(after != before);
     // The ends land on the mouse's device pixel; the middle keeps the
     // line's slope and length and lands within a pixel of it (on a screen
     // that scales, within the rounding of the mouse to device pixels).
-    const QPointF mouse = QPointF(start + by) * pane.Ratio();
-    const QPointF landed = QPointF(pane.Handle(handle)) - mouse;
+    const QPointF mouse = QPointF(start + by) * pane.ratio();
+    const QPointF landed = QPointF(pane.handle(handle)) - mouse;
     const double allowed
-        = (handle == kMiddleHandle ? 1.0 : 0.0) + (pane.Ratio() == 1.0 ? 0.0 : 1.0);
+        = (handle == kMiddleHandle ? 1.0 : 0.0) + (pane.ratio() == 1.0 ? 0.0 : 1.0);
     QVERIFY2(std::abs(landed.x()) <= allowed && std::abs(landed.y()) <= allowed,
         qPrintable(QStringLiteral("%1, %2").arg(landed.x()).arg(landed.y())));
     QCOMPARE(moved.last().at(0).value<QLineF>(), after);
     const LiveLineFigures sent = moved.last().at(1).value<LiveLineFigures>();
-    const LiveLineFigures expected = MeasureLine(pane.view.Points(), after);
+    const LiveLineFigures expected = measureLine(pane.view.points(), after);
     QCOMPARE(sent.meanSquaredResidual, expected.meanSquaredResidual);
-    QCOMPARE(sent.nAbove, expected.nAbove);
-    QCOMPARE(sent.nBelow, expected.nBelow);
+    QCOMPARE(sent.above, expected.above);
+    QCOMPARE(sent.below, expected.below);
     // The kept picture, moved step by step, equals a full repaint.
-    QVERIFY(pane.view.Picture() == pane.FullPicture());
+    QVERIFY(pane.view.picture() == pane.fullPicture());
     // A move after the release drags nothing.
     QTest::mouseMove(&pane.view, start);
     QCOMPARE(moved.count(), 5);
@@ -213,67 +213,67 @@ void TestOwnDataView::keysMoveTheChosenHandle()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QPoint, by);
     Pane pane;
-    QVERIFY(pane.Show());
-    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
-    const QPoint start = pane.Handle(handle);
+    QVERIFY(pane.show());
+    QSignalSpy moved(&pane.view, &OwnDataView::lineMoved);
+    const QPoint start = pane.handle(handle);
     QTest::keyClick(&pane.view, Qt::Key(chooseKey));
-    QCOMPARE(pane.view.ChosenHandle(), handle);
+    QCOMPARE(pane.view.chosenHandle(), handle);
     QCOMPARE(moved.count(), 0);
     QTest::keyClick(&pane.view, Qt::Key(moveKey), modifiers);
     QCOMPARE(moved.count(), 1);
     // The step is in logical pixels, drawn in device pixels.
     const auto scaled = [&](int logical) {
-        const int pixels = platform::ScaledPixels(std::abs(logical), pane.Ratio());
+        const int pixels = platform::scaledPixels(std::abs(logical), pane.ratio());
         return logical < 0 ? -pixels : pixels;
     };
     // An end lands on its pixel; the middle, which moves both ends by the
     // step's distance in values, within a pixel of it.
-    const QPoint landed = pane.Handle(handle) - (start + QPoint(scaled(by.x()), scaled(by.y())));
+    const QPoint landed = pane.handle(handle) - (start + QPoint(scaled(by.x()), scaled(by.y())));
     const int allowed = handle == kMiddleHandle ? 1 : 0;
     QVERIFY2(std::abs(landed.x()) <= allowed && std::abs(landed.y()) <= allowed,
         qPrintable(QStringLiteral("%1, %2").arg(landed.x()).arg(landed.y())));
     // The step moved it at all: not back onto its old pixel.
-    QVERIFY(pane.Handle(handle) != start);
-    QVERIFY(pane.view.Picture() == pane.FullPicture());
+    QVERIFY(pane.handle(handle) != start);
+    QVERIFY(pane.view.picture() == pane.fullPicture());
 }
 
 void TestOwnDataView::spaceStepsThroughTheHandles()
 {
     Pane pane(10);
-    QVERIFY(pane.Show());
-    QCOMPARE(pane.view.ChosenHandle(), kStartHandle);
+    QVERIFY(pane.show());
+    QCOMPARE(pane.view.chosenHandle(), kStartHandle);
     QTest::keyClick(&pane.view, Qt::Key_Space);
-    QCOMPARE(pane.view.ChosenHandle(), kMiddleHandle);
+    QCOMPARE(pane.view.chosenHandle(), kMiddleHandle);
     QTest::keyClick(&pane.view, Qt::Key_Space);
-    QCOMPARE(pane.view.ChosenHandle(), kEndHandle);
+    QCOMPARE(pane.view.chosenHandle(), kEndHandle);
     QTest::keyClick(&pane.view, Qt::Key_Space);
-    QCOMPARE(pane.view.ChosenHandle(), kStartHandle);
+    QCOMPARE(pane.view.chosenHandle(), kStartHandle);
 }
 
 void TestOwnDataView::pressBesideTheHandlesDragsNothing()
 {
     Pane pane;
-    QVERIFY(pane.Show());
-    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
-    const QLineF before = *pane.view.StudentLine();
-    const QPoint beside = pane.Logical(pane.Handle(kMiddleHandle)) + QPoint(0, 40);
+    QVERIFY(pane.show());
+    QSignalSpy moved(&pane.view, &OwnDataView::lineMoved);
+    const QLineF before = *pane.view.studentLine();
+    const QPoint beside = pane.logical(pane.handle(kMiddleHandle)) + QPoint(0, 40);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, beside);
     QTest::mouseMove(&pane.view, beside + QPoint(20, 20));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, beside + QPoint(20, 20));
     QCOMPARE(moved.count(), 0);
-    QCOMPARE(*pane.view.StudentLine(), before);
+    QCOMPARE(*pane.view.studentLine(), before);
 }
 
 void TestOwnDataView::residualPlotHasNoHandles()
 {
     Pane pane(50);
-    pane.view.Axes().m_yMin = -5;
-    pane.view.Axes().m_yRange = 10;
-    pane.view.ShowResiduals(2.0, 0.0);
-    QVERIFY(pane.Show());
-    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
+    pane.view.axes().m_yMin = -5;
+    pane.view.axes().m_yRange = 10;
+    pane.view.showResiduals(2.0, 0.0);
+    QVERIFY(pane.show());
+    QSignalSpy moved(&pane.view, &OwnDataView::lineMoved);
     // No cyan line on the picture, and neither mouse nor keys move one.
-    const QImage picture = pane.view.Picture();
+    const QImage picture = pane.view.picture();
     bool cyan = false;
     for (int y = 0; y < picture.height() && !cyan; ++y)
         for (int x = 0; x < picture.width() && !cyan; ++x)
@@ -282,25 +282,25 @@ void TestOwnDataView::residualPlotHasNoHandles()
     QTest::keyClick(&pane.view, Qt::Key_Up);
     QCOMPARE(moved.count(), 0);
     // The residuals sit about the grey zero line.
-    const QPoint zero
-        = ValueToPixel(pane.view.Axes(), pane.view.Layout(), pane.view.Axes().m_xMin + 0.01, 0.0);
+    const QPoint zero = valueToPixel(
+        pane.view.axes(), pane.view.graphLayout(), pane.view.axes().m_xMin + 0.01, 0.0);
     QCOMPARE(picture.pixel(zero), 0xFFC0C0C0);
-    pane.view.ShowData();
+    pane.view.showData();
     pane.view.repaint();
-    QVERIFY(pane.view.Picture() != picture);
+    QVERIFY(pane.view.picture() != picture);
 }
 
 void TestOwnDataView::accessibleNameAndFigures()
 {
     Pane pane;
-    QVERIFY(pane.Show());
+    QVERIFY(pane.show());
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&pane.view);
     QVERIFY(chart);
     QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Graph of your data"));
-    const LiveLineFigures figures = MeasureLine(pane.view.Points(), *pane.view.StudentLine());
+    const LiveLineFigures figures = measureLine(pane.view.points(), *pane.view.studentLine());
     const QString expected = QStringLiteral("%1 points above, %2 below. Mean squared residual %3.")
-                                 .arg(figures.nAbove)
-                                 .arg(figures.nBelow)
+                                 .arg(figures.above)
+                                 .arg(figures.below)
                                  .arg(QString::number(figures.meanSquaredResidual, 'g', 3));
     QCOMPARE(chart->text(QAccessible::Description), expected);
     // A key step changes what is read out.
@@ -308,32 +308,32 @@ void TestOwnDataView::accessibleNameAndFigures()
     QTest::keyClick(&pane.view, Qt::Key_Up, Qt::ShiftModifier);
     QTest::keyClick(&pane.view, Qt::Key_Up, Qt::ShiftModifier);
     QVERIFY(chart->text(QAccessible::Description) != expected);
-    QCOMPARE(chart->text(QAccessible::Description), pane.view.FiguresText());
+    QCOMPARE(chart->text(QAccessible::Description), pane.view.figuresText());
 }
 
 void TestOwnDataView::withoutAStudentLineKeysAndMouseDoNothing()
 {
     Pane pane;
-    pane.view.SetStudentLine(std::nullopt);
-    QVERIFY(pane.Show());
-    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
-    const QImage before = pane.view.Picture();
+    pane.view.setStudentLine(std::nullopt);
+    QVERIFY(pane.show());
+    QSignalSpy moved(&pane.view, &OwnDataView::lineMoved);
+    const QImage before = pane.view.picture();
     QTest::keyClick(&pane.view, Qt::Key_Up);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(320, 240));
     QTest::mouseMove(&pane.view, QPoint(330, 250));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(330, 250));
     QCOMPARE(moved.count(), 0);
-    QVERIFY(pane.view.Picture() == before);
-    QCOMPARE(pane.view.FiguresText(), QString());
-    QVERIFY(pane.view.Picture() == pane.FullPicture());
+    QVERIFY(pane.view.picture() == before);
+    QCOMPARE(pane.view.figuresText(), QString());
+    QVERIFY(pane.view.picture() == pane.fullPicture());
 }
 
 void TestOwnDataView::aTinyPaneTakesInputWithoutHarm()
 {
     Pane pane(100);
     pane.view.resize(14, 10);
-    QVERIFY(pane.Show());
-    QSignalSpy moved(&pane.view, &COwnDataView::lineMoved);
+    QVERIFY(pane.show());
+    QSignalSpy moved(&pane.view, &OwnDataView::lineMoved);
     for (const Qt::Key key : { Qt::Key_2, Qt::Key_Up, Qt::Key_Left, Qt::Key_3, Qt::Key_Down })
         QTest::keyClick(&pane.view, key, Qt::ShiftModifier);
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -341,7 +341,7 @@ void TestOwnDataView::aTinyPaneTakesInputWithoutHarm()
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, QPoint(8, 2));
     // Nowhere inside a plot to move to.
     QCOMPARE(moved.count(), 0);
-    QCOMPARE(*pane.view.StudentLine(), QLineF(1.0, 4.0, 9.0, 15.0));
+    QCOMPARE(*pane.view.studentLine(), QLineF(1.0, 4.0, 9.0, 15.0));
 }
 
 QTEST_MAIN(TestOwnDataView)

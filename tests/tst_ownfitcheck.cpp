@@ -29,9 +29,9 @@ namespace {
 
 // y = 2x, each point half a unit off, up and down in pairs: b = 1.9143,
 // a = 0.3, u(b) = 0.13997, mean squared residual of the fit 0.22857.
-SheetPoints Lab()
+SheetPoints lab()
 {
-    return PointsOf({ 1, 2, 3, 4, 5, 6 }, { 2.5, 3.5, 6.5, 7.5, 10.5, 11.5 });
+    return pointsOf({ 1, 2, 3, 4, 5, 6 }, { 2.5, 3.5, 6.5, 7.5, 10.5, 11.5 });
 }
 
 } // namespace
@@ -68,11 +68,11 @@ void TestOwnFitCheck::measuresTheLine()
     QFETCH(int, above);
     QFETCH(int, below);
     QFETCH(int, on);
-    const LiveLineFigures figures = MeasureLine(PointsOf(x, y), line);
+    const LiveLineFigures figures = measureLine(pointsOf(x, y), line);
     QCOMPARE(figures.meanSquaredResidual, residual);
-    QCOMPARE(figures.nAbove, above);
-    QCOMPARE(figures.nBelow, below);
-    QCOMPARE(figures.nOn, on);
+    QCOMPARE(figures.above, above);
+    QCOMPARE(figures.below, below);
+    QCOMPARE(figures.on, on);
 }
 
 void TestOwnFitCheck::comparesWithTheFit_data()
@@ -129,10 +129,10 @@ void TestOwnFitCheck::comparesWithTheFit()
     QFETCH(QString, slopes);
     QFETCH(double, residual);
 
-    const SheetPoints points = Lab();
-    const FitReport report = ReportFit(points, {}, {}, FitModel::WithIntercept);
-    QVERIFY(report.bFitted);
-    const std::optional<OwnLineComparison> comparison = CompareWithFit(points, report, student);
+    const SheetPoints points = lab();
+    const FitReport report = reportFit(points, {}, {}, FitModel::WithIntercept);
+    QVERIFY(report.fitted);
+    const std::optional<OwnLineComparison> comparison = compareWithFit(points, report, student);
     QVERIFY(comparison);
     QCOMPARE(comparison->verdict.result, result);
     QCOMPARE(comparison->verdict.advice, advice);
@@ -149,7 +149,7 @@ void TestOwnFitCheck::comparesWithTheFit()
     QVERIFY2(paragraphs.front().startsWith(first), qPrintable(comparison->text));
     QVERIFY2(paragraphs.contains(slopes), qPrintable(comparison->text));
     QVERIFY2(comparison->text.endsWith(u"Mean squared residual: "_s
-                 + FourFigures(comparison->studentResidual)
+                 + fourFigures(comparison->studentResidual)
                  + u" for your line, 0.2286 for the least-squares line, the smallest any line "
                    u"can have."_s),
         qPrintable(comparison->text));
@@ -160,12 +160,12 @@ void TestOwnFitCheck::comparesWithTheFit()
 
 void TestOwnFitCheck::throughTheOrigin()
 {
-    const SheetPoints points = PointsOf({ 1, 2, 3 }, { 2.1, 3.9, 6.2 });
+    const SheetPoints points = pointsOf({ 1, 2, 3 }, { 2.1, 3.9, 6.2 });
     SheetColumn across { u"Current"_s, u"mA"_s };
     SheetColumn up { u"Voltage"_s, u"V"_s };
-    const FitReport report = ReportFit(points, across, up, FitModel::ThroughOrigin);
+    const FitReport report = reportFit(points, across, up, FitModel::ThroughOrigin);
     const std::optional<OwnLineComparison> comparison
-        = CompareWithFit(points, report, QLineF(0, 0, 3, 6));
+        = compareWithFit(points, report, QLineF(0, 0, 3, 6));
     QVERIFY(comparison);
     QCOMPARE(comparison->reference.y1(), report.fit.m_slope * 1.0);
     QVERIFY2(comparison->text.contains(
@@ -177,13 +177,13 @@ void TestOwnFitCheck::throughTheOrigin()
 
 void TestOwnFitCheck::noComparisonWithoutALine()
 {
-    const SheetPoints points = Lab();
-    const FitReport report = ReportFit(points, {}, {}, FitModel::WithIntercept);
-    QVERIFY(!CompareWithFit(points, report, QLineF(2, 0, 2, 9)));
-    const SheetPoints one = PointsOf({ 1 }, { 2 });
-    const FitReport none = ReportFit(one, {}, {}, FitModel::WithIntercept);
-    QVERIFY(!none.bFitted);
-    QVERIFY(!CompareWithFit(one, none, QLineF(0, 0, 1, 1)));
+    const SheetPoints points = lab();
+    const FitReport report = reportFit(points, {}, {}, FitModel::WithIntercept);
+    QVERIFY(!compareWithFit(points, report, QLineF(2, 0, 2, 9)));
+    const SheetPoints one = pointsOf({ 1 }, { 2 });
+    const FitReport none = reportFit(one, {}, {}, FitModel::WithIntercept);
+    QVERIFY(!none.fitted);
+    QVERIFY(!compareWithFit(one, none, QLineF(0, 0, 1, 1)));
 }
 
 QTEST_GUILESS_MAIN(TestOwnFitCheck)

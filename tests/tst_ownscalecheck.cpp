@@ -31,9 +31,9 @@ private slots:
 namespace {
 
 // x from 1.2 to 9.7, y from 0.012 to 0.089.
-SheetPoints Lab()
+SheetPoints lab()
 {
-    return PointsOf({ 1.2, 3.5, 9.7, 6.1 }, { 0.012, 0.045, 0.089, 0.06 });
+    return pointsOf({ 1.2, 3.5, 9.7, 6.1 }, { 0.012, 0.045, 0.089, 0.06 });
 }
 
 const QStringList kGoodV { u"0"_s, u"0.025"_s, u"0.05"_s, u"0.075"_s, u"0.1"_s };
@@ -49,7 +49,7 @@ void TestOwnScaleCheck::checksTheScale_data()
     QTest::addColumn<ResultCode>("result");
     QTest::addColumn<QString>("message");
 
-    const SheetPoints lab = Lab();
+    const SheetPoints lab = ::lab();
     const QString missesTail = u"\n\nTake another look at the data points and find a range that "
                                u"includes all of the data values. Delete the %1 axis scaling "
                                u"values and type in a valid set."_s;
@@ -148,14 +148,14 @@ void TestOwnScaleCheck::checksTheScale_data()
            u"set."_s;
     QTest::newRow("uneven at a small scale")
         << QStringList { u"0"_s, u"0.00002"_s, u"0.00004"_s, u"0.00007"_s, u"0.0001"_s } << kGoodH
-        << PointsOf({ 1.2, 9.7 }, { 0.00001, 0.00009 }) << ResultCode::YUneven
+        << pointsOf({ 1.2, 9.7 }, { 0.00001, 0.00009 }) << ResultCode::YUneven
         << u"The scaling of the vertical axis is not uniform. The intervals are\n\n"
            u"\t0.00002 - 0 = 0.00002\n\t0.00004 - 0.00002 = 0.00002\n"
            u"\t0.00007 - 0.00004 = 0.00003\n\t0.0001 - 0.00007 = 0.00003\n\nDelete the vertical "
            u"axis scaling values and type in a valid set."_s;
     QTest::newRow("even at a large scale")
         << QStringList { u"0"_s, u"2e9"_s, u"4e9"_s, u"6e9"_s, u"8e9"_s } << kGoodH
-        << PointsOf({ 1.2, 9.7 }, { 1.0e9, 7.9e9 }) << ResultCode::Correct
+        << pointsOf({ 1.2, 9.7 }, { 1.0e9, 7.9e9 }) << ResultCode::Correct
         << u"Correct! Your scale includes every point, leaves little to spare and steps evenly: "
            u"the vertical axis runs from 0 to 8000000000 in steps of 2000000000, and the "
            u"horizontal axis runs from 0 to 10 in steps of 2.5."_s;
@@ -181,14 +181,14 @@ void TestOwnScaleCheck::checksTheScale_data()
             + tooLargeTail.arg(u"horizontal"_s);
     QTest::newRow("tiny values named with a power of ten")
         << QStringList { u"2e-12"_s, u"4e-12"_s, u"6e-12"_s, u"8e-12"_s, u"1e-11"_s } << kGoodH
-        << PointsOf({ 1.2, 9.7 }, { 1.2e-12, 9.7e-12 }) << ResultCode::YRangeMissesData
+        << pointsOf({ 1.2, 9.7 }, { 1.2e-12, 9.7e-12 }) << ResultCode::YRangeMissesData
         << u"The vertical axis range\n\n1 × 10⁻¹¹ - 0.2 × 10⁻¹¹ = 0.8 × 10⁻¹¹\n\ndoes not "
            u"include all of the data points. The smallest y value, 0.12 × 10⁻¹¹, lies below "
            u"your bottom box, 0.2 × 10⁻¹¹."_s
             + missesTail.arg(u"vertical"_s);
     QTest::newRow("every y the same")
         << QStringList { u"4"_s, u"4.5"_s, u"5"_s, u"5.5"_s, u"6"_s } << kGoodH
-        << PointsOf({ 1.2, 9.7 }, { 5, 5 }) << ResultCode::Correct
+        << pointsOf({ 1.2, 9.7 }, { 5, 5 }) << ResultCode::Correct
         << u"Correct! Your scale includes every point, leaves little to spare and steps evenly: "
            u"the vertical axis runs from 4 to 6 in steps of 0.5, and the horizontal axis runs "
            u"from 0 to 10 in steps of 2.5."_s;
@@ -201,7 +201,7 @@ void TestOwnScaleCheck::checksTheScale()
     QFETCH(SheetPoints, points);
     QFETCH(ResultCode, result);
     QFETCH(QString, message);
-    const OwnScaleVerdict verdict = CheckOwnScale(vertical, horizontal, points);
+    const OwnScaleVerdict verdict = checkOwnScale(vertical, horizontal, points);
     QCOMPARE(verdict.result, result);
     QCOMPARE(verdict.message, message);
     if (result == ResultCode::Correct) {
@@ -213,10 +213,10 @@ void TestOwnScaleCheck::checksTheScale()
 
 void TestOwnScaleCheck::nothingToCheck()
 {
-    QCOMPARE(CheckOwnScale({}, kGoodH, Lab()).result, ResultCode::Cancelled);
-    QCOMPARE(CheckOwnScale(kGoodV, {}, Lab()).result, ResultCode::Cancelled);
-    QCOMPARE(CheckOwnScale(kGoodV, kGoodH, SheetPoints()).result, ResultCode::Cancelled);
-    QCOMPARE(CheckOwnScale(kGoodV, kGoodH, SheetPoints()).message, QString());
+    QCOMPARE(checkOwnScale({}, kGoodH, lab()).result, ResultCode::Cancelled);
+    QCOMPARE(checkOwnScale(kGoodV, {}, lab()).result, ResultCode::Cancelled);
+    QCOMPARE(checkOwnScale(kGoodV, kGoodH, SheetPoints()).result, ResultCode::Cancelled);
+    QCOMPARE(checkOwnScale(kGoodV, kGoodH, SheetPoints()).message, QString());
 }
 
 void TestOwnScaleCheck::tellsRoundIntervals_data()
@@ -240,7 +240,7 @@ void TestOwnScaleCheck::tellsRoundIntervals()
 {
     QFETCH(double, interval);
     QFETCH(bool, round);
-    QCOMPARE(RoundInterval(interval), round);
+    QCOMPARE(roundInterval(interval), round);
 }
 
 void TestOwnScaleCheck::appliesTheRecipe_data()
@@ -281,8 +281,8 @@ void TestOwnScaleCheck::appliesTheRecipe()
     QFETCH(double, hi);
     QFETCH(QStringList, texts);
     QFETCH(double, interval);
-    const AxisRecipe recipe = ScaleAxis(lo, hi);
-    QVERIFY2(recipe.bFound, qPrintable(recipe.text));
+    const AxisRecipe recipe = scaleAxis(lo, hi);
+    QVERIFY2(recipe.found, qPrintable(recipe.text));
     QCOMPARE(recipe.texts, texts);
     QCOMPARE(recipe.interval, interval);
     QCOMPARE(recipe.values.size(), texts.size());
@@ -295,14 +295,14 @@ void TestOwnScaleCheck::appliesTheRecipe()
 void TestOwnScaleCheck::recipeFollowsTheLessonsExample()
 {
     // The words of the example in the lesson's recipe, step by step.
-    QCOMPARE(ScaleAxis(23, 87).text,
+    QCOMPARE(scaleAxis(23, 87).text,
         u"Values from 23 to 87, a span of 64. A quarter of the span is 16, so begin with 10: "
         u"lowest 20, top 20 + 4 × 10 = 60, below 87, too small. Interval 20: lowest 20, the "
         u"largest multiple of 20 not above 23; top 20 + 4 × 20 = 100, which reaches 87. Half the "
         u"span is 32, and 23 - 20 = 3 and 100 - 87 = 13 are both within it. Answer: 20, 40, 60, "
         u"80, 100."_s);
     // A try that fails the half-span rule says so and goes on.
-    const AxisRecipe halfSpan = ScaleAxis(17.5, 24.1);
+    const AxisRecipe halfSpan = scaleAxis(17.5, 24.1);
     QVERIFY2(halfSpan.text.contains(u"Interval 2.5: lowest 17.5, top 17.5 + 4 × 2.5 = 27.5, "
                                     u"which reaches 24.1; but half the span is 3.3, and 27.5 - "
                                     u"24.1 = 3.4 lies beyond it: try the next. Interval 3: "_s),
@@ -310,7 +310,7 @@ void TestOwnScaleCheck::recipeFollowsTheLessonsExample()
     QCOMPARE(halfSpan.texts, QStringList({ u"15"_s, u"18"_s, u"21"_s, u"24"_s, u"27"_s }));
     // Far from zero in a narrow band, no largest multiple passes: the boxes
     // are centred on the data.
-    const AxisRecipe centred = ScaleAxis(14.8, 14.93);
+    const AxisRecipe centred = scaleAxis(14.8, 14.93);
     QCOMPARE(centred.text,
         u"Values from 14.8 to 14.93, a span of 0.13. A quarter of the span is 0.0325, so begin "
         u"with 0.03: lowest 14.79, top 14.79 + 4 × 0.03 = 14.91, below 14.93, too small. "
@@ -321,74 +321,74 @@ void TestOwnScaleCheck::recipeFollowsTheLessonsExample()
         u"interval 0.05: lowest 14.75, a multiple of 0.05; top 14.75 + 4 × 0.05 = 14.95, which "
         u"reaches 14.93. Half the span is 0.065, and 14.8 - 14.75 = 0.05 and 14.95 - 14.93 = "
         u"0.02 are both within it. Answer: 14.75, 14.8, 14.85, 14.9, 14.95."_s);
-    const AxisRecipe offGrid = ScaleAxis(20.3, 40.8);
-    QVERIFY2(offGrid.bFound, qPrintable(offGrid.text));
-    QCOMPARE(CheckOwnScale(offGrid.texts, offGrid.texts, PointsOf({ 20.3, 40.8 }, { 20.3, 40.8 }))
+    const AxisRecipe offGrid = scaleAxis(20.3, 40.8);
+    QVERIFY2(offGrid.found, qPrintable(offGrid.text));
+    QCOMPARE(checkOwnScale(offGrid.texts, offGrid.texts, pointsOf({ 20.3, 40.8 }, { 20.3, 40.8 }))
                  .result,
         ResultCode::Correct);
-    QCOMPARE(ScaleAxis(5, 5).text,
+    QCOMPARE(scaleAxis(5, 5).text,
         u"Values from 5 to 5, a span of 0. With no span to fit, the recipe takes 5 for it, and "
         u"the half-span rule has nothing to measure. A quarter of the span is 1.25, so begin "
         u"with 1: lowest 5, the largest multiple of 1 not above 5; top 5 + 4 × 1 = 9, which "
         u"reaches 5. Answer: 5, 6, 7, 8, 9."_s);
-    QVERIFY(!ScaleAxis(std::nan(""), 1).bFound);
-    QVERIFY(!ScaleAxis(-1e308, 1e308).bFound);
+    QVERIFY(!scaleAxis(std::nan(""), 1).found);
+    QVERIFY(!scaleAxis(-1e308, 1e308).found);
     // Values far from 1 take an exponent, in the words and in the boxes.
-    const AxisRecipe tiny = ScaleAxis(1.2e-12, 9.7e-12);
+    const AxisRecipe tiny = scaleAxis(1.2e-12, 9.7e-12);
     QCOMPARE(
         tiny.texts, QStringList({ u"0"_s, u"2.5e-12"_s, u"5e-12"_s, u"7.5e-12"_s, u"1e-11"_s }));
     QVERIFY2(tiny.text.startsWith(u"Values from 1.2e-12 to 9.7e-12, a span of 8.5e-12."_s),
         qPrintable(tiny.text));
     QCOMPARE(
-        CheckOwnScale(tiny.texts, tiny.texts, PointsOf({ 1.2e-12, 9.7e-12 }, { 1.2e-12, 9.7e-12 }))
+        checkOwnScale(tiny.texts, tiny.texts, pointsOf({ 1.2e-12, 9.7e-12 }, { 1.2e-12, 9.7e-12 }))
             .result,
         ResultCode::Correct);
-    QVERIFY(ScaleAxis(1e-300, 3e-300).bFound);
-    QVERIFY(!ScaleAxis(0, 1, 1).bFound);
+    QVERIFY(scaleAxis(1e-300, 3e-300).found);
+    QVERIFY(!scaleAxis(0, 1, 1).found);
 }
 
 void TestOwnScaleCheck::recipeAnswersPassTheCheck()
 {
     // Over ranges of every size and place, the recipe's answer is a scale
     // the check accepts for data spanning that range.
-    int nRanges = 0;
-    int nFound = 0;
+    int ranges = 0;
+    int found = 0;
     for (int e = -6; e <= 6; ++e) {
         for (int a = -40; a <= 40; a += 3) {
             for (int w = 1; w <= 97; w += 4) {
                 const double scale = std::pow(10.0, e);
                 const double lo = a * 0.37 * scale;
                 const double hi = lo + w * 0.13 * scale;
-                ++nRanges;
-                const AxisRecipe recipe = ScaleAxis(lo, hi);
-                if (!recipe.bFound) {
+                ++ranges;
+                const AxisRecipe recipe = scaleAxis(lo, hi);
+                if (!recipe.found) {
                     qWarning("%s", qPrintable(recipe.text));
                     continue;
                 }
-                ++nFound;
-                QVERIFY(RoundInterval(recipe.interval));
-                const SheetPoints points = PointsOf({ lo, hi }, { lo, hi });
-                const OwnScaleVerdict verdict = CheckOwnScale(recipe.texts, recipe.texts, points);
+                ++found;
+                QVERIFY(roundInterval(recipe.interval));
+                const SheetPoints points = pointsOf({ lo, hi }, { lo, hi });
+                const OwnScaleVerdict verdict = checkOwnScale(recipe.texts, recipe.texts, points);
                 QVERIFY2(verdict.result == ResultCode::Correct,
                     qPrintable(recipe.text + u"\n"_s + verdict.message));
             }
         }
     }
     // The recipe finds a scale for nearly every range.
-    QVERIFY2(nFound >= nRanges * 99 / 100, qPrintable(u"%1 of %2"_s.arg(nFound).arg(nRanges)));
+    QVERIFY2(found >= ranges * 99 / 100, qPrintable(u"%1 of %2"_s.arg(found).arg(ranges)));
 }
 
 void TestOwnScaleCheck::scalesBothAxes()
 {
-    const OwnScale scale = ScaleForMe(Lab(), u"Time (s)"_s, u"Height (m)"_s);
+    const OwnScale scale = scaleForMe(lab(), u"Time (s)"_s, u"Height (m)"_s);
     QCOMPARE(scale.across.texts, kGoodH);
     QCOMPARE(scale.up.texts, kGoodV);
     QVERIFY(scale.text.startsWith(u"Vertical axis, Height (m): Values from 0.012 to 0.089"_s));
     QVERIFY(scale.text.contains(u"\n\nHorizontal axis, Time (s): Values from 1.2 to 9.7"_s));
-    QCOMPARE(CheckOwnScale(scale.up.texts, scale.across.texts, Lab()).result, ResultCode::Correct);
-    const OwnScale unnamed = ScaleForMe(Lab(), QString(), QString());
+    QCOMPARE(checkOwnScale(scale.up.texts, scale.across.texts, lab()).result, ResultCode::Correct);
+    const OwnScale unnamed = scaleForMe(lab(), QString(), QString());
     QVERIFY(unnamed.text.startsWith(u"Vertical axis: Values"_s));
-    QVERIFY(!ScaleForMe(SheetPoints(), QString(), QString()).across.bFound);
+    QVERIFY(!scaleForMe(SheetPoints(), QString(), QString()).across.found);
 }
 
 QTEST_GUILESS_MAIN(TestOwnScaleCheck)

@@ -32,8 +32,8 @@ private slots:
 
 void TestPlatformServices::cleanup()
 {
-    platform::SetRandSource({});
-    platform::SetDefaultPrinterQuery({});
+    platform::setRandSource({});
+    platform::setDefaultPrinterQuery({});
 }
 
 void TestPlatformServices::randCoversItsRangeUniformly()
@@ -44,7 +44,7 @@ void TestPlatformServices::randCoversItsRangeUniformly()
     std::vector<int> bins(kBins, 0);
     int lowest = platform::kRandMax, highest = 0;
     for (int i = 0; i < kDraws; ++i) {
-        const int r = platform::Rand();
+        const int r = platform::nextRandom();
         QVERIFY(r >= 0 && r <= platform::kRandMax);
         lowest = std::min(lowest, r);
         highest = std::max(highest, r);
@@ -59,62 +59,62 @@ void TestPlatformServices::randCoversItsRangeUniformly()
 
 void TestPlatformServices::seedRandRepeats()
 {
-    platform::SeedRand(77);
+    platform::seedRand(77);
     std::vector<int> first;
     for (int i = 0; i < 50; ++i)
-        first.push_back(platform::Rand());
-    platform::SeedRand(77);
+        first.push_back(platform::nextRandom());
+    platform::seedRand(77);
     for (int i = 0; i < 50; ++i)
-        QCOMPARE(platform::Rand(), first[size_t(i)]);
-    platform::SeedRand(78);
+        QCOMPARE(platform::nextRandom(), first[size_t(i)]);
+    platform::seedRand(78);
     int same = 0;
     for (int i = 0; i < 50; ++i)
-        same += platform::Rand() == first[size_t(i)] ? 1 : 0;
+        same += platform::nextRandom() == first[size_t(i)] ? 1 : 0;
     QVERIFY(same < 5);
 }
 
 void TestPlatformServices::randSourceScriptsDraws()
 {
-    platform::SeedRand(5);
-    const int firstOfSeed = platform::Rand();
-    platform::SeedRand(5);
+    platform::seedRand(5);
+    const int firstOfSeed = platform::nextRandom();
+    platform::seedRand(5);
 
     std::vector<int> script { 5, 32767, 0, 40000, -3 };
     size_t next = 0;
-    platform::SetRandSource([&] { return script[next++ % script.size()]; });
-    QCOMPARE(platform::Rand(), 5);
-    QCOMPARE(platform::Rand(), 32767);
-    QCOMPARE(platform::Rand(), 0);
-    QCOMPARE(platform::Rand(), 32767); // out of range values are clamped
-    QCOMPARE(platform::Rand(), 0);
+    platform::setRandSource([&] { return script[next++ % script.size()]; });
+    QCOMPARE(platform::nextRandom(), 5);
+    QCOMPARE(platform::nextRandom(), 32767);
+    QCOMPARE(platform::nextRandom(), 0);
+    QCOMPARE(platform::nextRandom(), 32767); // out of range values are clamped
+    QCOMPARE(platform::nextRandom(), 0);
     QCOMPARE(next, size_t(5));
     // The scripted draws took nothing from the real generator.
-    platform::SetRandSource({});
-    QCOMPARE(platform::Rand(), firstOfSeed);
+    platform::setRandSource({});
+    QCOMPARE(platform::nextRandom(), firstOfSeed);
 }
 
 void TestPlatformServices::moduleFolder()
 {
     const QString folder = QCoreApplication::applicationDirPath() + u'/';
-    QCOMPARE(platform::GetModuleFolder(), folder);
+    QCOMPARE(platform::moduleFolder(), folder);
     QCOMPARE(g_folderWithoutApp, folder);
     QVERIFY(QFileInfo::exists(folder + u"tst_platformservices"_s));
 }
 
 void TestPlatformServices::defaultPrinterQuery()
 {
-    QCOMPARE(platform::HasDefaultPrinter(), !QPrinterInfo::defaultPrinter().isNull());
-    platform::SetDefaultPrinterQuery([] { return true; });
-    QVERIFY(platform::HasDefaultPrinter());
-    platform::SetDefaultPrinterQuery([] { return false; });
-    QVERIFY(!platform::HasDefaultPrinter());
-    platform::SetDefaultPrinterQuery({});
-    QCOMPARE(platform::HasDefaultPrinter(), !QPrinterInfo::defaultPrinter().isNull());
+    QCOMPARE(platform::hasDefaultPrinter(), !QPrinterInfo::defaultPrinter().isNull());
+    platform::setDefaultPrinterQuery([] { return true; });
+    QVERIFY(platform::hasDefaultPrinter());
+    platform::setDefaultPrinterQuery([] { return false; });
+    QVERIFY(!platform::hasDefaultPrinter());
+    platform::setDefaultPrinterQuery({});
+    QCOMPARE(platform::hasDefaultPrinter(), !QPrinterInfo::defaultPrinter().isNull());
 }
 
 int main(int argc, char **argv)
 {
-    g_folderWithoutApp = platform::GetModuleFolder();
+    g_folderWithoutApp = platform::moduleFolder();
     QApplication app(argc, argv);
     TestPlatformServices test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -22,7 +22,7 @@ private slots:
 
 void TestPrinterTest::cleanup()
 {
-    platform::SetDefaultPrinterQuery({});
+    platform::setDefaultPrinterQuery({});
 }
 
 void TestPrinterTest::printerTestAnswersAfterTheQuery_data()
@@ -39,57 +39,57 @@ void TestPrinterTest::printerTestAnswersAfterTheQuery()
     // must not run on this thread.
     QSemaphore letGo;
     QThread *queryThread = nullptr;
-    platform::SetDefaultPrinterQuery([&letGo, &queryThread, printer] {
+    platform::setDefaultPrinterQuery([&letGo, &queryThread, printer] {
         queryThread = QThread::currentThread();
         letGo.acquire();
         return printer;
     });
     RecordingStudent student;
-    CLessonSession session(student);
-    session.Start();
+    LessonSession session(student);
+    session.start();
     QObject context;
     int answers = 0;
-    TestForPrinter(session, &context, [&answers] { ++answers; });
+    testForPrinter(session, &context, [&answers] { ++answers; });
     // The call came back at once; the events go on while the query waits.
     QTest::qWait(20);
     QCOMPARE(answers, 0);
-    QVERIFY(!session.PrinterAvailable());
+    QVERIFY(!session.printerAvailable());
 
     letGo.release();
     QTRY_COMPARE(answers, 1);
-    QCOMPARE(session.PrinterAvailable(), printer);
+    QCOMPARE(session.printerAvailable(), printer);
     QVERIFY(queryThread != nullptr);
     QVERIFY(queryThread != QThread::currentThread());
 
     // A second test asks again and gives the new answer.
-    platform::SetDefaultPrinterQuery([printer] { return !printer; });
-    TestForPrinter(session, &context, [&answers] { ++answers; });
+    platform::setDefaultPrinterQuery([printer] { return !printer; });
+    testForPrinter(session, &context, [&answers] { ++answers; });
     QTRY_COMPARE(answers, 2);
-    QCOMPARE(session.PrinterAvailable(), !printer);
+    QCOMPARE(session.printerAvailable(), !printer);
 }
 
 void TestPrinterTest::printerTestGoesWithItsContext()
 {
     QSemaphore letGo;
-    platform::SetDefaultPrinterQuery([&letGo] {
+    platform::setDefaultPrinterQuery([&letGo] {
         letGo.acquire();
         return true;
     });
     RecordingStudent student;
-    CLessonSession session(student);
-    session.Start();
+    LessonSession session(student);
+    session.start();
     int answers = 0;
     {
         QObject context;
-        TestForPrinter(session, &context, [&answers] { ++answers; });
+        testForPrinter(session, &context, [&answers] { ++answers; });
     }
     // The window the answer was for is gone: the answer is dropped.
     letGo.release();
-    platform::WaitForPrinterQuery();
+    platform::waitForPrinterQuery();
     QCoreApplication::processEvents();
     QTest::qWait(20);
     QCOMPARE(answers, 0);
-    QVERIFY(!session.PrinterAvailable());
+    QVERIFY(!session.printerAvailable());
 }
 
 QTEST_MAIN(TestPrinterTest)

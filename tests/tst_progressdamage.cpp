@@ -9,7 +9,7 @@
 namespace {
 
 // Fills the file system the file is on until it takes no more.
-bool FillDisk(QFile &filler)
+bool fillDisk(QFile &filler)
 {
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
@@ -46,14 +46,14 @@ private:
 void TestProgressDamage::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestProgressDamage::damagedFileIsMovedAside_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("folder"); // a folder in the file's place
-    const QByteArray valid = ValidRecord();
+    const QByteArray valid = validRecord();
     QTest::newRow("truncated") << valid.left(valid.size() / 2) << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("not JSON") << "Plotwise was here\n"_ba << false;
@@ -101,36 +101,36 @@ void TestProgressDamage::damagedFileIsMovedAside()
     if (folder) {
         QVERIFY(QDir().mkpath(path + u"/inside"_s));
     } else {
-        QVERIFY(WriteFile(path, contents));
+        QVERIFY(writeFile(path, contents));
     }
-    CProgress progress(path);
-    QCOMPARE(progress.Load(), CProgress::LoadResult::Damaged);
-    QVERIFY(!progress.HasPlace());
-    QCOMPARE(progress.StudentName(), QString());
-    QCOMPARE(progress.Exercise(4).m_nTries, 0);
+    Progress progress(path);
+    QCOMPARE(progress.load(), Progress::LoadResult::Damaged);
+    QVERIFY(!progress.hasPlace());
+    QCOMPARE(progress.studentName(), QString());
+    QCOMPARE(progress.exercise(4).m_tries, 0);
 
     // Kept beside under another name, as it was.
-    const QStringList copies = DamagedCopies(dir.path());
+    const QStringList copies = damagedCopies(dir.path());
     QCOMPARE(copies.size(), 1);
     const QString copy = dir.filePath(copies.first());
     if (folder)
         QVERIFY(QFileInfo(copy + u"/inside"_s).isDir());
     else
-        QCOMPARE(ReadFile(copy), contents);
+        QCOMPARE(readFile(copy), contents);
     QVERIFY(!QFileInfo::exists(path));
 
     // Said once, naming both files.
-    const QString problem = progress.TakeProblem();
+    const QString problem = progress.takeProblem();
     QVERIFY(problem.contains(path));
     QVERIFY(problem.contains(copies.first()));
-    QVERIFY(progress.TakeProblem().isEmpty());
+    QVERIFY(progress.takeProblem().isEmpty());
 
     // The fresh record is kept as usual from then on.
-    progress.NoteScreen(16);
-    CProgress again(path);
-    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
-    QCOMPARE(again.Screen(), 16);
-    QVERIFY(progress.TakeProblem().isEmpty());
+    progress.noteScreen(16);
+    Progress again(path);
+    QCOMPARE(again.load(), Progress::LoadResult::Loaded);
+    QCOMPARE(again.screen(), 16);
+    QVERIFY(progress.takeProblem().isEmpty());
 }
 
 void TestProgressDamage::unwritableFolderIsSaidOnce_data()
@@ -149,7 +149,7 @@ void TestProgressDamage::unwritableFolderIsSaidOnce()
         const QString folder = dir.filePath(u"data"_s);
         QVERIFY(QDir().mkpath(folder));
         path = folder + u"/progress.json"_s;
-        QVERIFY(WriteFile(path, ValidRecord()));
+        QVERIFY(writeFile(path, validRecord()));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
             probe.remove();
@@ -159,7 +159,7 @@ void TestProgressDamage::unwritableFolderIsSaidOnce()
         }
     } else {
         // A file where the folder should be made.
-        QVERIFY(WriteFile(dir.filePath(u"plain"_s), "a file"_ba));
+        QVERIFY(writeFile(dir.filePath(u"plain"_s), "a file"_ba));
         path = dir.filePath(u"plain/Plotwise/progress.json"_s);
     }
     auto restore = qScopeGuard([&] {
@@ -168,81 +168,81 @@ void TestProgressDamage::unwritableFolderIsSaidOnce()
                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 
-    CProgress progress(path);
+    Progress progress(path);
     QCOMPARE(
-        progress.Load(), readOnly ? CProgress::LoadResult::Loaded : CProgress::LoadResult::Fresh);
-    QCOMPARE(progress.Screen(), readOnly ? 27 : 0);
-    QVERIFY(progress.TakeProblem().isEmpty()); // reading was fine
-    progress.NoteScreen(28);
-    QVERIFY(!progress.Save());
-    const QString problem = progress.TakeProblem();
+        progress.load(), readOnly ? Progress::LoadResult::Loaded : Progress::LoadResult::Fresh);
+    QCOMPARE(progress.screen(), readOnly ? 27 : 0);
+    QVERIFY(progress.takeProblem().isEmpty()); // reading was fine
+    progress.noteScreen(28);
+    QVERIFY(!progress.save());
+    const QString problem = progress.takeProblem();
     QVERIFY2(problem.contains(u"cannot save"_s), qPrintable(problem));
-    progress.NoteAttempt(29, true);
-    QVERIFY(progress.TakeProblem().isEmpty()); // once only
+    progress.noteAttempt(29, true);
+    QVERIFY(progress.takeProblem().isEmpty()); // once only
     // The record goes on in memory.
-    QCOMPARE(progress.Screen(), 28);
-    QCOMPARE(progress.Exercise(29).m_bPassed, true);
+    QCOMPARE(progress.screen(), 28);
+    QCOMPARE(progress.exercise(29).m_passed, true);
     if (readOnly)
-        QCOMPARE(ReadFile(path), ValidRecord());
+        QCOMPARE(readFile(path), validRecord());
 }
 
 void TestProgressDamage::fullDiskKeepsTheLastRecord()
 {
     SmallDisk disk(u"256k"_s);
-    if (!disk.Mounted())
+    if (!disk.mounted())
         QSKIP("a small file system of the test's own needs root and mount");
-    const QString path = disk.Path() + u"/progress.json"_s;
-    CProgress progress(path);
-    QCOMPARE(progress.Load(), CProgress::LoadResult::Fresh);
-    progress.NoteScreen(24);
-    progress.NoteAttempt(4, true);
-    QVERIFY(progress.TakeProblem().isEmpty());
-    const QByteArray good = ReadFile(path);
+    const QString path = disk.path() + u"/progress.json"_s;
+    Progress progress(path);
+    QCOMPARE(progress.load(), Progress::LoadResult::Fresh);
+    progress.noteScreen(24);
+    progress.noteAttempt(4, true);
+    QVERIFY(progress.takeProblem().isEmpty());
+    const QByteArray good = readFile(path);
     QVERIFY(good.contains("\"screen\": 24"));
 
-    QFile filler(disk.Path() + u"/filler"_s);
-    QVERIFY(FillDisk(filler));
-    progress.SetStudentName(u"Ana Lima"_s);
-    progress.NoteAttempt(6, true);
-    QVERIFY(!progress.Save());
+    QFile filler(disk.path() + u"/filler"_s);
+    QVERIFY(fillDisk(filler));
+    progress.setStudentName(u"Ana Lima"_s);
+    progress.noteAttempt(6, true);
+    QVERIFY(!progress.save());
     // Said, once; the good record is as it was, and no piece of the failed
     // save is left beside it.
-    const QString problem = progress.TakeProblem();
+    const QString problem = progress.takeProblem();
     QVERIFY2(problem.contains(u"cannot save"_s), qPrintable(problem));
     QVERIFY2(problem.contains(u"kept as it was"_s), qPrintable(problem));
-    QCOMPARE(ReadFile(path), good);
-    QCOMPARE(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(readFile(path), good);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList({ u"filler"_s, u"progress.json"_s }));
-    progress.NoteScreen(25);
-    QVERIFY(progress.TakeProblem().isEmpty());
-    QCOMPARE(ReadFile(path), good);
+    progress.noteScreen(25);
+    QVERIFY(progress.takeProblem().isEmpty());
+    QCOMPARE(readFile(path), good);
 
     // Room again: the next save writes the whole record, with what the
     // failed ones could not.
     filler.close();
     QVERIFY(filler.remove());
-    progress.NoteScreen(26);
-    CProgress again(path);
-    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
-    QCOMPARE(again.Screen(), 26);
-    QCOMPARE(again.StudentName(), u"Ana Lima"_s);
-    QCOMPARE(again.Exercise(6).m_bPassed, true);
+    progress.noteScreen(26);
+    Progress again(path);
+    QCOMPARE(again.load(), Progress::LoadResult::Loaded);
+    QCOMPARE(again.screen(), 26);
+    QCOMPARE(again.studentName(), u"Ana Lima"_s);
+    QCOMPARE(again.exercise(6).m_passed, true);
 }
 
 void TestProgressDamage::hostileRecords_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("result"); // CProgress::LoadResult
+    QTest::addColumn<int>("result"); // Progress::LoadResult
     QTest::addColumn<QString>("said");
     QTest::addColumn<bool>("keptAside");
-    const auto damaged = int(CProgress::LoadResult::Damaged);
+    const auto damaged = int(Progress::LoadResult::Damaged);
     QTest::newRow("named pipe") << u"fifo"_s << damaged << u"not a regular file"_s << true;
     QTest::newRow("link to a named pipe")
         << u"link to fifo"_s << damaged << u"not a regular file"_s << true;
     QTest::newRow("link to nothing") << u"dangling link"_s << damaged << u"No such file"_s << true;
-    QTest::newRow("newer format") << u"format 3"_s << int(CProgress::LoadResult::Newer)
+    QTest::newRow("newer format") << u"format 3"_s << int(Progress::LoadResult::Newer)
                                   << u"newer version of Plotwise"_s << false;
-    QTest::newRow("million-character name") << u"long name"_s << int(CProgress::LoadResult::Loaded)
+    QTest::newRow("million-character name") << u"long name"_s << int(Progress::LoadResult::Loaded)
                                             << u"first 200 characters"_s << false;
 }
 
@@ -274,25 +274,25 @@ void TestProgressDamage::hostileRecords()
             + R"("})"_ba;
     }
     if (!contents.isEmpty())
-        QVERIFY(WriteFile(path, contents));
+        QVERIFY(writeFile(path, contents));
 
-    CProgress progress(path);
-    QCOMPARE(int(progress.Load()), result);
-    const QString problem = progress.TakeProblem();
+    Progress progress(path);
+    QCOMPARE(int(progress.load()), result);
+    const QString problem = progress.takeProblem();
     QVERIFY2(problem.contains(said), qPrintable(problem));
-    QCOMPARE(DamagedCopies(dir.path()).size(), keptAside ? 1 : 0);
-    QCOMPARE(progress.Screen(), kind == u"long name" ? 27 : 0);
+    QCOMPARE(damagedCopies(dir.path()).size(), keptAside ? 1 : 0);
+    QCOMPARE(progress.screen(), kind == u"long name" ? 27 : 0);
     if (kind == u"link to fifo") // the link was moved, not what it points to
-        QVERIFY(QFileInfo(dir.filePath(DamagedCopies(dir.path()).first())).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath(damagedCopies(dir.path()).first())).isSymLink());
 
-    progress.NoteScreen(16);
-    progress.SetStudentName(u"Ana"_s);
-    QVERIFY(progress.TakeProblem().isEmpty());
+    progress.noteScreen(16);
+    progress.setStudentName(u"Ana"_s);
+    QVERIFY(progress.takeProblem().isEmpty());
     if (kind == u"format 3") {
         // Left exactly as it was; nothing is saved in this run.
-        QVERIFY(progress.SavingBlocked());
-        QVERIFY(!progress.Save());
-        QCOMPARE(ReadFile(path), contents);
+        QVERIFY(progress.savingBlocked());
+        QVERIFY(!progress.save());
+        QCOMPARE(readFile(path), contents);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList { u"progress.json"_s });
         return;
@@ -300,16 +300,16 @@ void TestProgressDamage::hostileRecords()
     if (kind == u"long name") {
         // Read, the name keeps its first 200 characters.
         const QString second = dir.filePath(u"second.json"_s);
-        CProgress read(second);
-        QVERIFY(WriteFile(second, contents));
-        QCOMPARE(read.Load(), CProgress::LoadResult::Loaded);
-        QCOMPARE(read.StudentName(), QString(200, u'n'));
+        Progress read(second);
+        QVERIFY(writeFile(second, contents));
+        QCOMPARE(read.load(), Progress::LoadResult::Loaded);
+        QCOMPARE(read.studentName(), QString(200, u'n'));
     }
     // A fresh record is kept as usual, in a file of its own.
-    CProgress again(path);
-    QCOMPARE(again.Load(), CProgress::LoadResult::Loaded);
-    QCOMPARE(again.Screen(), 16);
-    QCOMPARE(again.StudentName(), u"Ana"_s);
+    Progress again(path);
+    QCOMPARE(again.load(), Progress::LoadResult::Loaded);
+    QCOMPARE(again.screen(), 16);
+    QCOMPARE(again.studentName(), u"Ana"_s);
     if (kind == u"link to fifo")
         QVERIFY(!QFileInfo(elsewhere).isFile()); // never written through
 }
@@ -320,18 +320,18 @@ void TestProgressDamage::unmovableDamagedRecordIsNotOverwritten()
     SmallDisk disk(u"256k"_s);
     QTemporaryDir dir;
     QString folder = dir.path();
-    if (disk.Mounted())
-        folder = disk.Path();
+    if (disk.mounted())
+        folder = disk.path();
     const QString path = folder + u"/progress.json"_s;
-    QVERIFY(WriteFile(path, damaged));
+    QVERIFY(writeFile(path, damaged));
     auto restore = qScopeGuard([&] {
         QFile::setPermissions(
             folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     // Nothing in the folder can be renamed: a read-only file system, or for
     // a user other than root a read-only folder.
-    if (disk.Mounted())
-        QVERIFY(disk.MakeReadOnly());
+    if (disk.mounted())
+        QVERIFY(disk.makeReadOnly());
     else
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
@@ -339,26 +339,26 @@ void TestProgressDamage::unmovableDamagedRecordIsNotOverwritten()
         QSKIP("this user can write into read-only folders and cannot mount");
     }
 
-    CProgress progress(path);
-    QCOMPARE(progress.Load(), CProgress::LoadResult::Damaged);
-    QVERIFY(progress.SavingBlocked());
-    const QString problem = progress.TakeProblem();
+    Progress progress(path);
+    QCOMPARE(progress.load(), Progress::LoadResult::Damaged);
+    QVERIFY(progress.savingBlocked());
+    const QString problem = progress.takeProblem();
     QVERIFY2(problem.contains(u"leaves it as it is and does not save"_s), qPrintable(problem));
     // The lesson goes on in memory; nothing is tried, so nothing more is
     // said, and the file is as it was.
-    progress.NoteScreen(16);
-    progress.NoteAttempt(18, true);
-    QVERIFY(!progress.Save());
-    QVERIFY(progress.TakeProblem().isEmpty());
-    QCOMPARE(progress.Screen(), 16);
-    QCOMPARE(ReadFile(path), damaged);
+    progress.noteScreen(16);
+    progress.noteAttempt(18, true);
+    QVERIFY(!progress.save());
+    QVERIFY(progress.takeProblem().isEmpty());
+    QCOMPARE(progress.screen(), 16);
+    QCOMPARE(readFile(path), damaged);
 }
 
 void TestProgressDamage::leftoversOfCutSavesAreRemoved()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"progress.json"_s);
-    QVERIFY(WriteFile(path, ValidRecord()));
+    QVERIFY(writeFile(path, validRecord()));
     const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
     // name, contents, old, removed
     struct Case
@@ -369,12 +369,12 @@ void TestProgressDamage::leftoversOfCutSavesAreRemoved()
         bool removed;
     };
     const QList<Case> cases = {
-        { u"progress.json.Ab3xQz"_s, ValidRecord(), true, true }, // a save cut at its rename
+        { u"progress.json.Ab3xQz"_s, validRecord(), true, true }, // a save cut at its rename
         { u"progress.json.k9PqRs"_s, QByteArray(), true, true }, // cut before writing
-        { u"progress.json.Tt5uVw"_s, ValidRecord(), false, false }, // another program saving now
-        { u"progress.json.backup"_s, ValidRecord(), true, false }, // a person's copy
+        { u"progress.json.Tt5uVw"_s, validRecord(), false, false }, // another program saving now
+        { u"progress.json.backup"_s, validRecord(), true, false }, // a person's copy
         { u"progress.json.N0tRec"_s, "notes"_ba, true, false }, // not a record
-        { u"progress.json.Ab3xQ"_s, ValidRecord(), true, false }, // another pattern
+        { u"progress.json.Ab3xQ"_s, validRecord(), true, false }, // another pattern
     };
     for (const Case &c : cases) {
         QFile file(dir.filePath(c.name));
@@ -384,11 +384,11 @@ void TestProgressDamage::leftoversOfCutSavesAreRemoved()
         if (c.old)
             QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
     }
-    CProgress progress(path);
-    QCOMPARE(progress.Load(), CProgress::LoadResult::Loaded);
+    Progress progress(path);
+    QCOMPARE(progress.load(), Progress::LoadResult::Loaded);
     for (const Case &c : cases)
         QVERIFY2(QFileInfo::exists(dir.filePath(c.name)) != c.removed, qPrintable(c.name));
-    QVERIFY(progress.TakeProblem().isEmpty());
+    QVERIFY(progress.takeProblem().isEmpty());
 }
 
 QTEST_MAIN(TestProgressDamage)

@@ -31,22 +31,22 @@ const QDateTime kNow(QDate(2024, 3, 8), QTime(14, 5));
 // Ana has passed lesson 1's first exercise at the third try and repeated it
 // twice since, passed lesson 2's first at once, and tried lesson 3's first
 // once.
-void FillRecord(CProgress &progress)
+void fillRecord(Progress &progress)
 {
-    progress.SetStudentName(u"Ana Lima"_s);
+    progress.setStudentName(u"Ana Lima"_s);
     const QDateTime monday(QDate(2024, 3, 4), QTime(9, 30));
-    progress.NoteAttempt(4, false, monday);
-    progress.NoteAttempt(4, false, monday);
-    progress.NoteAttempt(4, true, monday);
-    progress.NoteAttempt(4, false, monday.addDays(3));
-    progress.NoteAttempt(4, true, monday.addDays(3));
-    progress.NoteAttempt(18, true, monday.addDays(1).addSecs(3600));
-    progress.NoteAttempt(27, false, monday.addDays(2));
-    progress.NoteAttempt(50, false, monday.addDays(3).addSecs(7200));
-    progress.NoteAttempt(50, true, monday.addDays(3).addSecs(7200));
+    progress.noteAttempt(4, false, monday);
+    progress.noteAttempt(4, false, monday);
+    progress.noteAttempt(4, true, monday);
+    progress.noteAttempt(4, false, monday.addDays(3));
+    progress.noteAttempt(4, true, monday.addDays(3));
+    progress.noteAttempt(18, true, monday.addDays(1).addSecs(3600));
+    progress.noteAttempt(27, false, monday.addDays(2));
+    progress.noteAttempt(50, false, monday.addDays(3).addSecs(7200));
+    progress.noteAttempt(50, true, monday.addDays(3).addSecs(7200));
 }
 
-QString PdfText(const QString &path, QString *error)
+QString pdfText(const QString &path, QString *error)
 {
     return pdfpage::Run(u"pdftotext"_s, { u"-layout"_s, path, u"-"_s }, error);
 }
@@ -66,9 +66,9 @@ private slots:
 
 void TestProgressReport::textListsEveryExercise()
 {
-    CProgress progress;
-    FillRecord(progress);
-    const QStringList lines = ProgressReportText(progress, kNow).split(u'\n');
+    Progress progress;
+    fillRecord(progress);
+    const QStringList lines = progressReportText(progress, kNow).split(u'\n');
     // Each exercise is named by its screen's heading, as the student saw it.
     const QStringList expected = {
         u"Plotwise progress report"_s,
@@ -105,21 +105,21 @@ void TestProgressReport::textListsEveryExercise()
     };
     QCOMPARE(lines, expected);
     // A name that looks like markup stays text in the HTML.
-    progress.SetStudentName(u"<b>Bo</b>"_s);
-    QVERIFY(ProgressReportHtml(progress, kNow).contains(u"&lt;b&gt;Bo&lt;/b&gt;"_s));
-    CProgress nameless;
-    QVERIFY(ProgressReportText(nameless, kNow).contains(u"Student: (no name given)"_s));
+    progress.setStudentName(u"<b>Bo</b>"_s);
+    QVERIFY(progressReportHtml(progress, kNow).contains(u"&lt;b&gt;Bo&lt;/b&gt;"_s));
+    Progress nameless;
+    QVERIFY(progressReportText(nameless, kNow).contains(u"Student: (no name given)"_s));
 }
 
 void TestProgressReport::pdfReadsBack()
 {
     QTemporaryDir dir;
-    CProgress progress;
-    FillRecord(progress);
+    Progress progress;
+    fillRecord(progress);
     const QString path = dir.filePath(u"report.pdf"_s);
-    QVERIFY(SaveProgressReportPdf(progress, path, kNow));
+    QVERIFY(saveProgressReportPdf(progress, path, kNow));
     QString error;
-    const QString text = PdfText(path, &error);
+    const QString text = pdfText(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(text.contains(u"Plotwise progress report"_s));
     QVERIFY(text.contains(u"Student: Ana Lima"_s));
@@ -150,19 +150,19 @@ void TestProgressReport::pdfReadsBack()
     QCOMPARE(rows.at(14), u"Slope Exercise|passed|2|2024-03-07 11:30|0"_s);
     QVERIFY(text.contains(u"Date: 2024-03-08 14:05"_s));
     // Black on white.
-    const QImage page = pdfpage::Rasterise(path, 60, &error, true);
+    const QImage page = pdfpage::rasterise(path, 60, &error, true);
     QVERIFY2(!page.isNull(), qPrintable(error));
-    QCOMPARE(pdfpage::CountColoured(page), 0);
+    QCOMPARE(pdfpage::countColoured(page), 0);
 }
 
 // Each lesson's heading keeps a clear line's room from the table of the
 // lesson above it, on the screen and on paper alike.
 void TestProgressReport::lessonHeadingsStandClearOfTables()
 {
-    CProgress progress;
-    FillRecord(progress);
+    Progress progress;
+    fillRecord(progress);
     QTextDocument document;
-    document.setHtml(ProgressReportHtml(progress, kNow));
+    document.setHtml(progressReportHtml(progress, kNow));
     document.setTextWidth(600);
     // The report as it is drawn: the table borders are the long dark rows.
     QImage drawn(600, qCeil(document.size().height()), QImage::Format_RGB32);
@@ -208,8 +208,8 @@ void TestProgressReport::nameIsAskedOnceAndKept()
 {
     QTemporaryDir dir;
     const QString record = dir.filePath(u"progress.json"_s);
-    CProgress progress(record);
-    QCOMPARE(progress.Load(), CProgress::LoadResult::Fresh);
+    Progress progress(record);
+    QCOMPARE(progress.load(), Progress::LoadResult::Fresh);
     int asked = 0;
     QString reportShown;
     QString nameShown;
@@ -231,34 +231,34 @@ void TestProgressReport::nameIsAskedOnceAndKept()
         input->accept();
     };
     const auto report = [&](QWidget *modal) {
-        auto *shown = qobject_cast<CProgressReportDlg *>(modal);
+        auto *shown = qobject_cast<ProgressReportDialog *>(modal);
         QVERIFY(shown);
-        nameShown = shown->NameBox()->text();
-        printOffered = shown->PrintButton()->isEnabled();
-        shown->NameBox()->setText(u"Ana Lima"_s);
-        emit shown->NameBox()->editingFinished();
-        reportShown = shown->ReportView()->toPlainText();
+        nameShown = shown->nameBox()->text();
+        printOffered = shown->printButton()->isEnabled();
+        shown->nameBox()->setText(u"Ana Lima"_s);
+        emit shown->nameBox()->editingFinished();
+        reportShown = shown->reportView()->toPlainText();
         shown->reject();
     };
     ModalAnswers answers;
-    answers.Then(name).Then(report);
-    OnFileProgressReport(progress, false, nullptr);
-    QCOMPARE(answers.Remaining(), 0);
+    answers.then(name).then(report);
+    showProgressReport(progress, false, nullptr);
+    QCOMPARE(answers.remaining(), 0);
     QCOMPARE(asked, 1);
     QVERIFY2(titleRoom >= 200, qPrintable(QString::number(titleRoom)));
     QCOMPARE(nameShown, u"Ana"_s);
     QVERIFY(!printOffered); // no printer
     QVERIFY(reportShown.contains(u"Student: Ana Lima"_s));
     // Kept in the record's file.
-    CProgress kept(record);
-    QCOMPARE(kept.Load(), CProgress::LoadResult::Loaded);
-    QCOMPARE(kept.StudentName(), u"Ana Lima"_s);
+    Progress kept(record);
+    QCOMPARE(kept.load(), Progress::LoadResult::Loaded);
+    QCOMPARE(kept.studentName(), u"Ana Lima"_s);
 
     // Not asked again: the report's window is the only dialog.
-    answers.Then(report);
-    OnFileProgressReport(progress, false, nullptr);
-    QCOMPARE(answers.Remaining(), 0);
-    QCOMPARE(answers.Unexpected(), 0);
+    answers.then(report);
+    showProgressReport(progress, false, nullptr);
+    QCOMPARE(answers.remaining(), 0);
+    QCOMPARE(answers.unexpected(), 0);
     QCOMPARE(asked, 1);
 }
 

@@ -58,7 +58,7 @@ void TestQualityChecks::typedDecimal()
 {
     QFETCH(QString, text);
     QFETCH(bool, ok);
-    const std::optional<TypedDecimal> typed = ParseTypedDecimal(text);
+    const std::optional<TypedDecimal> typed = parseTypedDecimal(text);
     QCOMPARE(typed.has_value(), ok);
     if (!ok)
         return;
@@ -66,8 +66,8 @@ void TestQualityChecks::typedDecimal()
     QFETCH(int, significant);
     QFETCH(int, place);
     QCOMPARE(typed->value, value);
-    QCOMPARE(typed->nSignificant, significant);
-    QCOMPARE(typed->LastPlace(), place);
+    QCOMPARE(typed->significant, significant);
+    QCOMPARE(typed->lastPlace(), place);
 }
 
 void TestQualityChecks::slopeAnswers_data()
@@ -130,7 +130,7 @@ void TestQualityChecks::slopeAnswers()
     QFETCH(double, b);
     QFETCH(double, ub);
     QFETCH(SlopeFault, fault);
-    QCOMPARE(JudgeSlope(slope, uncertainty, b, ub), fault);
+    QCOMPARE(judgeSlope(slope, uncertainty, b, ub), fault);
 }
 
 void TestQualityChecks::slopeMessages_data()
@@ -156,7 +156,7 @@ void TestQualityChecks::slopeMessages()
 {
     QFETCH(SlopeFault, fault);
     QFETCH(QString, words);
-    const QString text = SlopeFaultText(fault, u"1.23"_s, u"0.03"_s, u"m/s²"_s);
+    const QString text = slopeFaultText(fault, u"1.23"_s, u"0.03"_s, u"m/s²"_s);
     QVERIFY2(text.contains(words), qPrintable(text));
 }
 
@@ -164,29 +164,29 @@ void TestQualityChecks::slopeMessages()
 void TestQualityChecks::slopeMessageCutsALongPaste()
 {
     const QString paste = QString(5000, u'x');
-    QCOMPARE(JudgeSlope(paste, u"0.03"_s, 1.0, 0.03), SlopeFault::SlopeNotNumber);
-    const QString text = SlopeFaultText(SlopeFault::SlopeNotNumber, paste, u"0.03"_s, u"m/s²"_s);
+    QCOMPARE(judgeSlope(paste, u"0.03"_s, 1.0, 0.03), SlopeFault::SlopeNotNumber);
+    const QString text = slopeFaultText(SlopeFault::SlopeNotNumber, paste, u"0.03"_s, u"m/s²"_s);
     QVERIFY(text.size() < 200);
     QVERIFY(text.contains(QString(20, u'x') + u"…\""_s));
 }
 
 void TestQualityChecks::slopeCheckTellsTheStudent()
 {
-    CDataSet data;
-    data.m_nScreen = kSlopeScreen;
+    DataSet data;
+    data.m_screen = kSlopeScreen;
     RecordingStudent student;
     // Without a fit there is nothing to grade.
-    QCOMPARE(CheckSlope(data, u"1"_s, u"1"_s, student), ResultCode::Cancelled);
-    QVERIFY(student.Messages().isEmpty());
-    CLinearFit fit;
+    QCOMPARE(checkSlope(data, u"1"_s, u"1"_s, student), ResultCode::Cancelled);
+    QVERIFY(student.messages().isEmpty());
+    LinearFit fit;
     fit.m_slope = 1.2345;
     fit.m_slopeUncertainty = 0.0312;
     data.m_fit = fit;
-    QCOMPARE(CheckSlope(data, u"1.2345"_s, u"0.03"_s, student), ResultCode::NotYet);
-    QVERIFY(student.Last().contains(u"same decimal place"_s));
-    QCOMPARE(CheckSlope(data, u"1.23"_s, u"0.03"_s, student), ResultCode::Correct);
-    QVERIFY(student.Last().startsWith(u"Correct!"_s));
-    QVERIFY(student.Last().endsWith(u"Get ready for the next exercise in this lesson."_s));
+    QCOMPARE(checkSlope(data, u"1.2345"_s, u"0.03"_s, student), ResultCode::NotYet);
+    QVERIFY(student.last().contains(u"same decimal place"_s));
+    QCOMPARE(checkSlope(data, u"1.23"_s, u"0.03"_s, student), ResultCode::Correct);
+    QVERIFY(student.last().startsWith(u"Correct!"_s));
+    QVERIFY(student.last().endsWith(u"Get ready for the next exercise in this lesson."_s));
 }
 
 void TestQualityChecks::roundedSlope_data()
@@ -211,14 +211,14 @@ void TestQualityChecks::roundedSlope()
     QFETCH(double, ub);
     QFETCH(QString, slope);
     QFETCH(QString, uncertainty);
-    const auto rounded = RoundedSlope(b, ub);
+    const auto rounded = ::roundedSlope(b, ub);
     QVERIFY(rounded);
     QCOMPARE(rounded->first, slope);
     QCOMPARE(rounded->second, uncertainty);
-    QCOMPARE(JudgeSlope(rounded->first, rounded->second, b, ub), SlopeFault::None);
-    QVERIFY(!RoundedSlope(b, 0.0));
-    QVERIFY(!RoundedSlope(b, -ub));
-    QVERIFY(!RoundedSlope(b, std::nan("")));
+    QCOMPARE(judgeSlope(rounded->first, rounded->second, b, ub), SlopeFault::None);
+    QVERIFY(!::roundedSlope(b, 0.0));
+    QVERIFY(!::roundedSlope(b, -ub));
+    QVERIFY(!::roundedSlope(b, std::nan("")));
 }
 
 QTEST_MAIN(TestQualityChecks)

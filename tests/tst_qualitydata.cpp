@@ -20,21 +20,21 @@ namespace {
 
 constexpr int kDataSets = 300;
 
-bool InPlot(const CGraphAxes &axes, const QPointF &p)
+bool inPlot(const GraphAxes &axes, const QPointF &p)
 {
     return p.x() >= axes.m_xMin && p.x() <= axes.m_xMin + axes.m_xRange && p.y() >= axes.m_yMin
         && p.y() <= axes.m_yMin + axes.m_yRange;
 }
 
-bool AllInPlot(const CPlotwiseDoc &doc)
+bool allInPlot(const PlotwiseDoc &doc)
 {
-    for (int i = 0; i < doc.DataSet().m_points.points.size(); ++i)
-        if (!InPlot(doc.Graph(), doc.DataSet().m_points.points[i]))
+    for (int i = 0; i < doc.dataSet().m_points.points.size(); ++i)
+        if (!inPlot(doc.graph(), doc.dataSet().m_points.points[i]))
             return false;
     return true;
 }
 
-std::vector<double> Column(const QList<QPointF> &points, bool x)
+std::vector<double> column(const QList<QPointF> &points, bool x)
 {
     std::vector<double> values;
     for (int i = 0; i < points.size(); ++i)
@@ -42,14 +42,14 @@ std::vector<double> Column(const QList<QPointF> &points, bool x)
     return values;
 }
 
-QString Captured(const QString &text, const QString &pattern, int n = 1)
+QString captured(const QString &text, const QString &pattern, int n = 1)
 {
     const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
     return match.hasMatch() ? match.captured(n) : QString();
 }
 
 // The rows of a two-column table in the screen text, as numbers.
-QList<QPointF> TableRows(const QString &text, const QString &header)
+QList<QPointF> tableRows(const QString &text, const QString &header)
 {
     QList<QPointF> rows;
     const QStringList lines = text.split(u"\r\n"_s);
@@ -75,7 +75,7 @@ class TestQualityData : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { platform::SetRandSource({}); }
+    void init() { platform::setRandSource({}); }
     void residualTableBalances();
     void residualPlotIsABand();
     void patternExerciseShowsItsPattern();
@@ -92,23 +92,23 @@ private slots:
 // yellow line is the least-squares line of the points on the graph.
 void TestQualityData::residualTableBalances()
 {
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     for (int seed = 1; seed <= kDataSets; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(kResidualsScreen);
-        const CDataSet &data = doc.DataSet();
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(kResidualsScreen);
+        const DataSet &data = doc.dataSet();
         QVERIFY(data.m_fit);
         QCOMPARE(data.m_points.points.size(), 10);
-        QVERIFY(AllInPlot(doc));
-        QVERIFY(data.m_bShowCorrectLine);
-        const QString &text = doc.Screens()[kResidualsScreen].m_strText;
-        QCOMPARE(Captured(text, u"The residuals add up to (\\S+) mm"_s), u"0.00"_s);
+        QVERIFY(allInPlot(doc));
+        QVERIFY(data.m_showCorrectLine);
+        const QString &text = doc.screens()[kResidualsScreen].m_text;
+        QCOMPARE(captured(text, u"The residuals add up to (\\S+) mm"_s), u"0.00"_s);
         // The line's ends lie on the fit of the drawn points.
-        const std::optional<CLinearFit> fit = FitLine(data.m_points.points);
+        const std::optional<LinearFit> fit = fitLine(data.m_points.points);
         QVERIFY(fit);
         QVERIFY(std::fabs(fit->m_slope - data.m_fit->m_slope) < 1e-12);
-        QVERIFY(std::fabs(data.m_correctLine.y1() - fit->ValueAt(1)) < 1e-9);
-        QVERIFY(std::fabs(data.m_correctLine.y2() - fit->ValueAt(10)) < 1e-9);
+        QVERIFY(std::fabs(data.m_correctLine.y1() - fit->valueAt(1)) < 1e-9);
+        QVERIFY(std::fabs(data.m_correctLine.y2() - fit->valueAt(10)) < 1e-9);
         // Each row: load, extension, the line's value, their difference.
         const QStringList lines = text.split(u"\r\n"_s);
         const qsizetype header
@@ -120,7 +120,7 @@ void TestQualityData::residualTableBalances()
             QCOMPARE(cells[0].toDouble(), data.m_points.points[i].x());
             QCOMPARE(cells[1].toDouble(), data.m_points.points[i].y());
             QVERIFY(std::fabs(cells[3].toDouble()
-                        - (data.m_points.points[i].y() - fit->ValueAt(data.m_points.points[i].x())))
+                        - (data.m_points.points[i].y() - fit->valueAt(data.m_points.points[i].x())))
                 <= 0.005 + 1e-12);
         }
     }
@@ -130,22 +130,22 @@ void TestQualityData::residualTableBalances()
 // that shows a random band, within the plot.
 void TestQualityData::residualPlotIsABand()
 {
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     for (int seed = 1; seed <= kDataSets; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(kResidualPlotScreen);
-        const CDataSet &data = doc.DataSet();
-        QVERIFY(data.m_bResidualPlot);
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(kResidualPlotScreen);
+        const DataSet &data = doc.dataSet();
+        QVERIFY(data.m_residualPlot);
         QVERIFY(data.m_fit);
-        QVERIFY(AllInPlot(doc));
-        const std::vector<double> residuals = Residuals(data.m_savedPoints.points, *data.m_fit);
+        QVERIFY(allInPlot(doc));
+        const std::vector<double> residuals = residualsOf(data.m_savedPoints.points, *data.m_fit);
         QCOMPARE(data.m_points.points.size(), data.m_savedPoints.points.size());
         for (int i = 0; i < data.m_points.points.size(); ++i) {
             QCOMPARE(data.m_points.points[i].x(), data.m_savedPoints.points[i].x());
             QCOMPARE(data.m_points.points[i].y(), residuals[std::size_t(i)]);
         }
-        QCOMPARE(ClassifyResiduals(
-                     Column(data.m_points.points, true), Column(data.m_points.points, false)),
+        QCOMPARE(classifyResiduals(
+                     column(data.m_points.points, true), column(data.m_points.points, false)),
             ResidualPattern::Band);
     }
 }
@@ -154,24 +154,24 @@ void TestQualityData::residualPlotIsABand()
 // pattern comes up.
 void TestQualityData::patternExerciseShowsItsPattern()
 {
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     std::set<int> seen;
     for (int seed = 1; seed <= kDataSets; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(kPatternScreen);
-        const CDataSet &data = doc.DataSet();
-        QVERIFY(data.m_nPattern >= 0 && data.m_nPattern < kResidualPatternCount);
-        QVERIFY(data.m_bResidualPlot);
-        QVERIFY(AllInPlot(doc));
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(kPatternScreen);
+        const DataSet &data = doc.dataSet();
+        QVERIFY(data.m_pattern >= 0 && data.m_pattern < kResidualPatternCount);
+        QVERIFY(data.m_residualPlot);
+        QVERIFY(allInPlot(doc));
         QVERIFY(data.m_fit);
         // The trend comes from a line through the origin, the others from a
         // line with an intercept.
         QCOMPARE(data.m_fit->m_model == FitModel::ThroughOrigin,
-            data.m_nPattern == int(ResidualPattern::Trend));
-        const std::optional<ResidualPattern> shown = ClassifyResiduals(
-            Column(data.m_points.points, true), Column(data.m_points.points, false));
-        QVERIFY2(shown && int(*shown) == data.m_nPattern, qPrintable(QString::number(seed)));
-        seen.insert(data.m_nPattern);
+            data.m_pattern == int(ResidualPattern::Trend));
+        const std::optional<ResidualPattern> shown = classifyResiduals(
+            column(data.m_points.points, true), column(data.m_points.points, false));
+        QVERIFY2(shown && int(*shown) == data.m_pattern, qPrintable(QString::number(seed)));
+        seen.insert(data.m_pattern);
     }
     QCOMPARE(seen.size(), std::size_t(kResidualPatternCount));
 }
@@ -180,23 +180,23 @@ void TestQualityData::patternExerciseShowsItsPattern()
 // lands within a factor of two of the formula, as the text says.
 void TestQualityData::uncertaintyExamplePassesTheCheck()
 {
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     for (int seed = 1; seed <= kDataSets; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(kUncertaintyScreen);
-        const CDataSet &data = doc.DataSet();
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(kUncertaintyScreen);
+        const DataSet &data = doc.dataSet();
         QVERIFY(data.m_fit);
-        QVERIFY(AllInPlot(doc));
-        QVERIFY(data.m_bShowSavedLine && data.m_bShowSecondSavedLine);
-        const QString &text = doc.Screens()[kUncertaintyScreen].m_strText;
-        const QString b = Captured(text, u"Reported: acceleration = \\((\\S+) ± (\\S+)\\) m/s²"_s);
+        QVERIFY(allInPlot(doc));
+        QVERIFY(data.m_showSavedLine && data.m_showSecondSavedLine);
+        const QString &text = doc.screens()[kUncertaintyScreen].m_text;
+        const QString b = captured(text, u"Reported: acceleration = \\((\\S+) ± (\\S+)\\) m/s²"_s);
         const QString u
-            = Captured(text, u"Reported: acceleration = \\((\\S+) ± (\\S+)\\) m/s²"_s, 2);
+            = captured(text, u"Reported: acceleration = \\((\\S+) ± (\\S+)\\) m/s²"_s, 2);
         QVERIFY2(!b.isEmpty() && !u.isEmpty(), qPrintable(text));
-        QCOMPARE(JudgeSlope(b, u, data.m_fit->m_slope, data.m_fit->m_slopeUncertainty),
+        QCOMPARE(judgeSlope(b, u, data.m_fit->m_slope, data.m_fit->m_slopeUncertainty),
             SlopeFault::None);
-        const double half = Captured(text, u"half the difference (\\S+) m/s²"_s).toDouble();
-        const double formula = Captured(text, u"so u\\(b\\) = (\\S+) m/s²"_s).toDouble();
+        const double half = captured(text, u"half the difference (\\S+) m/s²"_s).toDouble();
+        const double formula = captured(text, u"so u\\(b\\) = (\\S+) m/s²"_s).toDouble();
         QVERIFY(std::fabs(formula - data.m_fit->m_slopeUncertainty) < 5e-5);
         QVERIFY2(half >= formula / 2 && half <= 2 * formula, qPrintable(text));
         // Steepest above the least-squares slope, shallowest below it.
@@ -204,8 +204,8 @@ void TestQualityData::uncertaintyExamplePassesTheCheck()
         QVERIFY(slope(data.m_savedLine) > data.m_fit->m_slope);
         QVERIFY(slope(data.m_secondSavedLine) < data.m_fit->m_slope);
         // u(b) = s / √Σ(x - x̄)² with the text's own numbers.
-        const double s = Captured(text, u"residual standard deviation s = (\\S+) m/s"_s).toDouble();
-        const double sxx = Captured(text, u"Σ\\(x - x̄\\)² = (\\S+) s²"_s).toDouble();
+        const double s = captured(text, u"residual standard deviation s = (\\S+) m/s"_s).toDouble();
+        const double sxx = captured(text, u"Σ\\(x - x̄\\)² = (\\S+) s²"_s).toDouble();
         QCOMPARE(sxx, 82.5);
         QVERIFY(std::fabs(s / std::sqrt(sxx) - formula) < 1e-4);
     }
@@ -216,15 +216,15 @@ void TestQualityData::uncertaintyExamplePassesTheCheck()
 // taught passes.
 void TestQualityData::slopeExerciseCanBeAnsweredFromItsText()
 {
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     for (int seed = 1; seed <= kDataSets; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(kSlopeScreen);
-        const CDataSet &data = doc.DataSet();
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(kSlopeScreen);
+        const DataSet &data = doc.dataSet();
         QVERIFY(data.m_fit);
-        QVERIFY(AllInPlot(doc));
-        const QString &text = doc.Screens()[kSlopeScreen].m_strText;
-        const QList<QPointF> rows = TableRows(text, u"Time (s)\tSpeed (m/s)"_s);
+        QVERIFY(allInPlot(doc));
+        const QString &text = doc.screens()[kSlopeScreen].m_text;
+        const QList<QPointF> rows = tableRows(text, u"Time (s)\tSpeed (m/s)"_s);
         QCOMPARE(rows.size(), qsizetype(data.m_points.points.size()));
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()), rows[i]);
@@ -234,10 +234,10 @@ void TestQualityData::slopeExerciseCanBeAnsweredFromItsText()
         QVERIFY(ends.hasMatch());
         const double slope = (ends.captured(4).toDouble() - ends.captured(2).toDouble())
             / (ends.captured(3).toDouble() - ends.captured(1).toDouble());
-        const double s = Captured(text, u"residual standard deviation is (\\S+) m/s"_s).toDouble();
-        const auto answer = RoundedSlope(slope, s / std::sqrt(82.5));
+        const double s = captured(text, u"residual standard deviation is (\\S+) m/s"_s).toDouble();
+        const auto answer = roundedSlope(slope, s / std::sqrt(82.5));
         QVERIFY(answer);
-        QCOMPARE(JudgeSlope(answer->first, answer->second, data.m_fit->m_slope,
+        QCOMPARE(judgeSlope(answer->first, answer->second, data.m_fit->m_slope,
                      data.m_fit->m_slopeUncertainty),
             SlopeFault::None);
     }
@@ -247,16 +247,16 @@ void TestQualityData::slopeExerciseCanBeAnsweredFromItsText()
 // comes out near 9.81 m/s².
 void TestQualityData::fallExampleGivesG()
 {
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     for (int seed = 1; seed <= kDataSets; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(kStraightScreen);
-        const CDataSet &data = doc.DataSet();
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(kStraightScreen);
+        const DataSet &data = doc.dataSet();
         QVERIFY(data.m_fit);
         QCOMPARE(data.m_fit->m_model, FitModel::ThroughOrigin);
-        QVERIFY(AllInPlot(doc));
-        const QString &text = doc.Screens()[kStraightScreen].m_strText;
-        const double g = Captured(text, u"so g = 2b = (\\S+) m/s²"_s).toDouble();
+        QVERIFY(allInPlot(doc));
+        const QString &text = doc.screens()[kStraightScreen].m_text;
+        const double g = captured(text, u"so g = 2b = (\\S+) m/s²"_s).toDouble();
         QVERIFY(std::fabs(g - 2 * data.m_fit->m_slope) <= 0.005 + 1e-12);
         QVERIFY2(std::fabs(g - 9.81) < 0.3, qPrintable(text));
         // The yellow line starts at the origin.
@@ -270,19 +270,19 @@ void TestQualityData::fallExampleGivesG()
 // table alone passes.
 void TestQualityData::straighteningExerciseCanBeAnsweredFromItsTable()
 {
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     std::set<int> seen;
     for (int seed = 1; seed <= kDataSets; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(kStraighteningScreen);
-        const CDataSet &data = doc.DataSet();
-        const bool bDecay = data.m_nPattern == int(CurveKind::Decay);
-        seen.insert(data.m_nPattern);
-        QVERIFY(AllInPlot(doc));
-        QCOMPARE(doc.Graph().m_yLabel, bDecay ? u"Count rate (counts/s)"_s : u"Distance (m)"_s);
-        const QString &text = doc.Screens()[kStraighteningScreen].m_strText;
-        const QList<QPointF> rows = TableRows(
-            text, bDecay ? u"Time (min)\tCount rate (counts/s)"_s : u"Time (s)\tDistance (m)"_s);
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(kStraighteningScreen);
+        const DataSet &data = doc.dataSet();
+        const bool decay = data.m_pattern == int(CurveKind::Decay);
+        seen.insert(data.m_pattern);
+        QVERIFY(allInPlot(doc));
+        QCOMPARE(doc.graph().m_yLabel, decay ? u"Count rate (counts/s)"_s : u"Distance (m)"_s);
+        const QString &text = doc.screens()[kStraighteningScreen].m_text;
+        const QList<QPointF> rows = tableRows(
+            text, decay ? u"Time (min)\tCount rate (counts/s)"_s : u"Time (s)\tDistance (m)"_s);
         QCOMPARE(rows.size(), qsizetype(data.m_points.points.size()));
         QList<QPointF> fromTable;
         fromTable.resize(int(rows.size()));
@@ -290,15 +290,15 @@ void TestQualityData::straighteningExerciseCanBeAnsweredFromItsTable()
             QCOMPARE(QPointF(data.m_points.points[i].x(), data.m_points.points[i].y()), rows[i]);
             fromTable[i] = QPointF(rows[i].x(), rows[i].y());
         }
-        const CurveKind kind = bDecay ? CurveKind::Decay : CurveKind::Square;
-        const std::optional<double> constant = CurveConstant(fromTable, kind);
+        const CurveKind kind = decay ? CurveKind::Decay : CurveKind::Square;
+        const std::optional<double> constant = curveConstant(fromTable, kind);
         QVERIFY(constant);
-        QVERIFY(bDecay ? *constant > 0.1 && *constant < 0.4 : *constant > 2 && *constant < 6);
-        const StraighteningAnswer answer { int(bDecay ? Straightening::LogY
-                                                      : Straightening::XSquared),
+        QVERIFY(decay ? *constant > 0.1 && *constant < 0.4 : *constant > 2 && *constant < 6);
+        const StraighteningAnswer answer { int(decay ? Straightening::LogY
+                                                     : Straightening::XSquared),
             QString::number(*constant, 'f', 3),
-            int(bDecay ? ConstantUnit::PerMinute : ConstantUnit::MetresPerSecondSquared) };
-        QCOMPARE(JudgeStraightening(data, answer), StraighteningFault::None);
+            int(decay ? ConstantUnit::PerMinute : ConstantUnit::MetresPerSecondSquared) };
+        QCOMPARE(judgeStraightening(data, answer), StraighteningFault::None);
     }
     QCOMPARE(seen.size(), std::size_t(2));
 }
@@ -309,21 +309,21 @@ void TestQualityData::handLinesNeedFourPoints()
     points.resize(3);
     for (int i = 0; i < 3; ++i)
         points[i] = QPointF(i, 2.0 * i + (i == 1 ? 0.5 : 0.0));
-    const std::optional<CLinearFit> fit = FitLine(points);
+    const std::optional<LinearFit> fit = fitLine(points);
     QVERIFY(fit);
-    QVERIFY(!HandMethodLines(points, *fit));
+    QVERIFY(!handMethodLines(points, *fit));
     points.resize(4);
     for (int i = 0; i < 4; ++i)
         points[i] = QPointF(i, 2.0 * i + (i % 2 ? 0.5 : -0.5));
-    const std::optional<CLinearFit> four = FitLine(points);
+    const std::optional<LinearFit> four = fitLine(points);
     QVERIFY(four);
-    const std::optional<HandLines> lines = HandMethodLines(points, *four);
+    const std::optional<HandLines> lines = handMethodLines(points, *four);
     QVERIFY(lines);
     // Both run from the first x to the last, the steeper above at the right.
     QCOMPARE(lines->steepest.x1(), 0.0);
     QCOMPARE(lines->steepest.x2(), 3.0);
     QVERIFY(lines->steepest.y2() > lines->shallowest.y2());
-    QVERIFY(lines->HalfDifference() > 0);
+    QVERIFY(lines->halfDifference() > 0);
 }
 
 void TestQualityData::textsDescribeTheirPoints_data()
@@ -359,12 +359,12 @@ void TestQualityData::textsDescribeTheirPoints()
     QFETCH(int, screen);
     QFETCH(QString, claim);
     QFETCH(QList<double>, xs);
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     for (int seed = 1; seed <= 20; ++seed) {
-        platform::SeedRand(unsigned(seed));
-        doc.EnterScreen(screen);
-        QVERIFY2(doc.Screens()[screen].m_strText.contains(claim), qPrintable(claim));
-        const QList<QPointF> &points = doc.DataSet().m_points.points;
+        platform::seedRand(unsigned(seed));
+        doc.enterScreen(screen);
+        QVERIFY2(doc.screens()[screen].m_text.contains(claim), qPrintable(claim));
+        const QList<QPointF> &points = doc.dataSet().m_points.points;
         QCOMPARE(points.size(), int(xs.size()));
         for (int i = 0; i < points.size(); ++i)
             QVERIFY2(std::fabs(points[i].x() - xs[i]) < 1e-9, qPrintable(QString::number(i)));

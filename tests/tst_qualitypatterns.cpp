@@ -7,7 +7,7 @@
 
 namespace {
 
-void SetResiduals(CDataSet &data, const QList<QPointF> &points)
+void setResiduals(DataSet &data, const QList<QPointF> &points)
 {
     data.m_points.points = QList<QPointF>(int(points.size()));
     for (int i = 0; i < points.size(); ++i)
@@ -15,7 +15,7 @@ void SetResiduals(CDataSet &data, const QList<QPointF> &points)
 }
 
 // Twelve residuals at 4, 12, ..., 92 °C made by `shape`.
-QList<QPointF> Rod(const std::function<double(int, double)> &shape)
+QList<QPointF> rod(const std::function<double(int, double)> &shape)
 {
     QList<QPointF> points;
     for (int i = 0; i < 12; ++i) {
@@ -26,7 +26,7 @@ QList<QPointF> Rod(const std::function<double(int, double)> &shape)
 }
 
 // A small scatter that follows neither x nor (x - 48)²: signs + - - + ...
-double Scatter(int i)
+double scatter(int i)
 {
     static constexpr double kValues[]
         = { 0.3, -0.2, -0.4, 0.1, 0.25, -0.3, 0.35, -0.15, -0.25, 0.2, 0.1, 0.0 };
@@ -35,9 +35,9 @@ double Scatter(int i)
 
 // The curve of the exercise's kind, exactly: d = a·t² at t = 0.2 to 2.0 s,
 // or R = 900·e^(-k·t) at t = 1 to 10 min.
-void SetCurve(CDataSet &data, CurveKind kind, double constant)
+void setCurve(DataSet &data, CurveKind kind, double constant)
 {
-    data.m_nPattern = int(kind);
+    data.m_pattern = int(kind);
     data.m_points.points = QList<QPointF>(10);
     for (int i = 0; i < 10; ++i) {
         if (kind == CurveKind::Square) {
@@ -71,27 +71,27 @@ void TestQualityPatterns::classify_data()
 {
     QTest::addColumn<QList<QPointF>>("points");
     QTest::addColumn<int>("pattern"); // -1 for none
-    QTest::newRow("band") << Rod([](int i, double) { return Scatter(i); })
+    QTest::newRow("band") << rod([](int i, double) { return scatter(i); })
                           << int(ResidualPattern::Band);
-    QTest::newRow("curve, ends up") << Rod([](int i, double x) {
-        return 0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * Scatter(i);
+    QTest::newRow("curve, ends up") << rod([](int i, double x) {
+        return 0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * scatter(i);
     }) << int(ResidualPattern::Curve);
-    QTest::newRow("curve, ends down") << Rod([](int i, double x) {
-        return -0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * Scatter(i);
+    QTest::newRow("curve, ends down") << rod([](int i, double x) {
+        return -0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * scatter(i);
     }) << int(ResidualPattern::Curve);
     QTest::newRow("falling trend")
-        << Rod([](int i, double x) { return 2.5 - 0.05 * x + 0.3 * Scatter(i); })
+        << rod([](int i, double x) { return 2.5 - 0.05 * x + 0.3 * scatter(i); })
         << int(ResidualPattern::Trend);
-    QTest::newRow("outlier") << Rod([](int i, double) { return i == 5 ? 2.8 : 0.5 * Scatter(i); })
+    QTest::newRow("outlier") << rod([](int i, double) { return i == 5 ? 2.8 : 0.5 * scatter(i); })
                              << int(ResidualPattern::Outlier);
     // An outlier on a curve is no one clear pattern.
-    QTest::newRow("outlier on a curve") << Rod([](int i, double x) {
+    QTest::newRow("outlier on a curve") << rod([](int i, double x) {
         return 0.002 * ((x - 48) * (x - 48) - 645) + (i == 5 ? -5.0 : 0.0);
     }) << -1;
     QTest::newRow("too few") << QList<QPointF> { { 1, 0.1 }, { 2, -0.1 }, { 3, 0.2 }, { 4, 0 } }
                              << -1;
-    QTest::newRow("not finite") << Rod([](int i, double) {
-        return i == 3 ? std::nan("") : Scatter(i);
+    QTest::newRow("not finite") << rod([](int i, double) {
+        return i == 3 ? std::nan("") : scatter(i);
     }) << -1;
 }
 
@@ -104,7 +104,7 @@ void TestQualityPatterns::classify()
         x.push_back(p.x());
         r.push_back(p.y());
     }
-    const std::optional<ResidualPattern> got = ClassifyResiduals(x, r);
+    const std::optional<ResidualPattern> got = classifyResiduals(x, r);
     QCOMPARE(got ? int(*got) : -1, pattern);
 }
 
@@ -114,17 +114,17 @@ void TestQualityPatterns::patternAnswers_data()
     QTest::addColumn<int>("pattern");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("reason");
-    const QList<QPointF> band = Rod([](int i, double) { return Scatter(i); });
-    const QList<QPointF> up = Rod(
-        [](int i, double x) { return 0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * Scatter(i); });
-    const QList<QPointF> down = Rod(
-        [](int i, double x) { return -0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * Scatter(i); });
+    const QList<QPointF> band = rod([](int i, double) { return scatter(i); });
+    const QList<QPointF> up = rod(
+        [](int i, double x) { return 0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * scatter(i); });
+    const QList<QPointF> down = rod(
+        [](int i, double x) { return -0.002 * ((x - 48) * (x - 48) - 645) + 0.3 * scatter(i); });
     const QList<QPointF> falling
-        = Rod([](int i, double x) { return 2.5 - 0.05 * x + 0.3 * Scatter(i); });
+        = rod([](int i, double x) { return 2.5 - 0.05 * x + 0.3 * scatter(i); });
     const QList<QPointF> rising
-        = Rod([](int i, double x) { return -2.5 + 0.05 * x + 0.3 * Scatter(i); });
+        = rod([](int i, double x) { return -2.5 + 0.05 * x + 0.3 * scatter(i); });
     const QList<QPointF> outlier
-        = Rod([](int i, double) { return i == 5 ? -2.8 : 0.5 * Scatter(i); });
+        = rod([](int i, double) { return i == 5 ? -2.8 : 0.5 * scatter(i); });
     const int kBand = int(ResidualPattern::Band), kCurve = int(ResidualPattern::Curve),
               kTrend = int(ResidualPattern::Trend), kOutlier = int(ResidualPattern::Outlier);
     for (int answer = 0; answer < kResidualPatternCount; ++answer) {
@@ -150,15 +150,15 @@ void TestQualityPatterns::patternAnswers()
     QFETCH(int, pattern);
     QFETCH(int, answer);
     QFETCH(QString, reason);
-    CDataSet data;
-    data.m_nScreen = kPatternScreen;
-    data.m_bResidualPlot = true;
-    data.m_nPattern = pattern;
-    SetResiduals(data, points);
+    DataSet data;
+    data.m_screen = kPatternScreen;
+    data.m_residualPlot = true;
+    data.m_pattern = pattern;
+    setResiduals(data, points);
     RecordingStudent student;
-    const ResultCode result = CheckResidualPattern(data, answer, student);
-    QCOMPARE(student.Messages().size(), 1);
-    const QString message = student.Last();
+    const ResultCode result = checkResidualPattern(data, answer, student);
+    QCOMPARE(student.messages().size(), 1);
+    const QString message = student.last();
     QVERIFY2(message.contains(reason), qPrintable(message));
     if (answer == pattern) {
         QCOMPARE(result, ResultCode::Correct);
@@ -226,44 +226,44 @@ void TestQualityPatterns::straighteningAnswers()
     QFETCH(QString, typed);
     QFETCH(int, unit);
     QFETCH(StraighteningFault, fault);
-    CDataSet data;
-    data.m_nScreen = kStraighteningScreen;
-    SetCurve(data, CurveKind(kind), constant);
-    const std::optional<double> fitted = CurveConstant(data.m_points.points, CurveKind(kind));
+    DataSet data;
+    data.m_screen = kStraighteningScreen;
+    setCurve(data, CurveKind(kind), constant);
+    const std::optional<double> fitted = curveConstant(data.m_points.points, CurveKind(kind));
     QVERIFY(fitted);
     QVERIFY(std::fabs(*fitted - constant) < 1e-9);
     const StraighteningAnswer answer { plot, typed, unit };
-    QCOMPARE(JudgeStraightening(data, answer), fault);
+    QCOMPARE(judgeStraightening(data, answer), fault);
     RecordingStudent student;
-    const ResultCode result = CheckStraightening(data, answer, student);
+    const ResultCode result = checkStraightening(data, answer, student);
     QCOMPARE(result, fault == StraighteningFault::None ? ResultCode::Correct : ResultCode::NotYet);
-    const QString text = StraighteningFaultText(data, fault);
+    const QString text = straighteningFaultText(data, fault);
     const QString expected = fault == StraighteningFault::None
         ? QString(u"Correct! "_s + text
             + u"\n\nYou have finished this lesson, the last one in Plotwise."_s)
         : QString(text + u"\n\nClick OK, then click Forward to try again."_s);
-    QCOMPARE(student.Last(), expected);
+    QCOMPARE(student.last(), expected);
 }
 
 // A wrong plot's message gives the reason read from the table's points.
 void TestQualityPatterns::straighteningMessages()
 {
-    CDataSet data;
-    SetCurve(data, CurveKind::Square, 3.2);
-    const QString square = StraighteningFaultText(data, StraighteningFault::WrongPlot);
+    DataSet data;
+    setCurve(data, CurveKind::Square, 3.2);
+    const QString square = straighteningFaultText(data, StraighteningFault::WrongPlot);
     // t = 0.4 s: 0.512 m; t = 0.8 s: 2.048 m.
     QVERIFY2(square.contains(u"from 0.4 s to 0.8 s takes the distance from 0.512 m to 2.048 m"_s),
         qPrintable(square));
-    SetCurve(data, CurveKind::Decay, 0.25);
-    const QString decay = StraighteningFaultText(data, StraighteningFault::WrongPlot);
+    setCurve(data, CurveKind::Decay, 0.25);
+    const QString decay = straighteningFaultText(data, StraighteningFault::WrongPlot);
     // 900·e^-0.25 = 700.9, e^-0.5 = 545.9, e^-0.75 = 425.1.
     QVERIFY2(decay.contains(u"from 700.9 to 545.9 counts/s in the first minute, from 545.9 to "
                             "425.1 in the next"_s),
         qPrintable(decay));
     // No points: no fit, and no crash.
-    CDataSet empty;
-    empty.m_nPattern = int(CurveKind::Decay);
-    QCOMPARE(JudgeStraightening(empty, { int(Straightening::LogY), u"0.25"_s, 2 }),
+    DataSet empty;
+    empty.m_pattern = int(CurveKind::Decay);
+    QCOMPARE(judgeStraightening(empty, { int(Straightening::LogY), u"0.25"_s, 2 }),
         StraighteningFault::ConstantNotNumber);
 }
 
@@ -271,34 +271,34 @@ void TestQualityPatterns::straighteningMessages()
 // for new data, and the count starts again.
 void TestQualityPatterns::sixthFailureShowsTheAnswer()
 {
-    CDataSet slope;
-    slope.m_nScreen = kSlopeScreen;
-    CLinearFit fit;
+    DataSet slope;
+    slope.m_screen = kSlopeScreen;
+    LinearFit fit;
     fit.m_slope = 1.2345;
     fit.m_slopeUncertainty = 0.0312;
     slope.m_fit = fit;
-    CDataSet curve;
-    curve.m_nScreen = kStraighteningScreen;
-    SetCurve(curve, CurveKind::Decay, 0.25);
+    DataSet curve;
+    curve.m_screen = kStraighteningScreen;
+    setCurve(curve, CurveKind::Decay, 0.25);
     RecordingStudent student;
     for (int attempt = 1; attempt <= 5; ++attempt) {
-        QCOMPARE(CheckSlope(slope, u"1.2345"_s, u"0.03"_s, student), ResultCode::NotYet);
-        QVERIFY(!student.Last().contains(u"sixth"_s));
-        QCOMPARE(CheckStraightening(curve, { 0, u"0.25"_s, 2 }, student), ResultCode::NotYet);
-        QCOMPARE(slope.m_nFailedAttempts, attempt);
-        QCOMPARE(curve.m_nFailedAttempts, attempt);
+        QCOMPARE(checkSlope(slope, u"1.2345"_s, u"0.03"_s, student), ResultCode::NotYet);
+        QVERIFY(!student.last().contains(u"sixth"_s));
+        QCOMPARE(checkStraightening(curve, { 0, u"0.25"_s, 2 }, student), ResultCode::NotYet);
+        QCOMPARE(slope.m_failedAttempts, attempt);
+        QCOMPARE(curve.m_failedAttempts, attempt);
     }
-    QCOMPARE(CheckSlope(slope, u"1.2345"_s, u"0.03"_s, student), ResultCode::AttemptsExceeded);
-    QVERIFY2(student.Last().contains(u"That was your sixth try. The least-squares slope with "
+    QCOMPARE(checkSlope(slope, u"1.2345"_s, u"0.03"_s, student), ResultCode::AttemptsExceeded);
+    QVERIFY2(student.last().contains(u"That was your sixth try. The least-squares slope with "
                                      "its standard uncertainty is (1.23 ± 0.03) m/s²."_s),
-        qPrintable(student.Last()));
-    QVERIFY(student.Last().endsWith(u"Click OK to try again with new data."_s));
-    QCOMPARE(slope.m_nFailedAttempts, 0);
-    QCOMPARE(CheckStraightening(curve, { 0, u"0.25"_s, 2 }, student), ResultCode::AttemptsExceeded);
-    QVERIFY2(student.Last().contains(u"k = 0.250 1/min."_s), qPrintable(student.Last()));
-    QCOMPARE(curve.m_nFailedAttempts, 0);
+        qPrintable(student.last()));
+    QVERIFY(student.last().endsWith(u"Click OK to try again with new data."_s));
+    QCOMPARE(slope.m_failedAttempts, 0);
+    QCOMPARE(checkStraightening(curve, { 0, u"0.25"_s, 2 }, student), ResultCode::AttemptsExceeded);
+    QVERIFY2(student.last().contains(u"k = 0.250 1/min."_s), qPrintable(student.last()));
+    QCOMPARE(curve.m_failedAttempts, 0);
     // A pass after failures passes.
-    QCOMPARE(CheckSlope(slope, u"1.23"_s, u"0.03"_s, student), ResultCode::Correct);
+    QCOMPARE(checkSlope(slope, u"1.23"_s, u"0.03"_s, student), ResultCode::Correct);
 }
 
 QTEST_MAIN(TestQualityPatterns)

@@ -27,18 +27,18 @@ const QSize kClient(800, 600);
 
 // The document's graph painted on an image; `layout` is given the layout it
 // was drawn with.
-QImage Paint(CPlotwiseDoc &doc, GraphLayout &layout, bool printing = false)
+QImage paint(PlotwiseDoc &doc, GraphLayout &layout, bool printing = false)
 {
     QImage image(kClient, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(printing ? Qt::white : Qt::black);
-    CExactPainter surface(&image, printing);
-    layout = DrawGraphScreen(surface, doc.Graph(), doc.DataSet(), kClient);
+    ExactPainter surface(&image, printing);
+    layout = drawGraphScreen(surface, doc.graph(), doc.dataSet(), kClient);
     return image;
 }
 
-QRect Bounds(const QImage &image, QRgb color, QRect within)
+QRect bounds(const QImage &image, QRgb color, QRect within)
 {
     QRect bounds;
     within &= image.rect();
@@ -50,17 +50,17 @@ QRect Bounds(const QImage &image, QRgb color, QRect within)
 }
 
 // The plot's inside: the frame's own pixels left out.
-QRect PlotInside(const GraphLayout &layout)
+QRect plotInside(const GraphLayout &layout)
 {
     return QRect(layout.plot.left() + 1, layout.plot.top() + 1, layout.plot.width() - 2,
         layout.plot.height() - 2);
 }
 
-bool NearAMarker(
-    const CDataSet &data, const CGraphAxes &axes, const GraphLayout &layout, QPoint p, int reach)
+bool nearAMarker(
+    const DataSet &data, const GraphAxes &axes, const GraphLayout &layout, QPoint p, int reach)
 {
     for (int i = 0; i < data.m_points.points.size(); ++i) {
-        const QPoint c = ValueToPixel(axes, layout, data.m_points.points[i]);
+        const QPoint c = valueToPixel(axes, layout, data.m_points.points[i]);
         if (std::abs(c.x() - p.x()) <= reach && std::abs(c.y() - p.y()) <= reach)
             return true;
     }
@@ -95,29 +95,29 @@ void TestResidualPlot::markersAndZeroLine()
     GraphLayout layout;
     QFETCH(int, screen);
     QFETCH(unsigned, seed);
-    SeedRand(seed);
-    CPlotwiseDoc doc;
-    doc.EnterScreen(screen);
-    const CDataSet &data = doc.DataSet();
-    QVERIFY(data.m_bResidualPlot);
-    const QImage image = Paint(doc, layout);
-    const CGraphAxes &axes = doc.Graph();
+    seedRand(seed);
+    PlotwiseDoc doc;
+    doc.enterScreen(screen);
+    const DataSet &data = doc.dataSet();
+    QVERIFY(data.m_residualPlot);
+    const QImage image = paint(doc, layout);
+    const GraphAxes &axes = doc.graph();
     // Each residual: an 8-pixel green marker centred on its pixel.
     for (int i = 0; i < data.m_points.points.size(); ++i) {
-        const QPoint c = ValueToPixel(axes, layout, data.m_points.points[i]);
-        QVERIFY(PlotInside(layout).contains(c));
+        const QPoint c = valueToPixel(axes, layout, data.m_points.points[i]);
+        QVERIFY(plotInside(layout).contains(c));
         const QRect box(c - QPoint(4, 4), QSize(8, 8));
-        QVERIFY2(Bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))).contains(box),
+        QVERIFY2(bounds(image, kGreen, QRect(c - QPoint(8, 8), QSize(17, 17))).contains(box),
             qPrintable(QString::number(i)));
         QCOMPARE(image.pixel(c), kGreen);
     }
     // The zero line: grey across the inside of the plot on the row of 0,
     // wherever no marker covers it; the rows beside it hold no grey.
-    const int zero = ValueToPixel(axes, layout, axes.m_xMin, 0.0).y();
-    const QRect inside = PlotInside(layout);
+    const int zero = valueToPixel(axes, layout, axes.m_xMin, 0.0).y();
+    const QRect inside = plotInside(layout);
     int grey = 0, covered = 0;
     for (int x = inside.left(); x <= inside.right(); ++x) {
-        if (NearAMarker(data, axes, layout, QPoint(x, zero), 5)) {
+        if (nearAMarker(data, axes, layout, QPoint(x, zero), 5)) {
             ++covered;
             continue;
         }
@@ -128,7 +128,7 @@ void TestResidualPlot::markersAndZeroLine()
     }
     QVERIFY(grey > inside.width() / 2);
     // No grey anywhere else.
-    const QRect greyBounds = Bounds(image, kGrey, image.rect());
+    const QRect greyBounds = bounds(image, kGrey, image.rect());
     QCOMPARE(greyBounds.top(), zero);
     QCOMPARE(greyBounds.bottom(), zero);
     QVERIFY(greyBounds.left() >= layout.plot.left() && greyBounds.right() <= inside.right() + 1);
@@ -141,11 +141,11 @@ void TestResidualPlot::noZeroLineElsewhere()
 {
     GraphLayout layout;
     for (int screen : { kResidualsScreen, kUncertaintyScreen, kStraightScreen, 18 }) {
-        SeedRand(3);
-        CPlotwiseDoc doc;
-        doc.EnterScreen(screen);
-        QVERIFY(!doc.DataSet().m_bResidualPlot);
-        QVERIFY2(Bounds(Paint(doc, layout), kGrey, QRect(QPoint(0, 0), kClient)).isNull(),
+        seedRand(3);
+        PlotwiseDoc doc;
+        doc.enterScreen(screen);
+        QVERIFY(!doc.dataSet().m_residualPlot);
+        QVERIFY2(bounds(paint(doc, layout), kGrey, QRect(QPoint(0, 0), kClient)).isNull(),
             qPrintable(QString::number(screen)));
     }
 }
@@ -155,19 +155,19 @@ void TestResidualPlot::noZeroLineElsewhere()
 void TestResidualPlot::paperIsBlackOnWhite()
 {
     GraphLayout layout;
-    SeedRand(11);
-    CPlotwiseDoc doc;
-    doc.EnterScreen(kPatternScreen);
-    const QImage page = Paint(doc, layout, true);
-    const CGraphAxes &axes = doc.Graph();
+    seedRand(11);
+    PlotwiseDoc doc;
+    doc.enterScreen(kPatternScreen);
+    const QImage page = paint(doc, layout, true);
+    const GraphAxes &axes = doc.graph();
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QRgb c = page.pixel(x, y);
             QVERIFY2(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c),
                 qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
-    const int zero = ValueToPixel(axes, layout, axes.m_xMin, 0.0).y();
-    const QRect inside = PlotInside(layout);
+    const int zero = valueToPixel(axes, layout, axes.m_xMin, 0.0).y();
+    const QRect inside = plotInside(layout);
     int black = 0;
     for (int x = inside.left() + 2; x < inside.right() - 2; ++x)
         if (page.pixel(x, zero) == kBlack)

@@ -17,7 +17,7 @@
 namespace {
 
 // Five evenly spaced values with one decimal that take in lo to hi closely.
-QList<double> NiceValues(double lo, double hi)
+QList<double> niceValues(double lo, double hi)
 {
     const double first = std::floor(lo * 10) / 10;
     const double step = std::ceil((hi - first) / 4 * 10) / 10;
@@ -33,7 +33,7 @@ struct Extent
 };
 
 // The smallest and the largest value of each axis over all points.
-Extent DataExtent(const QList<QPointF> &points, double xFactor = 1.0)
+Extent dataExtent(const QList<QPointF> &points, double xFactor = 1.0)
 {
     Extent e { points[0].x(), points[0].x(), points[0].y(), points[0].y() };
     for (int i = 1; i < points.size(); ++i) {
@@ -45,32 +45,31 @@ Extent DataExtent(const QList<QPointF> &points, double xFactor = 1.0)
     return { e.xLo * xFactor, e.xHi * xFactor, e.yLo, e.yHi };
 }
 
-void Type(QLineEdit *pBox, const QString &text)
+void typeInto(QLineEdit *box, const QString &text)
 {
-    QVERIFY(pBox);
-    pBox->selectAll();
-    QTest::keyClick(pBox, Qt::Key_Delete);
-    QTest::keyClicks(pBox, text);
-    QCOMPARE(pBox->text(), text);
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QCOMPARE(box->text(), text);
 }
 
-void TypeValues(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double> &values)
+void typeValues(const std::vector<QPointer<QLineEdit>> &boxes, const QList<double> &values)
 {
     QCOMPARE(boxes.size(), size_t(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i)
-        Type(boxes[size_t(i)], QString::number(values[i], 'f', 1));
+        typeInto(boxes[size_t(i)], QString::number(values[i], 'f', 1));
 }
 
 // Whether every point maps into the plot, edges included.
-bool AllPointsInPlot(
-    const CGraphAxes &axes, const GraphLayout &layout, const QList<QPointF> &points)
+bool allPointsInPlot(const GraphAxes &axes, const GraphLayout &layout, const QList<QPointF> &points)
 {
     if (points.size() < 1)
         return false;
     const QRect plot(
         layout.plot.left(), layout.plot.top(), layout.plot.width() + 1, layout.plot.height() + 1);
     for (int i = 0; i < points.size(); ++i) {
-        if (!plot.contains(ValueToPixel(axes, layout, points[i])))
+        if (!plot.contains(valueToPixel(axes, layout, points[i])))
             return false;
     }
     return true;
@@ -83,31 +82,31 @@ class TestScalingExercises : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<CPlotwiseDoc> m_pDoc;
-    std::unique_ptr<CGraphView> m_pView;
+    std::unique_ptr<PlotwiseDoc> m_doc;
+    std::unique_ptr<GraphView> m_view;
 
-    void Enter(int nScreen)
+    void enter(int nScreen)
     {
-        m_pDoc->EnterScreen(nScreen);
-        m_pView->OnScreenShown(nScreen);
-        m_pView->repaint();
-        QVERIFY(m_pDoc->Graph().m_nYEdits == 5 || nScreen == 5 || nScreen == 7 || nScreen == 10);
+        m_doc->enterScreen(nScreen);
+        m_view->onScreenShown(nScreen);
+        m_view->repaint();
+        QVERIFY(m_doc->graph().m_yEdits == 5 || nScreen == 5 || nScreen == 7 || nScreen == 10);
     }
 
 private slots:
     void init()
     {
-        m_pDoc = std::make_unique<CPlotwiseDoc>();
-        m_pView = std::make_unique<CGraphView>(m_pDoc.get());
-        m_pView->resize(640, 560);
-        m_pView->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pView.get()));
+        m_doc = std::make_unique<PlotwiseDoc>();
+        m_view = std::make_unique<GraphView>(m_doc.get());
+        m_view->resize(640, 560);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
     void cleanup()
     {
-        m_pDoc.reset();
-        m_pView.reset();
+        m_doc.reset();
+        m_view.reset();
     }
 
     void scalingExercisesPass_data()
@@ -121,18 +120,18 @@ private slots:
     {
         QFETCH(int, screen);
         RecordingStudent recorder;
-        Enter(screen);
-        CGraphAxes &axes = m_pDoc->Graph();
+        enter(screen);
+        GraphAxes &axes = m_doc->graph();
         // The boxes are the view's own.
-        QCOMPARE(m_pView->AxisBoxes(Axis::Vertical).front()->parentWidget(), m_pView.get());
-        const Extent e = DataExtent(m_pDoc->DataSet().m_points.points);
-        const QList<double> V = NiceValues(e.yLo, e.yHi);
-        const QList<double> H = NiceValues(e.xLo, e.xHi);
-        TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
-        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
+        QCOMPARE(m_view->axisBoxes(Axis::Vertical).front()->parentWidget(), m_view.get());
+        const Extent e = dataExtent(m_doc->dataSet().m_points.points);
+        const QList<double> V = niceValues(e.yLo, e.yHi);
+        const QList<double> H = niceValues(e.xLo, e.xHi);
+        typeValues(m_view->axisBoxes(Axis::Vertical), V);
+        typeValues(m_view->axisBoxes(Axis::Horizontal), H);
 
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 0);
-        QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
+        QCOMPARE(int(checkAxisScaling(m_doc->dataSet(), axes, recorder)), 0);
+        QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.last()));
         QCOMPARE(axes.m_yMin, V.front());
         QCOMPARE(axes.m_xMin, H.front());
         QCOMPARE(axes.m_yRange, V.back() - V.front());
@@ -141,33 +140,33 @@ private slots:
         // The answer screen paints on the accepted scaling: its corner is the
         // typed minimum, and every point, all of which the check compared
         // with the range, lies in the plot.
-        Enter(screen + 1);
+        enter(screen + 1);
         QCOMPARE(axes.m_xMin, H.front());
         QCOMPARE(axes.m_yRange, V.back() - V.front());
-        const GraphLayout &layout = m_pView->Layout();
-        const QPoint corner = ValueToPixel(axes, layout, H.front(), V.front());
+        const GraphLayout &layout = m_view->graphLayout();
+        const QPoint corner = valueToPixel(axes, layout, H.front(), V.front());
         QCOMPARE(corner.x(), layout.plot.left());
         QCOMPARE(corner.y(), layout.plot.top() + layout.plot.height());
-        QVERIFY(AllPointsInPlot(axes, layout, m_pDoc->DataSet().m_points.points));
+        QVERIFY(allPointsInPlot(axes, layout, m_doc->dataSet().m_points.points));
     }
 
     void scalingExerciseFails()
     {
         RecordingStudent recorder;
-        Enter(4);
-        CGraphAxes &axes = m_pDoc->Graph();
-        const Extent e = DataExtent(m_pDoc->DataSet().m_points.points);
-        const QList<double> V = NiceValues(e.yLo, e.yHi);
-        QList<double> H = NiceValues(e.xLo, e.xHi);
+        enter(4);
+        GraphAxes &axes = m_doc->graph();
+        const Extent e = dataExtent(m_doc->dataSet().m_points.points);
+        const QList<double> V = niceValues(e.yLo, e.yHi);
+        QList<double> H = niceValues(e.xLo, e.xHi);
         const double yMinBefore = axes.m_yMin;
 
         // Reversed vertical values.
         QList<double> reversed = V;
         std::reverse(reversed.begin(), reversed.end());
-        TypeValues(m_pView->AxisBoxes(Axis::Vertical), reversed);
-        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 3);
-        QCOMPARE(recorder.Last(),
+        typeValues(m_view->axisBoxes(Axis::Vertical), reversed);
+        typeValues(m_view->axisBoxes(Axis::Horizontal), H);
+        QCOMPARE(int(checkAxisScaling(m_doc->dataSet(), axes, recorder)), 3);
+        QCOMPARE(recorder.last(),
             QStringLiteral(
                 "The vertical axis scaling values are reversed. The smallest value should be at "
                 "the "
@@ -177,35 +176,35 @@ private slots:
                 "set."));
 
         // A word in the third horizontal box.
-        TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
-        Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QStringLiteral("abc"));
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 7);
-        QVERIFY2(recorder.Last().startsWith(
+        typeValues(m_view->axisBoxes(Axis::Vertical), V);
+        typeInto(m_view->axisBoxes(Axis::Horizontal)[2], QStringLiteral("abc"));
+        QCOMPARE(int(checkAxisScaling(m_doc->dataSet(), axes, recorder)), 7);
+        QVERIFY2(recorder.last().startsWith(
                      QStringLiteral("The text \"abc\" you entered in the horizontal axis box "
                                     "2 places to the right of the lower left "
                                     "corner of the graph does not represent a number.")),
-            qPrintable(recorder.Last()));
+            qPrintable(recorder.last()));
 
         // A decimal comma, typed into a box as a student from a country that
         // writes one would: the message says how to write the number.
-        Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QStringLiteral("3,0"));
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 7);
-        QVERIFY2(recorder.Last().contains(
+        typeInto(m_view->axisBoxes(Axis::Horizontal)[2], QStringLiteral("3,0"));
+        QCOMPARE(int(checkAxisScaling(m_doc->dataSet(), axes, recorder)), 7);
+        QVERIFY2(recorder.last().contains(
                      QStringLiteral("does not represent a number.\n\nWrite a decimal point, not "
                                     "a comma: type 3.0 for 3,0.\n\nDelete this text")),
-            qPrintable(recorder.Last()));
-        Type(m_pView->AxisBoxes(Axis::Horizontal)[2], QString::number(H[2]));
+            qPrintable(recorder.last()));
+        typeInto(m_view->axisBoxes(Axis::Horizontal)[2], QString::number(H[2]));
 
         // A horizontal range that stops short of the last point.
         for (double &h : H)
             h -= std::ceil(e.xHi - e.xLo);
-        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
-        QCOMPARE(int(CheckAxisScaling(m_pDoc->DataSet(), axes, recorder)), 9);
-        QCOMPARE(recorder.Last().section(u'\n', 0, 2),
+        typeValues(m_view->axisBoxes(Axis::Horizontal), H);
+        QCOMPARE(int(checkAxisScaling(m_doc->dataSet(), axes, recorder)), 9);
+        QCOMPARE(recorder.last().section(u'\n', 0, 2),
             QStringLiteral("The horizontal axis range\n\n")
-                + platform::Format(QStringLiteral("%.1f - %.1f = %.1f"), H.back(), H.front(),
+                + platform::format(QStringLiteral("%.1f - %.1f = %.1f"), H.back(), H.front(),
                     H.back() - H.front()));
-        QCOMPARE(recorder.Messages().size(), 4);
+        QCOMPARE(recorder.messages().size(), 4);
         // Nothing of the graph changed.
         QCOMPARE(axes.m_yMin, yMinBefore);
     }
@@ -213,43 +212,43 @@ private slots:
     void exponentsExercise()
     {
         RecordingStudent recorder;
-        Enter(9);
-        CDataSet &data = m_pDoc->DataSet();
-        CGraphAxes &axes = m_pDoc->Graph();
-        QCOMPARE(data.m_nExponent, -4);
+        enter(9);
+        DataSet &data = m_doc->dataSet();
+        GraphAxes &axes = m_doc->graph();
+        QCOMPARE(data.m_exponent, -4);
         // The student chose 10 to the -3 in the exponent dialog.
-        data.m_nChosenExponent = -3;
-        const Extent e = DataExtent(data.m_savedPoints.points, 0.1);
-        const QList<double> V = NiceValues(e.yLo, e.yHi);
-        const QList<double> H = NiceValues(e.xLo, e.xHi);
-        TypeValues(m_pView->AxisBoxes(Axis::Vertical), V);
-        TypeValues(m_pView->AxisBoxes(Axis::Horizontal), H);
+        data.m_chosenExponent = -3;
+        const Extent e = dataExtent(data.m_savedPoints.points, 0.1);
+        const QList<double> V = niceValues(e.yLo, e.yHi);
+        const QList<double> H = niceValues(e.xLo, e.xHi);
+        typeValues(m_view->axisBoxes(Axis::Vertical), V);
+        typeValues(m_view->axisBoxes(Axis::Horizontal), H);
 
         // With the exponent 0 the typed values are a thousand times too
         // large and miss the first point; the message gives the range as
         // typed (10 to the power 0 needs no factor) and names the point.
-        data.m_nChosenExponent = 0;
-        QCOMPARE(int(CheckAxisScaling(data, axes, recorder)), 9);
-        QCOMPARE(recorder.Last().section(u'\n', 0, 2),
+        data.m_chosenExponent = 0;
+        QCOMPARE(int(checkAxisScaling(data, axes, recorder)), 9);
+        QCOMPARE(recorder.last().section(u'\n', 0, 2),
             QStringLiteral("The horizontal axis range\n\n") + QString::number(H.back()) + u" - "
                 + QString::number(H.front()) + u" = " + QString::number(H.back() - H.front()));
-        QVERIFY2(recorder.Last().contains(u"The smallest x value, "
+        QVERIFY2(recorder.last().contains(u"The smallest x value, "
                      + QString::number(data.m_points.points[0].x()) + u", lies to the left of your "
                      + u"leftmost box, " + QString::number(H.front()) + u"."),
-            qPrintable(recorder.Last()));
+            qPrintable(recorder.last()));
         const double savedFirstX = data.m_savedPoints.points[0].x();
         QCOMPARE(data.m_points.points[0].x(), savedFirstX * 1e-4);
 
-        data.m_nChosenExponent = -3;
-        QCOMPARE(int(CheckAxisScaling(data, axes, recorder)), 0);
-        QCOMPARE(recorder.Messages().size(), 1);
+        data.m_chosenExponent = -3;
+        QCOMPARE(int(checkAxisScaling(data, axes, recorder)), 0);
+        QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(axes.m_xMin, H.front());
         QCOMPARE(data.m_savedPoints.points[0].x(), savedFirstX / 10);
 
         // The answer screen shows the rescaled points on the typed axes.
-        Enter(10);
+        enter(10);
         QCOMPARE(axes.m_xLabel, QStringLiteral("X (10⁻³)"));
-        QVERIFY(AllPointsInPlot(axes, m_pView->Layout(), data.m_points.points));
+        QVERIFY(allPointsInPlot(axes, m_view->graphLayout(), data.m_points.points));
     }
 };
 

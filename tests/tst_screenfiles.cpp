@@ -20,12 +20,12 @@ namespace {
 constexpr qsizetype kMaxWordLength = 499;
 
 // The review screens, which navigation never enters.
-bool IsReviewScreen(int n)
+bool isReviewScreen(int n)
 {
     return (n >= 12 && n <= 14) || n == 21 || n == 22 || (n >= 32 && n <= 34);
 }
 
-const QStringList &Directives()
+const QStringList &directives()
 {
     static const QStringList directives = {
         QStringLiteral("!Start"),
@@ -40,13 +40,13 @@ const QStringList &Directives()
     return directives;
 }
 
-QStringList Words(const QString &text)
+QStringList words(const QString &text)
 {
     static const QRegularExpression space(QStringLiteral("[ \\t\\r\\n\\v\\f]+"));
     return text.split(space, Qt::SkipEmptyParts);
 }
 
-QByteArray ReadBytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -56,9 +56,9 @@ QByteArray ReadBytes(const QString &path)
 
 // Decodes the file of screen n into text. False when it is missing, lacks the
 // byte order mark or is not valid UTF-8.
-bool ReadScreenFile(int n, QString *text)
+bool readScreenFile(int n, QString *text)
 {
-    const QByteArray bytes = ReadBytes(ScreenFilePath(n));
+    const QByteArray bytes = readBytes(screenFilePath(n));
     if (!bytes.startsWith("\xEF\xBB\xBF"))
         return false;
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -67,11 +67,11 @@ bool ReadScreenFile(int n, QString *text)
 }
 
 // The screen text of screen n as the program loads it.
-QString LoadedText(int n)
+QString loadedText(int n)
 {
     ScreenRecord rec;
-    LoadScreen(rec, n);
-    return rec.m_strText;
+    loadScreen(rec, n);
+    return rec.m_text;
 }
 
 } // namespace
@@ -98,21 +98,21 @@ void TestScreenFiles::everyScreen_data()
 void TestScreenFiles::everyScreen()
 {
     QFETCH(int, screen);
-    const QString path = ScreenFilePath(screen);
+    const QString path = screenFilePath(screen);
     QVERIFY2(QFile::exists(path), qPrintable(path));
-    QVERIFY2(ReadBytes(path).startsWith("\xEF\xBB\xBF"), "no UTF-8 byte order mark");
+    QVERIFY2(readBytes(path).startsWith("\xEF\xBB\xBF"), "no UTF-8 byte order mark");
 
     QString fileText;
-    QVERIFY2(ReadScreenFile(screen, &fileText), "not valid UTF-8");
-    for (const QString &word : Words(fileText)) {
+    QVERIFY2(readScreenFile(screen, &fileText), "not valid UTF-8");
+    for (const QString &word : words(fileText)) {
         QVERIFY2(word.size() <= kMaxWordLength, qPrintable(word.left(40)));
         // A mistyped directive would show on screen as a word.
         if (word.startsWith(u'!'))
-            QVERIFY2(Directives().contains(word), qPrintable(word));
+            QVERIFY2(directives().contains(word), qPrintable(word));
     }
 
-    const QString text = LoadedText(screen);
-    if (IsReviewScreen(screen)) {
+    const QString text = loadedText(screen);
+    if (isReviewScreen(screen)) {
         QVERIFY2(fileText.contains(QStringLiteral("!AskQuestion")), "no hidden question");
         QVERIFY2(text.trimmed().isEmpty(), qPrintable(text.left(80)));
     } else {
@@ -134,7 +134,7 @@ void TestScreenFiles::tableScreensEndApart_data()
 void TestScreenFiles::tableScreensEndApart()
 {
     QFETCH(int, screen);
-    const QString text = LoadedText(screen);
+    const QString text = loadedText(screen);
     QVERIFY2(text.endsWith(QStringLiteral("\r\n\r\n")), qPrintable(text.right(40)));
     QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n\r\n")));
 }

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray Utf16Le(const QString &text)
+QByteArray utf16Le(const QString &text)
 {
     QByteArray bytes("\xFF\xFE", 2);
     for (QChar c : text) {
@@ -29,7 +29,7 @@ QByteArray Utf16Le(const QString &text)
     return bytes;
 }
 
-bool WriteFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -37,8 +37,8 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 }
 
 // A copy of this test program, started with one of the child modes below, so
-// that LoadScreen and EnterScreen read from the copy's own program folder.
-QJsonObject RunCopy(const QString &program, const QStringList &args)
+// that loadScreen and enterScreen read from the copy's own program folder.
+QJsonObject runCopy(const QString &program, const QStringList &args)
 {
     QProcess process;
     process.setProgram(program);
@@ -51,37 +51,37 @@ QJsonObject RunCopy(const QString &program, const QStringList &args)
 }
 
 // Child modes (the first argument):
-//   --child-load n     LoadScreen(n) into a record marked completed; prints
+//   --child-load n     loadScreen(n) into a record marked completed; prints
 //                      its index, text and completed flag.
 //   --child-reload n   the same, then rewrites the file of screen n and loads
 //                      it again; prints both texts.
 //   --child-enter n    a document enters screen n; prints the screen text and
 //                      the number of points.
-int RunChild(int argc, char **argv)
+int runChild(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const int n = QString::fromLocal8Bit(argv[2]).toInt();
     QJsonObject out;
     if (mode == u"--child-enter"_s) {
-        CPlotwiseDoc doc;
-        doc.EnterScreen(n);
-        out[u"text"_s] = doc.Screens()[n].m_strText;
-        out[u"points"_s] = doc.DataSet().m_points.points.size();
+        PlotwiseDoc doc;
+        doc.enterScreen(n);
+        out[u"text"_s] = doc.screens()[n].m_text;
+        out[u"points"_s] = doc.dataSet().m_points.points.size();
     } else {
         ScreenRecord rec;
-        rec.m_bCompleted = true;
-        LoadScreen(rec, n);
-        out[u"index"_s] = rec.m_nIndex;
-        out[u"text"_s] = rec.m_strText;
-        out[u"path"_s] = ScreenFilePath(n);
+        rec.m_completed = true;
+        loadScreen(rec, n);
+        out[u"index"_s] = rec.m_index;
+        out[u"text"_s] = rec.m_text;
+        out[u"path"_s] = screenFilePath(n);
         if (mode == u"--child-reload"_s) {
-            if (!WriteFile(ScreenFilePath(n), QByteArray("\xEF\xBB\xBF!Start Changed \xC3\x97 !N")))
+            if (!writeFile(screenFilePath(n), QByteArray("\xEF\xBB\xBF!Start Changed \xC3\x97 !N")))
                 return 2;
-            LoadScreen(rec, n);
-            out[u"second"_s] = rec.m_strText;
+            loadScreen(rec, n);
+            out[u"second"_s] = rec.m_text;
         }
-        out[u"completed"_s] = rec.m_bCompleted;
+        out[u"completed"_s] = rec.m_completed;
     }
     const QByteArray json = QJsonDocument(out).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
@@ -107,7 +107,7 @@ private slots:
     void missingFileLeavesEmptyTextButScreenIsSetUp();
 
 private:
-    QString CopyProgramTo(const QString &folder);
+    QString copyProgramTo(const QString &folder);
     QTemporaryDir m_dir;
 };
 
@@ -170,7 +170,7 @@ void TestScreenLoader::grammar()
 {
     QFETCH(QString, file);
     QFETCH(QString, expected);
-    QCOMPARE(ParseScreenText(file), expected);
+    QCOMPARE(parseScreenText(file), expected);
 }
 
 void TestScreenLoader::files_data()
@@ -180,20 +180,20 @@ void TestScreenLoader::files_data()
 
     const QString words = u"Hidden !Start Hubble’s Law:\r\n  v = H × d !N !T 20 °C !End"_s;
     const QString text = u"Hubble’s Law: v = H × d \r\n\t20 °C "_s;
-    QTest::newRow("UTF-16LE with BOM") << Utf16Le(words) << text;
-    QTest::newRow("UTF-16LE without BOM") << Utf16Le(words).mid(2) << text;
+    QTest::newRow("UTF-16LE with BOM") << utf16Le(words) << text;
+    QTest::newRow("UTF-16LE without BOM") << utf16Le(words).mid(2) << text;
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + words.toUtf8() << text;
     QTest::newRow("UTF-8 without BOM") << words.toUtf8() << text;
     QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("whitespace only") << Utf16Le(u" \r\n\t \r\n"_s) << QString();
-    QTest::newRow("odd length") << Utf16Le(u"!Start ab cd"_s) + 'e' << u"ab cd "_s;
-    QTest::newRow("truncated in a word") << Utf16Le(u"!Start one two"_s).chopped(3) << u"one t "_s;
+    QTest::newRow("whitespace only") << utf16Le(u" \r\n\t \r\n"_s) << QString();
+    QTest::newRow("odd length") << utf16Le(u"!Start ab cd"_s) + 'e' << u"ab cd "_s;
+    QTest::newRow("truncated in a word") << utf16Le(u"!Start one two"_s).chopped(3) << u"one t "_s;
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary += char((i * 7919 + 13) % 256);
     QTest::newRow("binary") << binary << QString();
-    QTest::newRow("binary after !Start") << Utf16Le(u"!Start "_s) + binary << QString();
-    QTest::newRow("2000-character word") << Utf16Le(u"!Start "_s + QString(2000, u'x'))
+    QTest::newRow("binary after !Start") << utf16Le(u"!Start "_s) + binary << QString();
+    QTest::newRow("2000-character word") << utf16Le(u"!Start "_s + QString(2000, u'x'))
                                          << QString(499, u'x') + u' ' + QString(499, u'x') + u' '
             + QString(499, u'x') + u' ' + QString(499, u'x') + u' ' + u"xxxx "_s;
 }
@@ -204,8 +204,8 @@ void TestScreenLoader::files()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".txt"_s);
-    QVERIFY(WriteFile(path, bytes));
-    const QString result = ReadScreenFile(path);
+    QVERIFY(writeFile(path, bytes));
+    const QString result = readScreenFile(path);
     if (QByteArray(QTest::currentDataTag()).startsWith("binary")) {
         // Whatever the bytes decode to, the text is whole words and spaces.
         QVERIFY(result.isEmpty() || result.endsWith(u' '));
@@ -224,12 +224,12 @@ void TestScreenLoader::screenFolder()
     QVERIFY(QDir().mkpath(program));
     // Neither folder: the installed location, where the load then finds nothing.
     const QString installed = root.filePath(u"share/plotwise/Data/Screens/"_s);
-    QCOMPARE(ScreenFolder(program), installed);
+    QCOMPARE(::screenFolder(program), installed);
     QVERIFY(QDir().mkpath(installed));
-    QCOMPARE(ScreenFolder(program), installed);
+    QCOMPARE(::screenFolder(program), installed);
     // The folder beside the program wins.
     QVERIFY(QDir().mkpath(program + u"Data/Screens"_s));
-    QCOMPARE(ScreenFolder(program), program + u"Data/Screens/"_s);
+    QCOMPARE(::screenFolder(program), program + u"Data/Screens/"_s);
 }
 
 void TestScreenLoader::screenFilePathIsBesideTheProgram()
@@ -238,12 +238,12 @@ void TestScreenLoader::screenFilePathIsBesideTheProgram()
     const QString folder = QCoreApplication::applicationDirPath() + u"/Data/Screens/"_s;
     QVERIFY(QDir(folder).exists());
     for (int n = 0; n < kScreenCount; ++n)
-        QCOMPARE(ScreenFilePath(n), folder + QString::fromUtf16(kScreenFiles[n]));
-    QCOMPARE(ScreenFilePath(-1), QString());
-    QCOMPARE(ScreenFilePath(kScreenCount), QString());
+        QCOMPARE(screenFilePath(n), folder + QString::fromUtf16(kScreenFiles[n]));
+    QCOMPARE(screenFilePath(-1), QString());
+    QCOMPARE(screenFilePath(kScreenCount), QString());
 }
 
-QString TestScreenLoader::CopyProgramTo(const QString &folder)
+QString TestScreenLoader::copyProgramTo(const QString &folder)
 {
     QDir().mkpath(folder);
     const QString copy = folder + u"/tst_screenloader"_s;
@@ -256,15 +256,15 @@ QString TestScreenLoader::CopyProgramTo(const QString &folder)
 void TestScreenLoader::loadsFromItsProgramFolder()
 {
     QTemporaryDir root;
-    const QString program = CopyProgramTo(root.filePath(u"bin"_s));
+    const QString program = copyProgramTo(root.filePath(u"bin"_s));
     QVERIFY(!program.isEmpty());
-    QVERIFY(WriteFile(root.filePath(u"bin/Data/Screens/welcome.txt"_s),
-        Utf16Le(u"Title !Start Welcome to Plotwise × !N !End"_s)));
+    QVERIFY(writeFile(root.filePath(u"bin/Data/Screens/welcome.txt"_s),
+        utf16Le(u"Title !Start Welcome to Plotwise × !N !End"_s)));
     // An installed copy is ignored while the program folder has its own.
-    QVERIFY(WriteFile(root.filePath(u"share/plotwise/Data/Screens/welcome.txt"_s),
-        Utf16Le(u"!Start Installed"_s)));
+    QVERIFY(writeFile(root.filePath(u"share/plotwise/Data/Screens/welcome.txt"_s),
+        utf16Le(u"!Start Installed"_s)));
 
-    const QJsonObject out = RunCopy(program, { u"--child-load"_s, u"0"_s });
+    const QJsonObject out = runCopy(program, { u"--child-load"_s, u"0"_s });
     QCOMPARE(out[u"index"_s].toInt(), 0);
     QCOMPARE(out[u"text"_s].toString(), u"Welcome to Plotwise × \r\n"_s);
     QCOMPARE(out[u"completed"_s].toBool(), true);
@@ -273,12 +273,12 @@ void TestScreenLoader::loadsFromItsProgramFolder()
 void TestScreenLoader::fallsBackToInstalledFolder()
 {
     QTemporaryDir root;
-    const QString program = CopyProgramTo(root.filePath(u"bin"_s));
+    const QString program = copyProgramTo(root.filePath(u"bin"_s));
     QVERIFY(!program.isEmpty());
-    QVERIFY(WriteFile(root.filePath(u"share/plotwise/Data/Screens/final.txt"_s),
+    QVERIFY(writeFile(root.filePath(u"share/plotwise/Data/Screens/final.txt"_s),
         QByteArray("\xEF\xBB\xBF!Start The end.")));
 
-    const QJsonObject out = RunCopy(program, { u"--child-load"_s, u"54"_s });
+    const QJsonObject out = runCopy(program, { u"--child-load"_s, u"54"_s });
     QCOMPARE(out[u"index"_s].toInt(), 54);
     QCOMPARE(out[u"text"_s].toString(), u"The end. "_s);
     QCOMPARE(QFileInfo(out[u"path"_s].toString()).canonicalFilePath(),
@@ -288,12 +288,12 @@ void TestScreenLoader::fallsBackToInstalledFolder()
 void TestScreenLoader::readsTheFileAfreshOnEveryLoad()
 {
     QTemporaryDir root;
-    const QString program = CopyProgramTo(root.filePath(u"bin"_s));
+    const QString program = copyProgramTo(root.filePath(u"bin"_s));
     QVERIFY(!program.isEmpty());
-    QVERIFY(WriteFile(
-        root.filePath(u"bin/Data/Screens/bflexam1.txt"_s), Utf16Le(u"!Start First visit"_s)));
+    QVERIFY(writeFile(
+        root.filePath(u"bin/Data/Screens/bflexam1.txt"_s), utf16Le(u"!Start First visit"_s)));
 
-    const QJsonObject out = RunCopy(program, { u"--child-reload"_s, u"16"_s });
+    const QJsonObject out = runCopy(program, { u"--child-reload"_s, u"16"_s });
     QCOMPARE(out[u"text"_s].toString(), u"First visit "_s);
     QCOMPARE(out[u"second"_s].toString(), u"Changed × \r\n"_s);
     QCOMPARE(out[u"completed"_s].toBool(), true);
@@ -302,20 +302,20 @@ void TestScreenLoader::readsTheFileAfreshOnEveryLoad()
 void TestScreenLoader::missingFileLeavesEmptyTextButScreenIsSetUp()
 {
     QTemporaryDir root;
-    const QString program = CopyProgramTo(root.filePath(u"bin"_s));
+    const QString program = copyProgramTo(root.filePath(u"bin"_s));
     QVERIFY(!program.isEmpty());
     QVERIFY(QDir().mkpath(root.filePath(u"bin/Data/Screens"_s)));
 
-    QJsonObject out = RunCopy(program, { u"--child-load"_s, u"18"_s });
+    QJsonObject out = runCopy(program, { u"--child-load"_s, u"18"_s });
     QCOMPARE(out[u"index"_s].toInt(), 18);
     QCOMPARE(out[u"text"_s].toString(), QString());
 
-    out = RunCopy(program, { u"--child-enter"_s, u"18"_s });
+    out = runCopy(program, { u"--child-enter"_s, u"18"_s });
     QCOMPARE(out[u"text"_s].toString(), QString());
     QCOMPARE(out[u"points"_s].toInt(), 15);
 
     // A scaling exercise without its file shows the data table alone.
-    out = RunCopy(program, { u"--child-enter"_s, u"4"_s });
+    out = runCopy(program, { u"--child-enter"_s, u"4"_s });
     QVERIFY(out[u"text"_s].toString().startsWith(u"Set the horizontal axis (x-axis)"_s));
     QCOMPARE(out[u"points"_s].toInt(), 8);
 }
@@ -323,7 +323,7 @@ void TestScreenLoader::missingFileLeavesEmptyTextButScreenIsSetUp()
 int main(int argc, char **argv)
 {
     if (argc >= 3 && QByteArray(argv[1]).startsWith("--child-"))
-        return RunChild(argc, argv);
+        return runChild(argc, argv);
     QGuiApplication app(argc, argv);
     TestScreenLoader test;
     QTEST_SET_MAIN_SOURCE_PATH

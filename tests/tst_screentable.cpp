@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(CheckKind)
 
 namespace {
 
-QString FileOf(int n)
+QString fileOf(int n)
 {
     return QString::fromUtf16(kScreenFiles[n]);
 }
@@ -33,7 +33,7 @@ QString FileOf(int n)
 // "endN", "final", and within a lesson "...exam..." for examples, "...exer..."
 // for exercises (with a trailing "a" for the screen that follows one up) and
 // "...rev..." for the reviews.
-ScreenKind KindByFileName(const QString &file)
+ScreenKind kindByFileName(const QString &file)
 {
     static const QRegularExpression kIntro(QStringLiteral("^lesson\\d\\.txt$"));
     static const QRegularExpression kLessonEnd(QStringLiteral("^end\\d\\.txt$"));
@@ -57,7 +57,7 @@ ScreenKind KindByFileName(const QString &file)
 
 // The lesson a screen file belongs to, by the subject at the start of its
 // name; 0 for the welcome and final screens.
-int LessonByFileName(const QString &file)
+int lessonByFileName(const QString &file)
 {
     static const QRegularExpression kNumbered(QStringLiteral("^(?:lesson|end)(\\d)\\.txt$"));
     const QRegularExpressionMatch numbered = kNumbered.match(file);
@@ -88,26 +88,26 @@ int LessonByFileName(const QString &file)
 // The screens Forward passes through from the welcome screen, in order, up to
 // the screen it stays on. Stops (and the caller fails) on a number that is no
 // screen or a screen seen before.
-QList<int> ForwardWalk()
+QList<int> forwardWalk()
 {
     QList<int> walk { kFirstScreen };
     for (;;) {
-        const int next = Screen(walk.last()).nNext;
-        if (next == walk.last() || !IsScreen(next) || walk.contains(next))
+        const int next = factsOfScreen(walk.last()).next;
+        if (next == walk.last() || !isScreen(next) || walk.contains(next))
             break;
         walk.append(next);
     }
     return walk;
 }
 
-bool IsLineCheck(CheckKind check)
+bool isLineCheck(CheckKind check)
 {
     return check == CheckKind::LineFit || check == CheckKind::ErrorType
         || check == CheckKind::LeastSquares;
 }
 
 // The checks of typed or chosen answers, which say "Correct!" themselves.
-bool IsAnswerCheck(CheckKind check)
+bool isAnswerCheck(CheckKind check)
 {
     return check == CheckKind::ResidualPattern || check == CheckKind::SlopeUncertainty
         || check == CheckKind::Straightening;
@@ -116,15 +116,15 @@ bool IsAnswerCheck(CheckKind check)
 // The data set as the exercise set-up leaves it for screen n.
 struct SetUp
 {
-    CGraphAxes axes;
-    CDataSet data;
+    GraphAxes axes;
+    DataSet data;
 };
 
-void SetUpScreen(SetUp &setUp, int n)
+void setUpScreen(SetUp &setUp, int n)
 {
-    setUp.axes.ResetForScreen();
-    setUp.data.m_nScreen = n;
-    SetUpExercise(setUp.axes, setUp.data);
+    setUp.axes.resetForScreen();
+    setUp.data.m_screen = n;
+    setUpExercise(setUp.axes, setUp.data);
 }
 
 } // namespace
@@ -138,26 +138,26 @@ private slots:
     void kindsAndLessonsAgreeWithScreenFiles()
     {
         for (int n = kFirstScreen; n <= kLastScreen; ++n) {
-            const QString file = FileOf(n);
-            QVERIFY2(Screen(n).kind == KindByFileName(file), qPrintable(file));
-            QVERIFY2(Screen(n).nLesson == LessonByFileName(file), qPrintable(file));
+            const QString file = fileOf(n);
+            QVERIFY2(factsOfScreen(n).kind == kindByFileName(file), qPrintable(file));
+            QVERIFY2(factsOfScreen(n).lesson == lessonByFileName(file), qPrintable(file));
         }
-        QCOMPARE(Screen(kFirstScreen).kind, ScreenKind::Start);
-        QCOMPARE(Screen(kLastScreen).kind, ScreenKind::Final);
+        QCOMPARE(factsOfScreen(kFirstScreen).kind, ScreenKind::Start);
+        QCOMPARE(factsOfScreen(kLastScreen).kind, ScreenKind::Final);
     }
 
     // Forward from the welcome screen passes through every screen but the
     // reviews exactly once, lesson after lesson, and stays on the final one.
     void forwardWalksEveryScreenOnceInLessonOrder()
     {
-        const QList<int> walk = ForwardWalk();
+        const QList<int> walk = forwardWalk();
         QCOMPARE(walk.first(), kFirstScreen);
         QCOMPARE(walk.last(), kLastScreen);
-        QCOMPARE(Screen(kLastScreen).nNext, kLastScreen);
+        QCOMPARE(factsOfScreen(kLastScreen).next, kLastScreen);
 
         QSet<int> expected;
         for (int n = kFirstScreen; n <= kLastScreen; ++n)
-            if (KindByFileName(FileOf(n)) != ScreenKind::Review)
+            if (kindByFileName(fileOf(n)) != ScreenKind::Review)
                 expected.insert(n);
         QCOMPARE(QSet<int>(walk.begin(), walk.end()), expected);
         QCOMPARE(walk.size(), expected.size());
@@ -166,17 +166,17 @@ private slots:
         for (qsizetype i = 1; i < walk.size(); ++i) {
             const int n = walk[i];
             QVERIFY2(n > walk[i - 1], qPrintable(QString::number(n)));
-            const ScreenFacts &facts = Screen(n);
+            const ScreenFacts &facts = factsOfScreen(n);
             if (facts.kind == ScreenKind::LessonIntro) {
                 // A lesson starts at its intro, right after the last one ended.
-                QCOMPARE(facts.nLesson, lesson + 1);
-                QVERIFY(lesson == 0 || Screen(walk[i - 1]).kind == ScreenKind::LessonEnd);
-                lesson = facts.nLesson;
+                QCOMPARE(facts.lesson, lesson + 1);
+                QVERIFY(lesson == 0 || factsOfScreen(walk[i - 1]).kind == ScreenKind::LessonEnd);
+                lesson = facts.lesson;
             } else if (facts.kind == ScreenKind::Final) {
                 QCOMPARE(lesson, kLessonCount);
-                QCOMPARE(Screen(walk[i - 1]).kind, ScreenKind::LessonEnd);
+                QCOMPARE(factsOfScreen(walk[i - 1]).kind, ScreenKind::LessonEnd);
             } else {
-                QCOMPARE(facts.nLesson, lesson);
+                QCOMPARE(facts.lesson, lesson);
             }
         }
     }
@@ -186,13 +186,13 @@ private slots:
     void reviewsAreNeverEntered()
     {
         for (int n = kFirstScreen; n <= kLastScreen; ++n) {
-            const ScreenFacts &facts = Screen(n);
+            const ScreenFacts &facts = factsOfScreen(n);
             if (facts.kind == ScreenKind::Review) {
                 QCOMPARE(facts.forward, ForwardStep::None);
                 QCOMPARE(facts.check, CheckKind::None);
             } else {
-                QVERIFY(Screen(facts.nNext).kind != ScreenKind::Review);
-                QVERIFY(Screen(facts.nNextSkippingFollowUp).kind != ScreenKind::Review);
+                QVERIFY(factsOfScreen(facts.next).kind != ScreenKind::Review);
+                QVERIFY(factsOfScreen(facts.nextSkippingFollowUp).kind != ScreenKind::Review);
             }
         }
     }
@@ -215,17 +215,17 @@ private slots:
     {
         QFETCH(int, lesson);
         QFETCH(QString, banner);
-        const int first = FirstScreenOfLesson(lesson);
-        QVERIFY(IsScreen(first));
-        QCOMPARE(FileOf(first), QStringLiteral("lesson%1.txt").arg(lesson));
-        const ScreenFacts &facts = Screen(first);
+        const int first = firstScreenOfLesson(lesson);
+        QVERIFY(isScreen(first));
+        QCOMPARE(fileOf(first), QStringLiteral("lesson%1.txt").arg(lesson));
+        const ScreenFacts &facts = factsOfScreen(first);
         QCOMPARE(facts.kind, ScreenKind::LessonIntro);
-        QCOMPARE(facts.nLesson, lesson);
-        QCOMPARE(BannerLesson(first), lesson);
+        QCOMPARE(facts.lesson, lesson);
+        QCOMPARE(bannerLesson(first), lesson);
         QCOMPARE(QString::fromUtf8(facts.banner), banner);
-        const QList<int> walk = ForwardWalk();
-        const auto reached = std::find_if(
-            walk.begin(), walk.end(), [lesson](int n) { return Screen(n).nLesson == lesson; });
+        const QList<int> walk = forwardWalk();
+        const auto reached = std::find_if(walk.begin(), walk.end(),
+            [lesson](int n) { return factsOfScreen(n).lesson == lesson; });
         QVERIFY(reached != walk.end());
         QCOMPARE(*reached, first);
     }
@@ -245,10 +245,10 @@ private slots:
     void noLesson()
     {
         QFETCH(int, number);
-        QCOMPARE(FirstScreenOfLesson(number), -1);
+        QCOMPARE(firstScreenOfLesson(number), -1);
         for (int n = kFirstScreen; n <= kLastScreen; ++n)
             if (number != 0)
-                QVERIFY2(BannerLesson(n) != number, qPrintable(QString::number(n)));
+                QVERIFY2(bannerLesson(n) != number, qPrintable(QString::number(n)));
     }
 
     // The pane shows a banner on the welcome, intro and final screens, the
@@ -258,22 +258,21 @@ private slots:
     void bannersAndGraphs()
     {
         for (int n = kFirstScreen; n <= kLastScreen; ++n) {
-            const ScreenFacts &facts = Screen(n);
+            const ScreenFacts &facts = factsOfScreen(n);
             const QByteArray where = QByteArray::number(n);
-            QVERIFY2(!(facts.banner && facts.bGraph), where);
+            QVERIFY2(!(facts.banner && facts.graph), where);
             // The graph prints, and so does the summary at the end of a lesson.
             QVERIFY2(
-                facts.bPrintable == (facts.bGraph || facts.kind == ScreenKind::LessonEnd), where);
-            const bool bBannerScreen = facts.kind == ScreenKind::Start
+                facts.printable == (facts.graph || facts.kind == ScreenKind::LessonEnd), where);
+            const bool bannerScreen = facts.kind == ScreenKind::Start
                 || facts.kind == ScreenKind::LessonIntro || facts.kind == ScreenKind::Final;
-            QVERIFY2((facts.banner != nullptr) == bBannerScreen, where);
-            QVERIFY2(
-                facts.bGraph == (!bBannerScreen && facts.kind != ScreenKind::LessonEnd), where);
+            QVERIFY2((facts.banner != nullptr) == bannerScreen, where);
+            QVERIFY2(facts.graph == (!bannerScreen && facts.kind != ScreenKind::LessonEnd), where);
             // Only a lesson's banner stands for a lesson.
-            QVERIFY2((BannerLesson(n) != 0) == (facts.kind == ScreenKind::LessonIntro), where);
+            QVERIFY2((bannerLesson(n) != 0) == (facts.kind == ScreenKind::LessonIntro), where);
         }
-        QCOMPARE(ScreenBanner(kFirstScreen), u"Welcome to Plotwise"_s);
-        QCOMPARE(ScreenBanner(kLastScreen), u"End"_s);
+        QCOMPARE(screenBanner(kFirstScreen), u"Welcome to Plotwise"_s);
+        QCOMPARE(screenBanner(kLastScreen), u"End"_s);
     }
 
     void exercises_data()
@@ -303,19 +302,19 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(CheckKind, check);
-        const ScreenFacts &facts = Screen(screen);
+        const ScreenFacts &facts = factsOfScreen(screen);
         QCOMPARE(facts.kind, ScreenKind::Exercise);
         QCOMPARE(facts.forward, ForwardStep::Check);
         QCOMPARE(facts.check, check);
         QCOMPARE(facts.question != nullptr, check == CheckKind::ErrorType);
 
         SetUp setUp;
-        SetUpScreen(setUp, screen);
-        QCOMPARE(setUp.data.m_bFitLine, IsLineCheck(check));
-        QCOMPARE(setUp.data.m_bShowStudentLine, IsLineCheck(check));
-        QCOMPARE(setUp.data.m_nExponent != 0, check == CheckKind::Exponent);
+        setUpScreen(setUp, screen);
+        QCOMPARE(setUp.data.m_fitLine, isLineCheck(check));
+        QCOMPARE(setUp.data.m_showStudentLine, isLineCheck(check));
+        QCOMPARE(setUp.data.m_exponent != 0, check == CheckKind::Exponent);
         // The least-squares exercises show the differentials they are about.
-        QCOMPARE(setUp.data.m_bShowDifferentials, check == CheckKind::LeastSquares);
+        QCOMPARE(setUp.data.m_showDifferentials, check == CheckKind::LeastSquares);
     }
 
     // No other screen is graded, and each check belongs to one lesson.
@@ -323,7 +322,7 @@ private slots:
     {
         QList<int> graded;
         for (int n = kFirstScreen; n <= kLastScreen; ++n) {
-            const ScreenFacts &facts = Screen(n);
+            const ScreenFacts &facts = factsOfScreen(n);
             const bool bGraded = facts.forward == ForwardStep::Check;
             QCOMPARE(facts.kind == ScreenKind::Exercise, bGraded);
             QCOMPARE(facts.check != CheckKind::None, bGraded);
@@ -335,21 +334,21 @@ private slots:
             switch (facts.check) {
             case CheckKind::Scaling:
             case CheckKind::Exponent:
-                QCOMPARE(facts.nLesson, 1);
+                QCOMPARE(facts.lesson, 1);
                 break;
             case CheckKind::LineFit:
-                QCOMPARE(facts.nLesson, 2);
+                QCOMPARE(facts.lesson, 2);
                 break;
             case CheckKind::ErrorType:
-                QCOMPARE(facts.nLesson, 3);
+                QCOMPARE(facts.lesson, 3);
                 break;
             case CheckKind::LeastSquares:
-                QCOMPARE(facts.nLesson, 4);
+                QCOMPARE(facts.lesson, 4);
                 break;
             case CheckKind::ResidualPattern:
             case CheckKind::SlopeUncertainty:
             case CheckKind::Straightening:
-                QCOMPARE(facts.nLesson, 5);
+                QCOMPARE(facts.lesson, 5);
                 break;
             case CheckKind::None:
                 QFAIL("a graded screen without a check");
@@ -367,7 +366,7 @@ private slots:
     {
         const QString kChoice = u"random error only or both random and systematic error?"_s;
         for (int n : { 27, 28, 29, 30 }) {
-            const QString question = ScreenQuestion(n);
+            const QString question = screenQuestion(n);
             QVERIFY2(question.endsWith(kChoice), qPrintable(question));
             const QString data
                 = n <= 28 ? u"force and acceleration data"_s : u"altitude and temperature data"_s;
@@ -382,25 +381,25 @@ private slots:
     {
         QList<int> followUps;
         for (int n = kFirstScreen; n <= kLastScreen; ++n) {
-            const ScreenFacts &facts = Screen(n);
-            const ScreenFacts &after = Screen(n + 1);
+            const ScreenFacts &facts = factsOfScreen(n);
+            const ScreenFacts &after = factsOfScreen(n + 1);
             if (after.kind == ScreenKind::FollowUp && n + 1 <= kLastScreen) {
                 QCOMPARE(facts.kind, ScreenKind::Exercise);
-                QCOMPARE(facts.nNext, n + 1);
-                QCOMPARE(facts.nNextSkippingFollowUp, n + 2);
+                QCOMPARE(facts.next, n + 1);
+                QCOMPARE(facts.nextSkippingFollowUp, n + 2);
                 QCOMPARE(after.forward,
                     facts.check == CheckKind::Exponent ? ForwardStep::ActOnExponent
                                                        : ForwardStep::ActOnScaling);
                 QVERIFY(facts.check == CheckKind::Scaling || facts.check == CheckKind::Exponent);
                 // The follow-up's file is the exercise's with an "a".
-                QCOMPARE(FileOf(n + 1), FileOf(n).replace(u".txt"_s, u"a.txt"_s));
+                QCOMPARE(fileOf(n + 1), fileOf(n).replace(u".txt"_s, u"a.txt"_s));
                 followUps.append(n + 1);
             } else {
-                QCOMPARE(facts.nNextSkippingFollowUp, facts.nNext);
+                QCOMPARE(facts.nextSkippingFollowUp, facts.next);
             }
             if (facts.kind == ScreenKind::FollowUp) {
-                QCOMPARE(Screen(n - 1).kind, ScreenKind::Exercise);
-                QCOMPARE(facts.nNext, n + 1);
+                QCOMPARE(factsOfScreen(n - 1).kind, ScreenKind::Exercise);
+                QCOMPARE(facts.next, n + 1);
                 QVERIFY(facts.forward == ForwardStep::ActOnScaling
                     || facts.forward == ForwardStep::ActOnExponent);
             }
@@ -414,25 +413,25 @@ private slots:
     void lastExercisesAndKeptLines()
     {
         for (int n = kFirstScreen; n <= kLastScreen; ++n) {
-            const ScreenFacts &facts = Screen(n);
-            bool bLaterInLesson = false;
+            const ScreenFacts &facts = factsOfScreen(n);
+            bool laterInLesson = false;
             for (int later = n + 1; later <= kLastScreen; ++later)
-                if (Screen(later).kind == ScreenKind::Exercise
-                    && Screen(later).nLesson == facts.nLesson)
-                    bLaterInLesson = true;
+                if (factsOfScreen(later).kind == ScreenKind::Exercise
+                    && factsOfScreen(later).lesson == facts.lesson)
+                    laterInLesson = true;
             const bool bLast = facts.kind == ScreenKind::Exercise
-                && (IsLineCheck(facts.check) || IsAnswerCheck(facts.check)) && !bLaterInLesson;
-            QVERIFY2(facts.bLastExercise == bLast, qPrintable(QString::number(n)));
-            if (facts.bKeepsLine) {
+                && (isLineCheck(facts.check) || isAnswerCheck(facts.check)) && !laterInLesson;
+            QVERIFY2(facts.lastExercise == bLast, qPrintable(QString::number(n)));
+            if (facts.keepsLine) {
                 QCOMPARE(facts.kind, ScreenKind::Exercise);
-                QVERIFY(IsLineCheck(facts.check));
+                QVERIFY(isLineCheck(facts.check));
                 SetUp setUp;
-                SetUpScreen(setUp, facts.nNext);
-                QVERIFY(setUp.data.m_bShowSavedLine);
-                QVERIFY(setUp.data.m_bFitLine);
+                setUpScreen(setUp, facts.next);
+                QVERIFY(setUp.data.m_showSavedLine);
+                QVERIFY(setUp.data.m_fitLine);
             }
         }
-        QVERIFY(Screen(41).bKeepsLine);
+        QVERIFY(factsOfScreen(41).keepsLine);
     }
 
     // Back goes one screen back everywhere but on the welcome screen and the
@@ -441,10 +440,11 @@ private slots:
     {
         const QList<int> kWithoutBack = { 0, 15, 23, 35, 45 };
         for (int n = kFirstScreen; n <= kLastScreen; ++n)
-            QVERIFY2(Screen(n).bBack == !kWithoutBack.contains(n), qPrintable(QString::number(n)));
-        QVERIFY(Screen(FirstScreenOfLesson(1)).bBack);
+            QVERIFY2(
+                factsOfScreen(n).back == !kWithoutBack.contains(n), qPrintable(QString::number(n)));
+        QVERIFY(factsOfScreen(firstScreenOfLesson(1)).back);
         for (int lesson = 2; lesson <= kLessonCount; ++lesson)
-            QVERIFY(!Screen(FirstScreenOfLesson(lesson)).bBack);
+            QVERIFY(!factsOfScreen(firstScreenOfLesson(lesson)).back);
     }
 
     void noScreen_data()
@@ -463,20 +463,20 @@ private slots:
     void noScreen()
     {
         QFETCH(int, number);
-        QVERIFY(!IsScreen(number));
-        const ScreenFacts &facts = Screen(number);
-        QVERIFY(!facts.bGraph);
-        QVERIFY(!facts.bPrintable);
+        QVERIFY(!isScreen(number));
+        const ScreenFacts &facts = factsOfScreen(number);
+        QVERIFY(!facts.graph);
+        QVERIFY(!facts.printable);
         QVERIFY(facts.banner == nullptr);
-        QCOMPARE(BannerLesson(number), 0);
-        QCOMPARE(facts.nLesson, 0);
-        QVERIFY(!facts.bBack);
+        QCOMPARE(bannerLesson(number), 0);
+        QCOMPARE(facts.lesson, 0);
+        QVERIFY(!facts.back);
         QCOMPARE(facts.forward, ForwardStep::None);
         QCOMPARE(facts.check, CheckKind::None);
-        QVERIFY(!IsScreen(facts.nNext));
-        QVERIFY(!IsScreen(facts.nNextSkippingFollowUp));
-        QVERIFY(!facts.bLastExercise);
-        QVERIFY(!facts.bKeepsLine);
+        QVERIFY(!isScreen(facts.next));
+        QVERIFY(!isScreen(facts.nextSkippingFollowUp));
+        QVERIFY(!facts.lastExercise);
+        QVERIFY(!facts.keepsLine);
         QVERIFY(facts.question == nullptr);
     }
 };

@@ -7,12 +7,12 @@
 
 namespace {
 
-bool Near(double a, double b)
+bool near(double a, double b)
 {
     return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
 }
 
-double HeightAt(const QLineF &line, double x)
+double heightAt(const QLineF &line, double x)
 {
     return line.y1() + (line.y2() - line.y1()) / (line.x2() - line.x1()) * (x - line.x1());
 }
@@ -25,11 +25,11 @@ struct Sides
     int below = 0;
 };
 
-Sides SidesOf(const QList<QPointF> &points, const QLineF &line, int from, int to)
+Sides sidesOf(const QList<QPointF> &points, const QLineF &line, int from, int to)
 {
     Sides sides;
     for (int i = from; i < to; ++i) {
-        const double off = points[i].y() - HeightAt(line, points[i].x());
+        const double off = points[i].y() - heightAt(line, points[i].x());
         sides.above += off > 0 ? 1 : 0;
         sides.below += off < 0 ? 1 : 0;
     }
@@ -90,7 +90,7 @@ private:
 void TestScreenTexts::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestScreenTexts::textStatesWhatTheProgramSetsUp_data()
@@ -209,19 +209,19 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
     QFETCH(int, screen);
     QFETCH(QString, phrase);
     QFETCH(Fact, fact);
-    QVERIFY2(FoldedText(screen).contains(phrase), qPrintable(phrase));
+    QVERIFY2(foldedText(screen).contains(phrase), qPrintable(phrase));
 
     // The whole program, since screens 4 and 9 make edit boxes in the graph
     // view. A statement about random data must hold for every data set the
     // program can draw: it is tried on many, one seed each, the same ones on
     // every run.
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     for (int visit = 0; visit < kDataSets; ++visit) {
-        platform::SeedRand(unsigned(1000 + visit));
-        run.Doc().EnterScreen(screen);
-        const CDataSet &data = run.Doc().DataSet();
-        const CGraphAxes &axes = run.Doc().Graph();
+        platform::seedRand(unsigned(1000 + visit));
+        run.doc().enterScreen(screen);
+        const DataSet &data = run.doc().dataSet();
+        const GraphAxes &axes = run.doc().graph();
         const QList<QPointF> &points = data.m_points.points;
         switch (fact) {
         case Fact::Points15:
@@ -234,35 +234,35 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             QCOMPARE(points.size(), 9);
             break;
         case Fact::HubbleGoodLine:
-            QVERIFY(data.m_bShowSavedLine);
-            QVERIFY(Near(data.m_savedLine.x1(), 1) && Near(data.m_savedLine.y1(), 0.5));
-            QVERIFY(Near(data.m_savedLine.x2(), 9) && Near(data.m_savedLine.y2(), 4.5));
+            QVERIFY(data.m_showSavedLine);
+            QVERIFY(near(data.m_savedLine.x1(), 1) && near(data.m_savedLine.y1(), 0.5));
+            QVERIFY(near(data.m_savedLine.x2(), 9) && near(data.m_savedLine.y2(), 4.5));
             break;
         case Fact::HubblePoorLine:
-            QVERIFY(data.m_bShowSavedLine);
-            QVERIFY(Near(data.m_savedLine.x1(), 1) && Near(data.m_savedLine.y1(), 0.55));
-            QVERIFY(Near(data.m_savedLine.x2(), 9) && Near(data.m_savedLine.y2(), 3.6));
+            QVERIFY(data.m_showSavedLine);
+            QVERIFY(near(data.m_savedLine.x1(), 1) && near(data.m_savedLine.y1(), 0.55));
+            QVERIFY(near(data.m_savedLine.x2(), 9) && near(data.m_savedLine.y2(), 3.6));
             break;
         case Fact::HubbleSteps:
             // One numbered step is 1 on both axes (100 Mpc and 10 000 km/s).
-            QVERIFY(Near(axes.m_xRange / axes.m_xDivisions, 1));
-            QVERIFY(Near(axes.m_yRange / axes.m_yDivisions, 1));
+            QVERIFY(near(axes.m_xRange / axes.m_xDivisions, 1));
+            QVERIFY(near(axes.m_yRange / axes.m_yDivisions, 1));
             break;
         case Fact::ResistanceSteps:
             // One numbered step is 1 on the current axis (10 mA) and 10 V on
             // the voltage axis, and the ticks run through 2 and 9.
-            QVERIFY(Near(axes.m_xRange / axes.m_xDivisions, 1));
-            QVERIFY(Near(axes.m_yRange / axes.m_yDivisions, 10));
-            QVERIFY(Near(axes.m_xMin, 1) && Near(axes.m_xMin + axes.m_xRange, 10));
+            QVERIFY(near(axes.m_xRange / axes.m_xDivisions, 1));
+            QVERIFY(near(axes.m_yRange / axes.m_yDivisions, 10));
+            QVERIFY(near(axes.m_xMin, 1) && near(axes.m_xMin + axes.m_xRange, 10));
             break;
         case Fact::KineticsTimes:
-            QVERIFY(Near(points[0].x() * data.m_exponentScale, 0.004));
-            QVERIFY(Near(points[points.size() - 1].x() * data.m_exponentScale, 1.44));
+            QVERIFY(near(points[0].x() * data.m_exponentScale, 0.004));
+            QVERIFY(near(points[points.size() - 1].x() * data.m_exponentScale, 1.44));
             break;
         case Fact::KineticsSteps:
-            QVERIFY(Near(axes.m_xRange / axes.m_xDivisions, 200));
-            QVERIFY(Near(data.m_exponentScale, 1e-3));
-            QVERIFY(Near(axes.m_yRange / axes.m_yDivisions, 0.2));
+            QVERIFY(near(axes.m_xRange / axes.m_xDivisions, 200));
+            QVERIFY(near(data.m_exponentScale, 1e-3));
+            QVERIFY(near(axes.m_yRange / axes.m_yDivisions, 0.2));
             break;
         case Fact::ExponentsTimes:
             for (int i = 0; i < points.size(); ++i) {
@@ -274,16 +274,16 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         case Fact::NewtonAccelerations:
             QCOMPARE(points.size(), 20);
             for (int i = 0; i < points.size(); ++i)
-                QVERIFY(Near(points[i].x(), 12 + 4 * i));
+                QVERIFY(near(points[i].x(), 12 + 4 * i));
             break;
         case Fact::BalloonLine: {
             // The points fall by about 6.5 °C per km; on screen 30, which
             // holds random error only, they scatter about the expected line
             // itself.
-            QVERIFY(Near(data.m_expectedLine.x1(), 1));
-            QVERIFY(Near(data.m_expectedLine.y1(), 12));
-            QVERIFY(Near(data.m_expectedLine.x2(), 9));
-            QVERIFY(Near(data.m_expectedLine.y2(), -40));
+            QVERIFY(near(data.m_expectedLine.x1(), 1));
+            QVERIFY(near(data.m_expectedLine.y1(), 12));
+            QVERIFY(near(data.m_expectedLine.x2(), 9));
+            QVERIFY(near(data.m_expectedLine.y2(), -40));
             double sx = 0, sy = 0, sxx = 0, sxy = 0, off = 0;
             const int n = points.size();
             for (int i = 0; i < n; ++i) {
@@ -345,7 +345,7 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             const QLineF &red = data.m_savedLine;
             const double rise = (red.y2() - red.y1()) * 10000;
             const double run = (red.x2() - red.x1()) * 100;
-            QVERIFY(Near(rise, 30500) && Near(run, 800));
+            QVERIFY(near(rise, 30500) && near(run, 800));
             QCOMPARE(qRound(rise / run), 38);
             break;
         }
@@ -356,7 +356,7 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             QCOMPARE(n, 20);
             for (const auto &[from, to] : { std::pair { 0, n }, std::pair { 0, 4 },
                      std::pair { 8, 12 }, std::pair { n - 4, n } }) {
-                const Sides sides = SidesOf(points, data.m_savedLine, from, to);
+                const Sides sides = sidesOf(points, data.m_savedLine, from, to);
                 QCOMPARE(sides.above, (to - from) / 2);
                 QCOMPARE(sides.below, (to - from) / 2);
             }
@@ -366,20 +366,20 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // Closer than the scatter of the points about their own line can
             // reach (below 4.56 × 0.15) and a little more.
             for (int i = 0; i < 2; ++i) {
-                const double off = points[i].y() - HeightAt(data.m_savedLine, points[i].x());
+                const double off = points[i].y() - heightAt(data.m_savedLine, points[i].x());
                 QVERIFY2(std::abs(off) < 0.75, qPrintable(QString::number(off)));
             }
             break;
         case Fact::PoorLineBelowLastFour: {
             const int n = points.size();
-            QCOMPARE(SidesOf(points, data.m_savedLine, n - 4, n).above, 4);
+            QCOMPARE(sidesOf(points, data.m_savedLine, n - 4, n).above, 4);
             break;
         }
         case Fact::BeerThroughOriginBelowOne: {
             const QLineF &line = data.m_correctLine;
             const double slope = (line.y2() - line.y1()) / (line.x2() - line.x1());
             QVERIFY(std::abs(line.y1() - slope * line.x1()) < 1e-12);
-            QVERIFY(data.m_bShowCorrectLine);
+            QVERIFY(data.m_showCorrectLine);
             QCOMPARE(points.size(), 10);
             for (int i = 0; i < points.size(); ++i)
                 QVERIFY2(points[i].y() >= 0 && points[i].y() < 1,
@@ -388,22 +388,22 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         }
         case Fact::HalfAboveTheTrueLine: {
             QCOMPARE(data.m_systematicError, 0.0);
-            const Sides sides = SidesOf(points, data.m_correctLine, 0, points.size());
+            const Sides sides = sidesOf(points, data.m_correctLine, 0, points.size());
             QCOMPARE(sides.above, points.size() / 2);
             QCOMPARE(sides.below, points.size() / 2);
             break;
         }
         case Fact::OffsetAboveTheTrueLine:
             QCOMPARE(data.m_systematicError, 0.15);
-            QVERIFY(Near(data.m_savedLine.y1() - data.m_correctLine.y1(), 0.15));
-            QVERIFY(Near(data.m_savedLine.y2() - data.m_correctLine.y2(), 0.15));
-            QCOMPARE(SidesOf(points, data.m_correctLine, 0, points.size()).above, points.size());
+            QVERIFY(near(data.m_savedLine.y1() - data.m_correctLine.y1(), 0.15));
+            QVERIFY(near(data.m_savedLine.y2() - data.m_correctLine.y2(), 0.15));
+            QCOMPARE(sidesOf(points, data.m_correctLine, 0, points.size()).above, points.size());
             break;
         case Fact::HalfAboveRedAllAboveYellow: {
-            const Sides red = SidesOf(points, data.m_savedLine, 0, points.size());
+            const Sides red = sidesOf(points, data.m_savedLine, 0, points.size());
             QCOMPARE(red.above, points.size() / 2);
             QCOMPARE(red.below, points.size() / 2);
-            QCOMPARE(SidesOf(points, data.m_correctLine, 0, points.size()).above, points.size());
+            QCOMPARE(sidesOf(points, data.m_correctLine, 0, points.size()).above, points.size());
             break;
         }
         case Fact::ErrorRuleHolds: {
@@ -411,8 +411,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // grades: both sides of the expected line with random error only,
             // all on one side with a systematic error; and the reason the
             // message gives says so.
-            const Sides sides = SidesOf(points, data.m_expectedLine, 0, points.size());
-            const QString reason = ErrorTypeReason(points, data.m_expectedLine);
+            const Sides sides = sidesOf(points, data.m_expectedLine, 0, points.size());
+            const QString reason = errorTypeReason(points, data.m_expectedLine);
             if (data.m_systematicError == 0.0) {
                 QCOMPARE(sides.above, points.size() / 2);
                 QCOMPARE(sides.below, points.size() / 2);
@@ -425,26 +425,26 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
         }
         case Fact::KineticsLabel:
             QCOMPARE(axes.m_xLabel, u"Time (10⁻³ min)"_s);
-            QCOMPARE(axes.m_xLabel, TickUnitLabel(u"Time"_s, data.m_nExponent, u"min"_s));
+            QCOMPARE(axes.m_xLabel, tickUnitLabel(u"Time"_s, data.m_exponent, u"min"_s));
             break;
         case Fact::OutlierOutweighsTheRest: {
             // A line laid through the other eight points: their
             // least-squares line.
-            const std::optional<QLineF> eight = LeastSquaresFit(points, 6);
+            const std::optional<QLineF> eight = leastSquaresFit(points, 6);
             QVERIFY(eight);
-            CDataSet trial;
+            DataSet trial;
             trial.m_points.points = points;
             trial.m_studentLine = *eight;
-            QVERIFY2(MeanSquaredDifference(trial) > 100,
-                qPrintable(QString::number(MeanSquaredDifference(trial))));
+            QVERIFY2(meanSquaredDifference(trial) > 100,
+                qPrintable(QString::number(meanSquaredDifference(trial))));
             double others = 0;
             for (int i = 0; i < points.size(); ++i) {
-                const double r = points[i].y() - HeightAt(*eight, points[i].x());
+                const double r = points[i].y() - heightAt(*eight, points[i].x());
                 if (i != 6)
                     others += r * r;
             }
             // "about 30 to 40 V below", "about 1000": within a few volts.
-            const double outlier = HeightAt(*eight, points[6].x()) - points[6].y();
+            const double outlier = heightAt(*eight, points[6].x()) - points[6].y();
             QVERIFY2(outlier > 28 && outlier < 42, qPrintable(QString::number(outlier)));
             QVERIFY(outlier * outlier > others);
             break;
@@ -453,8 +453,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             const QLineF &red = data.m_savedLine;
             const double rise = (red.y2() - red.y1()) * 10000;
             const double run = (red.x2() - red.x1()) * 100;
-            QVERIFY(Near(rise, 40000) && Near(run, 800));
-            QVERIFY(Near(rise / run, 50));
+            QVERIFY(near(rise, 40000) && near(run, 800));
+            QVERIFY(near(rise / run, 50));
             break;
         }
         case Fact::ResistanceOf1000Ohms: {
@@ -462,8 +462,8 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             const QLineF &yellow = data.m_correctLine;
             const double volts = yellow.y2() - yellow.y1();
             const double amperes = (yellow.x2() - yellow.x1()) * 0.01;
-            QVERIFY(Near(volts / (yellow.x2() - yellow.x1()), 10));
-            QVERIFY(Near(volts / amperes, 1000));
+            QVERIFY(near(volts / (yellow.x2() - yellow.x1()), 10));
+            QVERIFY(near(volts / amperes, 1000));
             break;
         }
         case Fact::ScaledPointsRise:
@@ -471,9 +471,9 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             // The answer screen shows the points of the exercise before it:
             // every point lies higher (or lower) than every point two places
             // to its left.
-            run.Doc().EnterScreen(screen - 1);
-            run.Doc().EnterScreen(screen);
-            const QList<QPointF> &shown = run.Doc().DataSet().m_points.points;
+            run.doc().enterScreen(screen - 1);
+            run.doc().enterScreen(screen);
+            const QList<QPointF> &shown = run.doc().dataSet().m_points.points;
             QCOMPARE(shown.size(), 8);
             const double sign = fact == Fact::ScaledPointsRise ? 1.0 : -1.0;
             for (int i = 2; i < shown.size(); ++i)
@@ -488,9 +488,9 @@ void TestScreenTexts::textStatesWhatTheProgramSetsUp()
             const QLineF &yellow = data.m_correctLine;
             const auto slope
                 = [](const QLineF &l) { return (l.y2() - l.y1()) / (l.x2() - l.x1()); };
-            QVERIFY(data.m_bShowSavedLine && data.m_bShowCorrectLine);
+            QVERIFY(data.m_showSavedLine && data.m_showCorrectLine);
             QVERIFY2(slope(red) < slope(yellow), qPrintable(QString::number(slope(red))));
-            QVERIFY(HeightAt(red, 9) < HeightAt(yellow, 9));
+            QVERIFY(heightAt(red, 9) < heightAt(yellow, 9));
             break;
         }
         }

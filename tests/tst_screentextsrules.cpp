@@ -10,7 +10,7 @@
 namespace {
 
 // The screens navigation enters: all but the review screens.
-bool IsVisited(int n)
+bool isVisited(int n)
 {
     return !((n >= 12 && n <= 14) || n == 21 || n == 22 || (n >= 32 && n <= 34));
 }
@@ -20,7 +20,7 @@ bool IsVisited(int n)
 // lowest box the largest multiple of the step not above lo; the first step
 // whose four steps reach hi and whose ends lie within half the span of the
 // data. Empty when no step passes.
-QList<double> RecipeValues(double lo, double hi)
+QList<double> recipeValues(double lo, double hi)
 {
     const double span = hi - lo;
     for (int power = -6; power <= 6; ++power) {
@@ -66,7 +66,7 @@ private:
 void TestScreenTextsRules::initTestCase()
 {
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestScreenTextsRules::recipeExamplesPassTheCheck_data()
@@ -108,10 +108,10 @@ void TestScreenTextsRules::recipeExamplesPassTheCheck()
     QFETCH(QString, start);
     QFETCH(double, startInterval);
 
-    const QString text = FoldedText(screen);
+    const QString text = foldedText(screen);
     QVERIFY2(text.contains(question), qPrintable(question));
     QVERIFY2(text.contains(answer), qPrintable(answer));
-    QCOMPARE(RecipeValues(lo, hi), values);
+    QCOMPARE(recipeValues(lo, hi), values);
     // The interval the example begins with is the largest round interval
     // below a quarter of the span: every smaller one fails.
     QVERIFY2(text.contains(start), qPrintable(start));
@@ -123,11 +123,11 @@ void TestScreenTextsRules::recipeExamplesPassTheCheck()
     // Five points from lo to hi on the example's axis, and from 2 to 9 on
     // the other, scaled by the recipe too; the middle points do not rise
     // steadily, as in the tables.
-    CDataSet data;
-    CGraphAxes axes;
-    data.m_nScreen = screen;
+    DataSet data;
+    GraphAxes axes;
+    data.m_screen = screen;
     QList<QPointF> &points = (screen == 9 ? data.m_savedPoints : data.m_points).points;
-    const QList<double> other = RecipeValues(2, 9);
+    const QList<double> other = recipeValues(2, 9);
     const double along[]
         = { lo, lo + 0.6 * (hi - lo), lo + 0.3 * (hi - lo), lo + 0.5 * (hi - lo), hi };
     const double across[] = { 2, 7.25, 3.75, 5.5, 9 };
@@ -135,21 +135,21 @@ void TestScreenTextsRules::recipeExamplesPassTheCheck()
     for (int i = 0; i < 5; ++i)
         points[i] = horizontal ? QPointF(along[i], across[i]) : QPointF(across[i], along[i]);
     if (screen == 9) {
-        data.m_nExponent = -4;
-        data.m_nChosenExponent = -4;
+        data.m_exponent = -4;
+        data.m_chosenExponent = -4;
     }
     axes.m_xDivisions = axes.m_yDivisions = 4;
-    axes.CreateEditBoxes();
+    axes.createEditBoxes();
     const auto type = [&axes](Axis axis, const QList<double> &typed) {
         for (int i = 0; i < typed.size(); ++i)
-            axes.SetAxisText(axis, i, QString::number(typed[i]));
+            axes.setAxisText(axis, i, QString::number(typed[i]));
     };
     type(Axis::Horizontal, horizontal ? values : other);
     type(Axis::Vertical, horizontal ? other : values);
 
     RecordingStudent recorder;
-    QCOMPARE(CheckAxisScaling(data, axes, recorder), ResultCode::Correct);
-    QVERIFY2(recorder.Messages().isEmpty(), qPrintable(recorder.Last()));
+    QCOMPARE(checkAxisScaling(data, axes, recorder), ResultCode::Correct);
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.last()));
     const double first = values.first();
     QCOMPARE(horizontal ? axes.m_xMin : axes.m_yMin, first);
     QCOMPARE(horizontal ? axes.m_xRange : axes.m_yRange, values.last() - first);
@@ -159,7 +159,7 @@ void TestScreenTextsRules::textFitsPaneOrSaysScrollDown_data()
 {
     QTest::addColumn<int>("screen");
     for (int n = 0; n < kScreenCount; ++n) {
-        if (IsVisited(n))
+        if (isVisited(n))
             QTest::addRow("%d", n) << n;
     }
 }
@@ -170,15 +170,15 @@ void TestScreenTextsRules::textFitsPaneOrSaysScrollDown()
 {
     QFETCH(int, screen);
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     // A window as small as a lesson is meant to be read in (a new window
     // is larger on any screen of 1200 x 825 or more).
-    run.Frame().resize(960, 660);
-    QTRY_COMPARE(run.Frame().size(), QSize(960, 660));
-    run.Doc().EnterScreen(screen);
-    run.ShowScreen(screen);
+    run.frame().resize(960, 660);
+    QTRY_COMPARE(run.frame().size(), QSize(960, 660));
+    run.doc().enterScreen(screen);
+    run.showScreen(screen);
     QCoreApplication::processEvents();
-    QPlainTextEdit *box = run.Control().TextBox();
+    QPlainTextEdit *box = run.control().textBox();
     if (box->verticalScrollBar()->maximum() == 0)
         return;
     const int at = box->toPlainText().indexOf(u"scroll down"_s);
@@ -198,7 +198,7 @@ void TestScreenTextsRules::criteriaStateThePositionRule()
     QCOMPARE(kPositionTolerance, 1.0); // "within the points' average distance"
     QList<int> stating;
     for (int n = 0; n < kScreenCount; ++n) {
-        const QString text = FoldedText(n);
+        const QString text = foldedText(n);
         if (!text.contains(u"slope within 5%"_s) && !text.contains(u"slope must be within 5%"_s))
             continue;
         stating.append(n);
@@ -250,10 +250,10 @@ void TestScreenTextsRules::labelsNameTheUnitOfOneTick()
     QFETCH(int, screen);
     QFETCH(QString, xLabel);
     QFETCH(QString, yLabel);
-    CPlotwiseDoc doc;
-    doc.EnterScreen(screen);
-    QCOMPARE(doc.Graph().m_xLabel, xLabel);
-    QCOMPARE(doc.Graph().m_yLabel, yLabel);
+    PlotwiseDoc doc;
+    doc.enterScreen(screen);
+    QCOMPARE(doc.graph().m_xLabel, xLabel);
+    QCOMPARE(doc.graph().m_yLabel, yLabel);
     static const QRegularExpression convention(
         u"^[A-Z][A-Za-z ]*( \\(((10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+|[1-9][0-9 ]*) )?[^()×^ ]+\\))?$"_s);
     for (const QString &label : { xLabel, yLabel }) {
@@ -281,11 +281,11 @@ void TestScreenTextsRules::textsNameTheirGraphsLabels()
 {
     QFETCH(int, screen);
     QFETCH(QString, label);
-    QVERIFY2(FoldedText(screen).contains(label), qPrintable(label));
-    CPlotwiseDoc doc;
-    doc.EnterScreen(screen);
-    QVERIFY2(doc.Graph().m_xLabel == label || doc.Graph().m_yLabel == label,
-        qPrintable(doc.Graph().m_xLabel + u" / "_s + doc.Graph().m_yLabel));
+    QVERIFY2(foldedText(screen).contains(label), qPrintable(label));
+    PlotwiseDoc doc;
+    doc.enterScreen(screen);
+    QVERIFY2(doc.graph().m_xLabel == label || doc.graph().m_yLabel == label,
+        qPrintable(doc.graph().m_xLabel + u" / "_s + doc.graph().m_yLabel));
 }
 
 void TestScreenTextsRules::tablesNeverRepeatARow_data()
@@ -303,15 +303,15 @@ void TestScreenTextsRules::tablesNeverRepeatARow()
 {
     QFETCH(int, screen);
     QFETCH(int, rows);
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     ScreenRecord plain;
-    LoadScreen(plain, screen);
+    loadScreen(plain, screen);
     for (int visit = 0; visit < kDataSets; ++visit) {
-        platform::SeedRand(unsigned(5000 + visit));
-        doc.EnterScreen(screen);
-        const QString &text = doc.Screens()[std::size_t(screen)].m_strText;
-        QVERIFY(text.startsWith(plain.m_strText));
-        QStringList lines = text.mid(plain.m_strText.size()).split(u"\r\n"_s);
+        platform::seedRand(unsigned(5000 + visit));
+        doc.enterScreen(screen);
+        const QString &text = doc.screens()[std::size_t(screen)].m_text;
+        QVERIFY(text.startsWith(plain.m_text));
+        QStringList lines = text.mid(plain.m_text.size()).split(u"\r\n"_s);
         // The header ends with the column names and an empty line.
         lines.erase(lines.begin(),
             lines.begin() + lines.indexOf(QString(), lines.indexOf(QString()) + 1) + 1);
@@ -331,7 +331,7 @@ void TestScreenTextsRules::lastExerciseSaysWhatFollows_data()
 {
     QTest::addColumn<int>("screen");
     for (int n = 0; n < kScreenCount; ++n)
-        if (Screen(n).bLastExercise)
+        if (factsOfScreen(n).lastExercise)
             QTest::addRow("%d", n) << n;
 }
 
@@ -340,9 +340,9 @@ void TestScreenTextsRules::lastExerciseSaysWhatFollows_data()
 void TestScreenTextsRules::lastExerciseSaysWhatFollows()
 {
     QFETCH(int, screen);
-    const QString message = FeedbackText(screen, {}, ResultCode::CorrectLessonDone, 0);
+    const QString message = feedbackText(screen, {}, ResultCode::CorrectLessonDone, 0);
     QVERIFY(message.startsWith(u"Correct!"_s));
-    const ScreenKind next = Screen(Screen(screen).nNext).kind;
+    const ScreenKind next = factsOfScreen(factsOfScreen(screen).next).kind;
     QCOMPARE(message.contains(u"You have finished this lesson."_s), next == ScreenKind::LessonEnd);
     QCOMPARE(message.contains(u"One more example follows"_s), next == ScreenKind::Example);
 }
@@ -351,7 +351,7 @@ void TestScreenTextsRules::lastExerciseSaysWhatFollows()
 void TestScreenTextsRules::noTextUsesTheRetiredTerms()
 {
     for (int n = 0; n < kScreenCount; ++n) {
-        const QString text = FoldedText(n);
+        const QString text = foldedText(n);
         for (const QString &retired : { u"ifferential"_s, u"Sum of D"_s, u"× 1.0e"_s, u"m/s^2"_s,
                  u"°F"_s, u"this data is"_s, u"Does the"_s }) {
             QVERIFY2(!text.contains(retired), qPrintable(u"screen %1: %2"_s.arg(n).arg(retired)));

@@ -15,14 +15,14 @@ namespace {
 
 // What --version writes: the name and the version of the project, as CMake
 // knows it.
-QString VersionLine()
+QString versionLine()
 {
     return u"Plotwise "_s + QStringLiteral(PLOTWISE_PROJECT_VERSION) + u'\n';
 }
 
 // The program with a clean graphical environment: no display of any kind,
 // then `set` ("NAME=value") on top.
-QProcessEnvironment ProgramEnvironment(const QStringList &set)
+QProcessEnvironment programEnvironment(const QStringList &set)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString &name :
@@ -40,10 +40,10 @@ struct Run
     QString err;
 };
 
-Run RunProgram(const QStringList &arguments, const QStringList &environment)
+Run runProgram(const QStringList &arguments, const QStringList &environment)
 {
     QProcess process;
-    process.setProcessEnvironment(ProgramEnvironment(environment));
+    process.setProcessEnvironment(programEnvironment(environment));
     process.start(QStringLiteral(PLOTWISE_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(60000)) {
@@ -156,7 +156,7 @@ void TestStartup::missingDisplay()
         env.insert(entry.section(u'=', 0, 0), value);
     }
     QStringList asked;
-    const QString found = platform::FindMissingDisplay(
+    const QString found = platform::findMissingDisplay(
         arguments, env, [&asked, &answeringX](const QString &display) {
             asked << display;
             return display == answeringX;
@@ -183,7 +183,7 @@ void TestStartup::programWithoutDisplay()
 {
     QFETCH(QStringList, environment);
     QFETCH(QString, missing);
-    const Run run = RunProgram({}, environment);
+    const Run run = runProgram({}, environment);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.startsWith(u"Plotwise: there is no display to show the window on: "_s),
         qPrintable(run.err));
@@ -198,19 +198,19 @@ void TestStartup::informationWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
-    QTest::newRow("--version") << QStringList { u"--version"_s } << VersionLine();
-    QTest::newRow("-v") << QStringList { u"-v"_s } << VersionLine();
+    QTest::newRow("--version") << QStringList { u"--version"_s } << versionLine();
+    QTest::newRow("-v") << QStringList { u"-v"_s } << versionLine();
     QTest::newRow("--help") << QStringList { u"--help"_s } << u"Usage: "_s;
     QTest::newRow("-h") << QStringList { u"-h"_s } << u"Usage: "_s;
     QTest::newRow("Qt's option before --version")
-        << QStringList { u"-platform"_s, u"xcb"_s, u"--version"_s } << VersionLine();
+        << QStringList { u"-platform"_s, u"xcb"_s, u"--version"_s } << versionLine();
 }
 
 void TestStartup::informationWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
-    const Run run = RunProgram(arguments, {});
+    const Run run = runProgram(arguments, {});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(output), qPrintable(run.out));
     if (output.startsWith(u"Usage"_s)) {
@@ -224,7 +224,7 @@ void TestStartup::otherPlatformFailureKeepsQtsMessage()
 {
     // Not a missing display but a platform Qt does not have: Qt's own
     // message and end stay, Plotwise's does not cover them.
-    const Run run = RunProgram({}, { u"QT_QPA_PLATFORM=nosuchplatform"_s, u"DISPLAY=:0"_s });
+    const Run run = runProgram({}, { u"QT_QPA_PLATFORM=nosuchplatform"_s, u"DISPLAY=:0"_s });
     QCOMPARE(run.exitCode, -2);
     QVERIFY2(run.err.contains(u"nosuchplatform"_s), qPrintable(run.err));
     QVERIFY2(!run.err.contains(u"there is no display"_s), qPrintable(run.err));

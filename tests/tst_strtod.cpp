@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, end);
         qsizetype actualEnd = -1;
         bool bOverflow = true;
-        const double actual = platform::StrToD(text, &actualEnd, &bOverflow);
+        const double actual = platform::strToD(text, &actualEnd, &bOverflow);
         QCOMPARE(actual, value);
         QCOMPARE(actualEnd, qsizetype(end));
         QVERIFY(!bOverflow);
@@ -65,7 +65,7 @@ private slots:
     {
         qsizetype end = 0;
         bool bOverflow = false;
-        const double value = platform::StrToD(QStringLiteral("-1e999"), &end, &bOverflow);
+        const double value = platform::strToD(QStringLiteral("-1e999"), &end, &bOverflow);
         QVERIFY(bOverflow);
         QVERIFY(std::isinf(value) && value < 0);
         QCOMPARE(end, qsizetype(6));
@@ -112,7 +112,7 @@ private slots:
         QFETCH(int, end);
         qsizetype actualEnd = -1;
         bool bOverflow = true;
-        const double actual = platform::StrToD(text, &actualEnd, &bOverflow);
+        const double actual = platform::strToD(text, &actualEnd, &bOverflow);
         QCOMPARE(std::bit_cast<quint64>(actual), std::bit_cast<quint64>(value));
         QCOMPARE(actualEnd, qsizetype(end));
         QVERIFY(!bOverflow);
@@ -154,7 +154,7 @@ private slots:
         QFETCH(bool, negative);
         qsizetype end = -1;
         bool bOverflow = !overflow;
-        const double value = platform::StrToD(text + u" rest", &end, &bOverflow);
+        const double value = platform::strToD(text + u" rest", &end, &bOverflow);
         QCOMPARE(bOverflow, overflow);
         QCOMPARE(end, text.size());
         if (overflow)
@@ -171,34 +171,34 @@ private slots:
     {
         QTemporaryDir localeDir;
         const std::string oldNumeric = std::setlocale(LC_NUMERIC, nullptr);
-        bool bGermanC = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-        if (!bGermanC && localeDir.isValid()
+        bool germanC = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        if (!germanC && localeDir.isValid()
             && QProcess::execute(QStringLiteral("localedef"),
                    { QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
                        QStringLiteral("UTF-8"), localeDir.filePath(QStringLiteral("de_DE.UTF-8")) })
                 == 0) {
             qputenv("LOCPATH", QFile::encodeName(localeDir.path()));
-            bGermanC = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+            germanC = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
         }
-        if (!bGermanC)
+        if (!germanC)
             QSKIP("No German locale can be made here");
         // The C library itself now reads the comma.
         char *pEnd = nullptr;
         const double cValue = std::strtod("1,5", &pEnd);
-        const bool bCommaIsDecimal = cValue == 1.5 && *pEnd == '\0';
+        const bool commaIsDecimal = cValue == 1.5 && *pEnd == '\0';
 
         const QLocale oldDefault;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         qsizetype end = 0;
-        const double comma = platform::StrToD(QStringLiteral("1,5"), &end);
+        const double comma = platform::strToD(QStringLiteral("1,5"), &end);
         const qsizetype commaEnd = end;
-        const double point = platform::StrToD(QStringLiteral("1.5"), &end);
+        const double point = platform::strToD(QStringLiteral("1.5"), &end);
         const qsizetype pointEnd = end;
         QLocale::setDefault(oldDefault);
         std::setlocale(LC_NUMERIC, oldNumeric.c_str());
         qunsetenv("LOCPATH");
 
-        QVERIFY(bCommaIsDecimal);
+        QVERIFY(commaIsDecimal);
         QCOMPARE(comma, 1.0);
         QCOMPARE(commaEnd, qsizetype(1));
         QCOMPARE(point, 1.5);

@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-void SetPoints(CDataSet &data, const QList<QPointF> &points)
+void setPoints(DataSet &data, const QList<QPointF> &points)
 {
     data.m_points.points = QList<QPointF>(int(points.size()));
     for (int i = 0; i < points.size(); ++i)
@@ -24,7 +24,7 @@ void SetPoints(CDataSet &data, const QList<QPointF> &points)
 }
 
 // The ranges, and a layout with its plot at (70, 32), 500 × 400 pixels.
-GraphLayout SetUpAxes(CGraphAxes &axes)
+GraphLayout setUpAxes(GraphAxes &axes)
 {
     axes.m_xMin = 0;
     axes.m_xRange = 10;
@@ -35,14 +35,14 @@ GraphLayout SetUpAxes(CGraphAxes &axes)
     return layout;
 }
 
-QImage Image(Qt::GlobalColor fill = Qt::black)
+QImage blankImage(Qt::GlobalColor fill = Qt::black)
 {
     QImage image(640, 480, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
-QRect Bounds(const QImage &image, QRgb color)
+QRect bounds(const QImage &image, QRgb color)
 {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
@@ -93,24 +93,24 @@ void TestSumOfDifferentials::figureAndText()
     QFETCH(QList<QPointF>, points);
     QFETCH(double, mean);
     QFETCH(QString, text);
-    CDataSet data;
+    DataSet data;
     data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
-    SetPoints(data, points);
-    data.m_bShowSumOfDifferentials = true;
-    QCOMPARE(MeanSquaredDifference(data), mean);
+    setPoints(data, points);
+    data.m_showSumOfDifferentials = true;
+    QCOMPARE(meanSquaredDifference(data), mean);
 
-    CGraphAxes axes;
-    GraphLayout layout = SetUpAxes(axes);
-    QImage image = Image();
+    GraphAxes axes;
+    GraphLayout layout = setUpAxes(axes);
+    QImage image = blankImage();
     QString drawn;
     {
-        CExactPainter surface(&image);
-        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
+        ExactPainter surface(&image);
+        drawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     QCOMPARE(drawn, text);
     // White text, its top left at 8 % across and 6 % down the plot.
-    const QRect ink = Bounds(image, qRgb(255, 255, 255));
-    const QPoint anchor = ValueToPixel(axes, layout, 0.8, 9.4);
+    const QRect ink = bounds(image, qRgb(255, 255, 255));
+    const QPoint anchor = valueToPixel(axes, layout, 0.8, 9.4);
     QCOMPARE(anchor, QPoint(110, 56));
     QVERIFY(ink.isValid());
     QVERIFY(ink.left() >= anchor.x() && ink.left() <= anchor.x() + 3);
@@ -120,29 +120,29 @@ void TestSumOfDifferentials::figureAndText()
 
 void TestSumOfDifferentials::shorterTextLeavesNoRemains()
 {
-    CGraphAxes axes;
-    GraphLayout layout = SetUpAxes(axes);
-    CDataSet data;
-    data.m_bShowSumOfDifferentials = true;
-    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
+    GraphAxes axes;
+    GraphLayout layout = setUpAxes(axes);
+    DataSet data;
+    data.m_showSumOfDifferentials = true;
+    setPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     const auto draw = [&](QImage &image, QString &drawn, const QLineF &line) {
         data.m_studentLine = line;
-        CExactPainter surface(&image);
-        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
+        ExactPainter surface(&image);
+        drawSumOfDifferentials(data, surface, axes, layout, &drawn);
     };
     // The long text, then the short one, on the same picture...
-    QImage dragged = Image();
+    QImage dragged = blankImage();
     QString onDragged;
     draw(dragged, onDragged, QLineF(0, 0, 10, 10));
     QCOMPARE(onDragged, QStringLiteral("Mean squared residual = 0.6666667"));
     draw(dragged, onDragged, QLineF(5, 0, 5, 10));
     // ...look like the short one alone.
-    QImage fresh = Image();
+    QImage fresh = blankImage();
     QString onFresh;
     draw(fresh, onFresh, QLineF(5, 0, 5, 10));
     QCOMPARE(onFresh, onDragged);
     // The text another picture kept is no business of this one.
-    QImage other = Image();
+    QImage other = blankImage();
     draw(other, onFresh, QLineF(5, 0, 5, 10));
     QCOMPARE(other, fresh);
     QCOMPARE(dragged, fresh);
@@ -150,44 +150,44 @@ void TestSumOfDifferentials::shorterTextLeavesNoRemains()
 
 void TestSumOfDifferentials::clearFlagDrawsNothing()
 {
-    CGraphAxes axes;
-    GraphLayout layout = SetUpAxes(axes);
-    CDataSet data;
-    data.m_bShowSumOfDifferentials = true;
+    GraphAxes axes;
+    GraphLayout layout = setUpAxes(axes);
+    DataSet data;
+    data.m_showSumOfDifferentials = true;
     data.m_studentLine = QLineF(0, 0, 10, 10);
-    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
-    QImage image = Image();
+    setPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
+    QImage image = blankImage();
     QString drawn;
     {
-        CExactPainter surface(&image);
-        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
+        ExactPainter surface(&image);
+        drawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
     const QString last = drawn;
-    data.m_bShowSumOfDifferentials = false;
+    data.m_showSumOfDifferentials = false;
     data.m_studentLine = QLineF(5, 0, 5, 10);
-    QImage untouched = Image();
+    QImage untouched = blankImage();
     {
-        CExactPainter surface(&untouched);
-        DrawSumOfDifferentials(data, surface, axes, layout, &drawn);
+        ExactPainter surface(&untouched);
+        drawSumOfDifferentials(data, surface, axes, layout, &drawn);
     }
-    QCOMPARE(untouched, Image());
+    QCOMPARE(untouched, blankImage());
     QCOMPARE(drawn, last);
 }
 
 void TestSumOfDifferentials::paperIsBlackOnWhite()
 {
-    CGraphAxes axes;
-    GraphLayout layout = SetUpAxes(axes);
-    CDataSet data;
-    data.m_bShowSumOfDifferentials = true;
+    GraphAxes axes;
+    GraphLayout layout = setUpAxes(axes);
+    DataSet data;
+    data.m_showSumOfDifferentials = true;
     data.m_studentLine = QLineF(0, 0, 10, 10);
-    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
-    QImage page = Image(Qt::white);
+    setPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
+    QImage page = blankImage(Qt::white);
     {
-        CExactPainter surface(&page, true);
-        DrawSumOfDifferentials(data, surface, axes, layout);
+        ExactPainter surface(&page, true);
+        drawSumOfDifferentials(data, surface, axes, layout);
     }
-    const QRect ink = Bounds(page, qRgb(0, 0, 0));
+    const QRect ink = bounds(page, qRgb(0, 0, 0));
     QVERIFY(ink.isValid());
     QVERIFY(ink.left() >= 110 && ink.top() >= 56);
     for (int y = 0; y < page.height(); ++y)
@@ -218,22 +218,22 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     QFETCH(int, plotWidth);
     QFETCH(QLineF, line);
     QFETCH(int, lines);
-    CGraphAxes axes;
-    GraphLayout layout = SetUpAxes(axes);
+    GraphAxes axes;
+    GraphLayout layout = setUpAxes(axes);
     layout.plot.setWidth(plotWidth);
-    CDataSet data;
-    data.m_bShowSumOfDifferentials = true;
-    SetPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
+    DataSet data;
+    data.m_showSumOfDifferentials = true;
+    setPoints(data, { QPointF(0, 1), QPointF(5, 5), QPointF(10, 9) });
     data.m_studentLine = QLineF(line.x1(), line.y1(), line.x2(), line.y2());
-    QImage image = Image();
+    QImage image = blankImage();
     int lineHeight = 0;
     {
-        CExactPainter surface(&image);
-        DrawSumOfDifferentials(data, surface, axes, layout);
+        ExactPainter surface(&image);
+        drawSumOfDifferentials(data, surface, axes, layout);
         lineHeight
-            = surface.TextSize(CreateGraphFont(surface), SumOfDifferentialsText(data)).height();
+            = surface.textSize(createGraphFont(surface), sumOfDifferentialsText(data)).height();
     }
-    const QRect ink = Bounds(image, qRgb(255, 255, 255));
+    const QRect ink = bounds(image, qRgb(255, 255, 255));
     const int tick = int(layout.plot.height() * axes.m_yMajorTick);
     const QRect clear(layout.plot.left() + tick + 1, layout.plot.top() + tick + 1,
         layout.plot.width() - 2 * tick - 2, layout.plot.height() - 2 * tick - 2);
@@ -243,12 +243,12 @@ void TestSumOfDifferentials::textKeepsClearOfTheFrame()
     // The ink of one line is less than a line high; of two, more.
     QCOMPARE(ink.height() > lineHeight, lines == 2);
     // Wiped as drawn: nothing remains.
-    QString drawn = SumOfDifferentialsText(data);
+    QString drawn = sumOfDifferentialsText(data);
     {
-        CExactPainter surface(&image);
-        EraseSumOfDifferentials(data, surface, axes, layout, drawn);
+        ExactPainter surface(&image);
+        eraseSumOfDifferentials(data, surface, axes, layout, drawn);
     }
-    QVERIFY(!Bounds(image, qRgb(255, 255, 255)).isValid());
+    QVERIFY(!bounds(image, qRgb(255, 255, 255)).isValid());
 }
 
 QTEST_MAIN(TestSumOfDifferentials)

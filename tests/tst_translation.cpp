@@ -23,7 +23,7 @@ namespace {
 
 // Gives every text back as «context|text», so that a test sees which texts
 // were asked for and in which context.
-class CMarkingTranslator : public QTranslator
+class MarkingTranslator : public QTranslator
 {
 public:
     QString translate(const char *context, const char *sourceText, const char *, int) const override
@@ -37,13 +37,13 @@ public:
 };
 
 // The graph's title and labels of a screen as the lessons set them up.
-QStringList TextsOfScreen(int screen)
+QStringList textsOfScreen(int screen)
 {
-    CGraphAxes axes;
-    CDataSet data;
-    data.m_nScreen = screen;
-    axes.ResetForScreen();
-    ConfigureGraph(axes, data);
+    GraphAxes axes;
+    DataSet data;
+    data.m_screen = screen;
+    axes.resetForScreen();
+    configureGraph(axes, data);
     return { axes.m_title, axes.m_xLabel, axes.m_yLabel };
 }
 
@@ -62,7 +62,7 @@ private slots:
     void dialogTextsAreTranslated();
 
 private:
-    CMarkingTranslator m_translator;
+    MarkingTranslator m_translator;
 };
 
 void TestTranslation::initTestCase()
@@ -79,26 +79,26 @@ void TestTranslation::textsAreTranslatedInTheirContext_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a menu's title") << MenuText(MenuEntries().front()) << u"«Commands|&File»"_s;
+    QTest::newRow("a menu's title") << menuText(menuEntries().front()) << u"«Commands|&File»"_s;
     QTest::newRow("a status prompt")
-        << StatusPrompt(Command::GoBack) << u"«Commands|Goes back to the previous screen."_s;
-    QTest::newRow("the idle status") << IdleStatusText() << u"«Commands|For Help, press F1.»"_s;
-    QTest::newRow("a banner") << ScreenBanner(15) << u"«ScreenTable|Lesson 2: Best Fit Line»"_s;
+        << statusPrompt(Command::GoBack) << u"«Commands|Goes back to the previous screen."_s;
+    QTest::newRow("the idle status") << idleStatusText() << u"«Commands|For Help, press F1.»"_s;
+    QTest::newRow("a banner") << screenBanner(15) << u"«ScreenTable|Lesson 2: Best Fit Line»"_s;
     QTest::newRow("an error type question")
-        << ScreenQuestion(27)
+        << screenQuestion(27)
         << u"«ScreenTable|Do the force and acceleration data in this exercise contain random "
            "error only or both random and systematic error?»"_s;
     QTest::newRow("an exercise's graph title")
-        << TextsOfScreen(27).value(0) << u"«ExerciseCatalogue|Newton’s Law»"_s;
+        << textsOfScreen(27).value(0) << u"«ExerciseCatalogue|Newton’s Law»"_s;
     QTest::newRow("an exercise's axis label")
-        << TextsOfScreen(27).value(2) << u"«ExerciseCatalogue|Force (N)»"_s;
+        << textsOfScreen(27).value(2) << u"«ExerciseCatalogue|Force (N)»"_s;
     QTest::newRow("a lesson 5 graph title")
-        << TextsOfScreen(46).value(0) << u"«QualityScreens|Stretching a Spring»"_s;
+        << textsOfScreen(46).value(0) << u"«QualityScreens|Stretching a Spring»"_s;
     QTest::newRow("a line fault")
-        << LineAdviceText(LineAdvice::MoveUp)
+        << lineAdviceText(LineAdvice::MoveUp)
         << u"«Feedback|Your line lies below most of the points: move it up with the middle "
            "handle.»"_s;
-    QTest::newRow("the points table's name") << PointsTableName() << u"«GraphDescription|Points»"_s;
+    QTest::newRow("the points table's name") << pointsTableName() << u"«GraphDescription|Points»"_s;
 }
 
 void TestTranslation::textsAreTranslatedInTheirContext()
@@ -111,20 +111,20 @@ void TestTranslation::textsAreTranslatedInTheirContext()
 void TestTranslation::placeholdersAreFilledAfterTranslation()
 {
     // The box's text and its place go into the translated sentence.
-    const QString text = FeedbackText(4, {}, ResultCode::XNotNumber, 2, u"abc"_s);
+    const QString text = feedbackText(4, {}, ResultCode::XNotNumber, 2, u"abc"_s);
     QCOMPARE(text,
         u"«Feedback|The text \"abc\" you entered in the «Feedback|horizontal» axis box "
         "«Feedback|2 places to the right of the lower left corner of the graph» does not "
         "represent a number.\n\nDelete this text and type in a valid number.»"_s);
     // A file name is put into its sentence whole.
-    const DataFileArgument argument = DataFileFromArguments({ u"lab.csv"_s }, u"/nonexistent"_s);
+    const DataFileArgument argument = dataFileFromArguments({ u"lab.csv"_s }, u"/nonexistent"_s);
     QCOMPARE(argument.problem, u"«DataArgument|there is no file “lab.csv”»."_s);
 }
 
 void TestTranslation::dialogTextsAreTranslated()
 {
-    CMessageDlg dlg;
-    QCOMPARE(dlg.windowTitle(), u"«CMessageDlg|Message»"_s);
+    MessageDialog dlg;
+    QCOMPARE(dlg.windowTitle(), u"«MessageDialog|Message»"_s);
     auto *ok = dlg.findChild<QPushButton *>(u"okButton"_s);
     QVERIFY(ok);
     QCOMPARE(ok->text(), u"«DialogParts|OK»"_s);

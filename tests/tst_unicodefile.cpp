@@ -23,14 +23,14 @@ private slots:
     void randomBytesNeverCrash();
 
 private:
-    QString Write(const QByteArray &bytes);
+    QString write(const QByteArray &bytes);
     QTemporaryDir m_dir;
-    int m_nFiles = 0;
+    int m_files = 0;
 };
 
-QString TestUnicodeFile::Write(const QByteArray &bytes)
+QString TestUnicodeFile::write(const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(u"file%1.txt"_s.arg(m_nFiles++));
+    const QString path = m_dir.filePath(u"file%1.txt"_s.arg(m_files++));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
@@ -38,7 +38,7 @@ QString TestUnicodeFile::Write(const QByteArray &bytes)
 }
 
 namespace {
-QByteArray Utf16Le(const QString &text)
+QByteArray utf16Le(const QString &text)
 {
     QByteArray bytes;
     for (QChar c : text) {
@@ -58,8 +58,8 @@ void TestUnicodeFile::decodes_data()
 
     // Every encoding of the same text gives the same text.
     const QString text = u"!Start Beer’s Law ×10 at 20 °C 🙂\r\n!End"_s;
-    QTest::newRow("UTF-16LE with BOM") << kBomUtf16Le + Utf16Le(text) << text;
-    QTest::newRow("UTF-16LE without BOM") << Utf16Le(text) << text;
+    QTest::newRow("UTF-16LE with BOM") << kBomUtf16Le + utf16Le(text) << text;
+    QTest::newRow("UTF-16LE without BOM") << utf16Le(text) << text;
     QTest::newRow("UTF-8 with BOM") << kBomUtf8 + text.toUtf8() << text;
     QTest::newRow("UTF-8 without BOM") << text.toUtf8() << text;
     QTest::newRow("ASCII without BOM") << QByteArray("!Start Hello !End") << u"!Start Hello !End"_s;
@@ -71,14 +71,14 @@ void TestUnicodeFile::decodes_data()
 
     // Damaged files: an odd last byte is dropped, a broken sequence becomes
     // U+FFFD, and nothing is read past the end.
-    QTest::newRow("UTF-16LE odd length") << kBomUtf16Le + Utf16Le(u"ab"_s) + 'c' << u"ab"_s;
+    QTest::newRow("UTF-16LE odd length") << kBomUtf16Le + utf16Le(u"ab"_s) + 'c' << u"ab"_s;
     QTest::newRow("UTF-16LE one byte after BOM") << kBomUtf16Le + 'x' << QString();
     QTest::newRow("single byte") << QByteArray("A") << u"A"_s;
     QTest::newRow("single zero byte") << QByteArray(1, '\0') << QString();
     QTest::newRow("UTF-16LE lone high surrogate at end")
-        << kBomUtf16Le + Utf16Le(u"a"_s) + QByteArray("\x3D\xD8", 2) << u"a\uFFFD"_s;
+        << kBomUtf16Le + utf16Le(u"a"_s) + QByteArray("\x3D\xD8", 2) << u"a\uFFFD"_s;
     QTest::newRow("UTF-16LE lone low surrogate")
-        << kBomUtf16Le + QByteArray("\x00\xDC", 2) + Utf16Le(u"b"_s) << u"\uFFFDb"_s;
+        << kBomUtf16Le + QByteArray("\x00\xDC", 2) + utf16Le(u"b"_s) << u"\uFFFDb"_s;
     QTest::newRow("UTF-16LE surrogates reversed")
         << kBomUtf16Le + QByteArray("\x00\xDC\x3D\xD8", 4) << u"\uFFFD\uFFFD"_s;
     QTest::newRow("UTF-8 with BOM truncated sequence")
@@ -98,19 +98,19 @@ void TestUnicodeFile::decodes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
-    const QString path = Write(bytes);
+    const QString path = write(bytes);
     QVERIFY(!path.isEmpty());
     QString text = u"left over"_s;
-    QVERIFY(platform::ReadUnicodeTextFile(path, &text));
+    QVERIFY(platform::readUnicodeTextFile(path, &text));
     QCOMPARE(text, expected);
 }
 
 void TestUnicodeFile::missingFileOrFolderCannotBeOpened()
 {
     QString text = u"untouched"_s;
-    QVERIFY(!platform::ReadUnicodeTextFile(m_dir.filePath(u"absent.txt"_s), &text));
-    QVERIFY(!platform::ReadUnicodeTextFile(m_dir.path(), &text));
-    QVERIFY(!platform::ReadUnicodeTextFile(QString(), &text));
+    QVERIFY(!platform::readUnicodeTextFile(m_dir.filePath(u"absent.txt"_s), &text));
+    QVERIFY(!platform::readUnicodeTextFile(m_dir.path(), &text));
+    QVERIFY(!platform::readUnicodeTextFile(QString(), &text));
     QCOMPARE(text, u"untouched"_s);
 }
 
@@ -146,7 +146,7 @@ void TestUnicodeFile::onlyRegularFilesAreRead()
         path = kind;
     QString text = u"untouched"_s;
     QString why;
-    QVERIFY(!platform::ReadUnicodeTextFile(path, &text, &why));
+    QVERIFY(!platform::readUnicodeTextFile(path, &text, &why));
     QCOMPARE(why, reason);
     QCOMPARE(text, u"untouched"_s);
 }
@@ -164,10 +164,10 @@ void TestUnicodeFile::randomBytesNeverCrash()
             bytes.prepend(kBomUtf16Le);
         else if (round % 3 == 2)
             bytes.prepend(kBomUtf8);
-        const QString path = Write(bytes);
+        const QString path = write(bytes);
         QVERIFY(!path.isEmpty());
         QString text;
-        QVERIFY(platform::ReadUnicodeTextFile(path, &text));
+        QVERIFY(platform::readUnicodeTextFile(path, &text));
         QVERIFY(text.size() <= bytes.size());
         QVERIFY2(text.isValidUtf16(), qPrintable(QString::fromLatin1(bytes.toHex())));
     }

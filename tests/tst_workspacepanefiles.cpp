@@ -29,72 +29,72 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, left);
         QFETCH(bool, saved);
-        auto p = MakePane();
+        auto p = makePane();
         if (edited)
-            Fill(*p);
+            fill(*p);
         const QString path = m_dir.filePath(u"left.csv"_s);
         QFile::remove(path);
-        p->pane.SetSaveFileAsker([path](QWidget *) { return path; });
-        QSignalSpy back(&p->pane, &CWorkspacePane::backToLessons);
+        p->pane.setSaveFileAsker([path](QWidget *) { return path; });
+        QSignalSpy back(&p->pane, &WorkspacePane::backToLessons);
         QString message;
         if (answer.isEmpty()) {
-            Press(p->Find<QPushButton>(u"backButton"_s));
+            press(p->find<QPushButton>(u"backButton"_s));
         } else {
-            auto answered = AnswerNextModal(Click(answer, &message));
-            Press(p->Find<QPushButton>(u"backButton"_s));
-            QVERIFY(QTest::qWaitFor([&answered] { return answered.Remaining() == 0; }, 10000));
+            auto answered = answerNextModal(click(answer, &message));
+            press(p->find<QPushButton>(u"backButton"_s));
+            QVERIFY(QTest::qWaitFor([&answered] { return answered.remaining() == 0; }, 10000));
             QCOMPARE(message, u"The table has changes that are not saved. Save them?"_s);
         }
         QCOMPARE(back.count(), left ? 1 : 0);
         QCOMPARE(QFile::exists(path), saved);
-        QCOMPARE(p->session.HasUnsavedChanges(), edited && !saved);
+        QCOMPARE(p->session.hasUnsavedChanges(), edited && !saved);
         if (saved)
-            QCOMPARE(p->session.FilePath(), path);
+            QCOMPARE(p->session.filePath(), path);
     }
 
     void refusedFileSaysWhy()
     {
-        auto p = MakePane();
+        auto p = makePane();
         const QString path = m_dir.filePath(u"words.csv"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Name,Colour\nanna,red\n");
         file.close();
-        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
+        QSignalSpy finished(&p->session, &WorkspaceSession::openFinished);
         QString message;
-        auto answered = AnswerNextModal([&message](CMessageDlg &dlg) {
-            message = dlg.Message();
+        auto answered = answerNextModal([&message](MessageDialog &dlg) {
+            message = dlg.message();
             QTest::keyClick(&dlg, Qt::Key_Return);
         });
-        p->pane.SetOpenFileAsker([path](QWidget *) { return path; });
-        p->pane.AskOpenData();
-        QVERIFY(QTest::qWaitFor([&answered] { return answered.Remaining() == 0; }, 10000));
+        p->pane.setOpenFileAsker([path](QWidget *) { return path; });
+        p->pane.askOpenData();
+        QVERIFY(QTest::qWaitFor([&answered] { return answered.remaining() == 0; }, 10000));
         QVERIFY(finished.count() == 1 || finished.wait(10000));
         QVERIFY2(
             message.startsWith(u"Plotwise could not open “words.csv”. "_s), qPrintable(message));
-        QCOMPARE(p->session.Sheet().RowCount(), 0);
+        QCOMPARE(p->session.sheet().rowCount(), 0);
     }
 
     void openedFileShown()
     {
-        auto p = MakePane();
+        auto p = makePane();
         const QString path = m_dir.filePath(u"good.tsv"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Time (s)\tSpeed (m/s)\n1\t2\n2\t4.1\n3\t5.9\n");
         file.close();
-        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
-        p->pane.OpenData(path);
+        QSignalSpy finished(&p->session, &WorkspaceSession::openFinished);
+        p->pane.openData(path);
         QVERIFY(finished.wait(10000));
-        QCOMPARE(p->Table()->model()->rowCount(), 4);
-        QCOMPARE(p->Table()->model()->index(2, 1).data().toString(), u"5.9"_s);
-        QCOMPARE(p->Find<QLineEdit>(u"heading1"_s)->text(), u"Time (s)"_s);
-        QVERIFY(!p->session.HasUnsavedChanges());
+        QCOMPARE(p->table()->model()->rowCount(), 4);
+        QCOMPARE(p->table()->model()->index(2, 1).data().toString(), u"5.9"_s);
+        QCOMPARE(p->find<QLineEdit>(u"heading1"_s)->text(), u"Time (s)"_s);
+        QVERIFY(!p->session.hasUnsavedChanges());
         // Saved back to the same file without a question.
-        StartTable(*p, 0, 1);
+        startTable(*p, 0, 1);
         Type(u"2.0\n"_s);
-        QVERIFY(p->pane.SaveData());
-        QVERIFY(!p->session.HasUnsavedChanges());
+        QVERIFY(p->pane.saveData());
+        QVERIFY(!p->session.hasUnsavedChanges());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("2.0"));
     }
@@ -111,7 +111,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, taken);
-        auto p = MakePane();
+        auto p = makePane();
         const QString path = m_dir.filePath(name);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -123,52 +123,52 @@ private slots:
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&p->pane, &enter);
         QCOMPARE(enter.isAccepted(), taken);
-        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
+        QSignalSpy finished(&p->session, &WorkspaceSession::openFinished);
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&p->pane, &drop);
         if (taken) {
             QVERIFY(finished.wait(10000));
-            QCOMPARE(p->session.FilePath(), path);
-            QCOMPARE(p->session.Sheet().Heading(1), u"Weight (N)"_s);
+            QCOMPARE(p->session.filePath(), path);
+            QCOMPARE(p->session.sheet().heading(1), u"Weight (N)"_s);
         } else {
             QTest::qWait(50);
             QCOMPARE(finished.count(), 0);
-            QCOMPARE(p->session.Sheet().RowCount(), 0);
+            QCOMPARE(p->session.sheet().rowCount(), 0);
         }
     }
 
     void openingAsksFirst()
     {
-        auto p = MakePane();
-        Fill(*p);
+        auto p = makePane();
+        fill(*p);
         const QString path = m_dir.filePath(u"other.csv"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("a,b\n1,2\n");
         file.close();
         {
-            auto answered = AnswerNextModal(Click(u"cancelButton"_s));
-            p->pane.OpenData(path);
-            QCOMPARE(answered.Remaining(), 0);
+            auto answered = answerNextModal(click(u"cancelButton"_s));
+            p->pane.openData(path);
+            QCOMPARE(answered.remaining(), 0);
         }
-        QVERIFY(!p->session.IsOpening());
-        QCOMPARE(p->session.Sheet().RowCount(), 5);
-        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
+        QVERIFY(!p->session.isOpening());
+        QCOMPARE(p->session.sheet().rowCount(), 5);
+        QSignalSpy finished(&p->session, &WorkspaceSession::openFinished);
         {
-            auto answered = AnswerNextModal(Click(u"discardButton"_s));
-            p->pane.OpenData(path);
-            QCOMPARE(answered.Remaining(), 0);
+            auto answered = answerNextModal(click(u"discardButton"_s));
+            p->pane.openData(path);
+            QCOMPARE(answered.remaining(), 0);
         }
         QVERIFY(finished.wait(10000));
-        QCOMPARE(p->session.Sheet().RowCount(), 1);
-        QCOMPARE(p->session.FilePath(), path);
+        QCOMPARE(p->session.sheet().rowCount(), 1);
+        QCOMPARE(p->session.filePath(), path);
     }
 
     void longFileCancelled()
     {
-        auto p = MakePane();
-        Fill(*p);
-        QVERIFY(p->session.SaveAs(m_dir.filePath(u"kept.csv"_s)));
+        auto p = makePane();
+        fill(*p);
+        QVERIFY(p->session.saveAs(m_dir.filePath(u"kept.csv"_s)));
         const QString path = m_dir.filePath(u"long.csv"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -177,40 +177,40 @@ private slots:
             bytes += QByteArray::number(n) + ',' + QByteArray::number(n * 0.25) + '\n';
         file.write(bytes);
         file.close();
-        QSignalSpy finished(&p->session, &CWorkspaceSession::openFinished);
-        StartTable(*p);
-        p->pane.OpenData(path);
+        QSignalSpy finished(&p->session, &WorkspaceSession::openFinished);
+        startTable(*p);
+        p->pane.openData(path);
         // The window goes on taking events while the file is read, and the
         // progress has its dialog, whose Cancel stops the reading.
-        QProgressDialog *pProgress = nullptr;
+        QProgressDialog *progress = nullptr;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                pProgress = p->pane.findChild<QProgressDialog *>(u"openProgress"_s);
-                return (pProgress && pProgress->isVisible()) || !finished.isEmpty();
+                progress = p->pane.findChild<QProgressDialog *>(u"openProgress"_s);
+                return (progress && progress->isVisible()) || !finished.isEmpty();
             },
             20000));
         QVERIFY2(finished.isEmpty(), "the file was read before its progress was shown");
-        QCOMPARE(pProgress->maximum(), 1000);
-        QVERIFY(pProgress->value() < 1000);
-        QPushButton *pCancel = pProgress->findChild<QPushButton *>();
-        QVERIFY(pCancel && pCancel->isVisible());
-        QCOMPARE(pCancel->text(), u"Cancel"_s);
+        QCOMPARE(progress->maximum(), 1000);
+        QVERIFY(progress->value() < 1000);
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel && cancel->isVisible());
+        QCOMPARE(cancel->text(), u"Cancel"_s);
         // The table the file would replace takes no edits meanwhile.
-        QVERIFY(!p->Table()->isEnabled());
-        QVERIFY(!p->Find<QLineEdit>(u"heading1"_s)->isEnabled());
-        QTest::mouseClick(pCancel, Qt::LeftButton);
+        QVERIFY(!p->table()->isEnabled());
+        QVERIFY(!p->find<QLineEdit>(u"heading1"_s)->isEnabled());
+        QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(finished.count() == 1 || finished.wait(20000));
         QCOMPARE(finished.first().first().toBool(), false);
-        QCOMPARE(p->session.Sheet().RowCount(), 5);
-        QCOMPARE(p->session.FilePath(), m_dir.filePath(u"kept.csv"_s));
+        QCOMPARE(p->session.sheet().rowCount(), 5);
+        QCOMPARE(p->session.filePath(), m_dir.filePath(u"kept.csv"_s));
         QVERIFY(QTest::qWaitFor(
             [&] { return !p->pane.findChild<QProgressDialog *>(u"openProgress"_s); }));
-        QVERIFY(p->Table()->isEnabled());
-        QVERIFY(p->Find<QLineEdit>(u"heading1"_s)->isEnabled());
+        QVERIFY(p->table()->isEnabled());
+        QVERIFY(p->find<QLineEdit>(u"heading1"_s)->isEnabled());
         // The focus is the table's again, as the window comes back.
-        QCOMPARE(p->pane.focusWidget(), p->Table());
+        QCOMPARE(p->pane.focusWidget(), p->table());
         p->pane.activateWindow();
-        QVERIFY(QTest::qWaitFor([&] { return p->Table()->hasFocus(); }));
+        QVERIFY(QTest::qWaitFor([&] { return p->table()->hasFocus(); }));
     }
 
     void fileNames_data()
@@ -229,7 +229,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, taken);
-        QCOMPARE(IsMeasurementFileName(path), taken);
+        QCOMPARE(isMeasurementFileName(path), taken);
     }
 };
 

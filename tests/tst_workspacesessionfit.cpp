@@ -13,37 +13,37 @@ private slots:
 
     void scaleAndFit()
     {
-        CWorkspaceSession session;
-        Fill(session);
-        QSignalSpy boxes(&session, &CWorkspaceSession::axisTextsChanged);
-        QSignalSpy said(&session, &CWorkspaceSession::scaleChecked);
-        const OwnScale scale = session.ScaleForMe();
-        QVERIFY(scale.across.bFound && scale.up.bFound);
+        WorkspaceSession session;
+        fill(session);
+        QSignalSpy boxes(&session, &WorkspaceSession::axisTextsChanged);
+        QSignalSpy said(&session, &WorkspaceSession::scaleChecked);
+        const OwnScale scale = session.scaleForMe();
+        QVERIFY(scale.across.found && scale.up.found);
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(session.HorizontalTexts(), scale.across.texts);
-        QCOMPARE(session.VerticalTexts(), scale.up.texts);
+        QCOMPARE(session.horizontalTexts(), scale.across.texts);
+        QCOMPARE(session.verticalTexts(), scale.up.texts);
         QCOMPARE(said.last().first().toString(), scale.text);
         // The recipe's own scale passes the check.
-        QCOMPARE(session.CheckScale().result, ResultCode::Correct);
+        QCOMPARE(session.checkScale().result, ResultCode::Correct);
 
-        session.SetAxisTexts({ u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s }, session.HorizontalTexts());
-        const OwnScaleVerdict verdict = session.CheckScale();
+        session.setAxisTexts({ u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s }, session.horizontalTexts());
+        const OwnScaleVerdict verdict = session.checkScale();
         QVERIFY(verdict.result != ResultCode::Correct);
         QCOMPARE(said.last().first().toString(), verdict.message);
 
-        QVERIFY(session.ResultsText().isEmpty());
-        session.ShowFit(true);
-        const FitReport report = session.Report();
-        QVERIFY(report.bFitted);
+        QVERIFY(session.resultsText().isEmpty());
+        session.showFit(true);
+        const FitReport report = session.fitReport();
+        QVERIFY(report.fitted);
         QCOMPARE(report.slopeUnit, u"V/mA"_s);
-        QVERIFY(session.ResultsText().startsWith(report.text));
-        session.SetModel(FitModel::ThroughOrigin);
-        QVERIFY(session.Report().intercept.isEmpty());
-        session.SetStudentLine(QLineF(1.0, 2.0, 5.0, 10.0));
-        QVERIFY(session.Comparison().has_value());
-        QVERIFY(session.ResultsText().contains(session.Comparison()->text));
+        QVERIFY(session.resultsText().startsWith(report.text));
+        session.setModel(FitModel::ThroughOrigin);
+        QVERIFY(session.fitReport().intercept.isEmpty());
+        session.setStudentLine(QLineF(1.0, 2.0, 5.0, 10.0));
+        QVERIFY(session.lineComparison().has_value());
+        QVERIFY(session.resultsText().contains(session.lineComparison()->text));
         QCOMPARE(
-            session.LineFigures().nAbove + session.LineFigures().nBelow + session.LineFigures().nOn,
+            session.lineFigures().above + session.lineFigures().below + session.lineFigures().on,
             4);
     }
 
@@ -77,70 +77,71 @@ private slots:
         QFETCH(QLineF, line);
         QFETCH(QString, answer);
         QFETCH(bool, noted);
-        CWorkspaceSession session;
+        WorkspaceSession session;
         if (enoughPoints) {
-            Fill(session);
+            fill(session);
         } else {
-            session.Sheet().SetCell(0, 0, u"1"_s);
-            session.Sheet().SetCell(0, 1, u"2"_s);
-            session.NoteSheetEdited();
+            session.sheet().setCell(0, 0, u"1"_s);
+            session.sheet().setCell(0, 1, u"2"_s);
+            session.noteSheetEdited();
         }
-        session.ShowFit(fitShown);
+        session.showFit(fitShown);
         const QLineF studentLine(0.5, 1, 4.5, 9);
-        session.SetStudentLine(studentLine);
-        const QString results = session.ResultsText();
-        const quint64 revision = session.Sheet().Revision();
-        QSignalSpy compared(&session, &CWorkspaceSession::lineCompared);
-        QSignalSpy changed(&session, &CWorkspaceSession::resultsChanged);
-        session.CompareLine(line);
+        session.setStudentLine(studentLine);
+        const QString results = session.resultsText();
+        const quint64 revision = session.sheet().revision();
+        QSignalSpy compared(&session, &WorkspaceSession::lineCompared);
+        QSignalSpy changed(&session, &WorkspaceSession::resultsChanged);
+        session.compareLine(line);
         QCOMPARE(compared.count(), 1);
         const QString said = compared.first().first().toString();
         if (answer == u"comparison"_s) {
-            const auto comparison = CompareWithFit(session.Points().points, session.Report(), line);
+            const auto comparison
+                = compareWithFit(session.points().points, session.fitReport(), line);
             QVERIFY(comparison);
             QCOMPARE(said, comparison->text);
         } else if (answer == u"reason"_s) {
-            QCOMPARE(said, session.Sheet().NoLineReason());
+            QCOMPARE(said, session.sheet().noLineReason());
         } else {
             QVERIFY2(said.startsWith(answer), qPrintable(said));
         }
         QCOMPARE(changed.count(), noted ? 1 : 0);
-        QCOMPARE(session.ResultsText(), noted ? said : results);
+        QCOMPARE(session.resultsText(), noted ? said : results);
         // Nothing else moved.
-        QCOMPARE(session.Sheet().Revision(), revision);
-        QCOMPARE(session.StudentLine(), studentLine);
-        QCOMPARE(session.FitShown(), fitShown);
+        QCOMPARE(session.sheet().revision(), revision);
+        QCOMPARE(session.studentLine(), studentLine);
+        QCOMPARE(session.isFitShown(), fitShown);
         // Asked again, the note is not added twice.
-        session.CompareLine(line);
+        session.compareLine(line);
         QCOMPARE(changed.count(), noted ? 1 : 0);
     }
 
     void compareNoteGoesWithTheFitAndANewTable()
     {
-        CWorkspaceSession session;
-        Fill(session);
-        session.CompareLine(QLineF(1, 2, 5, 10));
-        QVERIFY(session.ResultsText().contains(u"Show best fit"_s));
-        session.ShowFit(true);
-        QVERIFY(!session.ResultsText().contains(u"press \"Show best fit\""_s));
-        session.ShowFit(false);
-        QVERIFY(session.ResultsText().isEmpty());
-        session.CompareLine(QLineF(1, 2, 5, 10));
-        QVERIFY(!session.ResultsText().isEmpty());
-        session.NewSheet();
-        QVERIFY(!session.ResultsText().contains(u"Show best fit"_s));
+        WorkspaceSession session;
+        fill(session);
+        session.compareLine(QLineF(1, 2, 5, 10));
+        QVERIFY(session.resultsText().contains(u"Show best fit"_s));
+        session.showFit(true);
+        QVERIFY(!session.resultsText().contains(u"press \"Show best fit\""_s));
+        session.showFit(false);
+        QVERIFY(session.resultsText().isEmpty());
+        session.compareLine(QLineF(1, 2, 5, 10));
+        QVERIFY(!session.resultsText().isEmpty());
+        session.newSheet();
+        QVERIFY(!session.resultsText().contains(u"Show best fit"_s));
     }
 
     void noLineSaysWhy()
     {
-        CWorkspaceSession session;
-        session.Sheet().SetCell(0, 0, u"1"_s);
-        session.Sheet().SetCell(0, 1, u"2"_s);
-        session.NoteSheetEdited();
-        session.ShowFit(true);
-        QVERIFY(!session.Report().bFitted);
-        QCOMPARE(session.ResultsText(), session.Sheet().NoLineReason());
-        QVERIFY(!session.ResultsText().isEmpty());
+        WorkspaceSession session;
+        session.sheet().setCell(0, 0, u"1"_s);
+        session.sheet().setCell(0, 1, u"2"_s);
+        session.noteSheetEdited();
+        session.showFit(true);
+        QVERIFY(!session.fitReport().fitted);
+        QCOMPARE(session.resultsText(), session.sheet().noLineReason());
+        QVERIFY(!session.resultsText().isEmpty());
     }
 };
 

@@ -9,44 +9,44 @@ class TestWorkspaceWindowCommands : public WorkspaceWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartTests(); }
-    void init() { StartTest(); }
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
 
     void aTableWithoutAPointPrintsNothing()
     {
         RunningApp run;
-        QVERIFY(run.Started());
-        QVERIFY(run.AwaitPrinterTest());
-        run.Frame().OnCommand(Command::GoOwnData);
-        CMeasurementSheet &sheet = Workspace(run).Sheet();
-        sheet.SetCell(0, 0, u"abc"_s);
-        sheet.SetCell(0, 1, u"1"_s);
-        Workspace(run).NoteSheetEdited();
-        QCOMPARE(sheet.RowCount(), 1);
+        QVERIFY(run.started());
+        QVERIFY(run.awaitPrinterTest());
+        run.frame().runCommand(Command::GoOwnData);
+        MeasurementSheet &sheet = Workspace(run).sheet();
+        sheet.setCell(0, 0, u"abc"_s);
+        sheet.setCell(0, 1, u"1"_s);
+        Workspace(run).noteSheetEdited();
+        QCOMPARE(sheet.rowCount(), 1);
         for (const Command command :
             { Command::FilePrint, Command::FilePrintPreview, Command::FileExportGraph })
-            QVERIFY(!Enabled(run, command));
-        sheet.SetCell(0, 0, u"2"_s);
-        Workspace(run).NoteSheetEdited();
+            QVERIFY(!enabled(run, command));
+        sheet.setCell(0, 0, u"2"_s);
+        Workspace(run).noteSheetEdited();
         for (const Command command :
             { Command::FilePrint, Command::FilePrintPreview, Command::FileExportGraph })
-            QVERIFY(Enabled(run, command));
-        Workspace(run).NewSheet();
+            QVERIFY(enabled(run, command));
+        Workspace(run).newSheet();
     }
 
     void printPreviewShowsTheOwnDataPage()
     {
         RunningApp run;
-        QVERIFY(run.Started());
-        QVERIFY(run.AwaitPrinterTest());
+        QVERIFY(run.started());
+        QVERIFY(run.awaitPrinterTest());
         Key(run, Qt::Key_D, Qt::ControlModifier);
-        TypeRow(run);
-        QPrinter &printer = platform::AppPrinter();
+        typeRow(run);
+        QPrinter &printer = platform::appPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString path = m_files.filePath(u"preview.pdf"_s);
         printer.setOutputFileName(path);
         int pages = -1;
-        auto answer = AnswerNextModal([&pages](QWidget *modal) {
+        auto answer = answerNextModal([&pages](QWidget *modal) {
             auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
             QVERIFY(preview);
             auto *widget = preview->findChild<QPrintPreviewWidget *>();
@@ -54,15 +54,15 @@ private slots:
             pages = widget->pageCount();
             preview->reject();
         });
-        run.Frame().OnCommand(Command::FilePrintPreview);
+        run.frame().runCommand(Command::FilePrintPreview);
         QCOMPARE(pages, 1);
         // Previewing prints nothing and leaves the workspace as it was.
         QVERIFY(!QFile::exists(path));
-        QVERIFY(run.Frame().InWorkspace());
-        QCOMPARE(Workspace(run).Sheet().Text(0, 1), u"8.1"_s);
+        QVERIFY(run.frame().inWorkspace());
+        QCOMPARE(Workspace(run).sheet().text(0, 1), u"8.1"_s);
         QString message;
-        auto answered = AnswerNextModal(Click(u"discardButton"_s, &message));
-        Pane(run).BackToLessons();
+        auto answered = answerNextModal(click(u"discardButton"_s, &message));
+        Pane(run).askBackToLessons();
     }
 
     void exportThroughTheCommand_data()
@@ -84,15 +84,15 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         RunningApp run;
-        QVERIFY(run.Started());
+        QVERIFY(run.started());
         Key(run, Qt::Key_D, Qt::ControlModifier);
-        TypeRow(run);
+        typeRow(run);
         const QString path = m_files.filePath(name);
         const QString target = written.isEmpty() ? QString() : m_files.filePath(written);
         if (!target.isEmpty())
             QFile::remove(target);
         ModalAnswers answers;
-        answers.Then([path](QFileDialog &dialog) {
+        answers.then([path](QFileDialog &dialog) {
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
             // The name typed into the dialog's box, and Enter.
             auto *edit = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
@@ -103,17 +103,17 @@ private slots:
         if (written.endsWith(u".png"_s)) {
             // The size dialog starts at the pane's size, with room for the
             // results under the graph.
-            answers.Then([&run](QDialog &dialog) {
+            answers.then([&run](QDialog &dialog) {
                 auto *width = dialog.findChild<QSpinBox *>(u"width"_s);
                 auto *height = dialog.findChild<QSpinBox *>(u"height"_s);
                 QVERIFY(width && height);
-                const COwnDataView &view = *run.Frame().GetOwnDataView();
-                const OwnDataPage page = OwnDataPageOf(view, Workspace(run));
+                const OwnDataView &view = *run.frame().ownDataView();
+                const OwnDataPage page = ownDataPageOf(view, Workspace(run));
                 const int dpi = view.logicalDpiY();
                 QCOMPARE(width->value(), view.width());
                 QCOMPARE(height->value(),
-                    view.height() + OwnDataPictureTextHeight(page, view.width(), dpi));
-                QCOMPARE(height->minimum(), OwnDataPictureMinimumHeight(page, view.width(), dpi));
+                    view.height() + ownDataPictureTextHeight(page, view.width(), dpi));
+                QCOMPARE(height->minimum(), ownDataPictureMinimumHeight(page, view.width(), dpi));
                 width->setValue(500);
                 height->setValue(460);
                 dialog.accept();
@@ -121,14 +121,14 @@ private slots:
         }
         QString message;
         if (written.isEmpty()) {
-            answers.Then([&message](QMessageBox &box) {
+            answers.then([&message](QMessageBox &box) {
                 message = box.text();
                 box.accept();
             });
         }
-        run.Frame().OnCommand(Command::FileExportGraph);
+        run.frame().runCommand(Command::FileExportGraph);
         if (written.isEmpty()) {
-            QCOMPARE(message, ExportRefusal(path));
+            QCOMPARE(message, exportRefusal(path));
             QVERIFY(message.contains(u"is not a folder"_s));
         } else {
             QFile file(target);
@@ -138,7 +138,7 @@ private slots:
             // The results under the graph: without a fit, the data's name
             // and its point.
             const QString first
-                = OwnDataPageText(Workspace(run), u"My own data"_s).section(u'\n', 0, 0);
+                = ownDataPageText(Workspace(run), u"My own data"_s).section(u'\n', 0, 0);
             QVERIFY2(first.startsWith(u"My own data: 1 point"_s), qPrintable(first));
             if (target.endsWith(u".svg"_s))
                 QVERIFY(bytes.contains(first.toUtf8()));
@@ -148,8 +148,8 @@ private slots:
                 QCOMPARE(QImage(target).size(), QSize(500, 460));
         }
         QString discard;
-        auto answered = AnswerNextModal(Click(u"discardButton"_s, &discard));
-        Pane(run).BackToLessons();
+        auto answered = answerNextModal(click(u"discardButton"_s, &discard));
+        Pane(run).askBackToLessons();
     }
 
     void enabledStates_data()
@@ -187,23 +187,23 @@ private slots:
         QFETCH(bool, lessons);
         QFETCH(bool, emptyWorkspace);
         QFETCH(bool, withTable);
-        platform::SetDefaultPrinterQuery([printer] { return printer; });
+        platform::setDefaultPrinterQuery([printer] { return printer; });
         RunningApp run;
-        QVERIFY(run.Started());
-        QVERIFY(run.AwaitPrinterTest());
-        run.Doc().EnterScreen(3); // a graph screen, which prints
-        run.ShowScreen(3);
-        QCOMPARE(Enabled(run, command), lessons);
-        run.Frame().OnCommand(Command::GoOwnData);
-        QVERIFY(run.Frame().InWorkspace());
-        QCOMPARE(Enabled(run, command), emptyWorkspace);
-        TypeRow(run);
-        QCOMPARE(Enabled(run, command), withTable);
+        QVERIFY(run.started());
+        QVERIFY(run.awaitPrinterTest());
+        run.doc().enterScreen(3); // a graph screen, which prints
+        run.showScreen(3);
+        QCOMPARE(enabled(run, command), lessons);
+        run.frame().runCommand(Command::GoOwnData);
+        QVERIFY(run.frame().inWorkspace());
+        QCOMPARE(enabled(run, command), emptyWorkspace);
+        typeRow(run);
+        QCOMPARE(enabled(run, command), withTable);
         // Back in the lessons, as before.
         QString message;
-        auto answered = AnswerNextModal(Click(u"discardButton"_s, &message));
-        Pane(run).BackToLessons();
-        QCOMPARE(Enabled(run, command), lessons);
+        auto answered = answerNextModal(click(u"discardButton"_s, &message));
+        Pane(run).askBackToLessons();
+        QCOMPARE(enabled(run, command), lessons);
     }
 };
 

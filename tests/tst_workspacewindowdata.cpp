@@ -10,56 +10,56 @@ class TestWorkspaceWindowData : public WorkspaceWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartTests(); }
-    void init() { StartTest(); }
+    void initTestCase() { startTests(); }
+    void init() { startTest(); }
 
     void ownDataAndBackToTheSameScreen()
     {
         RunningApp run;
-        QVERIFY(run.Started());
-        run.Frame().OnCommand(Command::GoForward);
-        const int screen = run.Screen();
+        QVERIFY(run.started());
+        run.frame().runCommand(Command::GoForward);
+        const int screen = run.screen();
         QVERIFY(screen > 0);
-        QVERIFY(run.Control().isVisible());
+        QVERIFY(run.control().isVisible());
         Key(run, Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(run.Frame().InWorkspace());
+        QVERIFY(run.frame().inWorkspace());
         QVERIFY(Pane(run).isVisible());
-        QVERIFY(!run.Control().isVisible());
-        QVERIFY(!run.Graph().isVisible());
-        QCOMPARE(run.Frame().windowTitle(), u"My own data[*] \u2013 Plotwise"_s);
-        QVERIFY(!run.Frame().isWindowModified());
+        QVERIFY(!run.control().isVisible());
+        QVERIFY(!run.graph().isVisible());
+        QCOMPARE(run.frame().windowTitle(), u"My own data[*] \u2013 Plotwise"_s);
+        QVERIFY(!run.frame().isWindowModified());
         // The table has the focus; Backspace there is no move in the lessons.
         QVERIFY(Pane(run).isAncestorOf(QApplication::focusWidget()));
         Key(run, Qt::Key_Backspace);
-        QVERIFY(run.Frame().InWorkspace());
+        QVERIFY(run.frame().inWorkspace());
         auto *back = Pane(run).findChild<QPushButton *>(u"backButton"_s);
         QVERIFY(back);
         QCOMPARE(back->text(), u"< Back to lessons"_s);
         back->setFocus();
         QVERIFY(QTest::qWaitFor([back] { return back->hasFocus(); }));
         QTest::keyClick(back, Qt::Key_Space);
-        QVERIFY(!run.Frame().InWorkspace());
-        QCOMPARE(run.Screen(), screen);
-        QVERIFY(run.Control().isVisible());
-        QVERIFY(run.Graph().isVisible());
+        QVERIFY(!run.frame().inWorkspace());
+        QCOMPARE(run.screen(), screen);
+        QVERIFY(run.control().isVisible());
+        QVERIFY(run.graph().isVisible());
         QVERIFY(!Pane(run).isVisible());
-        QCOMPARE(run.Frame().windowTitle(), u"Plotwise"_s);
+        QCOMPARE(run.frame().windowTitle(), u"Plotwise"_s);
         // The focus is back in the lesson's panes.
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QVERIFY(run.Control().isAncestorOf(focus) || focus == &run.Graph()
-            || run.Graph().isAncestorOf(focus));
+        QVERIFY(run.control().isAncestorOf(focus) || focus == &run.graph()
+            || run.graph().isAncestorOf(focus));
     }
 
     // The keypad's minus, Go > Back in the lessons, is a minus sign in a cell.
     void keypadMinusTypesInACell()
     {
         RunningApp run;
-        QVERIFY(run.Started());
-        run.Frame().OnCommand(Command::GoForward);
-        const int screen = run.Screen();
+        QVERIFY(run.started());
+        run.frame().runCommand(Command::GoForward);
+        const int screen = run.screen();
         Key(run, Qt::Key_D, Qt::ControlModifier);
-        QTableView *table = Pane(run).Table();
+        QTableView *table = Pane(run).table();
         table->setFocus();
         QVERIFY(QTest::qWaitFor([table] { return table->hasFocus(); }));
         table->setCurrentIndex(table->model()->index(0, 1));
@@ -67,46 +67,46 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), u"2.5"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QVERIFY(run.Frame().InWorkspace());
-        QCOMPARE(Workspace(run).Sheet().Text(0, 1), u"-2.5"_s);
-        QCOMPARE(run.Screen(), screen);
+        QVERIFY(run.frame().inWorkspace());
+        QCOMPARE(Workspace(run).sheet().text(0, 1), u"-2.5"_s);
+        QCOMPARE(run.screen(), screen);
     }
 
     void openDataFromTheLessons()
     {
         RunningApp run;
-        QVERIFY(run.Started());
-        const QString path = WriteCsv(u"lab.csv"_s);
-        Pane(run).SetOpenFileAsker([path](QWidget *) { return path; });
+        QVERIFY(run.started());
+        const QString path = writeCsv(u"lab.csv"_s);
+        Pane(run).setOpenFileAsker([path](QWidget *) { return path; });
         Key(run, Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(run.Frame().InWorkspace());
-        QVERIFY(WaitForFile(run, path));
-        QCOMPARE(Workspace(run).Sheet().RowCount(), 3);
-        QCOMPARE(Workspace(run).Sheet().Heading(1), u"Voltage (V)"_s);
-        QCOMPARE(run.Frame().windowTitle(), u"lab.csv[*] \u2013 Plotwise"_s);
-        QVERIFY(!run.Frame().isWindowModified());
+        QVERIFY(run.frame().inWorkspace());
+        QVERIFY(waitForFile(run, path));
+        QCOMPARE(Workspace(run).sheet().rowCount(), 3);
+        QCOMPARE(Workspace(run).sheet().heading(1), u"Voltage (V)"_s);
+        QCOMPARE(run.frame().windowTitle(), u"lab.csv[*] \u2013 Plotwise"_s);
+        QVERIFY(!run.frame().isWindowModified());
         // The graph pane shows the file's points under its headings.
-        COwnDataView *graph = run.Frame().GetOwnDataView();
+        OwnDataView *graph = run.frame().ownDataView();
         QVERIFY(graph->isVisible());
-        QCOMPARE(graph->Points().Size(), 3);
-        QCOMPARE(graph->Axes().m_yLabel, u"Voltage (V)"_s);
+        QCOMPARE(graph->points().size(), 3);
+        QCOMPARE(graph->axes().m_yLabel, u"Voltage (V)"_s);
         // F6 goes between the table and the graph.
-        Pane(run).Table()->setFocus();
-        QVERIFY(QTest::qWaitFor([&run] { return Pane(run).Table()->hasFocus(); }));
+        Pane(run).table()->setFocus();
+        QVERIFY(QTest::qWaitFor([&run] { return Pane(run).table()->hasFocus(); }));
         Key(run, Qt::Key_F6);
         QVERIFY(graph->hasFocus());
         Key(run, Qt::Key_F6);
-        QVERIFY(Pane(run).Table()->hasFocus());
-        TypeRow(run);
+        QVERIFY(Pane(run).table()->hasFocus());
+        typeRow(run);
         // The first row typed over: the graph follows the table.
-        QCOMPARE(graph->Points().Size(), 3);
-        QCOMPARE(graph->Points().x[0], 4.0);
-        QCOMPARE(graph->Points().y[0], 8.1);
-        QVERIFY(run.Frame().isWindowModified());
+        QCOMPARE(graph->points().size(), 3);
+        QCOMPARE(graph->points().x[0], 4.0);
+        QCOMPARE(graph->points().y[0], 8.1);
+        QVERIFY(run.frame().isWindowModified());
         // Save data writes to the same file; the mark goes.
-        run.Frame().OnCommand(Command::FileSaveData);
-        QVERIFY(!Workspace(run).HasUnsavedChanges());
-        QVERIFY(!run.Frame().isWindowModified());
+        run.frame().runCommand(Command::FileSaveData);
+        QVERIFY(!Workspace(run).hasUnsavedChanges());
+        QVERIFY(!run.frame().isWindowModified());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("8.1"));
@@ -115,17 +115,17 @@ private slots:
     void saveDataAsNamesTheNewFile()
     {
         RunningApp run;
-        QVERIFY(run.Started());
+        QVERIFY(run.started());
         Key(run, Qt::Key_D, Qt::ControlModifier);
-        TypeRow(run);
+        typeRow(run);
         const QString path = m_files.filePath(u"typed.csv"_s);
         QFile::remove(path);
-        Pane(run).SetSaveFileAsker([path](QWidget *) { return path; });
+        Pane(run).setSaveFileAsker([path](QWidget *) { return path; });
         Key(run, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(QFile::exists(path));
-        QCOMPARE(Workspace(run).FilePath(), path);
-        QCOMPARE(run.Frame().windowTitle(), u"typed.csv[*] \u2013 Plotwise"_s);
-        QVERIFY(!run.Frame().isWindowModified());
+        QCOMPARE(Workspace(run).filePath(), path);
+        QCOMPARE(run.frame().windowTitle(), u"typed.csv[*] \u2013 Plotwise"_s);
+        QVERIFY(!run.frame().isWindowModified());
     }
 
     void unsavedChangesAsked_data()
@@ -148,14 +148,14 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, left);
         RunningApp run;
-        QVERIFY(run.Started());
-        const int screen = run.Screen();
+        QVERIFY(run.started());
+        const int screen = run.screen();
         Key(run, Qt::Key_D, Qt::ControlModifier);
-        TypeRow(run);
+        typeRow(run);
         QString message;
         bool closed = false;
         {
-            auto answered = AnswerNextModal(Click(answer, &message));
+            auto answered = answerNextModal(click(answer, &message));
             if (how == u"back") {
                 auto *back = Pane(run).findChild<QPushButton *>(u"backButton"_s);
                 back->setFocus();
@@ -165,48 +165,48 @@ private slots:
             } else if (how == u"forward") {
                 Key(run, Qt::Key_Right, Qt::AltModifier);
             } else {
-                closed = run.Frame().close();
+                closed = run.frame().close();
             }
-            QVERIFY(QTest::qWaitFor([&answered] { return answered.Remaining() == 0; }, 10000));
+            QVERIFY(QTest::qWaitFor([&answered] { return answered.remaining() == 0; }, 10000));
         }
-        QCOMPARE(message, Question());
+        QCOMPARE(message, question());
         if (how == u"close") {
             QCOMPARE(closed, left);
-            QCOMPARE(run.Frame().isVisible(), !left);
+            QCOMPARE(run.frame().isVisible(), !left);
             return;
         }
-        QCOMPARE(run.Frame().InWorkspace(), !left);
+        QCOMPARE(run.frame().inWorkspace(), !left);
         QCOMPARE(Pane(run).isVisible(), !left);
         if (!left) {
             // Nothing moved in the lessons, and the table is as it was.
-            QCOMPARE(run.Screen(), screen);
-            QVERIFY(Workspace(run).HasUnsavedChanges());
+            QCOMPARE(run.screen(), screen);
+            QVERIFY(Workspace(run).hasUnsavedChanges());
         } else if (how == u"lesson") {
-            QCOMPARE(run.Session().CheckedLesson(), 2);
-            QVERIFY(run.Screen() != screen);
+            QCOMPARE(run.session().checkedLesson(), 2);
+            QVERIFY(run.screen() != screen);
         } else {
-            QCOMPARE(run.Screen(), screen);
+            QCOMPARE(run.screen(), screen);
         }
     }
 
     void commandLineOpensTheFile()
     {
-        const QString path = WriteCsv(u"argument.csv"_s);
+        const QString path = writeCsv(u"argument.csv"_s);
         RunningApp run(QString(), { u"plotwise"_s, path });
-        QVERIFY(run.Started());
-        QVERIFY(run.Frame().InWorkspace());
-        QVERIFY(WaitForFile(run, path));
-        QCOMPARE(Workspace(run).Sheet().Text(2, 1), u"6.2"_s);
-        QCOMPARE(run.Frame().windowTitle(), u"argument.csv[*] \u2013 Plotwise"_s);
+        QVERIFY(run.started());
+        QVERIFY(run.frame().inWorkspace());
+        QVERIFY(waitForFile(run, path));
+        QCOMPARE(Workspace(run).sheet().text(2, 1), u"6.2"_s);
+        QCOMPARE(run.frame().windowTitle(), u"argument.csv[*] \u2013 Plotwise"_s);
     }
 
     void commandLineWithoutAFileStartsTheLessons()
     {
         RunningApp run(QString(), { u"plotwise"_s, m_files.filePath(u"nowhere.csv"_s) });
-        QVERIFY(run.Started());
-        QVERIFY(!run.Frame().InWorkspace());
-        QVERIFY(run.Control().isVisible());
-        QCOMPARE(run.Frame().windowTitle(), u"Plotwise"_s);
+        QVERIFY(run.started());
+        QVERIFY(!run.frame().inWorkspace());
+        QVERIFY(run.control().isVisible());
+        QCOMPARE(run.frame().windowTitle(), u"Plotwise"_s);
     }
 
     void droppedOnTheWindow_data()
@@ -223,26 +223,26 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, taken);
         RunningApp run;
-        QVERIFY(run.Started());
-        const QString path = WriteCsv(name,
+        QVERIFY(run.started());
+        const QString path = writeCsv(name,
             name.endsWith(u".tsv") ? "Mass (kg)\tWeight (N)\n1\t9.8\n2\t19.6\n"
                                    : "Mass (kg),Weight (N)\n1,9.8\n2,19.6\n");
         QMimeData mime;
         mime.setUrls({ QUrl::fromLocalFile(path) });
-        const QPoint at = run.Frame().rect().center();
+        const QPoint at = run.frame().rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&run.Frame(), &enter);
+        QApplication::sendEvent(&run.frame(), &enter);
         QCOMPARE(enter.isAccepted(), taken);
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&run.Frame(), &drop);
+        QApplication::sendEvent(&run.frame(), &drop);
         if (taken) {
-            QVERIFY(WaitForFile(run, path));
-            QVERIFY(run.Frame().InWorkspace());
-            QCOMPARE(Workspace(run).Sheet().Heading(1), u"Weight (N)"_s);
+            QVERIFY(waitForFile(run, path));
+            QVERIFY(run.frame().inWorkspace());
+            QCOMPARE(Workspace(run).sheet().heading(1), u"Weight (N)"_s);
         } else {
             QTest::qWait(50);
-            QVERIFY(!run.Frame().InWorkspace());
-            QVERIFY(Workspace(run).FilePath().isEmpty());
+            QVERIFY(!run.frame().inWorkspace());
+            QVERIFY(Workspace(run).filePath().isEmpty());
         }
     }
 
@@ -250,34 +250,34 @@ private slots:
     {
         QTemporaryDir data;
         QVERIFY(data.isValid());
-        const QString path = WriteCsv(u"again.csv"_s);
+        const QString path = writeCsv(u"again.csv"_s);
         {
             RunningApp run(data.path());
-            QVERIFY(run.Started());
-            run.Frame().OpenDataFile(path);
-            QVERIFY(WaitForFile(run, path));
-            QVERIFY(run.Frame().close());
+            QVERIFY(run.started());
+            run.frame().openDataFile(path);
+            QVERIFY(waitForFile(run, path));
+            QVERIFY(run.frame().close());
         }
         {
             RunningApp run(data.path());
-            QVERIFY(run.Started());
-            QVERIFY(run.Frame().InWorkspace());
-            QVERIFY(WaitForFile(run, path));
-            QCOMPARE(Workspace(run).Sheet().RowCount(), 3);
-            QCOMPARE(run.Frame().windowTitle(), u"again.csv[*] \u2013 Plotwise"_s);
+            QVERIFY(run.started());
+            QVERIFY(run.frame().inWorkspace());
+            QVERIFY(waitForFile(run, path));
+            QCOMPARE(Workspace(run).sheet().rowCount(), 3);
+            QCOMPARE(run.frame().windowTitle(), u"again.csv[*] \u2013 Plotwise"_s);
             // Left for the lessons before closing: the lessons start next time.
-            Pane(run).BackToLessons();
-            QVERIFY(!run.Frame().InWorkspace());
-            QVERIFY(run.Frame().close());
+            Pane(run).askBackToLessons();
+            QVERIFY(!run.frame().inWorkspace());
+            QVERIFY(run.frame().close());
         }
         {
             RunningApp run(data.path());
-            QVERIFY(run.Started());
-            QVERIFY(!run.Frame().InWorkspace());
-            QVERIFY(run.Control().isVisible());
+            QVERIFY(run.started());
+            QVERIFY(!run.frame().inWorkspace());
+            QVERIFY(run.control().isVisible());
             // Entering it brings the file back all the same.
             Key(run, Qt::Key_D, Qt::ControlModifier);
-            QVERIFY(WaitForFile(run, path));
+            QVERIFY(waitForFile(run, path));
         }
     }
 
@@ -304,45 +304,45 @@ private slots:
         QFETCH(bool, leaveFirst);
         QTemporaryDir data;
         QVERIFY(data.isValid());
-        const QString path = withFile ? WriteCsv(u"closing.csv"_s) : QString();
+        const QString path = withFile ? writeCsv(u"closing.csv"_s) : QString();
         {
             RunningApp run(data.path());
-            QVERIFY(run.Started());
+            QVERIFY(run.started());
             if (withFile) {
-                run.Frame().OpenDataFile(path);
-                QVERIFY(WaitForFile(run, path));
+                run.frame().openDataFile(path);
+                QVERIFY(waitForFile(run, path));
             } else {
                 Key(run, Qt::Key_D, Qt::ControlModifier);
             }
-            TypeRow(run);
+            typeRow(run);
             QString message;
-            auto answered = AnswerNextModal(Click(answer, &message));
+            auto answered = answerNextModal(click(answer, &message));
             if (leaveFirst) {
-                Pane(run).BackToLessons();
-                QVERIFY(!run.Frame().InWorkspace());
+                Pane(run).askBackToLessons();
+                QVERIFY(!run.frame().inWorkspace());
             }
-            QVERIFY(run.Frame().close());
-            QCOMPARE(message, Question());
+            QVERIFY(run.frame().close());
+            QCOMPARE(message, question());
         }
         RunningApp run(data.path());
-        QVERIFY(run.Started());
+        QVERIFY(run.started());
         if (leaveFirst)
             Key(run, Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(run.Frame().InWorkspace());
-        QVERIFY(QTest::qWaitFor([&run] { return !Workspace(run).IsOpening(); }, 10000));
+        QVERIFY(run.frame().inWorkspace());
+        QVERIFY(QTest::qWaitFor([&run] { return !Workspace(run).isOpening(); }, 10000));
         // Nothing not saved comes back: the table as its file holds it, or
         // none.
-        QVERIFY(!Workspace(run).HasUnsavedChanges());
-        QVERIFY(!run.Frame().isWindowModified());
-        QCOMPARE(Workspace(run).FilePath(), path);
+        QVERIFY(!Workspace(run).hasUnsavedChanges());
+        QVERIFY(!run.frame().isWindowModified());
+        QCOMPARE(Workspace(run).filePath(), path);
         if (!withFile) {
-            QCOMPARE(Workspace(run).Sheet().RowCount(), 0);
-            QCOMPARE(run.Frame().windowTitle(), u"My own data[*] \u2013 Plotwise"_s);
+            QCOMPARE(Workspace(run).sheet().rowCount(), 0);
+            QCOMPARE(run.frame().windowTitle(), u"My own data[*] \u2013 Plotwise"_s);
             return;
         }
-        QCOMPARE(Workspace(run).Sheet().RowCount(), 3);
+        QCOMPARE(Workspace(run).sheet().rowCount(), 3);
         const QString saved = answer == u"saveButton"_s ? u"8.1"_s : u"2.1"_s;
-        QCOMPARE(Workspace(run).Sheet().Text(0, 1), saved);
+        QCOMPARE(Workspace(run).sheet().text(0, 1), saved);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().contains("8.1"), answer == u"saveButton"_s);

@@ -53,66 +53,66 @@ protected:
             pane.activateWindow();
         }
         QSettings settings;
-        CWorkspaceSession session;
-        CWorkspacePane pane;
-        template <typename T> T *Find(const QString &name)
+        WorkspaceSession session;
+        WorkspacePane pane;
+        template <typename T> T *find(const QString &name)
         {
-            T *pWidget = pane.findChild<T *>(name);
-            if (!pWidget)
+            T *widget = pane.findChild<T *>(name);
+            if (!widget)
                 qFatal("no widget %s", qPrintable(name));
-            return pWidget;
+            return widget;
         }
-        QTableView *Table() { return pane.Table(); }
-        QString Results() { return pane.Results()->toPlainText(); }
+        QTableView *table() { return pane.table(); }
+        QString results() { return pane.results()->toPlainText(); }
     };
-    std::unique_ptr<Pane> MakePane()
+    std::unique_ptr<Pane> makePane()
     {
-        auto pPane = std::make_unique<Pane>(m_dir.filePath(u"settings.ini"_s));
-        if (!QTest::qWaitForWindowExposed(&pPane->pane))
+        auto pane = std::make_unique<Pane>(m_dir.filePath(u"settings.ini"_s));
+        if (!QTest::qWaitForWindowExposed(&pane->pane))
             qFatal("the pane was not shown");
-        return pPane;
+        return pane;
     }
     // Keys into whatever has the focus: "\t" is Tab, "\n" Enter, the rest
     // typed as they are.
     static void Type(const QString &text)
     {
         for (const QChar c : text) {
-            QWidget *pFocus = QApplication::focusWidget();
-            QVERIFY(pFocus);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
             if (c == u'\t')
-                QTest::keyClick(pFocus, Qt::Key_Tab);
+                QTest::keyClick(focus, Qt::Key_Tab);
             else if (c == u'\n') {
-                QTest::keyClick(pFocus, Qt::Key_Return);
+                QTest::keyClick(focus, Qt::Key_Return);
                 // A cell's editor commits on Enter by a queued call.
                 QCoreApplication::processEvents();
             } else
-                QTest::keyClicks(pFocus, QString(c));
+                QTest::keyClicks(focus, QString(c));
         }
     }
-    static void StartTable(Pane &p, int nRow = 0, int nColumn = 0)
+    static void startTable(Pane &p, int row = 0, int nColumn = 0)
     {
-        p.Table()->setFocus();
-        p.Table()->setCurrentIndex(p.Table()->model()->index(nRow, nColumn));
-        QVERIFY(QTest::qWaitFor([&p] { return p.Table()->hasFocus(); }));
+        p.table()->setFocus();
+        p.table()->setCurrentIndex(p.table()->model()->index(row, nColumn));
+        QVERIFY(QTest::qWaitFor([&p] { return p.table()->hasFocus(); }));
     }
-    static void Fill(Pane &p)
+    static void fill(Pane &p)
     {
-        p.session.Sheet().SetColumn(0, { u"Current"_s, u"mA"_s });
-        p.session.Sheet().SetColumn(1, { u"Voltage"_s, u"V"_s });
-        StartTable(p);
+        p.session.sheet().setColumn(0, { u"Current"_s, u"mA"_s });
+        p.session.sheet().setColumn(1, { u"Voltage"_s, u"V"_s });
+        startTable(p);
         Type(u"1\t2.1\t2\t3.9\t3\t6.2\t4\t7.8\t5\t10.1\n"_s);
     }
-    static void Press(QWidget *pWidget)
+    static void press(QWidget *widget)
     {
-        pWidget->setFocus();
-        QVERIFY(QTest::qWaitFor([pWidget] { return pWidget->hasFocus(); }));
-        QTest::keyClick(pWidget, Qt::Key_Space);
+        widget->setFocus();
+        QVERIFY(QTest::qWaitFor([widget] { return widget->hasFocus(); }));
+        QTest::keyClick(widget, Qt::Key_Space);
     }
-    static ModalAnswers::Answer Click(const QString &button, QString *pMessage = nullptr)
+    static ModalAnswers::Answer click(const QString &button, QString *message = nullptr)
     {
-        return [button, pMessage](QDialog &dialog) {
-            if (auto *pBox = qobject_cast<QMessageBox *>(&dialog); pBox && pMessage)
-                *pMessage = pBox->text();
+        return [button, message](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog); box && message)
+                *message = box->text();
             QPushButton *pButton = dialog.findChild<QPushButton *>(button);
             if (pButton)
                 QTest::mouseClick(pButton, Qt::LeftButton);

@@ -23,36 +23,36 @@ class WorkspaceSessionFixture : public QObject
 protected:
     QTemporaryDir m_dir;
 
-    QString PathOf(const QString &name) const { return m_dir.filePath(name); }
-    QString Write(const QString &name, const QByteArray &bytes) const
+    QString pathOf(const QString &name) const { return m_dir.filePath(name); }
+    QString write(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(PathOf(name));
+        QFile file(pathOf(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write the test file");
         return file.fileName();
     }
-    static void Fill(CWorkspaceSession &session)
+    static void fill(WorkspaceSession &session)
     {
-        CMeasurementSheet &sheet = session.Sheet();
-        sheet.SetColumn(0, { u"Current"_s, u"mA"_s });
-        sheet.SetColumn(1, { u"Voltage"_s, u"V"_s });
+        MeasurementSheet &sheet = session.sheet();
+        sheet.setColumn(0, { u"Current"_s, u"mA"_s });
+        sheet.setColumn(1, { u"Voltage"_s, u"V"_s });
         const char *cells[][2] = { { "1.0", "2.1" }, { "2.0", "3.9" }, { "3.0", "6.2" },
             { "4", "abc" }, { "5.00", "10.1" } };
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 2; ++c)
-                sheet.SetCell(r, c, QString::fromLatin1(cells[r][c]));
-        session.NoteSheetEdited();
+                sheet.setCell(r, c, QString::fromLatin1(cells[r][c]));
+        session.noteSheetEdited();
     }
     // Opens and waits for the thread; whether it opened.
-    static bool OpenAndWait(CWorkspaceSession &session, const QString &path)
+    static bool openAndWait(WorkspaceSession &session, const QString &path)
     {
-        QSignalSpy finished(&session, &CWorkspaceSession::openFinished);
-        session.Open(path);
+        QSignalSpy finished(&session, &WorkspaceSession::openFinished);
+        session.open(path);
         if (!finished.wait(20000))
             return false;
         return finished.first().first().toBool();
     }
-    static QByteArray LongFile(int nRows)
+    static QByteArray longFile(int nRows)
     {
         QByteArray bytes = "Time (s),Distance (m)\n";
         bytes.reserve(nRows * 20);

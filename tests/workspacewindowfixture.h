@@ -43,19 +43,19 @@ protected:
     // Settings and files in folders of their own for the whole run; the
     // settings cleared before each test, and a printer test that answers at
     // once.
-    void StartTests()
+    void startTests()
     {
         QVERIFY(m_settings.isValid());
         QVERIFY(m_files.isValid());
-        IsolateSettings(m_settings.path());
+        isolateSettings(m_settings.path());
     }
-    static void StartTest()
+    static void startTest()
     {
         QSettings().clear();
-        platform::SetDefaultPrinterQuery([] { return true; });
+        platform::setDefaultPrinterQuery([] { return true; });
     }
 
-    QString WriteCsv(const QString &name,
+    QString writeCsv(const QString &name,
         const QByteArray &bytes = "Current (mA),Voltage (V)\n"
                                   "1,2.1\n2,3.9\n3,6.2\n")
     {
@@ -66,34 +66,31 @@ protected:
         file.write(bytes);
         return path;
     }
-    static CWorkspacePane &Pane(RunningApp &run) { return *run.Frame().GetWorkspacePane(); }
-    static CWorkspaceSession &Workspace(RunningApp &run)
+    static WorkspacePane &Pane(RunningApp &run) { return *run.frame().workspacePane(); }
+    static WorkspaceSession &Workspace(RunningApp &run) { return *run.frame().workspaceSession(); }
+    static bool enabled(RunningApp &run, Command command)
     {
-        return *run.Frame().GetWorkspaceSession();
-    }
-    static bool Enabled(RunningApp &run, Command command)
-    {
-        run.Frame().UpdateActions();
-        QAction *action = run.Frame().GetAction(command);
+        run.frame().updateActions();
+        QAction *action = run.frame().actionFor(command);
         return action && action->isEnabled();
     }
     static void Key(RunningApp &run, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : &run.Frame(), key, modifiers);
+        QTest::keyClick(focus ? focus : &run.frame(), key, modifiers);
     }
-    static bool WaitForFile(RunningApp &run, const QString &path)
+    static bool waitForFile(RunningApp &run, const QString &path)
     {
         return QTest::qWaitFor(
             [&run, path] {
-                return !Workspace(run).IsOpening() && Workspace(run).FilePath() == path;
+                return !Workspace(run).isOpening() && Workspace(run).filePath() == path;
             },
             10000);
     }
     // Types a row into the table by keys: a change not saved.
-    static void TypeRow(RunningApp &run)
+    static void typeRow(RunningApp &run)
     {
-        QTableView *table = Pane(run).Table();
+        QTableView *table = Pane(run).table();
         table->setFocus();
         QVERIFY(QTest::qWaitFor([table] { return table->hasFocus(); }));
         table->setCurrentIndex(table->model()->index(0, 0));
@@ -102,9 +99,9 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), u"8.1"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
-        QVERIFY(Workspace(run).HasUnsavedChanges());
+        QVERIFY(Workspace(run).hasUnsavedChanges());
     }
-    static ModalAnswers::Answer Click(const QString &button, QString *message)
+    static ModalAnswers::Answer click(const QString &button, QString *message)
     {
         return [button, message](QDialog &dialog) {
             if (auto *box = qobject_cast<QMessageBox *>(&dialog))
@@ -114,5 +111,5 @@ protected:
             QTest::mouseClick(pressed, Qt::LeftButton);
         };
     }
-    static QString Question() { return u"The table has changes that are not saved. Save them?"_s; }
+    static QString question() { return u"The table has changes that are not saved. Save them?"_s; }
 };

@@ -31,12 +31,12 @@ class KeyRecorder : public QWidget
 public:
     KeyRecorder()
     {
-        for (const Command command : AllCommands()) {
+        for (const Command command : allCommands()) {
             auto *action = new QAction(this);
-            action->setShortcuts(ShortcutKeys(command));
+            action->setShortcuts(shortcutKeys(command));
             action->setShortcutContext(Qt::WindowShortcut);
             action->setProperty(
-                CGraphEdit::kKeypadKeysProperty, QVariant::fromValue(KeypadKeys(command)));
+                GraphEdit::kKeypadKeysProperty, QVariant::fromValue(keypadKeys(command)));
             addAction(action);
         }
     }
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-bool Xdotool(const QStringList &arguments)
+bool xdotool(const QStringList &arguments)
 {
     return QProcess::execute(u"xdotool"_s, arguments) == 0;
 }
@@ -93,27 +93,27 @@ void TestGraphEditX11::keypadKeysTypeNothing()
     QFETCH(QString, key);
     QFETCH(QString, typed);
     QFETCH(int, leftToWindow);
-    CPlotwiseDoc doc;
+    PlotwiseDoc doc;
     KeyRecorder frame;
     auto *layout = new QHBoxLayout(&frame);
-    auto *view = new CGraphView(&doc, &frame);
+    auto *view = new GraphView(&doc, &frame);
     layout->addWidget(view);
-    doc.EnterScreen(4);
+    doc.enterScreen(4);
     frame.resize(700, 500);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     view->repaint();
-    QLineEdit *top = view->AxisBoxes(Axis::Vertical).back();
+    QLineEdit *top = view->axisBoxes(Axis::Vertical).back();
     QTRY_COMPARE(QApplication::focusWidget(), top);
 
-    QVERIFY(Xdotool({ u"type"_s, u"--delay"_s, u"20"_s, u"12"_s }));
+    QVERIFY(xdotool({ u"type"_s, u"--delay"_s, u"20"_s, u"12"_s }));
     QTRY_COMPARE(top->text(), u"12"_s);
     // The key under test, then a sentinel digit that the box takes: once the
     // digit shows, the X server's key before it has been handled too, and
     // whatever it typed (or did not type) is in the box.
-    QVERIFY(Xdotool({ u"key"_s, key, u"5"_s }));
+    QVERIFY(xdotool({ u"key"_s, key, u"5"_s }));
     QTRY_VERIFY2(top->text().endsWith(u'5'), qPrintable(top->text()));
     QCOMPARE(top->text(), typed + u'5');
     if (leftToWindow) {

@@ -24,7 +24,7 @@ namespace {
 constexpr int kToolTimeout = 15000;
 
 // Runs xdotool with the arguments; returns its standard output, trimmed.
-QString Xdotool(const QStringList &arguments, bool *ok = nullptr)
+QString xdotool(const QStringList &arguments, bool *ok = nullptr)
 {
     QProcess tool;
     tool.start(u"xdotool"_s, arguments);
@@ -34,14 +34,14 @@ QString Xdotool(const QStringList &arguments, bool *ok = nullptr)
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
-QImage GrabWindow(WId window)
+QImage grabWindow(WId window)
 {
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(
         QImage::Format_RGB32);
 }
 
 // The share of a column's pixels, between two heights, that are dark or light.
-double ShareOfColumn(const QImage &image, int x, int top, int bottom, bool dark)
+double shareOfColumn(const QImage &image, int x, int top, int bottom, bool dark)
 {
     int count = 0;
     for (int y = top; y < bottom; ++y) {
@@ -52,10 +52,10 @@ double ShareOfColumn(const QImage &image, int x, int top, int bottom, bool dark)
 }
 
 // Presses a key through the X server, on the window that has the focus.
-bool PressKey(const QString &key)
+bool pressKey(const QString &key)
 {
     bool ok = false;
-    Xdotool({ u"key"_s, u"--clearmodifiers"_s, key }, &ok);
+    xdotool({ u"key"_s, u"--clearmodifiers"_s, key }, &ok);
     return ok;
 }
 
@@ -81,7 +81,7 @@ void TestX11Keys::initTestCase()
     if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
         QSKIP("needs xdotool");
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
 void TestX11Keys::realProgramMovesWithKeypadKeys()
@@ -101,19 +101,19 @@ void TestX11Keys::realProgramMovesWithKeypadKeys()
     });
 
     bool found = false;
-    const QString id = Xdotool(
+    const QString id = xdotool(
         { u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Plotwise$"_s }, &found);
     QVERIFY2(found && !id.isEmpty(), "the program's window did not appear");
     const WId window = id.section(u'\n', 0, 0).toULongLong();
     bool focused = false;
-    Xdotool({ u"windowfocus"_s, u"--sync"_s, QString::number(window) }, &focused);
+    xdotool({ u"windowfocus"_s, u"--sync"_s, QString::number(window) }, &focused);
     QVERIFY(focused);
 
     // The welcome screen once it has settled.
     QImage welcome;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            const QImage now = GrabWindow(window);
+            const QImage now = grabWindow(window);
             const bool settled = !now.isNull() && now == welcome;
             welcome = now;
             return settled;
@@ -124,67 +124,67 @@ void TestX11Keys::realProgramMovesWithKeypadKeys()
     // the right, below the bars.
     const int top = welcome.height() * 3 / 10;
     const int bottom = welcome.height() * 9 / 10;
-    QVERIFY(ShareOfColumn(welcome, welcome.width() / 4, top, bottom, true) > 0.9);
-    QVERIFY(ShareOfColumn(welcome, welcome.width() - 40, top, bottom, false) > 0.9);
+    QVERIFY(shareOfColumn(welcome, welcome.width() / 4, top, bottom, true) > 0.9);
+    QVERIFY(shareOfColumn(welcome, welcome.width() - 40, top, bottom, false) > 0.9);
 
     // Keypad plus: another screen; keypad minus: the welcome screen again.
-    QVERIFY(PressKey(u"KP_Add"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(GrabWindow(window) != welcome, 10000);
-    QVERIFY(PressKey(u"KP_Subtract"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(GrabWindow(window) == welcome, 10000);
+    QVERIFY(pressKey(u"KP_Add"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(grabWindow(window) != welcome, 10000);
+    QVERIFY(pressKey(u"KP_Subtract"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(grabWindow(window) == welcome, 10000);
     QCOMPARE(program.state(), QProcess::Running);
 }
 
 void TestX11Keys::keysReachCommandsFromEditBox()
 {
     RunningApp run;
-    QVERIFY(run.Started());
+    QVERIFY(run.started());
     ModalAnswers answers;
-    CMainFrame &frame = run.Frame();
+    MainFrame &frame = run.frame();
     bool focused = false;
-    Xdotool({ u"windowfocus"_s, u"--sync"_s, QString::number(frame.winId()) }, &focused);
+    xdotool({ u"windowfocus"_s, u"--sync"_s, QString::number(frame.winId()) }, &focused);
     QVERIFY(focused);
     QTRY_VERIFY(frame.isActiveWindow());
 
     // Without a box: keypad plus and minus move.
-    run.Graph().setFocus();
-    QVERIFY(PressKey(u"KP_Add"_s));
-    QTRY_COMPARE(run.Screen(), 1);
-    QVERIFY(PressKey(u"KP_Subtract"_s));
-    QTRY_COMPARE(run.Screen(), 0);
+    run.graph().setFocus();
+    QVERIFY(pressKey(u"KP_Add"_s));
+    QTRY_COMPARE(run.screen(), 1);
+    QVERIFY(pressKey(u"KP_Subtract"_s));
+    QTRY_COMPARE(run.screen(), 0);
 
     // With the top box of scaling exercise 1 focused.
-    run.Doc().EnterScreen(4);
-    run.ShowScreen(4);
-    QPointer<QLineEdit> box = run.Graph().AxisBoxes(Axis::Vertical).back();
+    run.doc().enterScreen(4);
+    run.showScreen(4);
+    QPointer<QLineEdit> box = run.graph().axisBoxes(Axis::Vertical).back();
     QTRY_VERIFY(box && box->hasFocus());
     bool typed = false;
-    Xdotool({ u"type"_s, u"12"_s }, &typed);
+    xdotool({ u"type"_s, u"12"_s }, &typed);
     QVERIFY(typed);
     QTRY_COMPARE(box->text(), u"12"_s);
     // Forward grades the boxes (the range misses the data) and types nothing.
-    answers.Then(PressOk);
-    QVERIFY(PressKey(u"KP_Add"_s));
-    QTRY_COMPARE(answers.Remaining(), 0);
-    QCOMPARE(run.Screen(), 4);
+    answers.then(pressOk);
+    QVERIFY(pressKey(u"KP_Add"_s));
+    QTRY_COMPARE(answers.remaining(), 0);
+    QCOMPARE(run.screen(), 4);
     QCOMPARE(box->text(), u"12"_s);
     // A sentinel digit typed after the answer: had the keypad plus typed a
     // character once the message was gone, it would stand before the digit.
     QTRY_VERIFY(box && box->hasFocus());
-    Xdotool({ u"type"_s, u"5"_s }, &typed);
+    xdotool({ u"type"_s, u"5"_s }, &typed);
     QVERIFY(typed);
     QTRY_COMPARE(box->text(), u"125"_s);
     // Back leaves the exercise.
-    QVERIFY(PressKey(u"KP_Subtract"_s));
-    QTRY_COMPARE(run.Screen(), 3);
+    QVERIFY(pressKey(u"KP_Subtract"_s));
+    QTRY_COMPARE(run.screen(), 3);
     // A lesson key from a box.
-    run.Doc().EnterScreen(4);
-    run.ShowScreen(4);
-    QTRY_VERIFY(!run.Graph().AxisBoxes(Axis::Vertical).empty()
-        && run.Graph().AxisBoxes(Axis::Vertical).back()->hasFocus());
-    QVERIFY(PressKey(u"ctrl+3"_s));
-    QTRY_COMPARE(run.Screen(), 23);
-    QCOMPARE(answers.Unexpected(), 0);
+    run.doc().enterScreen(4);
+    run.showScreen(4);
+    QTRY_VERIFY(!run.graph().axisBoxes(Axis::Vertical).empty()
+        && run.graph().axisBoxes(Axis::Vertical).back()->hasFocus());
+    QVERIFY(pressKey(u"ctrl+3"_s));
+    QTRY_COMPARE(run.screen(), 23);
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 QTEST_MAIN(TestX11Keys)

@@ -29,7 +29,7 @@ constexpr int kToolTimeout = 30000;
 constexpr int kKeyTimeout = 20000;
 
 // Presses keys through the X server, on the window that has the focus.
-bool PressKeys(const QStringList &keys)
+bool pressKeys(const QStringList &keys)
 {
     if (keys.isEmpty())
         return true;
@@ -41,7 +41,7 @@ bool PressKeys(const QStringList &keys)
 }
 
 // Types text through the X server into the window that has the focus.
-bool TypeText(const QString &text)
+bool typeText(const QString &text)
 {
     QProcess tool;
     tool.start(u"xdotool"_s, { u"type"_s, u"--clearmodifiers"_s, u"--delay"_s, u"4"_s, text });
@@ -49,14 +49,14 @@ bool TypeText(const QString &text)
         && tool.exitCode() == 0;
 }
 
-QPoint Handle(RunningApp &run, int handle)
+QPoint handle(RunningApp &run, int handle)
 {
-    return HandlePixel(run.Doc().Graph(), run.Graph().Layout(), run.Doc().DataSet(), handle);
+    return handlePixel(run.doc().graph(), run.graph().graphLayout(), run.doc().dataSet(), handle);
 }
 
 // The X key names for a move of (dx, dy) device pixels: Shift+arrow for each
 // ten, an arrow for each one left over.
-QStringList MoveKeys(int dx, int dy)
+QStringList moveKeys(int dx, int dy)
 {
     QStringList keys;
     const auto add = [&keys](const QString &key, int distance) {
@@ -70,7 +70,7 @@ QStringList MoveKeys(int dx, int dy)
     return keys;
 }
 
-QString HandleKey(int handle)
+QString handleKey(int handle)
 {
     return handle == kStartHandle ? u"1"_s : handle == kMiddleHandle ? u"2"_s : u"3"_s;
 }
@@ -78,15 +78,15 @@ QString HandleKey(int handle)
 // Chooses `handle`, presses `keys`, then chooses a sentinel handle, neither
 // `handle` nor the one chosen now, and waits for that choice: every key
 // before it has then been handled.
-bool MoveHandle(RunningApp &run, int handle, const QStringList &keys)
+bool moveHandle(RunningApp &run, int handle, const QStringList &keys)
 {
-    const int chosen = run.Graph().ChosenHandle();
+    const int chosen = run.graph().chosenHandle();
     int sentinel = 0;
     while (sentinel == handle || sentinel == chosen)
         ++sentinel;
-    if (!PressKeys(QStringList { HandleKey(handle) } + keys + QStringList { HandleKey(sentinel) }))
+    if (!pressKeys(QStringList { handleKey(handle) } + keys + QStringList { handleKey(sentinel) }))
         return false;
-    return QTest::qWaitFor([&] { return run.Graph().ChosenHandle() == sentinel; }, kKeyTimeout);
+    return QTest::qWaitFor([&] { return run.graph().chosenHandle() == sentinel; }, kKeyTimeout);
 }
 
 } // namespace
@@ -102,9 +102,9 @@ private slots:
 
 private:
     // Lays the line of the current exercise onto the correct line by keys.
-    void FitLine(RunningApp &run);
+    void fitLine(RunningApp &run);
     // Forward by Enter in the graph, the message answered with Enter.
-    void ForwardAndAnswer(RunningApp &run, int next);
+    void forwardAndAnswer(RunningApp &run, int next);
     QTemporaryDir m_settings;
 };
 
@@ -115,109 +115,109 @@ void TestX11LessonKeys::initTestCase()
     if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
         QSKIP("needs xdotool");
     QVERIFY(m_settings.isValid());
-    IsolateSettings(m_settings.path());
+    isolateSettings(m_settings.path());
 }
 
-void TestX11LessonKeys::FitLine(RunningApp &run)
+void TestX11LessonKeys::fitLine(RunningApp &run)
 {
-    run.Graph().repaint();
-    const CGraphAxes &axes = run.Doc().Graph();
-    const GraphLayout &layout = run.Graph().Layout();
-    const QLineF &correct = run.Doc().DataSet().m_correctLine;
-    const QPoint start = ValueToPixel(axes, layout, correct.p1());
-    const QPoint end = ValueToPixel(axes, layout, correct.p2());
-    const QPoint middle = ValueToPixel(axes, layout, Midpoint(correct));
+    run.graph().repaint();
+    const GraphAxes &axes = run.doc().graph();
+    const GraphLayout &layout = run.graph().graphLayout();
+    const QLineF &correct = run.doc().dataSet().m_correctLine;
+    const QPoint start = valueToPixel(axes, layout, correct.p1());
+    const QPoint end = valueToPixel(axes, layout, correct.p2());
+    const QPoint middle = valueToPixel(axes, layout, midpoint(correct));
 
     // The middle handle up or down to the correct line's middle height.
-    const QPoint from = Handle(run, kMiddleHandle);
-    QVERIFY(MoveHandle(run, kMiddleHandle, MoveKeys(0, middle.y() - from.y())));
-    QVERIFY(std::abs(Handle(run, kMiddleHandle).y() - middle.y()) <= 1);
+    const QPoint from = handle(run, kMiddleHandle);
+    QVERIFY(moveHandle(run, kMiddleHandle, moveKeys(0, middle.y() - from.y())));
+    QVERIFY(std::abs(handle(run, kMiddleHandle).y() - middle.y()) <= 1);
     // Then the ends, in the order the clamps allow.
-    const bool startFirst = start.x() < Handle(run, kEndHandle).x();
+    const bool startFirst = start.x() < handle(run, kEndHandle).x();
     const int first = startFirst ? kStartHandle : kEndHandle;
     const int second = startFirst ? kEndHandle : kStartHandle;
     for (const int handle : { first, second }) {
         const QPoint target = handle == kStartHandle ? start : end;
-        const QPoint now = Handle(run, handle);
-        QVERIFY(MoveHandle(run, handle, MoveKeys(target.x() - now.x(), target.y() - now.y())));
-        QCOMPARE(Handle(run, handle), target);
+        const QPoint now = ::handle(run, handle);
+        QVERIFY(moveHandle(run, handle, moveKeys(target.x() - now.x(), target.y() - now.y())));
+        QCOMPARE(::handle(run, handle), target);
     }
-    QCOMPARE(CompareLines(run.Doc().DataSet().m_studentLine, correct,
-                 run.Doc().DataSet().m_points.points, run.Doc().DataSet().m_nLeftOutPoint),
+    QCOMPARE(compareLines(run.doc().dataSet().m_studentLine, correct,
+                 run.doc().dataSet().m_points.points, run.doc().dataSet().m_leftOutPoint),
         ResultCode::Correct);
     // The kept picture after the key moves is what a full paint draws.
-    const QImage kept = run.Graph().Picture().copy();
-    run.Graph().repaint();
-    QVERIFY(kept == run.Graph().Picture());
+    const QImage kept = run.graph().picture().copy();
+    run.graph().repaint();
+    QVERIFY(kept == run.graph().picture());
 }
 
-void TestX11LessonKeys::ForwardAndAnswer(RunningApp &run, int next)
+void TestX11LessonKeys::forwardAndAnswer(RunningApp &run, int next)
 {
-    const int n = run.Screen();
+    const int n = run.screen();
     // The message, "Correct!", answered with Enter once it has the keyboard
     // (from within its own event loop).
     ModalAnswers answers;
     bool answered = false;
-    answers.Then([&answered](CMessageDlg &dialog) {
+    answers.then([&answered](MessageDialog &dialog) {
         answered = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
-            && PressKeys({ u"Return"_s });
+            && pressKeys({ u"Return"_s });
     });
-    QVERIFY(PressKeys({ u"Return"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), next, kKeyTimeout);
+    QVERIFY(pressKeys({ u"Return"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.screen(), next, kKeyTimeout);
     QVERIFY(answered);
-    QCOMPARE(answers.Unexpected(), 0);
-    QVERIFY(run.Doc().Screens()[n].m_bCompleted);
-    QTRY_VERIFY_WITH_TIMEOUT(run.Frame().isActiveWindow(), kKeyTimeout);
+    QCOMPARE(answers.unexpected(), 0);
+    QVERIFY(run.doc().screens()[n].m_completed);
+    QTRY_VERIFY_WITH_TIMEOUT(run.frame().isActiveWindow(), kKeyTimeout);
 }
 
 void TestX11LessonKeys::lessonTwoWithKeysAlone()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
+    QVERIFY(run.started());
+    MainFrame &frame = run.frame();
     QProcess focus;
     focus.start(u"xdotool"_s, { u"windowfocus"_s, u"--sync"_s, QString::number(frame.winId()) });
     QVERIFY(focus.waitForFinished(kToolTimeout) && focus.exitCode() == 0);
     QTRY_VERIFY(frame.isActiveWindow());
     // The welcome screen's work: Forward.
     QTRY_VERIFY(
-        QApplication::focusWidget() == static_cast<QWidget *>(run.Control().ForwardButton()));
+        QApplication::focusWidget() == static_cast<QWidget *>(run.control().forwardButton()));
 
     // F6 to the graph pane, again to the text pane; the lesson's accelerator
     // and Enter from there.
-    QVERIFY(PressKeys({ u"F6"_s, u"F6"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), run.Control().TextBox(), kKeyTimeout);
-    QVERIFY(PressKeys({ u"ctrl+2"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 15, kKeyTimeout);
-    QVERIFY(PressKeys({ u"Return"_s, u"KP_Add"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 17, kKeyTimeout);
+    QVERIFY(pressKeys({ u"F6"_s, u"F6"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), run.control().textBox(), kKeyTimeout);
+    QVERIFY(pressKeys({ u"ctrl+2"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.screen(), 15, kKeyTimeout);
+    QVERIFY(pressKeys({ u"Return"_s, u"KP_Add"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.screen(), 17, kKeyTimeout);
     // Alt+Left and Alt+Right, the keys a screen reader leaves to the program.
-    QVERIFY(PressKeys({ u"alt+Left"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 16, kKeyTimeout);
-    QVERIFY(PressKeys({ u"alt+Right"_s, u"alt+Right"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 18, kKeyTimeout);
+    QVERIFY(pressKeys({ u"alt+Left"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.screen(), 16, kKeyTimeout);
+    QVERIFY(pressKeys({ u"alt+Right"_s, u"alt+Right"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.screen(), 18, kKeyTimeout);
 
     // The exercise puts the focus into the graph: its focus marks show.
-    QTRY_VERIFY_WITH_TIMEOUT(run.Graph().hasFocus(), kKeyTimeout);
-    QTRY_VERIFY_WITH_TIMEOUT(run.Graph().FocusMarksShown(), kKeyTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(run.graph().hasFocus(), kKeyTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(run.graph().focusMarksShown(), kKeyTimeout);
     // A plain 1 in the graph chooses the start handle and starts no lesson:
     // the sentinel after it shows that it has been handled.
-    const QLineF before = run.Doc().DataSet().m_studentLine;
-    QVERIFY(MoveHandle(run, kStartHandle, {}));
-    QCOMPARE(run.Screen(), 18);
-    QCOMPARE(run.Doc().DataSet().m_studentLine.x1(), before.x1());
+    const QLineF before = run.doc().dataSet().m_studentLine;
+    QVERIFY(moveHandle(run, kStartHandle, {}));
+    QCOMPARE(run.screen(), 18);
+    QCOMPARE(run.doc().dataSet().m_studentLine.x1(), before.x1());
 
-    FitLine(run);
+    fitLine(run);
     if (QTest::currentTestFailed())
         return;
-    ForwardAndAnswer(run, 19);
+    forwardAndAnswer(run, 19);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(run.Graph().hasFocus(), kKeyTimeout);
-    FitLine(run);
+    QTRY_VERIFY_WITH_TIMEOUT(run.graph().hasFocus(), kKeyTimeout);
+    fitLine(run);
     if (QTest::currentTestFailed())
         return;
-    ForwardAndAnswer(run, 20);
+    forwardAndAnswer(run, 20);
 }
 
 // Ctrl+5, keypad + to the slope exercise, and there the answer typed into
@@ -226,44 +226,44 @@ void TestX11LessonKeys::lessonTwoWithKeysAlone()
 void TestX11LessonKeys::slopeExerciseWithKeysAlone()
 {
     RunningApp run;
-    QVERIFY(run.Started());
-    CMainFrame &frame = run.Frame();
+    QVERIFY(run.started());
+    MainFrame &frame = run.frame();
     QProcess focus;
     focus.start(u"xdotool"_s, { u"windowfocus"_s, u"--sync"_s, QString::number(frame.winId()) });
     QVERIFY(focus.waitForFinished(kToolTimeout) && focus.exitCode() == 0);
     QTRY_VERIFY(frame.isActiveWindow());
-    QVERIFY(PressKeys({ u"ctrl+5"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 45, kKeyTimeout);
+    QVERIFY(pressKeys({ u"ctrl+5"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.screen(), 45, kKeyTimeout);
     for (int n = 46; n <= 47; ++n) {
-        QVERIFY(PressKeys({ u"KP_Add"_s }));
-        QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), n, kKeyTimeout);
+        QVERIFY(pressKeys({ u"KP_Add"_s }));
+        QTRY_COMPARE_WITH_TIMEOUT(run.screen(), n, kKeyTimeout);
     }
     // Past the pattern exercise, which the walk in the window answers.
-    run.Doc().EnterScreen(50);
-    run.ShowScreen(50);
-    const SlopeAnswer answer = qualitytest::RightSlope(run.Doc().DataSet());
+    run.doc().enterScreen(50);
+    run.showScreen(50);
+    const SlopeAnswer answer = qualitytest::rightSlope(run.doc().dataSet());
     QVERIFY(!answer.strSlope.isEmpty());
 
     ModalAnswers answers(kKeyTimeout);
     bool typed = false;
     bool read = false;
     answers
-        .Then([&typed, &answer](CSlopeDlg &dialog) {
+        .then([&typed, &answer](SlopeDialog &dialog) {
             typed = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
-                && TypeText(answer.strSlope) && PressKeys({ u"Tab"_s })
-                && TypeText(answer.strUncertainty) && PressKeys({ u"Return"_s });
+                && typeText(answer.strSlope) && pressKeys({ u"Tab"_s })
+                && typeText(answer.strUncertainty) && pressKeys({ u"Return"_s });
         })
-        .Then([&read](CMessageDlg &dialog) {
+        .then([&read](MessageDialog &dialog) {
             read = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
-                && PressKeys({ u"Return"_s });
+                && pressKeys({ u"Return"_s });
         });
-    QVERIFY(PressKeys({ u"KP_Add"_s }));
-    QTRY_COMPARE_WITH_TIMEOUT(run.Screen(), 51, kKeyTimeout);
+    QVERIFY(pressKeys({ u"KP_Add"_s }));
+    QTRY_COMPARE_WITH_TIMEOUT(run.screen(), 51, kKeyTimeout);
     QVERIFY(typed);
     QVERIFY(read);
-    QCOMPARE(answers.Unexpected(), 0);
+    QCOMPARE(answers.unexpected(), 0);
     QVERIFY(answers.m_shown.last().startsWith(u"Correct! ("_s + answer.strSlope));
-    QCOMPARE(run.Doc().Screens()[50].m_bCompleted, true);
+    QCOMPARE(run.doc().screens()[50].m_completed, true);
 }
 
 QTEST_MAIN(TestX11LessonKeys)

@@ -19,63 +19,61 @@ constexpr int kTextWidthChars = 54;
 constexpr int kIconLines = 2;
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget *pParent)
-    : QDialog(pParent)
+AboutDialog::AboutDialog(QWidget *parent)
+    : QDialog(parent)
 {
-    dialogparts::SetUpDialog(this, tr("About Plotwise"));
-    using dialogparts::MakeHeading;
+    dialogparts::setUpDialog(this, tr("About Plotwise"));
+    using dialogparts::makeHeading;
     // OK comes first in the tab order, the mail link after it.
-    QDialogButtonBox *pButtons = dialogparts::MakeOk(this);
+    QDialogButtonBox *buttons = dialogparts::makeOk(this);
 
-    auto *pIcon = new QLabel(this);
-    pIcon->setObjectName(QStringLiteral("programIcon"));
-    const int nIconSize = kIconLines * fontMetrics().height();
-    pIcon->setPixmap(CPlotwiseApp::ProgramIcon().pixmap(QSize(nIconSize, nIconSize)));
-    pIcon->setFixedSize(nIconSize, nIconSize);
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("programIcon"));
+    const int iconSize = kIconLines * fontMetrics().height();
+    icon->setPixmap(PlotwiseApp::programIcon().pixmap(QSize(iconSize, iconSize)));
+    icon->setFixedSize(iconSize, iconSize);
 
-    auto *pTexts = new QVBoxLayout;
-    pTexts->addWidget(MakeHeading(AppTitle(), this));
-    pTexts->addWidget(
-        MakeHeading(tr("Version %1").arg(QString::fromLatin1(kProgramVersion)), this));
-    pTexts->addWidget(MakeHeading(tr("Copyright \u00A9 2026 The Plotwise developers"), this));
-    pTexts->addSpacing(fontMetrics().height());
-    pTexts->addWidget(
-        MakeHeading(tr("Please send questions, comments, and suggestions to:"), this));
-    pTexts->addWidget(MakeHeading(AuthorName(), this));
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(makeHeading(appTitle(), this));
+    texts->addWidget(makeHeading(tr("Version %1").arg(QString::fromLatin1(kProgramVersion)), this));
+    texts->addWidget(makeHeading(tr("Copyright \u00A9 2026 The Plotwise developers"), this));
+    texts->addSpacing(fontMetrics().height());
+    texts->addWidget(makeHeading(tr("Please send questions, comments, and suggestions to:"), this));
+    texts->addWidget(makeHeading(authorName(), this));
 
-    auto *pLink = new QLabel(this);
-    pLink->setObjectName(QStringLiteral("mailLink"));
-    pLink->setTextFormat(Qt::RichText);
-    pLink->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    pLink->setOpenExternalLinks(true);
-    const QString address = AuthorAddress();
-    pLink->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address.toHtmlEscaped()));
-    pLink->setToolTip(tr("Send e-mail to %1").arg(AuthorName()));
-    pTexts->addWidget(pLink);
-    pTexts->addSpacing(fontMetrics().height());
+    auto *link = new QLabel(this);
+    link->setObjectName(QStringLiteral("mailLink"));
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    link->setOpenExternalLinks(true);
+    const QString address = authorAddress();
+    link->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address.toHtmlEscaped()));
+    link->setToolTip(tr("Send e-mail to %1").arg(authorName()));
+    texts->addWidget(link);
+    texts->addSpacing(fontMetrics().height());
 
-    QLabel *pLicence
-        = MakeHeading(tr("Plotwise is free software, released under the MIT License; see the "
+    QLabel *licence
+        = makeHeading(tr("Plotwise is free software, released under the MIT License; see the "
                          "LICENSE file that comes with the program."),
             this);
-    pLicence->setWordWrap(true);
-    const int nTextWidth = kTextWidthChars * fontMetrics().averageCharWidth();
-    pLicence->setFixedSize(nTextWidth, pLicence->heightForWidth(nTextWidth));
-    pTexts->addWidget(pLicence);
-    pTexts->addWidget(dialogparts::MakeSeparator(this));
+    licence->setWordWrap(true);
+    const int textWidth = kTextWidthChars * fontMetrics().averageCharWidth();
+    licence->setFixedSize(textWidth, licence->heightForWidth(textWidth));
+    texts->addWidget(licence);
+    texts->addWidget(dialogparts::makeSeparator(this));
 
-    auto *pLayout = new QGridLayout(this);
-    pLayout->addWidget(pIcon, 0, 0, Qt::AlignTop);
-    pLayout->addLayout(pTexts, 0, 1);
-    pLayout->addWidget(pButtons, 1, 0, 1, 2);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addLayout(texts, 0, 1);
+    layout->addWidget(buttons, 1, 0, 1, 2);
 }
 
-QString CAboutDlg::AuthorName()
+QString AboutDialog::authorName()
 {
     return tr("The Plotwise developers");
 }
 
-QString CAboutDlg::AuthorAddress()
+QString AboutDialog::authorAddress()
 {
     return QStringLiteral("plotwise@example.org");
 }

@@ -7,14 +7,14 @@
 // where to send questions with a mail link ("mailLink": its text is the
 // address, its target "mailto:" and the address; a click opens the
 // desktop's mail program), and the licence note.
-class CAboutDlg : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget *pParent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 
     // Who answers questions, and where.
-    static QString AuthorName();
-    static QString AuthorAddress();
+    static QString authorName();
+    static QString authorAddress();
 };

@@ -189,19 +189,19 @@ constexpr Command kLessonCommands[] = {
     Command::LessonLineQuality,
 };
 
-bool IsKeypadKey(QKeyCombination key)
+bool isKeypadKey(QKeyCombination key)
 {
     return (key.keyboardModifiers() & Qt::KeypadModifier) != 0;
 }
 
 } // namespace
 
-std::span<const Command> AllCommands()
+std::span<const Command> allCommands()
 {
     return kCommands;
 }
 
-int LessonOfCommand(Command command)
+int lessonOfCommand(Command command)
 {
     for (std::size_t i = 0; i < std::size(kLessonCommands); ++i)
         if (kLessonCommands[i] == command)
@@ -209,40 +209,40 @@ int LessonOfCommand(Command command)
     return 0;
 }
 
-std::optional<Command> LessonCommand(int nLesson)
+std::optional<Command> lessonCommand(int lesson)
 {
-    if (nLesson < 1 || nLesson > int(std::size(kLessonCommands)))
+    if (lesson < 1 || lesson > int(std::size(kLessonCommands)))
         return std::nullopt;
-    return kLessonCommands[std::size_t(nLesson - 1)];
+    return kLessonCommands[std::size_t(lesson - 1)];
 }
 
-bool IsCheckable(Command command)
+bool isCheckable(Command command)
 {
-    return LessonOfCommand(command) > 0 || command == Command::ViewToolBar
+    return lessonOfCommand(command) > 0 || command == Command::ViewToolBar
         || command == Command::ViewStatusBar;
 }
 
-QString MenuText(const MenuEntry &entry)
+QString menuText(const MenuEntry &entry)
 {
     return entry.text ? QCoreApplication::translate("Commands", entry.text) : QString();
 }
 
-std::span<const MenuEntry> MenuEntries()
+std::span<const MenuEntry> menuEntries()
 {
     return kMenu;
 }
 
-std::span<const Accelerator> Accelerators()
+std::span<const Accelerator> accelerators()
 {
     return kAccelerators;
 }
 
-std::span<const std::optional<Command>> ToolBarCommands()
+std::span<const std::optional<Command>> toolBarCommands()
 {
     return kToolBar;
 }
 
-QString PromptText(Command command)
+QString promptText(Command command)
 {
     for (const Prompt &prompt : kPrompts) {
         if (prompt.command == command)
@@ -251,17 +251,17 @@ QString PromptText(Command command)
     return {};
 }
 
-QString StatusPrompt(Command command)
+QString statusPrompt(Command command)
 {
-    return PromptText(command).section(u'\n', 0, 0);
+    return promptText(command).section(u'\n', 0, 0);
 }
 
-QString ToolTipPrompt(Command command)
+QString toolTipPrompt(Command command)
 {
-    return PromptText(command).section(u'\n', 1, 1);
+    return promptText(command).section(u'\n', 1, 1);
 }
 
-QKeyCombination AcceleratorKey(Command command)
+QKeyCombination acceleratorKey(Command command)
 {
     for (const Accelerator &accelerator : kAccelerators) {
         if (accelerator.command == command)
@@ -270,29 +270,29 @@ QKeyCombination AcceleratorKey(Command command)
     return QKeyCombination();
 }
 
-QList<QKeySequence> ShortcutKeys(Command command)
+QList<QKeySequence> shortcutKeys(Command command)
 {
     QList<QKeySequence> keys;
     for (const Accelerator &accelerator : kAccelerators)
-        if (accelerator.command == command && !IsKeypadKey(accelerator.key))
+        if (accelerator.command == command && !isKeypadKey(accelerator.key))
             keys << QKeySequence(accelerator.key);
     return keys;
 }
 
-QList<QKeySequence> KeypadKeys(Command command)
+QList<QKeySequence> keypadKeys(Command command)
 {
     QList<QKeySequence> keys;
     for (const Accelerator &accelerator : kAccelerators)
-        if (accelerator.command == command && IsKeypadKey(accelerator.key))
+        if (accelerator.command == command && isKeypadKey(accelerator.key))
             keys << QKeySequence(accelerator.key);
     return keys;
 }
 
-QString KeyName(QKeyCombination key)
+QString keyName(QKeyCombination key)
 {
     if (key.toCombined() == 0)
         return {};
-    if (IsKeypadKey(key)) {
+    if (isKeypadKey(key)) {
         const QString rest = QKeySequence(
             QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()))
                                  .toString(QKeySequence::NativeText);
@@ -301,7 +301,7 @@ QString KeyName(QKeyCombination key)
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-std::optional<Command> AcceleratorCommand(QKeyCombination key)
+std::optional<Command> acceleratorCommand(QKeyCombination key)
 {
     for (const Accelerator &accelerator : kAccelerators) {
         if (accelerator.key == key)
@@ -310,7 +310,7 @@ std::optional<Command> AcceleratorCommand(QKeyCombination key)
     return std::nullopt;
 }
 
-std::optional<Command> KeypadAcceleratorCommand(int key, Qt::KeyboardModifiers modifiers)
+std::optional<Command> keypadAcceleratorCommand(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!(modifiers & Qt::KeypadModifier))
         return std::nullopt;
@@ -318,18 +318,18 @@ std::optional<Command> KeypadAcceleratorCommand(int key, Qt::KeyboardModifiers m
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
     for (const Accelerator &accelerator : kAccelerators) {
-        if (IsKeypadKey(accelerator.key) && accelerator.key.key() == key)
+        if (isKeypadKey(accelerator.key) && accelerator.key.key() == key)
             return accelerator.command;
     }
     return std::nullopt;
 }
 
-QString AppTitle()
+QString appTitle()
 {
     return QStringLiteral("Plotwise");
 }
 
-QString IdleStatusText()
+QString idleStatusText()
 {
     return QCoreApplication::translate("Commands", "For Help, press F1.");
 }

@@ -32,7 +32,7 @@ constexpr int kTextFocusWidth = 2;
 // A button of the pane that shows its keyboard focus by a dashed frame
 // inside its edge, which the default button does not have: the style marks
 // the default button and a focused one alike.
-class CPaneButton : public QPushButton
+class PaneButton : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
@@ -44,7 +44,7 @@ protected:
         if (!hasFocus())
             return;
         QPainter painter(this);
-        painter.setPen(QPen(CControlView::FocusMarkColor(palette()), 1, Qt::DashLine));
+        painter.setPen(QPen(ControlView::focusMarkColor(palette()), 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(
             rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
@@ -53,7 +53,7 @@ protected:
 
 // The average width of a character of the font: that of the 52 letters of
 // the alphabet.
-double AverageCharacterWidth(const QFont &font)
+double averageCharacterWidth(const QFont &font)
 {
     const QFontMetricsF metrics(font);
     return metrics.horizontalAdvance(
@@ -61,7 +61,7 @@ double AverageCharacterWidth(const QFont &font)
         / 52.0;
 }
 
-bool IsEnterKey(const QKeyEvent *key)
+bool isEnterKey(const QKeyEvent *key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -69,144 +69,144 @@ bool IsEnterKey(const QKeyEvent *key)
 
 } // namespace
 
-CControlView::CControlView(QWidget *parent)
+ControlView::ControlView(QWidget *parent)
     : QWidget(parent)
 {
-    setFont(platform::DialogFont());
+    setFont(platform::dialogFont());
     setAutoFillBackground(true);
 
-    m_editText = new QPlainTextEdit(this);
-    m_editText->setObjectName(QStringLiteral("lessonText"));
-    m_editText->setReadOnly(true);
-    m_editText->setAccessibleName(tr("Lesson text"));
-    m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_editText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_editText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_editText->setTabChangesFocus(true);
-    m_editText->setFocusPolicy(Qt::StrongFocus);
+    m_textBox = new QPlainTextEdit(this);
+    m_textBox->setObjectName(QStringLiteral("lessonText"));
+    m_textBox->setReadOnly(true);
+    m_textBox->setAccessibleName(tr("Lesson text"));
+    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textBox->setTabChangesFocus(true);
+    m_textBox->setFocusPolicy(Qt::StrongFocus);
 
-    m_btnBack = new CPaneButton(tr("< &Back"), this);
-    m_btnBack->setObjectName(QStringLiteral("backButton"));
-    m_btnBack->setAutoDefault(false);
+    m_backButton = new PaneButton(tr("< &Back"), this);
+    m_backButton->setObjectName(QStringLiteral("backButton"));
+    m_backButton->setAutoDefault(false);
     // Alt+W: Alt+F belongs to the File menu. Two owners of one mnemonic
     // would share its presses, the menu opening only every other time.
-    m_btnForward = new CPaneButton(tr("For&ward >"), this);
-    m_btnForward->setObjectName(QStringLiteral("forwardButton"));
-    m_btnForward->setAutoDefault(false);
-    m_btnForward->setDefault(true);
+    m_forwardButton = new PaneButton(tr("For&ward >"), this);
+    m_forwardButton->setObjectName(QStringLiteral("forwardButton"));
+    m_forwardButton->setAutoDefault(false);
+    m_forwardButton->setDefault(true);
 
-    for (QWidget *child : { static_cast<QWidget *>(m_editText), m_editText->viewport(),
-             static_cast<QWidget *>(m_btnBack), static_cast<QWidget *>(m_btnForward) })
+    for (QWidget *child : { static_cast<QWidget *>(m_textBox), m_textBox->viewport(),
+             static_cast<QWidget *>(m_backButton), static_cast<QWidget *>(m_forwardButton) })
         child->installEventFilter(this);
-    connect(m_btnBack, &QPushButton::clicked, this, &CControlView::OnBack);
-    connect(m_btnForward, &QPushButton::clicked, this, &CControlView::OnForward);
+    connect(m_backButton, &QPushButton::clicked, this, &ControlView::back);
+    connect(m_forwardButton, &QPushButton::clicked, this, &ControlView::forward);
 
     // The buttons start disabled, as their flags say, until a screen is shown.
-    m_btnBack->setEnabled(false);
-    m_btnForward->setEnabled(false);
-    LayOut();
+    m_backButton->setEnabled(false);
+    m_forwardButton->setEnabled(false);
+    layOut();
 }
 
-CControlView::~CControlView() = default;
+ControlView::~ControlView() = default;
 
-void CControlView::OnInitialUpdate(CLessonSession *pSession)
+void ControlView::initialUpdate(LessonSession *session)
 {
-    if (m_pSession)
-        disconnect(m_pSession, nullptr, this, nullptr);
-    m_editText->setPlainText(m_strText);
-    m_pSession = pSession;
-    if (m_pSession)
-        connect(m_pSession, &CLessonSession::screenShown, this, &CControlView::ShowScreen);
-    ShowScreen(m_pSession ? m_pSession->Screen() : 0);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    m_textBox->setPlainText(m_text);
+    m_session = session;
+    if (m_session)
+        connect(m_session, &LessonSession::screenShown, this, &ControlView::showScreen);
+    showScreen(m_session ? m_session->screen() : 0);
 }
 
-QString CControlView::ContinueHint()
+QString ControlView::continueHint()
 {
     return tr("Welcome back! To go on where you left off last time, choose "
               "Go > Continue where I left off.");
 }
 
-void CControlView::LayOut()
+void ControlView::layOut()
 {
     // The text box above, taking the height; beneath it the buttons at the
     // right, Forward last.
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_btnBack);
-    buttons->addWidget(m_btnForward);
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_forwardButton);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(m_editText, 1);
+    column->addWidget(m_textBox, 1);
     column->addLayout(buttons);
 
-    const double character = AverageCharacterWidth(font());
+    const double character = averageCharacterWidth(font());
     const int frame
-        = 2 * m_editText->frameWidth() + 2 * int(m_editText->document()->documentMargin());
-    m_editText->setMinimumSize(int(std::ceil(kTextWidthInCharacters * character)) + frame,
+        = 2 * m_textBox->frameWidth() + 2 * int(m_textBox->document()->documentMargin());
+    m_textBox->setMinimumSize(int(std::ceil(kTextWidthInCharacters * character)) + frame,
         kTextHeightInLines * QFontMetrics(font()).lineSpacing() + frame);
-    m_editText->setTabStopDistance(kTabStopInCharacters * character);
+    m_textBox->setTabStopDistance(kTabStopInCharacters * character);
 }
 
-QSize CControlView::FormSize() const
+QSize ControlView::formSize() const
 {
     return layout() ? layout()->minimumSize() : minimumSize();
 }
 
-void CControlView::ShowScreen(int n)
+void ControlView::showScreen(int n)
 {
-    if (IsScreen(n)) {
-        const ScreenFacts &facts = Screen(n);
-        m_bBackEnabled = facts.bBack;
-        m_btnBack->setEnabled(m_bBackEnabled);
+    if (isScreen(n)) {
+        const ScreenFacts &facts = factsOfScreen(n);
+        m_backEnabled = facts.back;
+        m_backButton->setEnabled(m_backEnabled);
         // The button goes on wherever Forward leads to another screen: every
         // screen but the final one.
-        m_bForwardEnabled = facts.nNext != n;
-        m_btnForward->setEnabled(m_bForwardEnabled);
-        if (m_pSession) {
-            m_strText = m_pSession->Document().Screens()[n].m_strText;
+        m_forwardEnabled = facts.next != n;
+        m_forwardButton->setEnabled(m_forwardEnabled);
+        if (m_session) {
+            m_text = m_session->document().screens()[n].m_text;
             // The screen files break lines with CR LF; the box wants LF.
-            QString shown = m_strText;
+            QString shown = m_text;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             // The same text again (the screen after a failed check) stays
             // where the student scrolled it, the data table in view; a new
             // text starts at its top.
-            if (m_editText->toPlainText() != shown)
-                m_editText->setPlainText(shown);
-            if (n == 0 && m_pSession->ShowsContinueHint())
-                m_editText->appendPlainText(u'\n' + ContinueHint());
+            if (m_textBox->toPlainText() != shown)
+                m_textBox->setPlainText(shown);
+            if (n == 0 && m_session->showsContinueHint())
+                m_textBox->appendPlainText(u'\n' + continueHint());
         }
     }
 }
 
-bool CControlView::PressDefaultButton()
+bool ControlView::pressDefaultButton()
 {
     // Enter presses the button that has the focus, or else the default
     // button, Forward; a disabled button takes no press.
-    QPushButton *button = m_btnBack->hasFocus() ? m_btnBack : m_btnForward;
+    QPushButton *button = m_backButton->hasFocus() ? m_backButton : m_forwardButton;
     if (button->isEnabled())
         button->click();
     return true;
 }
 
-QColor CControlView::FocusMarkColor(const QPalette &palette)
+QColor ControlView::focusMarkColor(const QPalette &palette)
 {
     return palette.color(QPalette::Active, QPalette::Highlight);
 }
 
-QRect CControlView::TextFocusFrame() const
+QRect ControlView::textFocusFrame() const
 {
     const int w = kTextFocusWidth;
-    return m_editText->geometry().adjusted(-w, -w, w, w);
+    return m_textBox->geometry().adjusted(-w, -w, w, w);
 }
 
-void CControlView::paintEvent(QPaintEvent *event)
+void ControlView::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     // The text box's own frame shows no focus: a frame around it does.
-    if (!m_editText->hasFocus())
+    if (!m_textBox->hasFocus())
         return;
     QPainter painter(this);
-    const QRect outer = TextFocusFrame();
-    const QColor colour = FocusMarkColor(palette());
+    const QRect outer = textFocusFrame();
+    const QColor colour = focusMarkColor(palette());
     const int w = kTextFocusWidth;
     painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), colour);
     painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), colour);
@@ -214,33 +214,33 @@ void CControlView::paintEvent(QPaintEvent *event)
     painter.fillRect(QRect(outer.right() - w + 1, outer.top(), w, outer.height()), colour);
 }
 
-bool CControlView::eventFilter(QObject *watched, QEvent *event)
+bool ControlView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editText
+    if (watched == m_textBox
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        update(TextFocusFrame());
-    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event)))
-        return PressDefaultButton();
+        update(textFocusFrame());
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event)))
+        return pressDefaultButton();
     return QWidget::eventFilter(watched, event);
 }
 
-void CControlView::keyPressEvent(QKeyEvent *event)
+void ControlView::keyPressEvent(QKeyEvent *event)
 {
-    if (IsEnterKey(event)) {
-        PressDefaultButton();
+    if (isEnterKey(event)) {
+        pressDefaultButton();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void CControlView::OnBack()
+void ControlView::back()
 {
-    if (m_pSession)
-        m_pSession->Back();
+    if (m_session)
+        m_session->back();
 }
 
-void CControlView::OnForward()
+void ControlView::forward()
 {
-    if (m_pSession)
-        m_pSession->Forward();
+    if (m_session)
+        m_session->forward();
 }

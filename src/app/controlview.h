@@ -7,8 +7,8 @@
 #include <QString>
 #include <QWidget>
 
-class CLessonSession;
-class CPlotwiseDoc;
+class LessonSession;
+class PlotwiseDoc;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -29,50 +29,50 @@ class QPushButton;
 // to the session and the graph view whatever has the focus. Enter,
 // while the focus is in the pane, presses Forward, the form's default button
 // (or Back, while Back itself has the focus).
-class CControlView : public QWidget
+class ControlView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CControlView(QWidget *parent = nullptr);
-    ~CControlView() override;
+    explicit ControlView(QWidget *parent = nullptr);
+    ~ControlView() override;
 
     // Called once after the pane and the session exist: binds the session
     // that Back and Forward call and whose screens the pane shows, lays out
     // the controls and shows the session's current screen. A pane without a
     // session shows no text and its buttons do nothing.
-    void OnInitialUpdate(CLessonSession *pSession);
+    void initialUpdate(LessonSession *session);
     // Puts screen n on display: enables the buttons for the screen and shows
     // its text (a text the box already shows keeps its scroll position), on
     // the welcome screen with the line that says how to continue when the
     // session has a place to continue on. Numbers outside 0 to 54 leave the
     // pane alone. The session's screenShown calls it.
-    void ShowScreen(int n);
+    void showScreen(int n);
 
     // The pane's controls, for the window that moves the focus among them.
-    QPushButton *BackButton() const { return m_btnBack; }
-    QPushButton *ForwardButton() const { return m_btnForward; }
-    QPlainTextEdit *TextBox() const { return m_editText; }
+    QPushButton *backButton() const { return m_backButton; }
+    QPushButton *forwardButton() const { return m_forwardButton; }
+    QPlainTextEdit *textBox() const { return m_textBox; }
 
     // The colour of the focus marks: a dashed frame inside the focused
     // button (the default button has none), and a frame around the text box
-    // while it has the focus (TextFocusFrame, the box's rectangle widened).
-    static QColor FocusMarkColor(const QPalette &palette);
-    QRect TextFocusFrame() const;
+    // while it has the focus (textFocusFrame, the box's rectangle widened).
+    static QColor focusMarkColor(const QPalette &palette);
+    QRect textFocusFrame() const;
 
     // The least size of the pane's layout: the width the main frame keeps
     // the pane at.
-    QSize FormSize() const;
+    QSize formSize() const;
 
     // The current screen's text as its file gives it (the box may show a
     // line more), and whether the screen lets the student go back and on.
-    const QString &Text() const { return m_strText; }
-    bool BackEnabled() const { return m_bBackEnabled; }
-    bool ForwardEnabled() const { return m_bForwardEnabled; }
+    const QString &text() const { return m_text; }
+    bool backEnabled() const { return m_backEnabled; }
+    bool forwardEnabled() const { return m_forwardEnabled; }
 
     // The line the welcome screen's text gains while the session has a screen
     // from an earlier run to continue on.
-    static QString ContinueHint();
+    static QString continueHint();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,16 +80,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void OnBack();
-    void OnForward();
-    void LayOut();
-    bool PressDefaultButton();
+    void back();
+    void forward();
+    void layOut();
+    bool pressDefaultButton();
 
-    QPlainTextEdit *m_editText = nullptr;
-    QString m_strText;
-    QPushButton *m_btnBack = nullptr;
-    QPushButton *m_btnForward = nullptr;
-    CLessonSession *m_pSession = nullptr;
-    bool m_bBackEnabled = false;
-    bool m_bForwardEnabled = false;
+    QPlainTextEdit *m_textBox = nullptr;
+    QString m_text;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_forwardButton = nullptr;
+    LessonSession *m_session = nullptr;
+    bool m_backEnabled = false;
+    bool m_forwardEnabled = false;
 };

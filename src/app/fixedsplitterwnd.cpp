@@ -3,14 +3,14 @@
 
 #include <QSplitterHandle>
 
-CFixedSplitterWnd::CFixedSplitterWnd(QWidget *parent)
+FixedSplitter::FixedSplitter(QWidget *parent)
     : QSplitter(Qt::Horizontal, parent)
 {
     setChildrenCollapsible(false);
     setOpaqueResize(false);
 }
 
-void CFixedSplitterWnd::FixBars()
+void FixedSplitter::fixBars()
 {
     for (int i = 1; i < count(); ++i) {
         QSplitterHandle *bar = handle(i);
@@ -21,7 +21,7 @@ void CFixedSplitterWnd::FixBars()
     }
 }
 
-void CFixedSplitterWnd::SetColumnInfo(int col, int ideal, int minimum)
+void FixedSplitter::setColumnInfo(int col, int ideal, int minimum)
 {
     if (col < 0 || col >= count() || col > 1)
         return;
@@ -29,7 +29,7 @@ void CFixedSplitterWnd::SetColumnInfo(int col, int ideal, int minimum)
     widget(col)->setMinimumWidth(minimum);
 }
 
-void CFixedSplitterWnd::RecalcLayout()
+void FixedSplitter::recalcLayout()
 {
     if (count() < 2)
         return;

@@ -6,22 +6,22 @@
 // The splitter of the main window: the graph pane left, the control pane
 // right. The bar between them cannot be grabbed or dragged and the cursor
 // stays an arrow over it; the panes themselves take the mouse as usual. The
-// main frame sets the column widths (CMainFrame::OnSize).
-class CFixedSplitterWnd : public QSplitter
+// main frame sets the column widths (MainFrame::layOutPanes).
+class FixedSplitter : public QSplitter
 {
     Q_OBJECT
 
 public:
-    explicit CFixedSplitterWnd(QWidget *parent = nullptr);
+    explicit FixedSplitter(QWidget *parent = nullptr);
 
     // Makes the bars between the panes dead to the mouse. Call after the panes
     // have been added.
-    void FixBars();
+    void fixBars();
 
     // Lays out column 0 (the graph) and column 1 (the control pane): each
     // column's ideal and minimum widths, in pixels.
-    void SetColumnInfo(int col, int ideal, int minimum);
-    void RecalcLayout();
+    void setColumnInfo(int col, int ideal, int minimum);
+    void recalcLayout();
 
 private:
     int m_ideal[2] = { 0, 0 };

@@ -15,22 +15,22 @@ constexpr int kImageSize = 16;
 constexpr int kImageCount = 10;
 } // namespace
 
-CFixedToolBar::CFixedToolBar(QWidget *parent)
+FixedToolBar::FixedToolBar(QWidget *parent)
     : QToolBar(parent)
 {
     setIconSize(QSize(kImageSize, kImageSize));
 }
 
-QString CFixedToolBar::ToolTipText(Command command)
+QString FixedToolBar::toolTipText(Command command)
 {
-    QString text = ToolTipPrompt(command);
-    const QString key = KeyName(AcceleratorKey(command));
+    QString text = toolTipPrompt(command);
+    const QString key = keyName(acceleratorKey(command));
     if (!key.isEmpty())
         text += QStringLiteral(" (") + key + u')';
     return text;
 }
 
-QIcon CFixedToolBar::ButtonImage(int position)
+QIcon FixedToolBar::buttonImage(int position)
 {
     QIcon icon;
     if (position < 0 || position >= kImageCount)
@@ -49,7 +49,7 @@ QIcon CFixedToolBar::ButtonImage(int position)
     return icon;
 }
 
-void CFixedToolBar::actionEvent(QActionEvent *event)
+void FixedToolBar::actionEvent(QActionEvent *event)
 {
     QToolBar::actionEvent(event);
     if (event->type() == QEvent::ActionAdded) {
@@ -58,7 +58,7 @@ void CFixedToolBar::actionEvent(QActionEvent *event)
     }
 }
 
-bool CFixedToolBar::eventFilter(QObject *watched, QEvent *event)
+bool FixedToolBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *button = qobject_cast<QWidget *>(watched);
@@ -66,7 +66,7 @@ bool CFixedToolBar::eventFilter(QObject *watched, QEvent *event)
             if (button && widgetForAction(action) == button && !action->isSeparator()) {
                 const auto *help = static_cast<QHelpEvent *>(event);
                 QToolTip::showText(help->globalPos(),
-                    ToolTipText(static_cast<Command>(action->data().toInt())), button);
+                    toolTipText(static_cast<Command>(action->data().toInt())), button);
                 return true;
             }
         }

@@ -19,7 +19,7 @@ const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
 
 } // namespace
 
-QRect CMainFrame::FirstStartGeometry(const QRect &available)
+QRect MainFrame::firstStartGeometry(const QRect &available)
 {
     const QSize size(qRound(available.width() * kFirstStartShare),
         qRound(available.height() * kFirstStartShare));
@@ -28,25 +28,25 @@ QRect CMainFrame::FirstStartGeometry(const QRect &available)
     return placed;
 }
 
-void CMainFrame::LoadFrameSettings()
+void MainFrame::loadFrameSettings()
 {
     QSettings settings;
     const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
-    if (m_wndToolBar)
-        m_wndToolBar->setVisible(settings.value(kToolBarKey, true).toBool());
-    if (m_wndStatusBar)
-        m_wndStatusBar->setVisible(settings.value(kStatusBarKey, true).toBool());
-    UpdateActions();
+    if (m_toolBar)
+        m_toolBar->setVisible(settings.value(kToolBarKey, true).toBool());
+    if (m_statusBar)
+        m_statusBar->setVisible(settings.value(kStatusBarKey, true).toBool());
+    updateActions();
 }
 
-void CMainFrame::SaveFrameSettings() const
+void MainFrame::saveFrameSettings() const
 {
     QSettings settings;
     settings.setValue(kGeometryKey, saveGeometry());
-    if (m_wndToolBar)
-        settings.setValue(kToolBarKey, !m_wndToolBar->isHidden());
-    if (m_wndStatusBar)
-        settings.setValue(kStatusBarKey, !m_wndStatusBar->isHidden());
+    if (m_toolBar)
+        settings.setValue(kToolBarKey, !m_toolBar->isHidden());
+    if (m_statusBar)
+        settings.setValue(kStatusBarKey, !m_statusBar->isHidden());
 }

@@ -11,33 +11,33 @@ namespace {
 constexpr QSize kHelpSize(640, 600);
 } // namespace
 
-CHelpWindow::CHelpWindow(QWidget *parent)
+HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setWindowTitle(tr("Plotwise Help"));
-    setWindowIcon(CPlotwiseApp::ProgramIcon());
+    setWindowIcon(PlotwiseApp::programIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_pBrowser = new QTextBrowser(this);
+    m_browser = new QTextBrowser(this);
     // Links inside the document move within it; a link out of the program
     // (the web, mail) goes to the desktop's own program.
-    m_pBrowser->setOpenExternalLinks(true);
+    m_browser->setOpenExternalLinks(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pBrowser);
+    layout->addWidget(m_browser);
     resize(kHelpSize);
 }
 
-QUrl CHelpWindow::ContentsUrl()
+QUrl HelpWindow::contentsUrl()
 {
     return QUrl(QStringLiteral("qrc:/plotwise/help/plotwise-help.html"));
 }
 
-void CHelpWindow::ShowContents()
+void HelpWindow::showContents()
 {
-    if (m_pBrowser->source() != ContentsUrl())
-        m_pBrowser->setSource(ContentsUrl());
+    if (m_browser->source() != contentsUrl())
+        m_browser->setSource(contentsUrl());
     else
-        m_pBrowser->scrollToAnchor(QStringLiteral("contents"));
+        m_browser->scrollToAnchor(QStringLiteral("contents"));
     show();
     raise();
     activateWindow();

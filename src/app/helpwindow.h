@@ -8,21 +8,21 @@ class QTextBrowser;
 // The program's help: a window of its own that shows the help document built
 // into the program (res/help/plotwise-help.html), readable without a network
 // or a help engine. "Help topics" opens it at its contents.
-class CHelpWindow : public QWidget
+class HelpWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CHelpWindow(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
     // Shows the window at the top of the document's contents and raises it.
-    void ShowContents();
+    void showContents();
 
-    QTextBrowser *Browser() const { return m_pBrowser; }
+    QTextBrowser *browser() const { return m_browser; }
 
     // Where the help document lives in the program's resources.
-    static QUrl ContentsUrl();
+    static QUrl contentsUrl();
 
 private:
-    QTextBrowser *m_pBrowser = nullptr;
+    QTextBrowser *m_browser = nullptr;
 };

@@ -16,14 +16,14 @@
 namespace {
 
 // F6 or Shift+F6, without Ctrl, Alt or Meta.
-bool IsPaneKey(const QKeyEvent *key)
+bool isPaneKey(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_F6
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 // Backspace alone: Go > Back, outside the fields the student types into.
-bool IsBackKey(const QKeyEvent *key)
+bool isBackKey(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Backspace
         && !(key->modifiers()
@@ -31,7 +31,7 @@ bool IsBackKey(const QKeyEvent *key)
 }
 
 // Whether the widget takes typed text, so that Backspace deletes in it.
-bool TakesText(const QWidget *widget)
+bool takesText(const QWidget *widget)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(widget))
         return !line->isReadOnly();
@@ -43,41 +43,41 @@ bool TakesText(const QWidget *widget)
 }
 
 // Whether nothing stands above the window: no modal dialog, no popup.
-bool NothingAbove()
+bool nothingAbove()
 {
     return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
 } // namespace
 
-CKeyFilter::CKeyFilter(CMainFrame &frame)
+KeyFilter::KeyFilter(MainFrame &frame)
     : QObject(&frame)
     , m_frame(frame)
 {
 }
 
-bool CKeyFilter::eventFilter(QObject *watched, QEvent *event)
+bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    const std::optional<Command> keypad = KeypadAcceleratorCommand(key->key(), key->modifiers());
+    const std::optional<Command> keypad = keypadAcceleratorCommand(key->key(), key->modifiers());
     auto *widget = qobject_cast<QWidget *>(watched);
     // A key in the graph pane shows its focus marks (the mouse hides them),
     // also a key that issues a command here.
-    if (CGraphView *graph = m_frame.GetGraphView(); graph && watched == graph)
-        graph->SetFocusVisible(true);
-    const bool here = widget && widget->window() == &m_frame && NothingAbove();
-    if (type == QEvent::KeyPress && IsPaneKey(key) && here) {
-        m_frame.SwitchPane();
+    if (GraphView *graph = m_frame.graphView(); graph && watched == graph)
+        graph->setFocusVisible(true);
+    const bool here = widget && widget->window() == &m_frame && nothingAbove();
+    if (type == QEvent::KeyPress && isPaneKey(key) && here) {
+        m_frame.switchPane();
         return true;
     }
     // In the workspace Backspace and the keypad's keys belong to the table
     // (a cell's minus sign, a cell cleared), not to the lessons' moves.
-    const bool lessonKeys = here && !m_frame.InWorkspace();
-    if (type == QEvent::KeyPress && IsBackKey(key) && lessonKeys && !TakesText(widget)) {
-        m_frame.TriggerCommand(Command::GoBack);
+    const bool lessonKeys = here && !m_frame.inWorkspace();
+    if (type == QEvent::KeyPress && isBackKey(key) && lessonKeys && !takesText(widget)) {
+        m_frame.triggerCommand(Command::GoBack);
         return true;
     }
     if (keypad && lessonKeys) {
@@ -85,7 +85,7 @@ bool CKeyFilter::eventFilter(QObject *watched, QEvent *event)
         // the key press that follows issues the command once.
         key->accept();
         if (type == QEvent::KeyPress)
-            m_frame.TriggerCommand(*keypad);
+            m_frame.triggerCommand(*keypad);
         return true;
     }
     return QObject::eventFilter(watched, event);

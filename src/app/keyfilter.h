@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-class CMainFrame;
+class MainFrame;
 
 // The main window's own keys, watched for the whole application (and on the
 // graph pane): F6 and Shift+F6 switch the pane; Backspace goes back outside
@@ -12,16 +12,16 @@ class CMainFrame;
 // fire under X11 (taking their shortcut override keeps an axis box from
 // typing them). A key in the graph pane shows its focus marks. None of this
 // acts while a modal dialog or a popup is up, or in another window.
-class CKeyFilter : public QObject
+class KeyFilter : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CKeyFilter(CMainFrame &frame);
+    explicit KeyFilter(MainFrame &frame);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    CMainFrame &m_frame;
+    MainFrame &m_frame;
 };

@@ -19,9 +19,9 @@
 namespace {
 
 // The commands that move in the lessons, which leave the workspace first.
-bool LeavesWorkspace(Command command)
+bool leavesWorkspace(Command command)
 {
-    if (LessonOfCommand(command) > 0)
+    if (lessonOfCommand(command) > 0)
         return true;
     switch (command) {
     case Command::GoBack:
@@ -36,43 +36,43 @@ bool LeavesWorkspace(Command command)
 
 } // namespace
 
-CMainActions::CMainActions(CMainFrame &frame, CLessonSession *pSession)
+MainActions::MainActions(MainFrame &frame, LessonSession *session)
     : QObject(&frame)
     , m_frame(frame)
-    , m_pSession(pSession)
+    , m_session(session)
 {
 }
 
-QAction *CMainActions::Make(Command command, const QString &text)
+QAction *MainActions::make(Command command, const QString &text)
 {
     auto *action = new QAction(text, &m_frame);
     action->setData(int(command));
-    action->setStatusTip(StatusPrompt(command));
-    action->setToolTip(ToolTipPrompt(command));
-    action->setIconText(ToolTipPrompt(command));
-    action->setCheckable(IsCheckable(command));
-    const QList<QKeySequence> shortcuts = ShortcutKeys(command);
+    action->setStatusTip(statusPrompt(command));
+    action->setToolTip(toolTipPrompt(command));
+    action->setIconText(toolTipPrompt(command));
+    action->setCheckable(isCheckable(command));
+    const QList<QKeySequence> shortcuts = shortcutKeys(command);
     if (!shortcuts.isEmpty()) {
         action->setShortcuts(shortcuts);
         action->setShortcutContext(Qt::WindowShortcut);
     }
     // The keypad's keys are matched by the window's key filter, and an axis
     // box leaves them to the window as it does the shortcuts.
-    const QList<QKeySequence> keypad = KeypadKeys(command);
+    const QList<QKeySequence> keypad = keypadKeys(command);
     if (!keypad.isEmpty())
-        action->setProperty(CGraphEdit::kKeypadKeysProperty, QVariant::fromValue(keypad));
+        action->setProperty(GraphEdit::kKeypadKeysProperty, QVariant::fromValue(keypad));
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
     m_frame.addAction(action); // so that its shortcut works while the menu is closed
     m_actions[command] = action;
     return action;
 }
 
-bool CMainActions::Build(QMenuBar &menuBar, CFixedToolBar &toolBar)
+bool MainActions::build(QMenuBar &menuBar, FixedToolBar &toolBar)
 {
     // The menu bar, from the menu table.
     QMenu *menu = nullptr;
-    for (const MenuEntry &entry : MenuEntries()) {
-        const QString text = MenuText(entry);
+    for (const MenuEntry &entry : menuEntries()) {
+        const QString text = menuText(entry);
         if (entry.kind == MenuEntry::Kind::Popup) {
             menu = menuBar.addMenu(text);
             menu->setObjectName(QString::fromLatin1(entry.name));
@@ -81,75 +81,75 @@ bool CMainActions::Build(QMenuBar &menuBar, CFixedToolBar &toolBar)
         else if (entry.kind == MenuEntry::Kind::Separator)
             menu->addSeparator();
         else
-            menu->addAction(Make(entry.command, text));
+            menu->addAction(make(entry.command, text));
     }
     // Accelerators of commands that have no menu item (F1 issues the general
     // help command, which opens the help as "Help topics" does).
-    for (const Accelerator &accelerator : Accelerators()) {
-        if (!Action(accelerator.command))
-            Make(accelerator.command, QString());
+    for (const Accelerator &accelerator : accelerators()) {
+        if (!actionFor(accelerator.command))
+            make(accelerator.command, QString());
     }
 
     // The toolbar, with its images in the toolbar's order.
     int image = 0;
-    for (const std::optional<Command> &command : ToolBarCommands()) {
+    for (const std::optional<Command> &command : toolBarCommands()) {
         if (!command) {
             toolBar.addSeparator();
             continue;
         }
-        QAction *action = Action(*command);
+        QAction *action = actionFor(*command);
         if (!action)
             return false;
-        action->setIcon(CFixedToolBar::ButtonImage(image++));
+        action->setIcon(FixedToolBar::buttonImage(image++));
         toolBar.addAction(action);
     }
     return true;
 }
 
-QAction *CMainActions::Action(Command command) const
+QAction *MainActions::actionFor(Command command) const
 {
     const auto it = m_actions.find(command);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-void CMainActions::Run(Command command)
+void MainActions::Run(Command command)
 {
-    if (!Enabled(command)) {
-        Update();
+    if (!enabled(command)) {
+        update();
         return;
     }
     // A lesson's command shows the lessons again first, once the student has
     // said what becomes of changes not saved (or chosen to stay).
-    if (LeavesWorkspace(command) && m_frame.InWorkspace() && !m_frame.LeaveWorkspace()) {
-        Update();
+    if (leavesWorkspace(command) && m_frame.inWorkspace() && !m_frame.leaveWorkspace()) {
+        update();
         return;
     }
-    if (const int lesson = LessonOfCommand(command); lesson > 0) {
-        if (m_pSession)
-            m_pSession->StartLesson(lesson);
-        Update();
+    if (const int lesson = lessonOfCommand(command); lesson > 0) {
+        if (m_session)
+            m_session->startLesson(lesson);
+        update();
         return;
     }
     switch (command) {
     case Command::GoBack:
-        if (m_pSession)
-            m_pSession->Back();
+        if (m_session)
+            m_session->back();
         break;
     case Command::GoForward:
-        if (m_pSession)
-            m_pSession->Forward();
+        if (m_session)
+            m_session->forward();
         break;
     case Command::FilePrint:
-        m_frame.OnFilePrint();
+        m_frame.print();
         break;
     case Command::FilePrintPreview:
-        m_frame.OnFilePrintPreview();
+        m_frame.printPreview();
         break;
     case Command::FilePrintSetup:
-        CPlotwiseApp::OnFilePrintSetup(&m_frame);
+        PlotwiseApp::printSetup(&m_frame);
         break;
     case Command::AppAbout:
-        CPlotwiseApp::OnAppAbout(&m_frame);
+        PlotwiseApp::showAbout(&m_frame);
         break;
     case Command::AppExit:
         m_frame.close();
@@ -157,104 +157,104 @@ void CMainActions::Run(Command command)
     case Command::HelpFinder:
     case Command::Help:
         // F1 opens the help, as the status bar's hint promises.
-        m_frame.OnHelpFinder();
+        m_frame.showHelp();
         break;
     case Command::GoContinue:
-        m_frame.OnGoContinue();
+        m_frame.continueLessons();
         break;
     case Command::GoStartOver:
-        m_frame.OnGoStartOver();
+        m_frame.askStartOver();
         break;
     case Command::FileProgressReport:
-        m_frame.OnFileProgressReport();
+        m_frame.showProgressReport();
         break;
     case Command::FileExportGraph:
-        m_frame.OnFileExportGraph();
+        m_frame.exportGraph();
         break;
     case Command::GoOwnData:
-        m_frame.EnterWorkspace();
+        m_frame.enterWorkspace();
         break;
     case Command::FileOpenData:
-        m_frame.OnFileOpenData();
+        m_frame.openData();
         break;
     case Command::FileSaveData:
-        m_frame.OnFileSaveData();
+        m_frame.saveData();
         break;
     case Command::FileSaveDataAs:
-        m_frame.OnFileSaveDataAs();
+        m_frame.saveDataAs();
         break;
     case Command::ViewToolBar:
-        if (m_frame.ToolBar())
-            m_frame.ToolBar()->setVisible(m_frame.ToolBar()->isHidden());
+        if (m_frame.toolBar())
+            m_frame.toolBar()->setVisible(m_frame.toolBar()->isHidden());
         break;
     case Command::ViewStatusBar:
-        if (m_frame.StatusBar())
-            m_frame.StatusBar()->setVisible(m_frame.StatusBar()->isHidden());
+        if (m_frame.statusBar())
+            m_frame.statusBar()->setVisible(m_frame.statusBar()->isHidden());
         break;
     default:
         // The lessons, above.
         break;
     }
-    Update();
+    update();
 }
 
-bool CMainActions::Enabled(Command command) const
+bool MainActions::enabled(Command command) const
 {
-    const CLessonSession *session = m_pSession;
-    const bool lessonShown = !m_frame.InWorkspace();
+    const LessonSession *session = m_session;
+    const bool lessonShown = !m_frame.inWorkspace();
     // In the workspace the print and export commands take the graph of the
     // student's data, once it has a point.
-    const COwnDataView *own = m_frame.GetOwnDataView();
-    const bool ownPoints = !lessonShown && own && OwnDataPrints(*own);
+    const OwnDataView *own = m_frame.ownDataView();
+    const bool ownPoints = !lessonShown && own && ownDataPrints(*own);
     switch (command) {
     case Command::GoOwnData:
         return lessonShown;
     case Command::FileSaveData:
     case Command::FileSaveDataAs:
-        return m_frame.CanSaveData();
+        return m_frame.canSaveData();
     case Command::GoContinue:
-        return session && session->CanContinue();
+        return session && session->canContinue();
     case Command::GoStartOver:
     case Command::FileProgressReport:
-        return session && session->HasProgress();
+        return session && session->hasProgress();
     case Command::FileExportGraph:
         if (!lessonShown)
             return ownPoints;
-        return m_frame.GetGraphView() && CanExportGraph(*m_frame.GetGraphView());
+        return m_frame.graphView() && canExportGraph(*m_frame.graphView());
     case Command::GoBack:
-        return session && session->CanGoBack();
+        return session && session->canGoBack();
     case Command::FilePrint:
     case Command::FilePrintPreview:
         if (!lessonShown)
-            return ownPoints && session && session->PrinterAvailable();
-        return session && session->CanPrintScreen();
+            return ownPoints && session && session->printerAvailable();
+        return session && session->canPrintScreen();
     case Command::FilePrintSetup:
-        return session && session->PrinterAvailable();
+        return session && session->printerAvailable();
     default:
         // The lesson commands, Forward and the rest are always enabled.
         return true;
     }
 }
 
-bool CMainActions::Checked(Command command) const
+bool MainActions::isChecked(Command command) const
 {
     switch (command) {
     case Command::ViewToolBar:
-        return m_frame.ToolBar() && !m_frame.ToolBar()->isHidden();
+        return m_frame.toolBar() && !m_frame.toolBar()->isHidden();
     case Command::ViewStatusBar:
-        return m_frame.StatusBar() && !m_frame.StatusBar()->isHidden();
+        return m_frame.statusBar() && !m_frame.statusBar()->isHidden();
     default: {
-        const int lesson = LessonOfCommand(command);
-        return lesson > 0 && m_pSession && m_pSession->CheckedLesson() == lesson;
+        const int lesson = lessonOfCommand(command);
+        return lesson > 0 && m_session && m_session->checkedLesson() == lesson;
     }
     }
 }
 
-void CMainActions::Update()
+void MainActions::update()
 {
     for (const auto &[command, action] : m_actions) {
-        action->setEnabled(Enabled(command));
+        action->setEnabled(enabled(command));
         if (action->isCheckable())
-            action->setChecked(Checked(command));
+            action->setChecked(isChecked(command));
     }
 }

@@ -6,9 +6,9 @@
 #include <QObject>
 #include <map>
 
-class CFixedToolBar;
-class CLessonSession;
-class CMainFrame;
+class FixedToolBar;
+class LessonSession;
+class MainFrame;
 class QAction;
 class QMenuBar;
 
@@ -23,36 +23,36 @@ class QMenuBar;
 // screen or its commands' state changes, and after each command, Update sets
 // each action's enabled and checked state from the session; a command that
 // is disabled does not run.
-class CMainActions : public QObject
+class MainActions : public QObject
 {
     Q_OBJECT
 
 public:
     // The actions of a window and its session (null for a window without
     // one), both of which outlive them.
-    CMainActions(CMainFrame &frame, CLessonSession *pSession);
+    MainActions(MainFrame &frame, LessonSession *session);
 
     // Makes the actions and puts them on the menu bar and the toolbar.
     // Returns false if a table names a command that has no action.
-    bool Build(QMenuBar &menuBar, CFixedToolBar &toolBar);
+    bool build(QMenuBar &menuBar, FixedToolBar &toolBar);
 
     // The action of a command, or null before Build.
-    QAction *Action(Command command) const;
+    QAction *actionFor(Command command) const;
     // Runs a command, unless it is disabled (Enabled).
     void Run(Command command);
     // Whether a command may run now, and whether its menu item carries a
     // check mark (false for a command that has none).
-    bool Enabled(Command command) const;
-    bool Checked(Command command) const;
+    bool enabled(Command command) const;
+    bool isChecked(Command command) const;
 
 public slots:
     // Brings every action's enabled and checked state up to date.
-    void Update();
+    void update();
 
 private:
-    QAction *Make(Command command, const QString &text);
+    QAction *make(Command command, const QString &text);
 
-    CMainFrame &m_frame;
-    CLessonSession *m_pSession;
+    MainFrame &m_frame;
+    LessonSession *m_session;
     std::map<Command, QAction *> m_actions;
 };

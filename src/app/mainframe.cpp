@@ -34,230 +34,229 @@ constexpr QSize kFallbackSize(960, 660);
 
 } // namespace
 
-CMainFrame::CMainFrame(CLessonSession *pSession, QWidget *parent)
+MainFrame::MainFrame(LessonSession *session, QWidget *parent)
     : QMainWindow(parent)
-    , m_pSession(pSession)
+    , m_session(session)
 {
 }
 
-CMainFrame::~CMainFrame()
+MainFrame::~MainFrame()
 {
-    if (qApp && m_pKeyFilter)
-        qApp->removeEventFilter(m_pKeyFilter);
-    if (m_pHelpWindow)
-        delete m_pHelpWindow.data();
+    if (qApp && m_keyFilter)
+        qApp->removeEventFilter(m_keyFilter);
+    if (m_helpWindow)
+        delete m_helpWindow.data();
     // The pane follows the workspace session, which goes after it.
-    delete m_pWorkspacePane;
-    m_pWorkspacePane = nullptr;
+    delete m_workspacePane;
+    m_workspacePane = nullptr;
 }
 
-bool CMainFrame::Create()
+bool MainFrame::createWindow()
 {
-    if (!PreCreateWindow())
+    if (!preCreateWindow())
         return false;
-    if (!OnCreate())
+    if (!createContents())
         return false;
-    if (!OnCreateClient())
+    if (!createClient())
         return false;
     // A screen shown goes to the graph pane (made with the session), then the
     // text pane, and then the focus goes to the screen's work, once both
     // panes have taken the screen.
-    GetControlView()->OnInitialUpdate(m_pSession);
-    if (m_pSession) {
-        connect(m_pSession, &CLessonSession::screenShown, this, &CMainFrame::FocusScreenWork);
-        connect(m_pSession, &CLessonSession::screenShown, m_pActions, &CMainActions::Update);
-        connect(m_pSession, &CLessonSession::commandsChanged, m_pActions, &CMainActions::Update);
-        connect(
-            m_pSession, &CLessonSession::progressProblem, this, &CMainFrame::ShowProgressProblem);
+    controlView()->initialUpdate(m_session);
+    if (m_session) {
+        connect(m_session, &LessonSession::screenShown, this, &MainFrame::focusScreenWork);
+        connect(m_session, &LessonSession::screenShown, m_actions, &MainActions::update);
+        connect(m_session, &LessonSession::commandsChanged, m_actions, &MainActions::update);
+        connect(m_session, &LessonSession::progressProblem, this, &MainFrame::showProgressProblem);
         // The first screen, as every screen after it.
-        GetGraphView()->OnScreenShown(m_pSession->Screen());
-        FocusScreenWork(m_pSession->Screen());
+        graphView()->onScreenShown(m_session->screen());
+        focusScreenWork(m_session->screen());
     }
-    UpdateActions();
+    updateActions();
     return true;
 }
 
-bool CMainFrame::PreCreateWindow()
+bool MainFrame::preCreateWindow()
 {
-    // The title is the application's alone in the lessons (UpdateTitle).
-    setWindowTitle(AppTitle());
-    setWindowIcon(CPlotwiseApp::ProgramIcon());
+    // The title is the application's alone in the lessons (updateTitle).
+    setWindowTitle(appTitle());
+    setWindowIcon(PlotwiseApp::programIcon());
     const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!where) {
         resize(kFallbackSize);
         return true;
     }
-    setGeometry(FirstStartGeometry(where->availableGeometry()));
+    setGeometry(firstStartGeometry(where->availableGeometry()));
     return true;
 }
 
-bool CMainFrame::OnCreate()
+bool MainFrame::createContents()
 {
-    m_wndMenuBar = menuBar();
-    m_wndToolBar = new CFixedToolBar(this);
-    m_wndToolBar->setObjectName(QStringLiteral("Toolbar"));
-    m_wndToolBar->setWindowTitle(tr("Toolbar"));
-    m_wndToolBar->setMovable(false);
-    m_wndToolBar->toggleViewAction()->setVisible(false);
-    m_pActions = new CMainActions(*this, m_pSession);
-    if (!m_pActions->Build(*m_wndMenuBar, *m_wndToolBar))
+    m_menuBar = menuBar();
+    m_toolBar = new FixedToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolBar->setWindowTitle(tr("Toolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->toggleViewAction()->setVisible(false);
+    m_actions = new MainActions(*this, m_session);
+    if (!m_actions->build(*m_menuBar, *m_toolBar))
         return false;
-    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
-    connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateActions);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainFrame::updateActions);
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Status bar: one message pane, which shows the prompts and, when idle,
     // the help hint.
-    m_wndStatusBar = statusBar();
-    m_wndStatusBar->setSizeGripEnabled(true);
-    connect(m_wndStatusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+    m_statusBar = statusBar();
+    m_statusBar->setSizeGripEnabled(true);
+    connect(m_statusBar, &QStatusBar::messageChanged, this, [this](const QString &message) {
         if (message.isEmpty())
-            m_wndStatusBar->showMessage(IdleStatusText());
+            m_statusBar->showMessage(idleStatusText());
     });
-    m_wndStatusBar->showMessage(IdleStatusText());
+    m_statusBar->showMessage(idleStatusText());
 
-    m_pKeyFilter = new CKeyFilter(*this);
-    qApp->installEventFilter(m_pKeyFilter);
+    m_keyFilter = new KeyFilter(*this);
+    qApp->installEventFilter(m_keyFilter);
     return true;
 }
 
-bool CMainFrame::OnCreateClient()
+bool MainFrame::createClient()
 {
-    m_wndSplitter = new CFixedSplitterWnd(this);
-    m_pGraphStack = new QStackedWidget(m_wndSplitter);
-    m_pTextStack = new QStackedWidget(m_wndSplitter);
-    auto *graph = m_pSession ? new CGraphView(*m_pSession, m_pGraphStack)
-                             : new CGraphView(nullptr, m_pGraphStack);
-    auto *control = new CControlView(m_pTextStack);
-    m_pGraphView = graph;
-    m_pControlView = control;
-    m_pGraphStack->addWidget(graph);
-    m_pTextStack->addWidget(control);
-    CreateWorkspace();
-    m_wndSplitter->addWidget(m_pGraphStack);
-    m_wndSplitter->addWidget(m_pTextStack);
-    m_wndSplitter->setStretchFactor(0, 1);
-    m_wndSplitter->setStretchFactor(1, 0);
-    m_wndSplitter->FixBars();
-    setCentralWidget(m_wndSplitter);
-    graph->installEventFilter(m_pKeyFilter);
-    m_bSplitterReady = true;
+    m_splitter = new FixedSplitter(this);
+    m_graphStack = new QStackedWidget(m_splitter);
+    m_textStack = new QStackedWidget(m_splitter);
+    auto *graph = m_session ? new GraphView(*m_session, m_graphStack)
+                            : new GraphView(nullptr, m_graphStack);
+    auto *control = new ControlView(m_textStack);
+    m_graphView = graph;
+    m_controlView = control;
+    m_graphStack->addWidget(graph);
+    m_textStack->addWidget(control);
+    createWorkspace();
+    m_splitter->addWidget(m_graphStack);
+    m_splitter->addWidget(m_textStack);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->fixBars();
+    setCentralWidget(m_splitter);
+    graph->installEventFilter(m_keyFilter);
+    m_splitterReady = true;
     return true;
 }
 
-CGraphView *CMainFrame::GetGraphView() const
+GraphView *MainFrame::graphView() const
 {
-    return m_pGraphView;
+    return m_graphView;
 }
 
-CControlView *CMainFrame::GetControlView() const
+ControlView *MainFrame::controlView() const
 {
-    return m_pControlView;
+    return m_controlView;
 }
 
-void CMainFrame::OnSize(int nType, int cx, int)
+void MainFrame::layOutPanes(int nType, int cx, int)
 {
-    if (!m_bSplitterReady || nType == kSizeMinimized)
+    if (!m_splitterReady || nType == kSizeMinimized)
         return;
-    CControlView *control = GetControlView();
+    ControlView *control = controlView();
     if (!control)
         return;
     // The control pane keeps the width of its layout (the workspace's pane
     // at least its own); the graph pane takes the rest, less the bar between
     // them, and is never narrower than the text pane.
-    int w = control->FormSize().width();
+    int w = control->formSize().width();
     control->setFixedWidth(w);
-    if (InWorkspace() && m_pWorkspacePane)
-        w = qMax(w, m_pWorkspacePane->sizeHint().width());
-    m_pTextStack->setFixedWidth(w);
-    m_wndSplitter->SetColumnInfo(0, cx - w - m_wndSplitter->handleWidth(), w);
-    m_wndSplitter->SetColumnInfo(1, w, w);
-    m_wndSplitter->RecalcLayout();
+    if (inWorkspace() && m_workspacePane)
+        w = qMax(w, m_workspacePane->sizeHint().width());
+    m_textStack->setFixedWidth(w);
+    m_splitter->setColumnInfo(0, cx - w - m_splitter->handleWidth(), w);
+    m_splitter->setColumnInfo(1, w, w);
+    m_splitter->recalcLayout();
 }
 
-void CMainFrame::resizeEvent(QResizeEvent *event)
+void MainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    OnSize(isMinimized() ? kSizeMinimized : kSizeRestored,
-        m_wndSplitter ? m_wndSplitter->width() : 0, m_wndSplitter ? m_wndSplitter->height() : 0);
+    layOutPanes(isMinimized() ? kSizeMinimized : kSizeRestored,
+        m_splitter ? m_splitter->width() : 0, m_splitter ? m_splitter->height() : 0);
 }
 
-void CMainFrame::changeEvent(QEvent *event)
+void MainFrame::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && m_wndSplitter)
-        OnSize(isMinimized() ? kSizeMinimized : kSizeRestored, m_wndSplitter->width(),
-            m_wndSplitter->height());
+    if (event->type() == QEvent::WindowStateChange && m_splitter)
+        layOutPanes(isMinimized() ? kSizeMinimized : kSizeRestored, m_splitter->width(),
+            m_splitter->height());
 }
 
-void CMainFrame::closeEvent(QCloseEvent *event)
+void MainFrame::closeEvent(QCloseEvent *event)
 {
-    if (!MayCloseWorkspace()) {
+    if (!mayCloseWorkspace()) {
         event->ignore();
         return;
     }
-    SaveFrameSettings();
-    if (m_pHelpWindow)
-        m_pHelpWindow->close();
+    saveFrameSettings();
+    if (m_helpWindow)
+        m_helpWindow->close();
     QMainWindow::closeEvent(event);
 }
 
-QAction *CMainFrame::GetAction(Command command) const
+QAction *MainFrame::actionFor(Command command) const
 {
-    return m_pActions ? m_pActions->Action(command) : nullptr;
+    return m_actions ? m_actions->actionFor(command) : nullptr;
 }
 
-void CMainFrame::OnCommand(Command command)
+void MainFrame::runCommand(Command command)
 {
-    if (m_pActions)
-        m_pActions->Run(command);
+    if (m_actions)
+        m_actions->Run(command);
 }
 
-void CMainFrame::TriggerCommand(Command command)
+void MainFrame::triggerCommand(Command command)
 {
-    UpdateActions();
-    if (QAction *action = GetAction(command))
+    updateActions();
+    if (QAction *action = actionFor(command))
         action->trigger();
 }
 
-bool CMainFrame::CommandEnabled(Command command) const
+bool MainFrame::commandEnabled(Command command) const
 {
-    return m_pActions && m_pActions->Enabled(command);
+    return m_actions && m_actions->enabled(command);
 }
 
-bool CMainFrame::CommandChecked(Command command) const
+bool MainFrame::commandChecked(Command command) const
 {
-    return m_pActions && m_pActions->Checked(command);
+    return m_actions && m_actions->isChecked(command);
 }
 
-void CMainFrame::UpdateActions()
+void MainFrame::updateActions()
 {
-    if (m_pActions)
-        m_pActions->Update();
+    if (m_actions)
+        m_actions->update();
 }
 
-void CMainFrame::SwitchPane()
+void MainFrame::switchPane()
 {
-    CGraphView *graph = GetGraphView();
-    CControlView *control = GetControlView();
+    GraphView *graph = graphView();
+    ControlView *control = controlView();
     if (!graph || !control)
         return;
-    if (InWorkspace()) {
-        SwitchWorkspacePane();
+    if (inWorkspace()) {
+        switchWorkspacePane();
         return;
     }
     // Two panes: F6 and Shift+F6 both go to the other one.
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == graph || graph->isAncestorOf(focus)))
-        control->TextBox()->setFocus(Qt::OtherFocusReason);
+        control->textBox()->setFocus(Qt::OtherFocusReason);
     else
-        FocusGraphPane();
+        focusGraphPane();
 }
 
-void CMainFrame::FocusGraphPane()
+void MainFrame::focusGraphPane()
 {
-    CGraphView *graph = GetGraphView();
-    if (!graph || !m_pSession)
+    GraphView *graph = graphView();
+    if (!graph || !m_session)
         return;
     QWidget *target = graph;
     // The graph view keeps the last of its children that had the focus; the
@@ -266,53 +265,53 @@ void CMainFrame::FocusGraphPane()
     if (last && last != graph && graph->isAncestorOf(last) && last->isVisible()
         && last->isEnabled())
         target = last;
-    else if (QWidget *top = graph->TopVerticalBox())
+    else if (QWidget *top = graph->topVerticalBox())
         target = top;
     target->setFocus(Qt::OtherFocusReason);
-    graph->SetFocusVisible(true);
+    graph->setFocusVisible(true);
 }
 
-void CMainFrame::FocusScreenWork(int n)
+void MainFrame::focusScreenWork(int n)
 {
-    CGraphView *graph = GetGraphView();
-    CControlView *control = GetControlView();
-    if (!graph || !control || !m_pSession)
+    GraphView *graph = graphView();
+    ControlView *control = controlView();
+    if (!graph || !control || !m_session)
         return;
-    const CPlotwiseDoc &doc = m_pSession->Document();
+    const PlotwiseDoc &doc = m_session->document();
     // A screen shown again (a check that failed) keeps the focus where the
     // student left it, unless that widget went with the screen's boxes.
     QWidget *focus = focusWidget();
     const bool stranded = !focus || !focus->isVisible() || !focus->isEnabled()
         || focus->focusPolicy() == Qt::NoFocus;
-    if (n == m_nFocusedScreen && !stranded)
+    if (n == m_focusedScreen && !stranded)
         return;
-    m_nFocusedScreen = n;
-    QWidget *target = graph->TopVerticalBox();
-    if (!target && doc.DataSet().m_bFitLine)
+    m_focusedScreen = n;
+    QWidget *target = graph->topVerticalBox();
+    if (!target && doc.dataSet().m_fitLine)
         target = graph;
     if (!target)
-        target = control->ForwardButton()->isEnabled() ? control->ForwardButton()
-                                                       : control->BackButton();
+        target = control->forwardButton()->isEnabled() ? control->forwardButton()
+                                                       : control->backButton();
     if (!target->isEnabled())
-        target = control->TextBox();
+        target = control->textBox();
     target->setFocus(Qt::OtherFocusReason);
     // The focus shows, as after a key: the frame of the graph pane, and the
     // focus marks of the boxes and buttons.
     if (target == graph)
-        graph->SetFocusVisible(true);
+        graph->setFocusVisible(true);
     setAttribute(Qt::WA_KeyboardFocusChange);
     for (QWidget *pane : { static_cast<QWidget *>(graph), static_cast<QWidget *>(control) })
         pane->update();
 }
 
-void CMainFrame::OnHelpFinder()
+void MainFrame::showHelp()
 {
-    if (!m_pHelpWindow)
-        m_pHelpWindow = new CHelpWindow(nullptr);
-    m_pHelpWindow->ShowContents();
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(nullptr);
+    m_helpWindow->showContents();
 }
 
-CPlotwiseDoc *CMainFrame::GetActiveDocument() const
+PlotwiseDoc *MainFrame::activeDocument() const
 {
-    return m_pSession ? &m_pSession->Document() : nullptr;
+    return m_session ? &m_session->document() : nullptr;
 }

@@ -12,18 +12,18 @@
 #include <algorithm>
 
 template <typename F>
-void CMeasurementTable::AddAction(
-    const QString &strText, const QString &strName, const QKeySequence &keys, F fn)
+void MeasurementTableView::addTableAction(
+    const QString &strText, const QString &name, const QKeySequence &keys, F fn)
 {
-    auto *pAction = new QAction(strText, this);
-    pAction->setObjectName(strName);
-    pAction->setShortcut(keys);
-    pAction->setShortcutContext(Qt::WidgetShortcut);
-    connect(pAction, &QAction::triggered, this, fn);
-    addAction(pAction);
+    auto *action = new QAction(strText, this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, fn);
+    addAction(action);
 }
 
-CMeasurementTable::CMeasurementTable(CMeasurementModel &model, QWidget *parent)
+MeasurementTableView::MeasurementTableView(MeasurementModel &model, QWidget *parent)
     : QTableView(parent)
     , m_model(model)
 {
@@ -36,33 +36,33 @@ CMeasurementTable::CMeasurementTable(CMeasurementModel &model, QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Rows in and out, by keys or the table's context menu.
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    AddAction(tr("Insert row"), QStringLiteral("insertRowAction"),
-        QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { InsertRow(); });
-    AddAction(tr("Remove rows"), QStringLiteral("removeRowsAction"),
-        QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { RemoveRows(); });
+    addTableAction(tr("Insert row"), QStringLiteral("insertRowAction"),
+        QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { insertRow(); });
+    addTableAction(tr("Remove rows"), QStringLiteral("removeRowsAction"),
+        QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { removeRows(); });
 }
 
-void CMeasurementTable::keyPressEvent(QKeyEvent *pEvent)
+void MeasurementTableView::keyPressEvent(QKeyEvent *event)
 {
     if (state() != QAbstractItemView::EditingState) {
-        if (pEvent->matches(QKeySequence::Paste)) {
-            Paste();
+        if (event->matches(QKeySequence::Paste)) {
+            paste();
             return;
         }
-        if (pEvent->key() == Qt::Key_Delete || pEvent->key() == Qt::Key_Backspace) {
+        if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
             QModelIndexList indexes = selectionModel()->selectedIndexes();
             if (indexes.isEmpty() && currentIndex().isValid())
                 indexes.append(currentIndex());
-            m_model.ClearCells(indexes);
+            m_model.clearCells(indexes);
             return;
         }
     }
-    QTableView::keyPressEvent(pEvent);
+    QTableView::keyPressEvent(event);
 }
 
-void CMeasurementTable::closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint)
+void MeasurementTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    QTableView::closeEditor(pEditor, hint);
+    QTableView::closeEditor(editor, hint);
     if (hint == QAbstractItemDelegate::SubmitModelCache) {
         const QModelIndex current = currentIndex();
         const QModelIndex below = m_model.index(current.row() + 1, current.column());
@@ -71,44 +71,44 @@ void CMeasurementTable::closeEditor(QWidget *pEditor, QAbstractItemDelegate::End
     }
 }
 
-void CMeasurementTable::InsertRow()
+void MeasurementTableView::insertRow()
 {
     const QModelIndex current = currentIndex();
-    const int nRow = current.isValid() ? current.row() : 0;
-    if (m_model.insertRows(std::min(nRow, m_model.rowCount() - 1), 1))
-        setCurrentIndex(m_model.index(nRow, current.isValid() ? current.column() : 0));
+    const int row = current.isValid() ? current.row() : 0;
+    if (m_model.insertRows(std::min(row, m_model.rowCount() - 1), 1))
+        setCurrentIndex(m_model.index(row, current.isValid() ? current.column() : 0));
 }
 
-void CMeasurementTable::RemoveRows()
+void MeasurementTableView::removeRows()
 {
     const QModelIndex current = currentIndex();
-    int nFirst = current.row();
+    int first = current.row();
     int nLast = current.row();
     for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
-        nFirst = std::min(nFirst, index.row());
+        first = std::min(first, index.row());
         nLast = std::max(nLast, index.row());
     }
-    if (nFirst < 0 || !m_model.removeRows(nFirst, nLast - nFirst + 1))
+    if (first < 0 || !m_model.removeRows(first, nLast - first + 1))
         return;
     setCurrentIndex(m_model.index(
-        std::min(nFirst, m_model.rowCount() - 1), current.isValid() ? current.column() : 0));
+        std::min(first, m_model.rowCount() - 1), current.isValid() ? current.column() : 0));
 }
 
-void CMeasurementTable::Paste()
+void MeasurementTableView::paste()
 {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty())
         return;
     const QModelIndex at = currentIndex();
-    const int nRow = at.isValid() ? at.row() : 0;
+    const int row = at.isValid() ? at.row() : 0;
     const int nColumn = at.isValid() ? at.column() : 0;
-    const SheetPaste paste = m_model.Paste(at, text);
+    const SheetPaste paste = m_model.paste(at, text);
     // The model was shown again from scratch: the block stays chosen.
-    const QModelIndex first = m_model.index(int(paste.nFirstRow), nColumn);
-    setCurrentIndex(first.isValid() ? first : m_model.index(nRow, nColumn));
+    const QModelIndex first = m_model.index(int(paste.firstRow), nColumn);
+    setCurrentIndex(first.isValid() ? first : m_model.index(row, nColumn));
     if (paste.nRows > 0) {
-        const QModelIndex last = m_model.index(int(paste.nFirstRow + paste.nRows - 1),
-            paste.nCellsLeftOut > 0 || nColumn == 0 ? 1 : nColumn);
+        const QModelIndex last = m_model.index(int(paste.firstRow + paste.nRows - 1),
+            paste.cellsLeftOut > 0 || nColumn == 0 ? 1 : nColumn);
         selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
     }
 }

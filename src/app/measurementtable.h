@@ -3,7 +3,7 @@
 
 #include <QTableView>
 
-class CMeasurementModel;
+class MeasurementModel;
 
 // The student's table of measurements in the workspace: Ctrl+V pastes a
 // block at the current cell, Delete and Backspace empty the cells chosen, and
@@ -12,28 +12,28 @@ class CMeasurementModel;
 // one and Ctrl+Delete removes the rows chosen (also from the context menu).
 // Tab leaves the table when no cell is being edited, so that every control is
 // reached.
-class CMeasurementTable : public QTableView
+class MeasurementTableView : public QTableView
 {
     Q_OBJECT
 
 public:
     // The table shows and edits the model, which outlives it.
-    explicit CMeasurementTable(CMeasurementModel &model, QWidget *parent = nullptr);
+    explicit MeasurementTableView(MeasurementModel &model, QWidget *parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent *pEvent) override;
-    void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     template <typename F>
-    void AddAction(const QString &strText, const QString &strName, const QKeySequence &keys, F fn);
+    void addTableAction(const QString &text, const QString &name, const QKeySequence &keys, F fn);
     // An empty row above the current one.
-    void InsertRow();
+    void insertRow();
     // The rows of the cells chosen, or the current one's.
-    void RemoveRows();
+    void removeRows();
     // The clipboard's rows at the current cell; the block pasted stays
     // chosen.
-    void Paste();
+    void paste();
 
-    CMeasurementModel &m_model;
+    MeasurementModel &m_model;
 };

@@ -9,9 +9,9 @@
 
 #include <optional>
 
-class CGraphAxes;
-class COwnDataView;
-class CWorkspaceSession;
+class GraphAxes;
+class OwnDataView;
+class WorkspaceSession;
 struct TransformedPoints;
 
 // Keeps the graph of the student's own data in step with the workspace
@@ -27,45 +27,45 @@ struct TransformedPoints;
 // the session holds (chosen by "Scale for me", brought back by a restore)
 // show in the boxes, and Enter in a box checks the scale ("Check my scale").
 // The boxes hide while the residual plot shows.
-class COwnDataLink : public QObject
+class OwnDataLink : public QObject
 {
     Q_OBJECT
 
 public:
-    COwnDataLink(COwnDataView &view, CWorkspaceSession &session, QObject *parent = nullptr);
+    OwnDataLink(OwnDataView &view, WorkspaceSession &session, QObject *parent = nullptr);
 
     // Shows what the session holds now.
-    void Update();
+    void update();
 
     // The boxes along the view's axes (null once the view is gone).
-    COwnDataBoxes *Boxes() const { return m_pBoxes; }
+    OwnDataBoxes *boxes() const { return m_boxes; }
 
 private:
     // The graph: its frame, points and lines.
-    void ShowGraph();
+    void showGraph();
     // The boxes: the session's texts, shown unless the residuals are, at
     // the ticks of the axes as they are now.
-    void ShowBoxes();
-    void LineMoved(const QLineF &line);
+    void showBoxes();
+    void onLineMoved(const QLineF &line);
     // The residual plot, when the fit and the plot are asked for and a fit
     // is there; false otherwise (nothing changed).
-    bool ShowResidualPlot(CGraphAxes &axes, const TransformedPoints &shown);
+    bool showResidualPlot(GraphAxes &axes, const TransformedPoints &shown);
 
-    COwnDataView &m_view;
-    CWorkspaceSession &m_session;
-    QPointer<COwnDataBoxes> m_pBoxes;
-    bool m_bMoving = false;
+    OwnDataView &m_view;
+    WorkspaceSession &m_session;
+    QPointer<OwnDataBoxes> m_boxes;
+    bool m_moving = false;
 };
 
 // The axes' title, labels and ranges for the session's points: the typed
 // values of each axis when they are numbers that rise, else the recipe's
 // round values about the points, else a unit range.
-void FrameOwnGraph(CGraphAxes &axes, const CWorkspaceSession &session);
+void frameOwnGraph(GraphAxes &axes, const WorkspaceSession &session);
 
 // Where the student's line starts on a graph framed by the axes: from the
 // lower left to the upper right of the middle of the plot.
-QLineF StartingLine(const CGraphAxes &axes);
+QLineF startingLine(const GraphAxes &axes);
 
 // The least-squares line across the axes' range, when the fit is shown and
 // there is one.
-std::optional<QLineF> ShownFitLine(const CWorkspaceSession &session, const CGraphAxes &axes);
+std::optional<QLineF> shownFitLine(const WorkspaceSession &session, const GraphAxes &axes);

@@ -28,7 +28,7 @@
 
 namespace {
 
-CPlotwiseApp *g_pApp = nullptr;
+PlotwiseApp *g_pApp = nullptr;
 
 // The window icon's sizes: what title bars, task bars and window lists draw.
 // Every size given goes to the X server with the window (decoded and sent as
@@ -37,7 +37,7 @@ CPlotwiseApp *g_pApp = nullptr;
 // ones from the installed icon theme (share/icons/hicolor) instead.
 constexpr int kIconSizes[] = { 16, 24, 32, 48, 64 };
 
-void WriteTo(FILE *stream, const QString &text)
+void writeTo(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
@@ -46,17 +46,16 @@ void WriteTo(FILE *stream, const QString &text)
 
 // A program without its screen files still runs (every text is empty), but
 // says where it looked, on the terminal and in a message.
-void WarnIfScreensMissing(QWidget *owner)
+void warnIfScreensMissing(QWidget *owner)
 {
-    if (QFileInfo::exists(ScreenFilePath(0)))
+    if (QFileInfo::exists(screenFilePath(0)))
         return;
-    const QString folder = QDir::toNativeSeparators(ScreenFolder(platform::GetModuleFolder()));
-    const QString text
-        = CPlotwiseApp::tr("Plotwise cannot find its screen files in %1. The lessons "
-                           "will show no text; reinstalling Plotwise may help.")
-              .arg(folder);
-    WriteTo(stderr, QStringLiteral("Plotwise: ") + text + u'\n');
-    auto *box = new QMessageBox(QMessageBox::Warning, AppTitle(), text, QMessageBox::Ok, owner);
+    const QString folder = QDir::toNativeSeparators(screenFolder(platform::moduleFolder()));
+    const QString text = PlotwiseApp::tr("Plotwise cannot find its screen files in %1. The lessons "
+                                         "will show no text; reinstalling Plotwise may help.")
+                             .arg(folder);
+    writeTo(stderr, QStringLiteral("Plotwise: ") + text + u'\n');
+    auto *box = new QMessageBox(QMessageBox::Warning, appTitle(), text, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -65,10 +64,10 @@ void WarnIfScreensMissing(QWidget *owner)
 // (after that paint), or after a second should it not paint (a minimised
 // start): work that can wait then does not compete with the first paint for
 // the processor.
-class CFirstPaintWatch : public QObject
+class FirstPaintWatch : public QObject
 {
 public:
-    CFirstPaintWatch(QWidget *window, std::function<void()> action)
+    FirstPaintWatch(QWidget *window, std::function<void()> action)
         : QObject(window)
         , m_action(std::move(action))
     {
@@ -101,9 +100,9 @@ private:
     std::function<void()> m_action;
 };
 
-void AfterFirstPaint(QWidget *window, std::function<void()> action)
+void afterFirstPaint(QWidget *window, std::function<void()> action)
 {
-    new CFirstPaintWatch(window, std::move(action));
+    new FirstPaintWatch(window, std::move(action));
 }
 
 struct CommandLineOptions
@@ -112,77 +111,77 @@ struct CommandLineOptions
     QCommandLineOption version;
 };
 
-CommandLineOptions SetUpParser(QCommandLineParser &parser)
+CommandLineOptions setUpParser(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        CPlotwiseApp::tr("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
+        PlotwiseApp::tr("Plotwise: a tutorial on graphing laboratory data and fitting a line."));
     return { parser.addHelpOption(), parser.addVersionOption() };
 }
 
 // Writes the help or the version when asked for; true if it did.
-bool AnswerInformationOption(const QCommandLineParser &parser, const CommandLineOptions &options)
+bool answerInformationOption(const QCommandLineParser &parser, const CommandLineOptions &options)
 {
     if (parser.isSet(options.help)) {
-        WriteTo(stdout, parser.helpText());
+        writeTo(stdout, parser.helpText());
         return true;
     }
     if (parser.isSet(options.version)) {
-        WriteTo(stdout, AppTitle() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        writeTo(stdout, appTitle() + u' ' + QCoreApplication::applicationVersion() + u'\n');
         return true;
     }
     return false;
 }
 
-void NameApplication()
+void nameApplication()
 {
     // The settings (window placement, the bars) live under this organisation.
     QCoreApplication::setOrganizationName(QStringLiteral("Halverton"));
-    QCoreApplication::setApplicationName(AppTitle());
+    QCoreApplication::setApplicationName(appTitle());
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
 }
 
 } // namespace
 
-bool CPlotwiseApp::AnswerInformationOnly(const QStringList &arguments)
+bool PlotwiseApp::answerInformationOnly(const QStringList &arguments)
 {
-    NameApplication();
+    nameApplication();
     QCommandLineParser parser;
-    const CommandLineOptions options = SetUpParser(parser);
+    const CommandLineOptions options = setUpParser(parser);
     // Qt's own options (-platform, -display...) are not known here: errors
-    // are left to InitInstance, which sees the line without them.
+    // are left to initInstance, which sees the line without them.
     parser.parse(arguments);
-    return AnswerInformationOption(parser, options);
+    return answerInformationOption(parser, options);
 }
 
-CPlotwiseApp::CPlotwiseApp()
+PlotwiseApp::PlotwiseApp()
 {
     g_pApp = this;
 }
 
-CPlotwiseApp::~CPlotwiseApp()
+PlotwiseApp::~PlotwiseApp()
 {
     // A printer test still asking the printer system ends first: Qt's
     // printing support goes with the QApplication.
-    platform::WaitForPrinterQuery();
+    platform::waitForPrinterQuery();
     // The window and its views go before the session they show.
-    m_pMainWnd.reset();
-    m_pSession.reset();
-    m_pStudent.reset();
+    m_mainWnd.reset();
+    m_session.reset();
+    m_student.reset();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
 
-CPlotwiseApp *CPlotwiseApp::Instance()
+PlotwiseApp *PlotwiseApp::instance()
 {
     return g_pApp;
 }
 
-CPlotwiseDoc *CPlotwiseApp::Document() const
+PlotwiseDoc *PlotwiseApp::document() const
 {
-    return m_pSession ? &m_pSession->Document() : nullptr;
+    return m_session ? &m_session->document() : nullptr;
 }
 
-QIcon CPlotwiseApp::ProgramIcon()
+QIcon PlotwiseApp::programIcon()
 {
     // Read once (the application, the main window, the about box and the
     // help window all show it); let go with the application, before the
@@ -198,82 +197,82 @@ QIcon CPlotwiseApp::ProgramIcon()
     return *icon;
 }
 
-bool CPlotwiseApp::InitInstance(const QStringList &arguments)
+bool PlotwiseApp::initInstance(const QStringList &arguments)
 {
-    m_nExitCode = 1;
+    m_exitCode = 1;
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app) {
-        WriteTo(stderr,
+        writeTo(stderr,
             QStringLiteral("Plotwise: ") + tr("the program needs a running QApplication.") + u'\n');
         return false;
     }
-    NameApplication();
+    nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("plotwise"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(programIcon());
 
     // The command line: Qt's own options are taken by QApplication; the
     // program adds none beyond --help and --version, and opens a data file
     // it is given in the own-data workspace.
     QCommandLineParser parser;
     DataFileArgument dataFile;
-    const CommandLineOptions options = SetUpParser(parser);
+    const CommandLineOptions options = setUpParser(parser);
     if (!arguments.isEmpty()) {
         if (!parser.parse(arguments)) {
-            WriteTo(stderr, QStringLiteral("Plotwise: ") + parser.errorText() + u'\n');
-            m_nExitCode = 2;
+            writeTo(stderr, QStringLiteral("Plotwise: ") + parser.errorText() + u'\n');
+            m_exitCode = 2;
             return false;
         }
-        if (AnswerInformationOption(parser, options)) {
-            m_nExitCode = 0;
+        if (answerInformationOption(parser, options)) {
+            m_exitCode = 0;
             return false;
         }
-        dataFile = DataFileFromArguments(parser.positionalArguments(), QDir::currentPath());
+        dataFile = dataFileFromArguments(parser.positionalArguments(), QDir::currentPath());
         if (!dataFile.problem.isEmpty())
-            WriteTo(stderr, QStringLiteral("Plotwise: ") + dataFile.problem + u'\n');
+            writeTo(stderr, QStringLiteral("Plotwise: ") + dataFile.problem + u'\n');
     }
 
     // The checks and the navigation ask the student through dialogs owned by
     // the main window.
-    m_pStudent = std::make_unique<CDialogStudent>();
-    m_pSession = std::make_unique<CLessonSession>(*m_pStudent);
-    m_pSession->Start();
-    m_pMainWnd = std::make_unique<CMainFrame>(m_pSession.get());
-    m_pStudent->SetOwner(m_pMainWnd.get());
-    if (!m_pMainWnd->Create()) {
-        m_pMainWnd.reset();
-        m_pSession.reset();
-        m_pStudent.reset();
+    m_student = std::make_unique<DialogStudent>();
+    m_session = std::make_unique<LessonSession>(*m_student);
+    m_session->start();
+    m_mainWnd = std::make_unique<MainFrame>(m_session.get());
+    m_student->setOwner(m_mainWnd.get());
+    if (!m_mainWnd->createWindow()) {
+        m_mainWnd.reset();
+        m_session.reset();
+        m_student.reset();
         return false;
     }
-    m_pMainWnd->LoadFrameSettings();
-    m_pMainWnd->show();
+    m_mainWnd->loadFrameSettings();
+    m_mainWnd->show();
     // The student's progress from earlier runs, kept in the user's data folder.
-    m_pMainWnd->OpenProgress(CProgress::DefaultFilePath());
+    m_mainWnd->openProgress(Progress::defaultFilePath());
     // A data file on the command line opens in the workspace; without one the
     // workspace comes back if the student was in it when the program closed.
     if (!dataFile.path.isEmpty())
-        m_pMainWnd->OpenDataFile(dataFile.path);
+        m_mainWnd->openDataFile(dataFile.path);
     else
-        m_pMainWnd->RestoreWorkspaceIfShown();
+        m_mainWnd->restoreWorkspaceIfShown();
     // The printer test runs once the window has painted: the print commands
     // stay off until it answers, then follow its answer.
-    CMainFrame *frame = m_pMainWnd.get();
-    CLessonSession *session = m_pSession.get();
-    AfterFirstPaint(frame, [this, frame, session] {
-        TestForPrinter(*session, frame, [this] { m_bPrinterKnown = true; });
+    MainFrame *frame = m_mainWnd.get();
+    LessonSession *session = m_session.get();
+    afterFirstPaint(frame, [this, frame, session] {
+        testForPrinter(*session, frame, [this] { m_printerKnown = true; });
     });
-    WarnIfScreensMissing(m_pMainWnd.get());
-    m_nExitCode = 0;
+    warnIfScreensMissing(m_mainWnd.get());
+    m_exitCode = 0;
     return true;
 }
 
-void CPlotwiseApp::OnAppAbout(QWidget *owner)
+void PlotwiseApp::showAbout(QWidget *owner)
 {
-    CAboutDlg dlg(owner);
+    AboutDialog dlg(owner);
     dlg.exec();
 }
 
-void CPlotwiseApp::OnFilePrintSetup(QWidget *owner)
+void PlotwiseApp::printSetup(QWidget *owner)
 {
-    platform::PrintSetup(owner);
+    platform::printSetup(owner);
 }

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-class CDialogStudent;
-class CLessonSession;
-class CMainFrame;
-class CPlotwiseDoc;
+class DialogStudent;
+class LessonSession;
+class MainFrame;
+class PlotwiseDoc;
 class QIcon;
 class QWidget;
 
@@ -18,52 +18,52 @@ class QWidget;
 // and the main window, and handles the application's own
 // commands (the about box and the print setup). Exactly one exists while the
 // program runs.
-class CPlotwiseApp
+class PlotwiseApp
 {
-    Q_DECLARE_TR_FUNCTIONS(CPlotwiseApp)
+    Q_DECLARE_TR_FUNCTIONS(PlotwiseApp)
 
 public:
-    CPlotwiseApp();
-    ~CPlotwiseApp();
-    CPlotwiseApp(const CPlotwiseApp &) = delete;
-    CPlotwiseApp &operator=(const CPlotwiseApp &) = delete;
+    PlotwiseApp();
+    ~PlotwiseApp();
+    PlotwiseApp(const PlotwiseApp &) = delete;
+    PlotwiseApp &operator=(const PlotwiseApp &) = delete;
 
     // --help and --version, answered on any QCoreApplication, before a
     // window (and so a display) is needed: writes the help or the version
     // and returns true when the command line asks for one of them.
-    static bool AnswerInformationOnly(const QStringList &arguments);
+    static bool answerInformationOnly(const QStringList &arguments);
 
     // The one application object, or null.
-    static CPlotwiseApp *Instance();
+    static PlotwiseApp *instance();
 
     // Start-up: names the application for its settings ("Halverton"),
     // processes the command line, creates the session (which enters screen
     // 0) and the main window with its panes, and shows the window. Returns
-    // false when the program is to end at once; ExitCode() then says with
+    // false when the program is to end at once; exitCode() then says with
     // which status (0 after --help or --version).
-    bool InitInstance(const QStringList &arguments);
-    int ExitCode() const { return m_nExitCode; }
+    bool initInstance(const QStringList &arguments);
+    int exitCode() const { return m_exitCode; }
 
-    CMainFrame *MainFrame() const { return m_pMainWnd.get(); }
+    MainFrame *mainFrame() const { return m_mainWnd.get(); }
     // Whether the printer test, which starts once the main window has
     // painted, has answered (the print commands follow it from then on).
-    bool PrinterKnown() const { return m_bPrinterKnown; }
-    CLessonSession *Session() const { return m_pSession.get(); }
+    bool printerKnown() const { return m_printerKnown; }
+    LessonSession *session() const { return m_session.get(); }
     // The session's document, or null.
-    CPlotwiseDoc *Document() const;
+    PlotwiseDoc *document() const;
 
     // Command 57664: the about box, modal over `owner`.
-    static void OnAppAbout(QWidget *owner);
+    static void showAbout(QWidget *owner);
     // Command 57606: the print setup.
-    static void OnFilePrintSetup(QWidget *owner);
+    static void printSetup(QWidget *owner);
 
     // The program's icon, from its resources.
-    static QIcon ProgramIcon();
+    static QIcon programIcon();
 
 private:
-    std::unique_ptr<CDialogStudent> m_pStudent;
-    std::unique_ptr<CLessonSession> m_pSession;
-    std::unique_ptr<CMainFrame> m_pMainWnd;
-    int m_nExitCode = 1;
-    bool m_bPrinterKnown = false;
+    std::unique_ptr<DialogStudent> m_student;
+    std::unique_ptr<LessonSession> m_session;
+    std::unique_ptr<MainFrame> m_mainWnd;
+    int m_exitCode = 1;
+    bool m_printerKnown = false;
 };

@@ -25,51 +25,51 @@
 
 namespace {
 
-bool LessonGraphPrints(const CGraphView &view)
+bool lessonGraphPrints(const GraphView &view)
 {
-    const CLessonSession *session = view.Session();
-    return session && session->CanPrintScreen();
+    const LessonSession *session = view.session();
+    return session && session->canPrintScreen();
 }
 
 } // namespace
 
-OwnDataPage OwnDataPageOf(const COwnDataView &view, const CWorkspaceSession &session)
+OwnDataPage ownDataPageOf(const OwnDataView &view, const WorkspaceSession &session)
 {
     // A residual plot has its zero line and no other.
-    const bool residuals = view.ShowsResiduals();
-    return OwnDataPage { view.Axes(), view.ShownPoints(),
-        residuals ? std::optional<QLineF>() : view.FitLine(),
-        residuals ? std::optional<QLineF>() : view.StudentLine(), residuals,
-        OwnDataPageText(session, view.Axes().m_title) };
+    const bool residuals = view.showsResiduals();
+    return OwnDataPage { view.axes(), view.shownPoints(),
+        residuals ? std::optional<QLineF>() : view.fitLine(),
+        residuals ? std::optional<QLineF>() : view.studentLine(), residuals,
+        ownDataPageText(session, view.axes().m_title) };
 }
 
-bool OwnDataPrints(const COwnDataView &view)
+bool ownDataPrints(const OwnDataView &view)
 {
-    return view.Points().Size() > 0;
+    return view.points().size() > 0;
 }
 
-void PrintPageWithDialog(const PagePrinter &page, QWidget *parent)
+void printPageWithDialog(const PagePrinter &page, QWidget *parent)
 {
-    QPrinter &printer = platform::AppPrinter();
-    if (!platform::CanPrintOn(printer))
+    QPrinter &printer = platform::appPrinter();
+    if (!platform::canPrintOn(printer))
         return;
     QPrintDialog dialog(&printer, parent);
-    PreparePrintDialog(dialog);
+    preparePrintDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     page(printer);
 }
 
-void PreviewPage(const PagePrinter &page, QWidget *parent)
+void previewPage(const PagePrinter &page, QWidget *parent)
 {
-    QPrintPreviewDialog preview(&platform::AppPrinter(), parent);
+    QPrintPreviewDialog preview(&platform::appPrinter(), parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
         [&page](QPrinter *printer) { page(*printer); });
     bool printAfterwards = false;
     // The preview's Print button closes the preview and runs the Print
     // command, with its dialog, instead of Qt's own print dialog, which would
     // offer page ranges and printing to a file.
-    if (QAction *action = PreviewPrintAction(preview)) {
+    if (QAction *action = previewPrintAction(preview)) {
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         QObject::connect(action, &QAction::triggered, &preview, [&preview, &printAfterwards] {
             printAfterwards = true;
@@ -78,96 +78,96 @@ void PreviewPage(const PagePrinter &page, QWidget *parent)
     }
     preview.exec();
     if (printAfterwards)
-        PrintPageWithDialog(page, parent);
+        printPageWithDialog(page, parent);
 }
 
-void PrintLessonGraph(CGraphView &view, QWidget *parent)
+void printLessonGraph(GraphView &view, QWidget *parent)
 {
-    if (!LessonGraphPrints(view))
+    if (!lessonGraphPrints(view))
         return;
-    PrintPageWithDialog(
-        [&view](QPrinter &printer) { return PrintGraphPage(view, printer); }, parent);
+    printPageWithDialog(
+        [&view](QPrinter &printer) { return printGraphPage(view, printer); }, parent);
 }
 
-void PrintLessonGraphDirect(CGraphView &view)
+void printLessonGraphDirect(GraphView &view)
 {
-    if (!LessonGraphPrints(view))
+    if (!lessonGraphPrints(view))
         return;
-    QPrinter &printer = platform::AppPrinter();
-    if (!platform::CanPrintOn(printer))
+    QPrinter &printer = platform::appPrinter();
+    if (!platform::canPrintOn(printer))
         return;
     printer.setPrintRange(QPrinter::AllPages);
-    PrintGraphPage(view, printer);
+    printGraphPage(view, printer);
 }
 
-void PreviewLessonGraph(CGraphView &view, QWidget *parent)
+void previewLessonGraph(GraphView &view, QWidget *parent)
 {
-    if (!LessonGraphPrints(view))
+    if (!lessonGraphPrints(view))
         return;
-    PreviewPage([&view](QPrinter &printer) { return PrintGraphPage(view, printer); }, parent);
+    previewPage([&view](QPrinter &printer) { return printGraphPage(view, printer); }, parent);
 }
 
-void PrintOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent)
+void printOwnData(const OwnDataView &view, const WorkspaceSession &session, QWidget *parent)
 {
-    if (!OwnDataPrints(view))
+    if (!ownDataPrints(view))
         return;
-    const OwnDataPage page = OwnDataPageOf(view, session);
-    PrintPageWithDialog(
-        [&page](QPrinter &printer) { return PrintOwnDataPage(page, printer); }, parent);
+    const OwnDataPage page = ownDataPageOf(view, session);
+    printPageWithDialog(
+        [&page](QPrinter &printer) { return printOwnDataPage(page, printer); }, parent);
 }
 
-void PreviewOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent)
+void previewOwnData(const OwnDataView &view, const WorkspaceSession &session, QWidget *parent)
 {
-    if (!OwnDataPrints(view))
+    if (!ownDataPrints(view))
         return;
-    const OwnDataPage page = OwnDataPageOf(view, session);
-    PreviewPage([&page](QPrinter &printer) { return PrintOwnDataPage(page, printer); }, parent);
+    const OwnDataPage page = ownDataPageOf(view, session);
+    previewPage([&page](QPrinter &printer) { return printOwnDataPage(page, printer); }, parent);
 }
 
-void ExportOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent)
+void exportOwnData(const OwnDataView &view, const WorkspaceSession &session, QWidget *parent)
 {
-    if (!OwnDataPrints(view))
+    if (!ownDataPrints(view))
         return;
-    const OwnDataPage page = OwnDataPageOf(view, session);
+    const OwnDataPage page = ownDataPageOf(view, session);
     const int dotsPerInch = view.logicalDpiY();
     GraphExportWriters writers;
     // The graph at the pane's size to begin with, the results under it.
-    const int minimum = OwnDataPictureMinimumHeight(page, view.width(), dotsPerInch);
-    const int text = OwnDataPictureTextHeight(page, view.width(), dotsPerInch);
+    const int minimum = ownDataPictureMinimumHeight(page, view.width(), dotsPerInch);
+    const int text = ownDataPictureTextHeight(page, view.width(), dotsPerInch);
     writers.pngSize = QSize(view.width(), std::max(view.height() + text, minimum));
     writers.pngMinimum = QSize(16, minimum);
     writers.png = [&page, dotsPerInch](const QString &path, QSize size) {
-        return ExportOwnDataPng(page, path, size, dotsPerInch);
+        return exportOwnDataPng(page, path, size, dotsPerInch);
     };
-    writers.pdf = [&page](const QString &path) { return ExportOwnDataPdf(page, path); };
-    writers.svg = [&page](const QString &path) { return ExportOwnDataSvg(page, path); };
-    ExportWithDialogs(writers, parent);
+    writers.pdf = [&page](const QString &path) { return exportOwnDataPdf(page, path); };
+    writers.svg = [&page](const QString &path) { return exportOwnDataSvg(page, path); };
+    exportWithDialogs(writers, parent);
 }
 
-void CMainFrame::OnFilePrint()
+void MainFrame::print()
 {
-    if (InWorkspace()) {
-        if (m_pSession && m_pSession->PrinterAvailable())
-            PrintOwnData(*m_pOwnGraph, *m_pWorkspace, this);
-    } else if (CGraphView *graph = GetGraphView()) {
-        PrintLessonGraph(*graph, this);
+    if (inWorkspace()) {
+        if (m_session && m_session->printerAvailable())
+            printOwnData(*m_ownGraph, *m_workspace, this);
+    } else if (GraphView *graph = graphView()) {
+        printLessonGraph(*graph, this);
     }
 }
 
-void CMainFrame::OnFilePrintPreview()
+void MainFrame::printPreview()
 {
-    if (InWorkspace()) {
-        if (m_pSession && m_pSession->PrinterAvailable())
-            PreviewOwnData(*m_pOwnGraph, *m_pWorkspace, this);
-    } else if (CGraphView *graph = GetGraphView()) {
-        PreviewLessonGraph(*graph, this);
+    if (inWorkspace()) {
+        if (m_session && m_session->printerAvailable())
+            previewOwnData(*m_ownGraph, *m_workspace, this);
+    } else if (GraphView *graph = graphView()) {
+        previewLessonGraph(*graph, this);
     }
 }
 
-void CMainFrame::OnFileExportGraph()
+void MainFrame::exportGraph()
 {
-    if (InWorkspace())
-        ExportOwnData(*m_pOwnGraph, *m_pWorkspace, this);
-    else if (CGraphView *graph = GetGraphView())
-        ::OnFileExportGraph(*graph, this);
+    if (inWorkspace())
+        exportOwnData(*m_ownGraph, *m_workspace, this);
+    else if (GraphView *graph = graphView())
+        ::exportGraph(*graph, this);
 }

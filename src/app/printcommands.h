@@ -5,9 +5,9 @@
 
 #include "graph/owndatapage.h"
 
-class CGraphView;
-class COwnDataView;
-class CWorkspaceSession;
+class GraphView;
+class OwnDataView;
+class WorkspaceSession;
 class QPrinter;
 class QWidget;
 
@@ -18,37 +18,37 @@ class QWidget;
 // Draws one page on a printer and ends the job; false when nothing was drawn.
 using PagePrinter = std::function<bool(QPrinter &)>;
 
-// The print dialog for one page (PreparePrintDialog), then the page on the
+// The print dialog for one page (preparePrintDialog), then the page on the
 // printer chosen there. Nothing when the application's printer can take no
 // page, or the dialog is cancelled.
-void PrintPageWithDialog(const PagePrinter &page, QWidget *parent);
+void printPageWithDialog(const PagePrinter &page, QWidget *parent);
 // Qt's print preview of the page. Its Print button closes the preview and
-// runs PrintPageWithDialog instead of Qt's own print dialog, which would
+// runs printPageWithDialog instead of Qt's own print dialog, which would
 // offer page ranges and printing to a file.
-void PreviewPage(const PagePrinter &page, QWidget *parent);
+void previewPage(const PagePrinter &page, QWidget *parent);
 
 // The lessons' graph: the current screen's picture drawn by the view on the
-// page, black on white (PrintGraphPage). Each does nothing unless the view's
+// page, black on white (printGraphPage). Each does nothing unless the view's
 // session can print the screen (a screen with a graph, a printer found), and
 // leaves the document and the view's layout as they found them.
 // The print dialog, then one page.
-void PrintLessonGraph(CGraphView &view, QWidget *parent);
+void printLessonGraph(GraphView &view, QWidget *parent);
 // One page on the application's printer as it is set up, without a dialog.
-void PrintLessonGraphDirect(CGraphView &view);
+void printLessonGraphDirect(GraphView &view);
 // The print preview of the page.
-void PreviewLessonGraph(CGraphView &view, QWidget *parent);
+void previewLessonGraph(GraphView &view, QWidget *parent);
 
 // The workspace's page: the graph of the student's own data as its pane
 // shows it (the points or the residuals, the lines), laid out for the page,
-// with the results under it (OwnDataPageText). The page refers to the view's
+// with the results under it (ownDataPageText). The page refers to the view's
 // axes and points, so it lives no longer than the view keeps them.
-OwnDataPage OwnDataPageOf(const COwnDataView &view, const CWorkspaceSession &session);
+OwnDataPage ownDataPageOf(const OwnDataView &view, const WorkspaceSession &session);
 // Whether the workspace's graph can be printed or exported: it shows at
 // least one point.
-bool OwnDataPrints(const COwnDataView &view);
+bool ownDataPrints(const OwnDataView &view);
 // The workspace's print dialog and page, its preview, and its export (PNG
 // with the graph at the pane's size to begin with, PDF, SVG); nothing
 // without a point.
-void PrintOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
-void PreviewOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
-void ExportOwnData(const COwnDataView &view, const CWorkspaceSession &session, QWidget *parent);
+void printOwnData(const OwnDataView &view, const WorkspaceSession &session, QWidget *parent);
+void previewOwnData(const OwnDataView &view, const WorkspaceSession &session, QWidget *parent);
+void exportOwnData(const OwnDataView &view, const WorkspaceSession &session, QWidget *parent);

@@ -13,66 +13,67 @@
 
 #include <cstdio>
 
-QString CMainFrame::StartOverQuestion()
+QString MainFrame::startOverQuestion()
 {
     return tr("Start over? Plotwise will forget the screen you were on and every "
               "exercise you have passed.\n\nClick Start over to begin again, or Cancel "
               "to keep your progress.");
 }
 
-QString CMainFrame::StartOverAnswer()
+QString MainFrame::startOverAnswer()
 {
     return tr("&Start over");
 }
 
-CProgress *CMainFrame::GetProgress() const
+Progress *MainFrame::progressRecord() const
 {
-    return m_pSession ? m_pSession->Progress() : nullptr;
+    return m_session ? m_session->progress() : nullptr;
 }
 
-void CMainFrame::OpenProgress(const QString &path)
+void MainFrame::openProgress(const QString &path)
 {
-    if (m_pSession)
-        m_pSession->OpenProgress(path);
+    if (m_session)
+        m_session->openProgress(path);
 }
 
-void CMainFrame::ShowProgressProblem(const QString &problem)
+void MainFrame::showProgressProblem(const QString &problem)
 {
     if (problem.isEmpty())
         return;
     const QByteArray line = (QStringLiteral("Plotwise: ") + problem + u'\n').toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     // Not modal: the lesson goes on while the message is up.
-    auto *box = new QMessageBox(QMessageBox::Warning, AppTitle(), problem, QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Warning, appTitle(), problem, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("progressProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
 }
 
-void CMainFrame::OnGoContinue()
+void MainFrame::continueLessons()
 {
-    if (m_pSession)
-        m_pSession->ContinueWhereLeftOff();
+    if (m_session)
+        m_session->continueWhereLeftOff();
 }
 
-void CMainFrame::OnGoStartOver()
+void MainFrame::askStartOver()
 {
-    if (!m_pSession || !m_pSession->HasProgress() || m_pSession->IsBusy())
+    if (!m_session || !m_session->hasProgress() || m_session->isBusy())
         return;
     // Forgetting the record cannot be undone: Enter keeps it.
-    CMessageDlg dlg(this, StartOverAnswer(), tr("Cancel"), CMessageDlg::DefaultAnswer::Negative);
-    dlg.SetMessage(StartOverQuestion());
+    MessageDialog dlg(
+        this, startOverAnswer(), tr("Cancel"), MessageDialog::DefaultAnswer::Negative);
+    dlg.setMessage(startOverQuestion());
     if (dlg.exec() != QDialog::Accepted)
         return;
-    m_pSession->StartOver();
+    m_session->startOver();
 }
 
-void CMainFrame::OnFileProgressReport()
+void MainFrame::showProgressReport()
 {
-    CProgress *progress = GetProgress();
+    Progress *progress = progressRecord();
     if (!progress)
         return;
-    ::OnFileProgressReport(*progress, m_pSession->PrinterAvailable(), this);
-    ShowProgressProblem(progress->TakeProblem());
+    ::showProgressReport(*progress, m_session->printerAvailable(), this);
+    showProgressProblem(progress->takeProblem());
 }

@@ -28,9 +28,9 @@
 namespace {
 
 // A lesson's title: the banner of its intro.
-QString LessonTitle(int nLesson)
+QString lessonTitle(int lesson)
 {
-    return ScreenBanner(FirstScreenOfLesson(nLesson));
+    return screenBanner(firstScreenOfLesson(lesson));
 }
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
@@ -43,10 +43,10 @@ constexpr int kLessonHeadingGapPx = 24;
 // The most characters of the student's name in a suggested file name.
 constexpr int kNameInFileName = 60;
 
-QString NameLimitText()
+QString nameLimitText()
 {
-    return CProgressReportDlg::tr("A name can have at most %1 characters.")
-        .arg(CProgress::kMaxNameLength);
+    return ProgressReportDialog::tr("A name can have at most %1 characters.")
+        .arg(Progress::kMaxNameLength);
 }
 
 // One row of the report.
@@ -57,117 +57,118 @@ struct Row
     ExerciseProgress record;
 };
 
-QList<Row> Rows(const CProgress &progress)
+QList<Row> rows(const Progress &progress)
 {
     QList<Row> rows;
     int lesson = 0;
     int number = 0;
-    for (int n : CProgress::ExerciseScreens()) {
-        const int of = CProgress::LessonOfScreen(n);
+    for (int n : Progress::exerciseScreens()) {
+        const int of = Progress::lessonOfScreen(n);
         number = of == lesson ? number + 1 : 1;
         lesson = of;
         // The screen's heading names the exercise as the student saw it;
         // without its file, its number within the lesson.
-        QString title = ScreenTitle(n);
+        QString title = screenTitle(n);
         if (title.isEmpty())
-            title = CProgressReportDlg::tr("Exercise %1").arg(number);
-        rows.append({ lesson, title, progress.Exercise(n) });
+            title = ProgressReportDialog::tr("Exercise %1").arg(number);
+        rows.append({ lesson, title, progress.exercise(n) });
     }
     return rows;
 }
 
-QString StudentLine(const CProgress &progress)
+QString studentLine(const Progress &progress)
 {
-    return progress.StudentName().isEmpty() ? CProgressReportDlg::tr("(no name given)")
-                                            : progress.StudentName();
+    return progress.studentName().isEmpty() ? ProgressReportDialog::tr("(no name given)")
+                                            : progress.studentName();
 }
 
-QString ResultText(const ExerciseProgress &record)
+QString resultText(const ExerciseProgress &record)
 {
-    return record.m_bPassed ? CProgressReportDlg::tr("passed") : CProgressReportDlg::tr("not yet");
+    return record.m_passed ? ProgressReportDialog::tr("passed")
+                           : ProgressReportDialog::tr("not yet");
 }
 
-QString DateText(const ExerciseProgress &record)
+QString dateText(const ExerciseProgress &record)
 {
-    return record.m_bPassed ? record.m_passedAt.toString(kDateTimeFormat) : QString();
+    return record.m_passed ? record.m_passedAt.toString(kDateTimeFormat) : QString();
 }
 
 // A count of tries, as the text report writes it.
-QString TriesText(int count)
+QString triesText(int count)
 {
-    return count == 1 ? CProgressReportDlg::tr("1 try")
-                      : CProgressReportDlg::tr("%1 tries").arg(count);
+    return count == 1 ? ProgressReportDialog::tr("1 try")
+                      : ProgressReportDialog::tr("%1 tries").arg(count);
 }
 
 // The tries after the pass, as the text report writes them; empty before a
 // pass.
-QString RepeatText(const ExerciseProgress &record)
+QString repeatText(const ExerciseProgress &record)
 {
-    if (!record.m_bPassed)
+    if (!record.m_passed)
         return QString();
-    return record.m_nRepeatTries == 1
-        ? CProgressReportDlg::tr("1 try after passing")
-        : CProgressReportDlg::tr("%1 tries after passing").arg(record.m_nRepeatTries);
+    return record.m_repeatTries == 1
+        ? ProgressReportDialog::tr("1 try after passing")
+        : ProgressReportDialog::tr("%1 tries after passing").arg(record.m_repeatTries);
 }
 
-int PassedCount(const QList<Row> &rows)
+int passedCount(const QList<Row> &rows)
 {
     int passed = 0;
     for (const Row &row : rows)
-        passed += row.record.m_bPassed ? 1 : 0;
+        passed += row.record.m_passed ? 1 : 0;
     return passed;
 }
 
-QString SummaryLine(const QList<Row> &rows)
+QString summaryLine(const QList<Row> &rows)
 {
-    return CProgressReportDlg::tr("Exercises passed: %1 of %2")
-        .arg(PassedCount(rows))
+    return ProgressReportDialog::tr("Exercises passed: %1 of %2")
+        .arg(passedCount(rows))
         .arg(rows.size());
 }
 
 } // namespace
 
-QString ProgressReportText(const CProgress &progress, const QDateTime &now)
+QString progressReportText(const Progress &progress, const QDateTime &now)
 {
-    const QList<Row> rows = Rows(progress);
+    const QList<Row> rows = ::rows(progress);
     QStringList lines;
-    lines << CProgressReportDlg::tr("Plotwise progress report");
-    lines << CProgressReportDlg::tr("Student: %1").arg(StudentLine(progress));
-    lines << CProgressReportDlg::tr("Date: %1").arg(now.toString(kDateTimeFormat));
-    lines << SummaryLine(rows);
+    lines << ProgressReportDialog::tr("Plotwise progress report");
+    lines << ProgressReportDialog::tr("Student: %1").arg(studentLine(progress));
+    lines << ProgressReportDialog::tr("Date: %1").arg(now.toString(kDateTimeFormat));
+    lines << summaryLine(rows);
     int lesson = 0;
     for (const Row &row : rows) {
         if (row.lesson != lesson) {
             lesson = row.lesson;
             lines << QString();
-            lines << LessonTitle(lesson);
+            lines << lessonTitle(lesson);
         }
-        lines << QStringList { row.title, ResultText(row.record), TriesText(row.record.m_nTries),
-            DateText(row.record), RepeatText(row.record) }
+        lines << QStringList { row.title, resultText(row.record), triesText(row.record.m_tries),
+            dateText(row.record), repeatText(row.record) }
                      .join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
 }
 
-QString ProgressReportHtml(const CProgress &progress, const QDateTime &now)
+QString progressReportHtml(const Progress &progress, const QDateTime &now)
 {
-    const QList<Row> rows = Rows(progress);
+    const QList<Row> rows = ::rows(progress);
     QString html = QStringLiteral("<html><body style=\"color:#000000; background-color:#ffffff;\">"
                                   "<h2>%1</h2>")
-                       .arg(CProgressReportDlg::tr("Plotwise progress report").toHtmlEscaped());
+                       .arg(ProgressReportDialog::tr("Plotwise progress report").toHtmlEscaped());
     html
         += QStringLiteral("<p>%1<br>%2<br>%3</p>")
                .arg(
-                   CProgressReportDlg::tr("Student: %1")
-                       .arg(QStringLiteral("<b>%1</b>").arg(StudentLine(progress).toHtmlEscaped())),
-                   CProgressReportDlg::tr("Date: %1").arg(now.toString(kDateTimeFormat)),
-                   SummaryLine(rows));
+                   ProgressReportDialog::tr("Student: %1")
+                       .arg(QStringLiteral("<b>%1</b>").arg(studentLine(progress).toHtmlEscaped())),
+                   ProgressReportDialog::tr("Date: %1").arg(now.toString(kDateTimeFormat)),
+                   summaryLine(rows));
     int lesson = 0;
     for (const Row &row : rows) {
         if (row.lesson != lesson) {
             if (lesson != 0)
                 html += QStringLiteral("</table>");
-            html += QStringLiteral("<h3>%1</h3>").arg(LessonTitle(row.lesson).toHtmlEscaped());
+            html += QStringLiteral("<h3>%1</h3>").arg(lessonTitle(row.lesson).toHtmlEscaped());
             lesson = row.lesson;
             // The room below a table keeps the next lesson's heading clear of
             // it (a heading's own top margin is lost after a table).
@@ -178,19 +179,19 @@ QString ProgressReportHtml(const CProgress &progress, const QDateTime &now)
                                    "<th align=\"left\">%5</th>"
                                    "<th align=\"right\">%6</th></tr>")
                         .arg(QString::number(kLessonHeadingGapPx),
-                            CProgressReportDlg::tr("Exercise").toHtmlEscaped(),
-                            CProgressReportDlg::tr("Result").toHtmlEscaped(),
-                            CProgressReportDlg::tr("Tries").toHtmlEscaped(),
-                            CProgressReportDlg::tr("Passed on").toHtmlEscaped(),
-                            CProgressReportDlg::tr("Tries after passing").toHtmlEscaped());
+                            ProgressReportDialog::tr("Exercise").toHtmlEscaped(),
+                            ProgressReportDialog::tr("Result").toHtmlEscaped(),
+                            ProgressReportDialog::tr("Tries").toHtmlEscaped(),
+                            ProgressReportDialog::tr("Passed on").toHtmlEscaped(),
+                            ProgressReportDialog::tr("Tries after passing").toHtmlEscaped());
         }
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
-                               "<td>%4</td><td align=\"right\">%5</td></tr>")
-                    .arg(row.title.toHtmlEscaped(), ResultText(row.record))
-                    .arg(row.record.m_nTries)
-                    .arg(DateText(row.record),
-                        row.record.m_bPassed ? QString::number(row.record.m_nRepeatTries)
-                                             : QString());
+        html
+            += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
+                              "<td>%4</td><td align=\"right\">%5</td></tr>")
+                   .arg(row.title.toHtmlEscaped(), resultText(row.record))
+                   .arg(row.record.m_tries)
+                   .arg(dateText(row.record),
+                       row.record.m_passed ? QString::number(row.record.m_repeatTries) : QString());
     }
     if (lesson != 0)
         html += QStringLiteral("</table>");
@@ -198,103 +199,104 @@ QString ProgressReportHtml(const CProgress &progress, const QDateTime &now)
     return html;
 }
 
-bool PrintProgressReport(const CProgress &progress, QPrinter &printer, const QDateTime &now)
+bool printProgressReport(const Progress &progress, QPrinter &printer, const QDateTime &now)
 {
-    if (!platform::CanPrintOn(printer))
+    if (!platform::canPrintOn(printer))
         return false;
     QTextDocument document;
-    document.setHtml(ProgressReportHtml(progress, now));
+    document.setHtml(progressReportHtml(progress, now));
     document.print(&printer);
     return true;
 }
 
-bool SaveProgressReportPdf(const CProgress &progress, const QString &path, const QDateTime &now)
+bool saveProgressReportPdf(const Progress &progress, const QString &path, const QDateTime &now)
 {
     // Qt's print support must not be loaded while the printer test's worker
     // thread loads it.
-    platform::WaitForPrinterQuery();
+    platform::waitForPrinterQuery();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(CProgressReportDlg::tr("Plotwise progress report"));
+    printer.setDocName(ProgressReportDialog::tr("Plotwise progress report"));
     printer.setCreator(QStringLiteral("Plotwise"));
     printer.setOutputFileName(path);
     QTextDocument document;
-    document.setHtml(ProgressReportHtml(progress, now));
+    document.setHtml(progressReportHtml(progress, now));
     document.print(&printer);
     const QFileInfo written(path);
     return written.isFile() && written.size() > 0;
 }
 
-CProgressReportDlg::CProgressReportDlg(CProgress &progress, bool printerAvailable, QWidget *parent)
+ProgressReportDialog::ProgressReportDialog(
+    Progress &progress, bool printerAvailable, QWidget *parent)
     : QDialog(parent)
     , m_progress(progress)
 {
-    setWindowTitle(CProgressReportDlg::tr("Progress report"));
+    setWindowTitle(ProgressReportDialog::tr("Progress report"));
     resize(520, 560);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout();
-    m_editName = new QLineEdit(progress.StudentName(), this);
-    m_editName->setObjectName(QStringLiteral("studentName"));
-    m_editName->setMaxLength(CProgress::kMaxNameLength);
-    form->addRow(CProgressReportDlg::tr("Student's &name:"), m_editName);
+    m_nameBox = new QLineEdit(progress.studentName(), this);
+    m_nameBox->setObjectName(QStringLiteral("studentName"));
+    m_nameBox->setMaxLength(Progress::kMaxNameLength);
+    form->addRow(ProgressReportDialog::tr("Student's &name:"), m_nameBox);
     // Said when the box is full, so that a name that stops growing (or a
     // pasted text cut short) is explained.
-    auto *limit = new QLabel(NameLimitText(), this);
+    auto *limit = new QLabel(nameLimitText(), this);
     limit->setObjectName(QStringLiteral("nameLimit"));
     limit->setWordWrap(true);
-    limit->setVisible(m_editName->text().size() >= CProgress::kMaxNameLength);
+    limit->setVisible(m_nameBox->text().size() >= Progress::kMaxNameLength);
     form->addRow(QString(), limit);
-    connect(m_editName, &QLineEdit::textChanged, limit, [limit](const QString &text) {
-        limit->setVisible(text.size() >= CProgress::kMaxNameLength);
+    connect(m_nameBox, &QLineEdit::textChanged, limit, [limit](const QString &text) {
+        limit->setVisible(text.size() >= Progress::kMaxNameLength);
     });
     layout->addLayout(form);
-    m_viewReport = new QTextBrowser(this);
-    m_viewReport->setObjectName(QStringLiteral("report"));
-    layout->addWidget(m_viewReport, 1);
+    m_reportView = new QTextBrowser(this);
+    m_reportView->setObjectName(QStringLiteral("report"));
+    layout->addWidget(m_reportView, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_btnPrint
-        = buttons->addButton(CProgressReportDlg::tr("&Print..."), QDialogButtonBox::ActionRole);
-    m_btnSavePdf = buttons->addButton(
-        CProgressReportDlg::tr("Save as P&DF..."), QDialogButtonBox::ActionRole);
+    m_printButton
+        = buttons->addButton(ProgressReportDialog::tr("&Print..."), QDialogButtonBox::ActionRole);
+    m_savePdfButton = buttons->addButton(
+        ProgressReportDialog::tr("Save as P&DF..."), QDialogButtonBox::ActionRole);
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
-    m_btnPrint->setEnabled(printerAvailable);
-    m_btnPrint->setAutoDefault(false);
-    m_btnSavePdf->setAutoDefault(false);
+    m_printButton->setEnabled(printerAvailable);
+    m_printButton->setAutoDefault(false);
+    m_savePdfButton->setAutoDefault(false);
     close->setDefault(true);
     layout->addWidget(buttons);
-    connect(m_editName, &QLineEdit::editingFinished, this, &CProgressReportDlg::UpdateReport);
-    connect(m_btnPrint, &QPushButton::clicked, this, &CProgressReportDlg::OnPrint);
-    connect(m_btnSavePdf, &QPushButton::clicked, this, &CProgressReportDlg::OnSavePdf);
+    connect(m_nameBox, &QLineEdit::editingFinished, this, &ProgressReportDialog::updateReport);
+    connect(m_printButton, &QPushButton::clicked, this, &ProgressReportDialog::print);
+    connect(m_savePdfButton, &QPushButton::clicked, this, &ProgressReportDialog::savePdf);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    UpdateReport();
+    updateReport();
 }
 
-void CProgressReportDlg::UpdateReport()
+void ProgressReportDialog::updateReport()
 {
-    m_progress.SetStudentName(m_editName->text());
-    m_viewReport->setHtml(ProgressReportHtml(m_progress, QDateTime::currentDateTime()));
+    m_progress.setStudentName(m_nameBox->text());
+    m_reportView->setHtml(progressReportHtml(m_progress, QDateTime::currentDateTime()));
 }
 
-void CProgressReportDlg::OnPrint()
+void ProgressReportDialog::print()
 {
-    UpdateReport();
-    QPrinter &printer = platform::AppPrinter();
-    if (!platform::CanPrintOn(printer))
+    updateReport();
+    QPrinter &printer = platform::appPrinter();
+    if (!platform::canPrintOn(printer))
         return;
     QPrintDialog dialog(&printer, this);
-    PreparePrintDialog(dialog);
+    preparePrintDialog(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintProgressReport(m_progress, printer, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, AppTitle(),
-            CProgressReportDlg::tr("Plotwise could not print the progress report."));
+    if (!printProgressReport(m_progress, printer, QDateTime::currentDateTime()))
+        QMessageBox::warning(this, appTitle(),
+            ProgressReportDialog::tr("Plotwise could not print the progress report."));
 }
 
-void CProgressReportDlg::OnSavePdf()
+void ProgressReportDialog::savePdf()
 {
-    UpdateReport();
+    updateReport();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
@@ -302,32 +304,32 @@ void CProgressReportDlg::OnSavePdf()
     // can take it (255 bytes on the usual file systems, up to four a
     // character).
     QString name = QStringLiteral("progress-report");
-    if (!m_progress.StudentName().isEmpty())
-        name += u'-' + m_progress.StudentName().left(kNameInFileName);
+    if (!m_progress.studentName().isEmpty())
+        name += u'-' + m_progress.studentName().left(kNameInFileName);
     name.replace(QDir::separator(), u'-');
     name.replace(u'/', u'-');
-    QFileDialog dialog(this, CProgressReportDlg::tr("Save progress report"));
+    QFileDialog dialog(this, ProgressReportDialog::tr("Save progress report"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(CProgressReportDlg::tr("PDF document (*.pdf)"));
+    dialog.setNameFilter(ProgressReportDialog::tr("PDF document (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(folder);
     dialog.selectFile(name + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (!SaveProgressReportPdf(m_progress, path, QDateTime::currentDateTime()))
-        QMessageBox::warning(this, AppTitle(),
-            CProgressReportDlg::tr("Plotwise could not write the progress report to %1.")
+    if (!saveProgressReportPdf(m_progress, path, QDateTime::currentDateTime()))
+        QMessageBox::warning(this, appTitle(),
+            ProgressReportDialog::tr("Plotwise could not write the progress report to %1.")
                 .arg(QDir::toNativeSeparators(path)));
 }
 
-QString NamePromptTitle()
+QString namePromptTitle()
 {
-    return CProgressReportDlg::tr("Progress report");
+    return ProgressReportDialog::tr("Progress report");
 }
 
-int NamePromptMinimumWidth(const QWidget &prompt)
+int namePromptMinimumWidth(const QWidget &prompt)
 {
     // A window manager draws the title in a bold face of about the same size,
     // beside the window's icon and its buttons; a narrower window cuts it
@@ -335,25 +337,25 @@ int NamePromptMinimumWidth(const QWidget &prompt)
     QFont titleFont = prompt.font();
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    return metrics.horizontalAdvance(NamePromptTitle()) + kTitleBarFurniture;
+    return metrics.horizontalAdvance(namePromptTitle()) + kTitleBarFurniture;
 }
 
-void OnFileProgressReport(CProgress &progress, bool printerAvailable, QWidget *parent)
+void showProgressReport(Progress &progress, bool printerAvailable, QWidget *parent)
 {
-    if (progress.StudentName().isEmpty()) {
+    if (progress.studentName().isEmpty()) {
         QInputDialog prompt(parent);
-        prompt.setWindowTitle(NamePromptTitle());
-        prompt.setLabelText(CProgressReportDlg::tr("Student's name:"));
+        prompt.setWindowTitle(namePromptTitle());
+        prompt.setLabelText(ProgressReportDialog::tr("Student's name:"));
         prompt.setTextEchoMode(QLineEdit::Normal);
         // The prompt's layout sets its size from the controls: widen the name
         // box, the widest of them.
         if (auto *box = prompt.findChild<QLineEdit *>()) {
-            box->setMinimumWidth(NamePromptMinimumWidth(prompt));
-            box->setMaxLength(CProgress::kMaxNameLength);
+            box->setMinimumWidth(namePromptMinimumWidth(prompt));
+            box->setMaxLength(Progress::kMaxNameLength);
         }
         if (prompt.exec() == QDialog::Accepted)
-            progress.SetStudentName(prompt.textValue());
+            progress.setStudentName(prompt.textValue());
     }
-    CProgressReportDlg dialog(progress, printerAvailable, parent);
+    ProgressReportDialog dialog(progress, printerAvailable, parent);
     dialog.exec();
 }

@@ -30,7 +30,7 @@ namespace {
 const QString kWorkspaceShownKey = QStringLiteral("MainFrame/OwnDataShown");
 
 // The one local measurement file a drag carries, or empty.
-QString DroppedFile(const QMimeData *data)
+QString droppedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls())
         return {};
@@ -38,200 +38,200 @@ QString DroppedFile(const QMimeData *data)
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
     const QString path = urls.first().toLocalFile();
-    return IsMeasurementFileName(path) ? path : QString();
+    return isMeasurementFileName(path) ? path : QString();
 }
 
 } // namespace
 
-void CMainFrame::CreateWorkspace()
+void MainFrame::createWorkspace()
 {
-    m_pWorkspace = std::make_unique<CWorkspaceSession>();
-    m_pWorkspacePane = new CWorkspacePane(*m_pWorkspace, m_pTextStack);
-    m_pWorkspacePane->setObjectName(QStringLiteral("workspacePane"));
-    m_pTextStack->addWidget(m_pWorkspacePane);
+    m_workspace = std::make_unique<WorkspaceSession>();
+    m_workspacePane = new WorkspacePane(*m_workspace, m_textStack);
+    m_workspacePane->setObjectName(QStringLiteral("workspacePane"));
+    m_textStack->addWidget(m_workspacePane);
     // The student's data on the left.
-    m_pOwnGraph = new COwnDataView(m_pGraphStack);
-    m_pOwnGraph->setObjectName(QStringLiteral("ownDataGraph"));
-    m_pGraphStack->addWidget(m_pOwnGraph);
-    new COwnDataLink(*m_pOwnGraph, *m_pWorkspace, this);
-    new CWorkspaceSpeech(*m_pOwnGraph, *m_pWorkspace, this);
+    m_ownGraph = new OwnDataView(m_graphStack);
+    m_ownGraph->setObjectName(QStringLiteral("ownDataGraph"));
+    m_graphStack->addWidget(m_ownGraph);
+    new OwnDataLink(*m_ownGraph, *m_workspace, this);
+    new WorkspaceSpeech(*m_ownGraph, *m_workspace, this);
     setAcceptDrops(true);
 
-    connect(m_pWorkspacePane, &CWorkspacePane::backToLessons, this, &CMainFrame::ShowLessons);
+    connect(m_workspacePane, &WorkspacePane::backToLessons, this, &MainFrame::showLessons);
     const auto update = [this] {
-        UpdateTitle();
-        UpdateActions();
+        updateTitle();
+        updateActions();
     };
-    connect(m_pWorkspace.get(), &CWorkspaceSession::unsavedChanged, this, update);
-    connect(m_pWorkspace.get(), &CWorkspaceSession::filePathChanged, this, update);
-    connect(m_pWorkspace.get(), &CWorkspaceSession::sheetReplaced, this, update);
-    connect(m_pWorkspace.get(), &CWorkspaceSession::sheetChanged, this, update);
-    connect(m_pWorkspace.get(), &CWorkspaceSession::openStarted, this, update);
-    connect(m_pWorkspace.get(), &CWorkspaceSession::openFinished, this, update);
+    connect(m_workspace.get(), &WorkspaceSession::unsavedChanged, this, update);
+    connect(m_workspace.get(), &WorkspaceSession::filePathChanged, this, update);
+    connect(m_workspace.get(), &WorkspaceSession::sheetReplaced, this, update);
+    connect(m_workspace.get(), &WorkspaceSession::sheetChanged, this, update);
+    connect(m_workspace.get(), &WorkspaceSession::openStarted, this, update);
+    connect(m_workspace.get(), &WorkspaceSession::openFinished, this, update);
 }
 
-bool CMainFrame::InWorkspace() const
+bool MainFrame::inWorkspace() const
 {
-    return m_pTextStack && m_pWorkspacePane && m_pTextStack->currentWidget() == m_pWorkspacePane;
+    return m_textStack && m_workspacePane && m_textStack->currentWidget() == m_workspacePane;
 }
 
-void CMainFrame::EnterWorkspace(std::function<void()> then)
+void MainFrame::enterWorkspace(std::function<void()> then)
 {
-    if (!m_pWorkspacePane)
+    if (!m_workspacePane)
         return;
-    if (!InWorkspace()) {
-        m_pGraphStack->setCurrentWidget(m_pOwnGraph);
-        m_pTextStack->setCurrentWidget(m_pWorkspacePane);
-        if (m_wndSplitter)
-            OnSize(kSizeRestored, m_wndSplitter->width(), m_wndSplitter->height());
-        m_pWorkspacePane->Table()->setFocus(Qt::OtherFocusReason);
+    if (!inWorkspace()) {
+        m_graphStack->setCurrentWidget(m_ownGraph);
+        m_textStack->setCurrentWidget(m_workspacePane);
+        if (m_splitter)
+            layOutPanes(kSizeRestored, m_splitter->width(), m_splitter->height());
+        m_workspacePane->table()->setFocus(Qt::OtherFocusReason);
     }
-    if (!m_bWorkspaceRestored) {
-        m_bWorkspaceRestored = true;
-        m_pWorkspace->Restore();
+    if (!m_workspaceRestored) {
+        m_workspaceRestored = true;
+        m_workspace->restore();
     }
-    UpdateTitle();
-    UpdateActions();
+    updateTitle();
+    updateActions();
     if (!then)
         return;
-    if (!m_pWorkspace->IsOpening()) {
+    if (!m_workspace->isOpening()) {
         then();
         return;
     }
     // What comes back is read first, so that the question about changes
     // not saved is asked about it.
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(m_pWorkspace.get(), &CWorkspaceSession::openFinished, this,
+    *connection = connect(m_workspace.get(), &WorkspaceSession::openFinished, this,
         [connection, then = std::move(then)](bool) {
             QObject::disconnect(*connection);
             then();
         });
 }
 
-bool CMainFrame::LeaveWorkspace()
+bool MainFrame::leaveWorkspace()
 {
-    if (!InWorkspace())
+    if (!inWorkspace())
         return true;
-    if (!m_pWorkspacePane->MayDiscardChanges())
+    if (!m_workspacePane->mayDiscardChanges())
         return false;
-    ShowLessons();
+    showLessons();
     return true;
 }
 
-void CMainFrame::ShowLessons()
+void MainFrame::showLessons()
 {
-    if (!InWorkspace())
+    if (!inWorkspace())
         return;
-    m_pGraphStack->setCurrentWidget(m_pGraphView);
-    m_pTextStack->setCurrentWidget(m_pControlView);
-    if (m_wndSplitter)
-        OnSize(kSizeRestored, m_wndSplitter->width(), m_wndSplitter->height());
-    UpdateTitle();
-    UpdateActions();
+    m_graphStack->setCurrentWidget(m_graphView);
+    m_textStack->setCurrentWidget(m_controlView);
+    if (m_splitter)
+        layOutPanes(kSizeRestored, m_splitter->width(), m_splitter->height());
+    updateTitle();
+    updateActions();
     // The focus goes to the screen's work, as after a move to it.
-    m_nFocusedScreen = -1;
-    if (m_pSession)
-        FocusScreenWork(m_pSession->Screen());
+    m_focusedScreen = -1;
+    if (m_session)
+        focusScreenWork(m_session->screen());
 }
 
-void CMainFrame::SwitchWorkspacePane()
+void MainFrame::switchWorkspacePane()
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus && (focus == m_pWorkspacePane || m_pWorkspacePane->isAncestorOf(focus))) {
-        m_pOwnGraph->setFocus(Qt::OtherFocusReason);
-        if (!m_pOwnGraph->hasFocus())
-            m_pWorkspacePane->Table()->setFocus(Qt::OtherFocusReason);
+    if (focus && (focus == m_workspacePane || m_workspacePane->isAncestorOf(focus))) {
+        m_ownGraph->setFocus(Qt::OtherFocusReason);
+        if (!m_ownGraph->hasFocus())
+            m_workspacePane->table()->setFocus(Qt::OtherFocusReason);
     } else {
-        m_pWorkspacePane->Table()->setFocus(Qt::OtherFocusReason);
+        m_workspacePane->table()->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void CMainFrame::OpenDataFile(const QString &path)
+void MainFrame::openDataFile(const QString &path)
 {
-    EnterWorkspace([this, path] {
-        if (m_pWorkspacePane)
-            m_pWorkspacePane->OpenData(path);
+    enterWorkspace([this, path] {
+        if (m_workspacePane)
+            m_workspacePane->openData(path);
     });
 }
 
-void CMainFrame::RestoreWorkspaceIfShown()
+void MainFrame::restoreWorkspaceIfShown()
 {
     if (QSettings().value(kWorkspaceShownKey, false).toBool())
-        EnterWorkspace();
+        enterWorkspace();
 }
 
-void CMainFrame::OnFileOpenData()
+void MainFrame::openData()
 {
-    EnterWorkspace([this] {
-        if (m_pWorkspacePane)
-            m_pWorkspacePane->AskOpenData();
+    enterWorkspace([this] {
+        if (m_workspacePane)
+            m_workspacePane->askOpenData();
     });
 }
 
-void CMainFrame::OnFileSaveData()
+void MainFrame::saveData()
 {
-    if (CanSaveData())
-        m_pWorkspacePane->SaveData();
+    if (canSaveData())
+        m_workspacePane->saveData();
 }
 
-void CMainFrame::OnFileSaveDataAs()
+void MainFrame::saveDataAs()
 {
-    if (CanSaveData())
-        m_pWorkspacePane->SaveDataAs();
+    if (canSaveData())
+        m_workspacePane->saveDataAs();
 }
 
-bool CMainFrame::CanSaveData() const
+bool MainFrame::canSaveData() const
 {
-    return InWorkspace() && !m_pWorkspace->IsOpening() && m_pWorkspace->Sheet().RowCount() > 0;
+    return inWorkspace() && !m_workspace->isOpening() && m_workspace->sheet().rowCount() > 0;
 }
 
-void CMainFrame::UpdateTitle()
+void MainFrame::updateTitle()
 {
-    if (!InWorkspace()) {
-        setWindowTitle(AppTitle());
+    if (!inWorkspace()) {
+        setWindowTitle(appTitle());
         setWindowModified(false);
         return;
     }
-    const QString path = m_pWorkspace->FilePath();
+    const QString path = m_workspace->filePath();
     const QString name = path.isEmpty() ? tr("My own data") : QFileInfo(path).fileName();
     // "[*]" is where the mark of changes not saved goes.
-    setWindowTitle(name + QStringLiteral("[*] \u2013 ") + AppTitle());
-    setWindowModified(m_pWorkspace->HasUnsavedChanges());
+    setWindowTitle(name + QStringLiteral("[*] \u2013 ") + appTitle());
+    setWindowModified(m_workspace->hasUnsavedChanges());
 }
 
-bool CMainFrame::MayCloseWorkspace()
+bool MainFrame::mayCloseWorkspace()
 {
-    if (!m_pWorkspace)
+    if (!m_workspace)
         return true;
-    const bool bAsked = InWorkspace() && m_pWorkspace->HasUnsavedChanges();
-    if (InWorkspace() && !m_pWorkspacePane->MayDiscardChanges())
+    const bool asked = inWorkspace() && m_workspace->hasUnsavedChanges();
+    if (inWorkspace() && !m_workspacePane->mayDiscardChanges())
         return false;
     // Changes still not saved after the question: "Don't save". They go,
     // and the next start shows the table as its file holds it (or none). So
     // do changes the student declined to save on leaving the workspace and
     // left as they were.
-    const bool bDiscarded = (bAsked && m_pWorkspace->HasUnsavedChanges())
-        || (!InWorkspace() && m_pWorkspace->UnsavedChangesDeclined());
-    QSettings().setValue(kWorkspaceShownKey, InWorkspace());
+    const bool discarded = (asked && m_workspace->hasUnsavedChanges())
+        || (!inWorkspace() && m_workspace->unsavedChangesDeclined());
+    QSettings().setValue(kWorkspaceShownKey, inWorkspace());
     // A workspace never shown in this run is left as the settings have it.
-    if (m_bWorkspaceRestored) {
-        m_pWorkspace->WaitForOpen();
-        m_pWorkspace->Remember(!bDiscarded);
+    if (m_workspaceRestored) {
+        m_workspace->waitForOpen();
+        m_workspace->remember(!discarded);
     }
     return true;
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+void MainFrame::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
+    if (!droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
     else
         QMainWindow::dragEnterEvent(event);
 }
 
-void CMainFrame::dropEvent(QDropEvent *event)
+void MainFrame::dropEvent(QDropEvent *event)
 {
-    const QString path = DroppedFile(event->mimeData());
+    const QString path = droppedFile(event->mimeData());
     if (path.isEmpty()) {
         QMainWindow::dropEvent(event);
         return;
@@ -239,5 +239,5 @@ void CMainFrame::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     // Asked after the drop has ended, not inside it.
     QMetaObject::invokeMethod(
-        this, [this, path] { OpenDataFile(path); }, Qt::QueuedConnection);
+        this, [this, path] { openDataFile(path); }, Qt::QueuedConnection);
 }

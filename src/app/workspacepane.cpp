@@ -34,388 +34,388 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString UpName(ColumnTransform transform)
+QString upName(ColumnTransform transform)
 {
-    return TransformName(transform).replace(u'x', u'y');
+    return transformName(transform).replace(u'x', u'y');
 }
 
-QPushButton *MakeButton(const QString &strText, const QString &strName, QWidget *parent)
+QPushButton *makeButton(const QString &strText, const QString &strName, QWidget *parent)
 {
-    auto *pButton = new QPushButton(strText, parent);
-    pButton->setObjectName(strName);
-    pButton->setAutoDefault(false);
-    return pButton;
+    auto *button = new QPushButton(strText, parent);
+    button->setObjectName(strName);
+    button->setAutoDefault(false);
+    return button;
 }
 } // namespace
 
-bool IsMeasurementFileName(const QString &path)
+bool isMeasurementFileName(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == u"csv"_s || suffix == u"tsv"_s || suffix == u"txt"_s;
 }
 
-CWorkspacePane::CWorkspacePane(CWorkspaceSession &session, QWidget *parent)
+WorkspacePane::WorkspacePane(WorkspaceSession &session, QWidget *parent)
     : QWidget(parent)
     , m_session(session)
 {
     setAcceptDrops(true);
-    m_pModel = new CMeasurementModel(m_session.Sheet(), this);
+    m_model = new MeasurementModel(m_session.sheet(), this);
 
-    auto *pLayout = new QVBoxLayout(this);
-    auto *pTitle = new QLabel(tr("My own data"), this);
-    QFont titleFont = pTitle->font();
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(tr("My own data"), this);
+    QFont titleFont = title->font();
     titleFont.setBold(true);
-    pTitle->setFont(titleFont);
-    pLayout->addWidget(pTitle);
+    title->setFont(titleFont);
+    layout->addWidget(title);
 
-    auto *pHeadings = new QFormLayout;
+    auto *headings = new QFormLayout;
     for (int n = 0; n < 2; ++n) {
-        m_pHeading[n] = new QLineEdit(this);
-        m_pHeading[n]->setObjectName(u"heading%1"_s.arg(n + 1));
-        m_pHeading[n]->setPlaceholderText(n == 0 ? tr("Current (mA)") : tr("Voltage (V)"));
+        m_heading[n] = new QLineEdit(this);
+        m_heading[n]->setObjectName(u"heading%1"_s.arg(n + 1));
+        m_heading[n]->setPlaceholderText(n == 0 ? tr("Current (mA)") : tr("Voltage (V)"));
         const QString strName = tr("Column %1 heading").arg(n + 1);
-        m_pHeading[n]->setAccessibleName(strName);
-        m_pHeading[n]->setAccessibleDescription(tr("A quantity and its unit in brackets"));
-        pHeadings->addRow(strName + u':', m_pHeading[n]);
-        connect(m_pHeading[n], &QLineEdit::editingFinished, this,
-            [this, n] { m_pModel->setHeaderData(n, Qt::Horizontal, m_pHeading[n]->text()); });
+        m_heading[n]->setAccessibleName(strName);
+        m_heading[n]->setAccessibleDescription(tr("A quantity and its unit in brackets"));
+        headings->addRow(strName + u':', m_heading[n]);
+        connect(m_heading[n], &QLineEdit::editingFinished, this,
+            [this, n] { m_model->setHeaderData(n, Qt::Horizontal, m_heading[n]->text()); });
     }
-    pLayout->addLayout(pHeadings);
+    layout->addLayout(headings);
 
-    m_pTable = new CMeasurementTable(*m_pModel, this);
-    m_pTable->setObjectName(u"dataTable"_s);
-    m_pTable->setAccessibleName(tr("Measurements"));
-    m_pTable->setAccessibleDescription(
+    m_table = new MeasurementTableView(*m_model, this);
+    m_table->setObjectName(u"dataTable"_s);
+    m_table->setAccessibleName(tr("Measurements"));
+    m_table->setAccessibleDescription(
         tr("Type a value into a cell, Enter for the cell below; Ctrl+V pastes rows from a "
            "spreadsheet, Delete empties the cells chosen, Ctrl+Insert inserts a row and "
            "Ctrl+Delete removes the rows chosen."));
-    pLayout->addWidget(m_pTable, 1);
+    layout->addWidget(m_table, 1);
 
-    auto *pAxes = new QHBoxLayout;
-    m_pAxes = new QLabel(this);
-    m_pAxes->setObjectName(u"axesLabel"_s);
-    m_pAxes->setWordWrap(true);
-    pAxes->addWidget(m_pAxes, 1);
-    m_pSwap = MakeButton(tr("Swap axes"), u"swapButton"_s, this);
-    m_pSwap->setAccessibleName(tr("Swap axes"));
-    m_pSwap->setAccessibleDescription(tr("Puts the other column across the graph"));
-    pAxes->addWidget(m_pSwap);
-    pLayout->addLayout(pAxes);
+    auto *axes = new QHBoxLayout;
+    m_axes = new QLabel(this);
+    m_axes->setObjectName(u"axesLabel"_s);
+    m_axes->setWordWrap(true);
+    axes->addWidget(m_axes, 1);
+    m_swap = makeButton(tr("Swap axes"), u"swapButton"_s, this);
+    m_swap->setAccessibleName(tr("Swap axes"));
+    m_swap->setAccessibleDescription(tr("Puts the other column across the graph"));
+    axes->addWidget(m_swap);
+    layout->addLayout(axes);
 
-    auto *pShown = new QFormLayout;
-    m_pAcross = new QComboBox(this);
-    m_pAcross->setObjectName(u"acrossTransform"_s);
-    m_pUp = new QComboBox(this);
-    m_pUp->setObjectName(u"upTransform"_s);
+    auto *shown = new QFormLayout;
+    m_across = new QComboBox(this);
+    m_across->setObjectName(u"acrossTransform"_s);
+    m_up = new QComboBox(this);
+    m_up->setObjectName(u"upTransform"_s);
     for (int n = int(ColumnTransform::None); n <= int(ColumnTransform::Log10); ++n) {
-        m_pAcross->addItem(TransformName(ColumnTransform(n)), n);
-        m_pUp->addItem(UpName(ColumnTransform(n)), n);
+        m_across->addItem(transformName(ColumnTransform(n)), n);
+        m_up->addItem(upName(ColumnTransform(n)), n);
     }
-    m_pAcross->setAccessibleName(tr("Across shown as"));
-    m_pUp->setAccessibleName(tr("Up shown as"));
-    pShown->addRow(tr("Across shown as:"), m_pAcross);
-    pShown->addRow(tr("Up shown as:"), m_pUp);
-    pLayout->addLayout(pShown);
+    m_across->setAccessibleName(tr("Across shown as"));
+    m_up->setAccessibleName(tr("Up shown as"));
+    shown->addRow(tr("Across shown as:"), m_across);
+    shown->addRow(tr("Up shown as:"), m_up);
+    layout->addLayout(shown);
     const auto transformChosen = [this] {
-        m_session.SetTransforms(ColumnTransform(m_pAcross->currentData().toInt()),
-            ColumnTransform(m_pUp->currentData().toInt()));
+        m_session.setTransforms(ColumnTransform(m_across->currentData().toInt()),
+            ColumnTransform(m_up->currentData().toInt()));
     };
-    connect(m_pAcross, &QComboBox::activated, this, transformChosen);
-    connect(m_pUp, &QComboBox::activated, this, transformChosen);
+    connect(m_across, &QComboBox::activated, this, transformChosen);
+    connect(m_up, &QComboBox::activated, this, transformChosen);
 
-    auto *pButtons = new QGridLayout;
-    m_pCheckScale = MakeButton(tr("Check my scale"), u"checkScaleButton"_s, this);
-    m_pScaleForMe = MakeButton(tr("Scale for me"), u"scaleForMeButton"_s, this);
-    m_pShowFit = MakeButton(tr("Show best fit"), u"showFitButton"_s, this);
-    m_pShowFit->setCheckable(true);
-    m_pOrigin = new QCheckBox(tr("through the origin"), this);
-    m_pOrigin->setObjectName(u"throughOriginBox"_s);
-    m_pResidualPlot = new QCheckBox(tr("Residual plot"), this);
-    m_pResidualPlot->setObjectName(u"residualPlotBox"_s);
-    m_pResidualPlot->setEnabled(false);
-    for (QAbstractButton *pButton : { (QAbstractButton *)m_pCheckScale,
-             (QAbstractButton *)m_pScaleForMe, (QAbstractButton *)m_pShowFit,
-             (QAbstractButton *)m_pOrigin, (QAbstractButton *)m_pResidualPlot })
-        pButton->setAccessibleName(pButton->text());
-    pButtons->addWidget(m_pCheckScale, 0, 0);
-    pButtons->addWidget(m_pScaleForMe, 0, 1);
-    pButtons->addWidget(m_pShowFit, 1, 0);
-    pButtons->addWidget(m_pOrigin, 1, 1);
-    pButtons->addWidget(m_pResidualPlot, 2, 1);
-    pLayout->addLayout(pButtons);
+    auto *buttons = new QGridLayout;
+    m_checkScale = makeButton(tr("Check my scale"), u"checkScaleButton"_s, this);
+    m_scaleForMe = makeButton(tr("Scale for me"), u"scaleForMeButton"_s, this);
+    m_showFit = makeButton(tr("Show best fit"), u"showFitButton"_s, this);
+    m_showFit->setCheckable(true);
+    m_origin = new QCheckBox(tr("through the origin"), this);
+    m_origin->setObjectName(u"throughOriginBox"_s);
+    m_residualPlot = new QCheckBox(tr("Residual plot"), this);
+    m_residualPlot->setObjectName(u"residualPlotBox"_s);
+    m_residualPlot->setEnabled(false);
+    for (QAbstractButton *button : { (QAbstractButton *)m_checkScale,
+             (QAbstractButton *)m_scaleForMe, (QAbstractButton *)m_showFit,
+             (QAbstractButton *)m_origin, (QAbstractButton *)m_residualPlot })
+        button->setAccessibleName(button->text());
+    buttons->addWidget(m_checkScale, 0, 0);
+    buttons->addWidget(m_scaleForMe, 0, 1);
+    buttons->addWidget(m_showFit, 1, 0);
+    buttons->addWidget(m_origin, 1, 1);
+    buttons->addWidget(m_residualPlot, 2, 1);
+    layout->addLayout(buttons);
 
-    m_pResults = new QPlainTextEdit(this);
-    m_pResults->setObjectName(u"resultsText"_s);
-    m_pResults->setReadOnly(true);
-    m_pResults->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    m_pResults->setFocusPolicy(Qt::StrongFocus);
-    m_pResults->setTabChangesFocus(true);
-    m_pResults->setAccessibleName(tr("Results"));
-    pLayout->addWidget(m_pResults, 1);
+    m_results = new QPlainTextEdit(this);
+    m_results->setObjectName(u"resultsText"_s);
+    m_results->setReadOnly(true);
+    m_results->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_results->setFocusPolicy(Qt::StrongFocus);
+    m_results->setTabChangesFocus(true);
+    m_results->setAccessibleName(tr("Results"));
+    layout->addWidget(m_results, 1);
 
-    auto *pBottom = new QHBoxLayout;
-    m_pCopy = MakeButton(tr("Copy results"), u"copyResultsButton"_s, this);
-    m_pCopy->setAccessibleName(m_pCopy->text());
-    m_pBack = MakeButton(tr("< Back to lessons"), u"backButton"_s, this);
-    m_pBack->setAccessibleName(tr("Back to lessons"));
-    pBottom->addWidget(m_pCopy);
-    pBottom->addStretch(1);
-    pBottom->addWidget(m_pBack);
-    pLayout->addLayout(pBottom);
+    auto *bottom = new QHBoxLayout;
+    m_copy = makeButton(tr("Copy results"), u"copyResultsButton"_s, this);
+    m_copy->setAccessibleName(m_copy->text());
+    m_back = makeButton(tr("< Back to lessons"), u"backButton"_s, this);
+    m_back->setAccessibleName(tr("Back to lessons"));
+    bottom->addWidget(m_copy);
+    bottom->addStretch(1);
+    bottom->addWidget(m_back);
+    layout->addLayout(bottom);
 
-    connect(m_pSwap, &QPushButton::clicked, &m_session, &CWorkspaceSession::Swap);
-    connect(m_pCheckScale, &QPushButton::clicked, this, [this] { m_session.CheckScale(); });
-    connect(m_pScaleForMe, &QPushButton::clicked, this, [this] { m_session.ScaleForMe(); });
-    connect(m_pShowFit, &QPushButton::toggled, &m_session, &CWorkspaceSession::ShowFit);
-    connect(m_pOrigin, &QCheckBox::toggled, this, [this](bool bOrigin) {
-        m_session.SetModel(bOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept);
+    connect(m_swap, &QPushButton::clicked, &m_session, &WorkspaceSession::swap);
+    connect(m_checkScale, &QPushButton::clicked, this, [this] { m_session.checkScale(); });
+    connect(m_scaleForMe, &QPushButton::clicked, this, [this] { m_session.scaleForMe(); });
+    connect(m_showFit, &QPushButton::toggled, &m_session, &WorkspaceSession::showFit);
+    connect(m_origin, &QCheckBox::toggled, this, [this](bool origin) {
+        m_session.setModel(origin ? FitModel::ThroughOrigin : FitModel::WithIntercept);
     });
-    connect(m_pResidualPlot, &QCheckBox::toggled, &m_session, &CWorkspaceSession::ShowResidualPlot);
-    connect(m_pCopy, &QPushButton::clicked, this, &CWorkspacePane::CopyResults);
-    connect(m_pBack, &QPushButton::clicked, this, &CWorkspacePane::BackToLessons);
+    connect(m_residualPlot, &QCheckBox::toggled, &m_session, &WorkspaceSession::showResidualPlot);
+    connect(m_copy, &QPushButton::clicked, this, &WorkspacePane::copyResults);
+    connect(m_back, &QPushButton::clicked, this, &WorkspacePane::askBackToLessons);
 
     connect(
-        m_pModel, &CMeasurementModel::sheetEdited, &m_session, &CWorkspaceSession::NoteSheetEdited);
-    connect(&m_session, &CWorkspaceSession::sheetReplaced, this, [this] {
-        m_pModel->Reset();
-        m_strScaleText.clear();
-        ShowHeadings();
+        m_model, &MeasurementModel::sheetEdited, &m_session, &WorkspaceSession::noteSheetEdited);
+    connect(&m_session, &WorkspaceSession::sheetReplaced, this, [this] {
+        m_model->reset();
+        m_scaleText.clear();
+        showHeadings();
     });
-    connect(&m_session, &CWorkspaceSession::sheetChanged, this, [this] {
-        ShowHeadings();
-        ShowResults();
+    connect(&m_session, &WorkspaceSession::sheetChanged, this, [this] {
+        showHeadings();
+        showResults();
     });
-    connect(&m_session, &CWorkspaceSession::fitShown, this, [this](bool bShown) {
-        const QSignalBlocker blockFit(m_pShowFit);
-        const QSignalBlocker blockOrigin(m_pOrigin);
-        const QSignalBlocker blockResiduals(m_pResidualPlot);
-        m_pShowFit->setChecked(bShown);
+    connect(&m_session, &WorkspaceSession::fitShown, this, [this](bool bShown) {
+        const QSignalBlocker blockFit(m_showFit);
+        const QSignalBlocker blockOrigin(m_origin);
+        const QSignalBlocker blockResiduals(m_residualPlot);
+        m_showFit->setChecked(bShown);
         // The residuals are from the fit: there is a plot of them only while
         // the fit is shown.
-        m_pResidualPlot->setEnabled(bShown);
-        m_pResidualPlot->setChecked(m_session.ResidualPlot());
-        m_pOrigin->setChecked(m_session.Model() == FitModel::ThroughOrigin);
-        ShowResults();
+        m_residualPlot->setEnabled(bShown);
+        m_residualPlot->setChecked(m_session.residualPlot());
+        m_origin->setChecked(m_session.model() == FitModel::ThroughOrigin);
+        showResults();
     });
-    connect(&m_session, &CWorkspaceSession::lineMoved, this, &CWorkspacePane::ShowResults);
-    connect(&m_session, &CWorkspaceSession::resultsChanged, this, &CWorkspacePane::ShowResults);
-    connect(&m_session, &CWorkspaceSession::scaleChecked, this, [this](const QString &strText) {
-        m_strScaleText = strText;
-        ShowResults();
+    connect(&m_session, &WorkspaceSession::lineMoved, this, &WorkspacePane::showResults);
+    connect(&m_session, &WorkspaceSession::resultsChanged, this, &WorkspacePane::showResults);
+    connect(&m_session, &WorkspaceSession::scaleChecked, this, [this](const QString &strText) {
+        m_scaleText = strText;
+        showResults();
     });
-    connect(&m_session, &CWorkspaceSession::problem, this, &CWorkspacePane::ShowProblem);
-    connect(&m_session, &CWorkspaceSession::openProgress, this, [this](double fraction) {
-        OpenStarted();
-        m_pProgress->setValue(int(fraction * 1000.0));
+    connect(&m_session, &WorkspaceSession::problem, this, &WorkspacePane::showProblem);
+    connect(&m_session, &WorkspaceSession::openProgress, this, [this](double fraction) {
+        onOpenStarted();
+        m_progress->setValue(int(fraction * 1000.0));
     });
-    connect(&m_session, &CWorkspaceSession::openStarted, this, [this] { SetEditable(false); });
-    connect(&m_session, &CWorkspaceSession::openFinished, this, &CWorkspacePane::OpenEnded);
+    connect(&m_session, &WorkspaceSession::openStarted, this, [this] { setEditable(false); });
+    connect(&m_session, &WorkspaceSession::openFinished, this, &WorkspacePane::openEnded);
 
-    m_fnAskOpen = [](QWidget *pParent) {
+    m_askOpen = [](QWidget *pParent) {
         return QFileDialog::getOpenFileName(pParent, tr("Open data"), QString(),
             tr("Measurements (*.csv *.tsv *.txt);;All files (*)"));
     };
-    m_fnAskSave = [](QWidget *pParent) {
+    m_askSave = [](QWidget *pParent) {
         QString path = QFileDialog::getSaveFileName(
             pParent, tr("Save data as"), QString(), tr("CSV files (*.csv)"));
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += u".csv"_s;
         return path;
     };
-    ShowHeadings();
-    ShowResults();
+    showHeadings();
+    showResults();
 }
 
-CWorkspacePane::~CWorkspacePane()
+WorkspacePane::~WorkspacePane()
 {
     // The controls go after the pane's own part: a heading box that loses
     // the focus then must not reach it.
-    for (QObject *pChild : findChildren<QObject *>())
-        disconnect(pChild, nullptr, this, nullptr);
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void CWorkspacePane::ShowHeadings()
+void WorkspacePane::showHeadings()
 {
     for (int n = 0; n < 2; ++n) {
-        const QString heading = m_session.Sheet().Heading(n);
-        if (m_pHeading[n]->text() != heading)
-            m_pHeading[n]->setText(heading);
+        const QString heading = m_session.sheet().heading(n);
+        if (m_heading[n]->text() != heading)
+            m_heading[n]->setText(heading);
     }
     // The headings as the graph shows them, each through its function.
-    const CMeasurementSheet &sheet = m_session.Sheet();
+    const MeasurementSheet &sheet = m_session.sheet();
     const auto name = [&sheet](ColumnTransform transform, int nColumn) {
-        const QString heading = SheetHeading(TransformedColumn(transform, sheet.Column(nColumn)));
+        const QString heading = sheetHeading(transformedColumn(transform, sheet.column(nColumn)));
         return heading.isEmpty() ? tr("column %1").arg(nColumn + 1) : heading;
     };
-    m_pAxes->setText(tr("Across: %1. Up: %2.")
-                         .arg(name(m_session.AcrossTransform(), sheet.AcrossColumn()),
-                             name(m_session.UpTransform(), sheet.UpColumn())));
-    m_pSwap->setAccessibleDescription(
-        tr("Puts the other column across the graph. %1").arg(m_pAxes->text()));
-    m_pAcross->setCurrentIndex(m_pAcross->findData(int(m_session.AcrossTransform())));
-    m_pUp->setCurrentIndex(m_pUp->findData(int(m_session.UpTransform())));
+    m_axes->setText(tr("Across: %1. Up: %2.")
+                        .arg(name(m_session.acrossTransform(), sheet.acrossColumn()),
+                            name(m_session.upTransform(), sheet.upColumn())));
+    m_swap->setAccessibleDescription(
+        tr("Puts the other column across the graph. %1").arg(m_axes->text()));
+    m_across->setCurrentIndex(m_across->findData(int(m_session.acrossTransform())));
+    m_up->setCurrentIndex(m_up->findData(int(m_session.upTransform())));
 }
 
-void CWorkspacePane::ShowResults()
+void WorkspacePane::showResults()
 {
     QStringList parts;
-    const CMeasurementSheet &sheet = m_session.Sheet();
-    const qsizetype nProblems = sheet.ProblemCount();
+    const MeasurementSheet &sheet = m_session.sheet();
+    const qsizetype nProblems = sheet.problemCount();
     if (nProblems > 0) {
         constexpr qsizetype kShown = 5;
         QStringList lines;
-        for (const SheetProblem &problem : sheet.Problems(kShown))
+        for (const SheetProblem &problem : sheet.problems(kShown))
             lines.append(problem.text);
         if (nProblems > kShown)
             lines.append(
                 tr("%1 more cells are left out of the graph and the fit.").arg(nProblems - kShown));
         parts.append(lines.join(u'\n'));
     }
-    if (!m_strScaleText.isEmpty())
-        parts.append(m_strScaleText);
-    const QString strFit = m_session.ResultsText();
-    if (!strFit.isEmpty())
-        parts.append(strFit);
+    if (!m_scaleText.isEmpty())
+        parts.append(m_scaleText);
+    const QString fit = m_session.resultsText();
+    if (!fit.isEmpty())
+        parts.append(fit);
     const QString strText = parts.join(u"\n\n"_s);
-    if (m_pResults->toPlainText() != strText)
-        m_pResults->setPlainText(strText);
-    m_pCopy->setEnabled(!strText.isEmpty());
+    if (m_results->toPlainText() != strText)
+        m_results->setPlainText(strText);
+    m_copy->setEnabled(!strText.isEmpty());
 }
 
-void CWorkspacePane::ShowProblem(const QString &strText)
+void WorkspacePane::showProblem(const QString &strText)
 {
-    CMessageDlg dlg(this);
-    dlg.SetMessage(strText);
+    MessageDialog dlg(this);
+    dlg.setMessage(strText);
     dlg.exec();
 }
 
-void CWorkspacePane::OpenStarted()
+void WorkspacePane::onOpenStarted()
 {
-    if (m_pProgress)
+    if (m_progress)
         return;
-    m_pProgress = new QProgressDialog(tr("Opening the data…"), tr("Cancel"), 0, 1000, this);
-    m_pProgress->setObjectName(u"openProgress"_s);
-    m_pProgress->setWindowTitle(tr("Open data"));
-    m_pProgress->setWindowModality(Qt::WindowModal);
-    m_pProgress->setAutoClose(false);
-    m_pProgress->setAutoReset(false);
-    m_pProgress->setMinimumDuration(500);
-    connect(m_pProgress, &QProgressDialog::canceled, &m_session, &CWorkspaceSession::CancelOpen);
+    m_progress = new QProgressDialog(tr("Opening the data…"), tr("Cancel"), 0, 1000, this);
+    m_progress->setObjectName(u"openProgress"_s);
+    m_progress->setWindowTitle(tr("Open data"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setMinimumDuration(500);
+    connect(m_progress, &QProgressDialog::canceled, &m_session, &WorkspaceSession::cancelOpen);
 }
 
-void CWorkspacePane::SetEditable(bool bEditable)
+void WorkspacePane::setEditable(bool editable)
 {
     // The focus, taken from a control turned off, goes back to it.
-    if (!bEditable && m_pTable->isEnabled())
-        m_pRefocus
+    if (!editable && m_table->isEnabled())
+        m_refocus
             = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
-    m_pTable->setEnabled(bEditable);
-    for (QLineEdit *pHeading : m_pHeading)
-        pHeading->setEnabled(bEditable);
-    m_pSwap->setEnabled(bEditable);
-    if (bEditable && m_pRefocus) {
-        m_pRefocus->setFocus();
-        m_pRefocus = nullptr;
+    m_table->setEnabled(editable);
+    for (QLineEdit *heading : m_heading)
+        heading->setEnabled(editable);
+    m_swap->setEnabled(editable);
+    if (editable && m_refocus) {
+        m_refocus->setFocus();
+        m_refocus = nullptr;
     }
 }
 
-void CWorkspacePane::OpenEnded()
+void WorkspacePane::openEnded()
 {
     // The progress goes first, so that the pane's window is active again
     // when the focus comes back.
-    if (m_pProgress) {
-        m_pProgress->hide();
-        m_pProgress->deleteLater();
-        m_pProgress = nullptr;
+    if (m_progress) {
+        m_progress->hide();
+        m_progress->deleteLater();
+        m_progress = nullptr;
     }
-    SetEditable(true);
+    setEditable(true);
 }
 
-void CWorkspacePane::CopyResults()
+void WorkspacePane::copyResults()
 {
-    const QString strText = m_pResults->toPlainText();
+    const QString strText = m_results->toPlainText();
     if (!strText.isEmpty())
         QGuiApplication::clipboard()->setText(strText);
 }
 
-bool CWorkspacePane::MayDiscardChanges()
+bool WorkspacePane::mayDiscardChanges()
 {
-    if (!m_session.HasUnsavedChanges())
+    if (!m_session.hasUnsavedChanges())
         return true;
-    QMessageBox box(QMessageBox::Question, AppTitle(),
+    QMessageBox box(QMessageBox::Question, appTitle(),
         tr("The table has changes that are not saved. Save them?"), QMessageBox::NoButton, this);
-    QPushButton *pSave = box.addButton(tr("Save"), QMessageBox::AcceptRole);
-    pSave->setObjectName(u"saveButton"_s);
-    QPushButton *pDiscard = box.addButton(tr("Don't save"), QMessageBox::DestructiveRole);
-    pDiscard->setObjectName(u"discardButton"_s);
-    QPushButton *pCancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    pCancel->setObjectName(u"cancelButton"_s);
-    box.setDefaultButton(pSave);
-    box.setEscapeButton(pCancel);
+    QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+    save->setObjectName(u"saveButton"_s);
+    QPushButton *discard = box.addButton(tr("Don't save"), QMessageBox::DestructiveRole);
+    discard->setObjectName(u"discardButton"_s);
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    cancel->setObjectName(u"cancelButton"_s);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
     box.exec();
-    if (box.clickedButton() == pSave)
-        return SaveData();
-    if (box.clickedButton() != pDiscard)
+    if (box.clickedButton() == save)
+        return saveData();
+    if (box.clickedButton() != discard)
         return false;
-    m_session.DeclineUnsavedChanges();
+    m_session.declineUnsavedChanges();
     return true;
 }
 
-void CWorkspacePane::OpenData(const QString &path)
+void WorkspacePane::openData(const QString &path)
 {
-    if (path.isEmpty() || !MayDiscardChanges())
+    if (path.isEmpty() || !mayDiscardChanges())
         return;
-    m_session.Open(path);
+    m_session.open(path);
 }
 
-void CWorkspacePane::AskOpenData()
+void WorkspacePane::askOpenData()
 {
-    if (!MayDiscardChanges())
+    if (!mayDiscardChanges())
         return;
-    const QString path = m_fnAskOpen ? m_fnAskOpen(this) : QString();
+    const QString path = m_askOpen ? m_askOpen(this) : QString();
     if (!path.isEmpty())
-        m_session.Open(path);
+        m_session.open(path);
 }
 
-bool CWorkspacePane::SaveData()
+bool WorkspacePane::saveData()
 {
-    if (m_session.FilePath().isEmpty())
-        return SaveDataAs();
-    return m_session.Save();
+    if (m_session.filePath().isEmpty())
+        return saveDataAs();
+    return m_session.save();
 }
 
-bool CWorkspacePane::SaveDataAs()
+bool WorkspacePane::saveDataAs()
 {
-    const QString path = m_fnAskSave ? m_fnAskSave(this) : QString();
+    const QString path = m_askSave ? m_askSave(this) : QString();
     if (path.isEmpty())
         return false;
-    return m_session.SaveAs(path);
+    return m_session.saveAs(path);
 }
 
-void CWorkspacePane::BackToLessons()
+void WorkspacePane::askBackToLessons()
 {
-    if (MayDiscardChanges())
+    if (mayDiscardChanges())
         emit backToLessons();
 }
 
-void CWorkspacePane::dragEnterEvent(QDragEnterEvent *pEvent)
+void WorkspacePane::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QList<QUrl> urls = pEvent->mimeData()->urls();
+    const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() == 1 && urls.first().isLocalFile()
-        && IsMeasurementFileName(urls.first().toLocalFile()))
-        pEvent->acceptProposedAction();
+        && isMeasurementFileName(urls.first().toLocalFile()))
+        event->acceptProposedAction();
 }
 
-void CWorkspacePane::dropEvent(QDropEvent *pEvent)
+void WorkspacePane::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = pEvent->mimeData()->urls();
+    const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile()
-        || !IsMeasurementFileName(urls.first().toLocalFile()))
+        || !isMeasurementFileName(urls.first().toLocalFile()))
         return;
-    pEvent->acceptProposedAction();
+    event->acceptProposedAction();
     // Asked after the drop has ended, not inside it.
     const QString path = urls.first().toLocalFile();
     QMetaObject::invokeMethod(
-        this, [this, path] { OpenData(path); }, Qt::QueuedConnection);
+        this, [this, path] { openData(path); }, Qt::QueuedConnection);
 }

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-class CMeasurementModel;
-class CWorkspaceSession;
+class MeasurementModel;
+class WorkspaceSession;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,86 +27,86 @@ class QTableView;
 // screen reader with "Copy results", and "< Back to lessons".
 //
 // The pane follows the workspace session it is given (which it does not
-// own); the window calls OpenData, SaveData and SaveDataAs from its menu
+// own); the window calls openData, saveData and saveDataAs from its menu
 // and shows the lessons again on backToLessons. Changes not saved are asked
 // about before another file opens and before the lessons come back.
-class CWorkspacePane : public QWidget
+class WorkspacePane : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CWorkspacePane(CWorkspaceSession &session, QWidget *parent = nullptr);
-    ~CWorkspacePane() override;
+    explicit WorkspacePane(WorkspaceSession &session, QWidget *parent = nullptr);
+    ~WorkspacePane() override;
 
-    CWorkspaceSession &Session() const { return m_session; }
+    WorkspaceSession &session() const { return m_session; }
 
     // Asks, when the table has changes not saved, whether to save them,
     // throw them away or stay. True when the workspace may go on to what was
     // asked for: saved, or thrown away.
-    bool MayDiscardChanges();
+    bool mayDiscardChanges();
 
     // Where the pane asks for a file name (a file dialog unless a test puts
     // another asker in): the name, or empty when the student cancels.
     using FileAsker = std::function<QString(QWidget *pParent)>;
-    void SetOpenFileAsker(FileAsker asker) { m_fnAskOpen = std::move(asker); }
-    void SetSaveFileAsker(FileAsker asker) { m_fnAskSave = std::move(asker); }
+    void setOpenFileAsker(FileAsker asker) { m_askOpen = std::move(asker); }
+    void setSaveFileAsker(FileAsker asker) { m_askSave = std::move(asker); }
 
     // The controls, for the window and the tests.
-    QTableView *Table() const { return m_pTable; }
-    QPlainTextEdit *Results() const { return m_pResults; }
+    QTableView *table() const { return m_table; }
+    QPlainTextEdit *results() const { return m_results; }
 
 public slots:
     // Opens a measurement file after asking about unsaved changes.
-    void OpenData(const QString &path);
-    // File > "Open data...": asks for the file, then OpenData.
-    void AskOpenData();
+    void openData(const QString &path);
+    // File > "Open data...": asks for the file, then openData.
+    void askOpenData();
     // File > "Save data": to the table's file, or as a new one without one.
-    bool SaveData();
+    bool saveData();
     // File > "Save data as...": asks for a name.
-    bool SaveDataAs();
+    bool saveDataAs();
     // "< Back to lessons": asks about unsaved changes, then backToLessons.
-    void BackToLessons();
+    void askBackToLessons();
 
 signals:
     void backToLessons();
 
 protected:
-    void dragEnterEvent(QDragEnterEvent *pEvent) override;
-    void dropEvent(QDropEvent *pEvent) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    void ShowHeadings();
-    void ShowResults();
-    void ShowProblem(const QString &strText);
-    void OpenStarted();
+    void showHeadings();
+    void showResults();
+    void showProblem(const QString &text);
+    void onOpenStarted();
     // The table, its headings and the swap take no edits while a file that
     // will replace them is read.
-    void SetEditable(bool bEditable);
-    void OpenEnded();
-    void CopyResults();
+    void setEditable(bool editable);
+    void openEnded();
+    void copyResults();
 
-    CWorkspaceSession &m_session;
-    CMeasurementModel *m_pModel = nullptr;
-    QLineEdit *m_pHeading[2] = {};
-    QTableView *m_pTable = nullptr;
-    QLabel *m_pAxes = nullptr;
-    QPushButton *m_pSwap = nullptr;
-    QComboBox *m_pAcross = nullptr;
-    QComboBox *m_pUp = nullptr;
-    QPushButton *m_pCheckScale = nullptr;
-    QPushButton *m_pScaleForMe = nullptr;
-    QPushButton *m_pShowFit = nullptr;
-    QCheckBox *m_pOrigin = nullptr;
-    QCheckBox *m_pResidualPlot = nullptr;
-    QPlainTextEdit *m_pResults = nullptr;
-    QPushButton *m_pCopy = nullptr;
-    QPushButton *m_pBack = nullptr;
-    QProgressDialog *m_pProgress = nullptr;
-    QPointer<QWidget> m_pRefocus;
-    QString m_strScaleText;
-    FileAsker m_fnAskOpen;
-    FileAsker m_fnAskSave;
+    WorkspaceSession &m_session;
+    MeasurementModel *m_model = nullptr;
+    QLineEdit *m_heading[2] = {};
+    QTableView *m_table = nullptr;
+    QLabel *m_axes = nullptr;
+    QPushButton *m_swap = nullptr;
+    QComboBox *m_across = nullptr;
+    QComboBox *m_up = nullptr;
+    QPushButton *m_checkScale = nullptr;
+    QPushButton *m_scaleForMe = nullptr;
+    QPushButton *m_showFit = nullptr;
+    QCheckBox *m_origin = nullptr;
+    QCheckBox *m_residualPlot = nullptr;
+    QPlainTextEdit *m_results = nullptr;
+    QPushButton *m_copy = nullptr;
+    QPushButton *m_back = nullptr;
+    QProgressDialog *m_progress = nullptr;
+    QPointer<QWidget> m_refocus;
+    QString m_scaleText;
+    FileAsker m_askOpen;
+    FileAsker m_askSave;
 };
 
 // The files the pane takes when dropped on it: CSV, TSV and plain text.
-bool IsMeasurementFileName(const QString &path);
+bool isMeasurementFileName(const QString &path);

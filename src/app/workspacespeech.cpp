@@ -5,28 +5,28 @@
 #include "graph/owndataview.h"
 #include "session/workspacesession.h"
 
-CWorkspaceSpeech::CWorkspaceSpeech(COwnDataView &view, CWorkspaceSession &session, QObject *parent)
+WorkspaceSpeech::WorkspaceSpeech(OwnDataView &view, WorkspaceSession &session, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_session(session)
 {
-    const auto speak = [this](const QString &text) { AnnounceOwnResult(m_view, text); };
-    connect(&m_session, &CWorkspaceSession::scaleChecked, this, speak);
-    connect(&m_session, &CWorkspaceSession::lineCompared, this, speak);
-    connect(&m_session, &CWorkspaceSession::fitShown, this, &CWorkspaceSpeech::FitShown);
-    connect(&m_view, &COwnDataView::checkRequested, this,
-        [this] { m_session.CompareLine(m_view.StudentLine().value_or(QLineF())); });
+    const auto speak = [this](const QString &text) { announceOwnResult(m_view, text); };
+    connect(&m_session, &WorkspaceSession::scaleChecked, this, speak);
+    connect(&m_session, &WorkspaceSession::lineCompared, this, speak);
+    connect(&m_session, &WorkspaceSession::fitShown, this, &WorkspaceSpeech::isFitShown);
+    connect(&m_view, &OwnDataView::checkRequested, this,
+        [this] { m_session.compareLine(m_view.studentLine().value_or(QLineF())); });
 }
 
-void CWorkspaceSpeech::FitShown(bool bShown)
+void WorkspaceSpeech::isFitShown(bool shown)
 {
-    if (!bShown) {
-        m_strSpokenFit.clear();
+    if (!shown) {
+        m_spokenFit.clear();
         return;
     }
-    const QString text = m_session.ResultsText();
-    if (text == m_strSpokenFit)
+    const QString text = m_session.resultsText();
+    if (text == m_spokenFit)
         return;
-    m_strSpokenFit = text;
-    AnnounceOwnResult(m_view, text);
+    m_spokenFit = text;
+    announceOwnResult(m_view, text);
 }

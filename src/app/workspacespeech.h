@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QString>
 
-class COwnDataView;
-class CWorkspaceSession;
+class OwnDataView;
+class WorkspaceSession;
 
 // Reads the workspace's results out to the screen reader as they change,
 // through the graph pane's notification (owndataaccessible.h): the verdict
@@ -13,19 +13,19 @@ class CWorkspaceSession;
 // best fit" shows it or "through the origin" changes it, and the answer to
 // Enter in the graph, which asks the session to compare the student's line
 // with the best fit. Both outlive it.
-class CWorkspaceSpeech : public QObject
+class WorkspaceSpeech : public QObject
 {
     Q_OBJECT
 
 public:
-    CWorkspaceSpeech(COwnDataView &view, CWorkspaceSession &session, QObject *parent = nullptr);
+    WorkspaceSpeech(OwnDataView &view, WorkspaceSession &session, QObject *parent = nullptr);
 
 private:
-    void FitShown(bool bShown);
+    void isFitShown(bool shown);
 
-    COwnDataView &m_view;
-    CWorkspaceSession &m_session;
+    OwnDataView &m_view;
+    WorkspaceSession &m_session;
     // The fit's results last read out: a residual plot turned on or off
     // changes nothing said.
-    QString m_strSpokenFit;
+    QString m_spokenFit;
 };

@@ -32,11 +32,11 @@ struct DialogParts
 
 } // namespace
 
-CDialogText::CDialogText(
-    const QString &strName, const QString &strAccessibleName, int nWidthChars, QWidget *pParent)
-    : QScrollArea(pParent)
-    , m_pLabel(new QLabel)
-    , m_nWidthChars(nWidthChars)
+DialogText::DialogText(
+    const QString &strName, const QString &accessibleName, int widthChars, QWidget *parent)
+    : QScrollArea(parent)
+    , m_label(new QLabel)
+    , m_widthChars(widthChars)
 {
     setObjectName(strName + QStringLiteral("Area"));
     setFrameShape(QFrame::NoFrame);
@@ -48,77 +48,77 @@ CDialogText::CDialogText(
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(false);
-    m_pLabel->setObjectName(strName);
-    m_pLabel->setTextFormat(Qt::PlainText);
-    m_pLabel->setWordWrap(true);
-    m_pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_pLabel->setAccessibleName(strAccessibleName);
-    setWidget(m_pLabel);
+    m_label->setObjectName(strName);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_label->setAccessibleName(accessibleName);
+    setWidget(m_label);
     setWidgetResizable(true);
-    Refit();
+    refit();
 }
 
-void CDialogText::SetText(const QString &strText)
+void DialogText::setText(const QString &strText)
 {
-    m_pLabel->setText(strText);
+    m_label->setText(strText);
     // A screen reader names the text by what it is ("Message", "Question")
     // and reads the text itself as its description.
-    m_pLabel->setAccessibleDescription(strText);
-    Refit();
+    m_label->setAccessibleDescription(strText);
+    refit();
 }
 
-QString CDialogText::Text() const
+QString DialogText::text() const
 {
-    return m_pLabel->text();
+    return m_label->text();
 }
 
-int CDialogText::TextWidth() const
+int DialogText::textWidth() const
 {
-    return m_nWidthChars * fontMetrics().averageCharWidth();
+    return m_widthChars * fontMetrics().averageCharWidth();
 }
 
-int CDialogText::TextHeight() const
+int DialogText::textHeight() const
 {
-    return m_pLabel->heightForWidth(TextWidth());
+    return m_label->heightForWidth(textWidth());
 }
 
-void CDialogText::SetHeightLimit(int nHeight)
+void DialogText::setHeightLimit(int height)
 {
-    m_nHeightLimit = qMax(0, nHeight);
-    Refit();
+    m_heightLimit = qMax(0, height);
+    refit();
 }
 
-bool CDialogText::Scrolls() const
+bool DialogText::scrolls() const
 {
-    return TextHeight() > m_nHeightLimit;
+    return textHeight() > m_heightLimit;
 }
 
-void CDialogText::Refit()
+void DialogText::refit()
 {
-    setVerticalScrollBarPolicy(Scrolls() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(scrolls() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     updateGeometry();
 }
 
-QSize CDialogText::sizeHint() const
+QSize DialogText::sizeHint() const
 {
-    const int nFrame = 2 * frameWidth();
-    const bool bScrolls = Scrolls();
-    const int nBar = bScrolls ? verticalScrollBar()->sizeHint().width() : 0;
-    const int nHeight = bScrolls ? m_nHeightLimit : TextHeight();
-    return QSize(TextWidth() + nBar + nFrame, nHeight + nFrame);
+    const int frame = 2 * frameWidth();
+    const bool bScrolls = scrolls();
+    const int bar = bScrolls ? verticalScrollBar()->sizeHint().width() : 0;
+    const int height = bScrolls ? m_heightLimit : textHeight();
+    return QSize(textWidth() + bar + frame, height + frame);
 }
 
-QSize CDialogText::minimumSizeHint() const
+QSize DialogText::minimumSizeHint() const
 {
     return sizeHint();
 }
 
-void CDialogText::changeEvent(QEvent *pEvent)
+void DialogText::changeEvent(QEvent *event)
 {
-    QScrollArea::changeEvent(pEvent);
-    if (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange)
-        Refit();
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refit();
 }
 
 namespace dialogparts {
@@ -128,22 +128,22 @@ namespace {
 // Fits the dialog to the screen each time it is about to be shown (before
 // QDialog centres it over its owner, at the size it will have), and gives the
 // activation back to the owner's window when it closes.
-class CDialogWatcher : public QObject
+class DialogWatcher : public QObject
 {
 public:
-    explicit CDialogWatcher(QDialog *pDialog)
+    explicit DialogWatcher(QDialog *pDialog)
         : QObject(pDialog)
-        , m_pDialog(pDialog)
+        , m_dialog(pDialog)
     {
         pDialog->installEventFilter(this);
-        connect(pDialog, &QDialog::finished, this, [this] { ReturnActivationToOwner(); });
+        connect(pDialog, &QDialog::finished, this, [this] { returnActivationToOwner(); });
     }
 
 protected:
-    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (pWatched == m_pDialog && pEvent->type() == QEvent::Show && !pEvent->spontaneous())
-            FitDialogToScreen(m_pDialog);
+        if (watched == m_dialog && event->type() == QEvent::Show && !event->spontaneous())
+            fitDialogToScreen(m_dialog);
         return false;
     }
 
@@ -153,56 +153,56 @@ private:
     // manager often does this by itself; on a bare X server (Xvfb, a kiosk)
     // the keyboard focus would otherwise fall back to the root window, and
     // no key would reach the program until the student clicked it.
-    void ReturnActivationToOwner()
+    void returnActivationToOwner()
     {
-        QWidget *pOwner = m_pDialog->parentWidget() ? m_pDialog->parentWidget()->window() : nullptr;
-        if (!pOwner || !pOwner->isVisible() || QApplication::activeModalWidget())
+        QWidget *owner = m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr;
+        if (!owner || !owner->isVisible() || QApplication::activeModalWidget())
             return;
-        QWidget *pActive = QApplication::activeWindow();
-        if (!pActive || pActive == m_pDialog)
-            pOwner->activateWindow();
+        QWidget *active = QApplication::activeWindow();
+        if (!active || active == m_dialog)
+            owner->activateWindow();
     }
 
-    QDialog *m_pDialog;
+    QDialog *m_dialog;
 };
 
 // The room a window's caption and frame take beyond its client area, which
 // the window manager adds only once the dialog is shown.
-int FrameAllowance(const QWidget *pWidget)
+int frameAllowance(const QWidget *widget)
 {
-    return 2 * pWidget->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pWidget);
+    return 2 * widget->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, widget);
 }
 
-QScreen *ScreenOf(const QWidget *pDialog)
+QScreen *screenOf(const QWidget *pDialog)
 {
-    if (const QWidget *pOwner = pDialog->parentWidget())
-        if (QScreen *pScreen = pOwner->window()->screen())
+    if (const QWidget *owner = pDialog->parentWidget())
+        if (QScreen *pScreen = owner->window()->screen())
             return pScreen;
     return pDialog->screen() ? pDialog->screen() : QGuiApplication::primaryScreen();
 }
 
-QPushButton *AddButton(
-    QDialogButtonBox *pBox, const QString &strText, QDialogButtonBox::ButtonRole role)
+QPushButton *addButton(
+    QDialogButtonBox *box, const QString &strText, QDialogButtonBox::ButtonRole role)
 {
-    QPushButton *pButton = pBox->addButton(strText, role);
+    QPushButton *button = box->addButton(strText, role);
     // Enter presses the default button wherever the focus is.
-    pButton->setAutoDefault(false);
-    return pButton;
+    button->setAutoDefault(false);
+    return button;
 }
 
 } // namespace
 
-void SetUpDialog(QDialog *pDialog, const QString &strCaption)
+void setUpDialog(QDialog *pDialog, const QString &caption)
 {
     pDialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    pDialog->setFont(platform::DialogFont());
+    pDialog->setFont(platform::dialogFont());
     pDialog->setModal(true);
-    pDialog->setWindowTitle(strCaption);
-    new CDialogWatcher(pDialog);
+    pDialog->setWindowTitle(caption);
+    new DialogWatcher(pDialog);
 }
 
-void FitDialogToScreen(QDialog *pDialog)
+void fitDialogToScreen(QDialog *pDialog)
 {
     QLayout *pLayout = pDialog->layout();
     if (!pLayout)
@@ -210,137 +210,137 @@ void FitDialogToScreen(QDialog *pDialog)
     // The dialog takes the size its layout asks for, and the student cannot
     // change it.
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
-    const QList<CDialogText *> texts = pDialog->findChildren<CDialogText *>();
-    for (CDialogText *pText : texts)
-        pText->SetHeightLimit(QWIDGETSIZE_MAX);
+    const QList<DialogText *> texts = pDialog->findChildren<DialogText *>();
+    for (DialogText *pText : texts)
+        pText->setHeightLimit(QWIDGETSIZE_MAX);
     pLayout->activate();
-    QScreen *pScreen = ScreenOf(pDialog);
+    QScreen *pScreen = screenOf(pDialog);
     if (!pScreen)
         return;
-    const int nRoom = pScreen->availableGeometry().height() - FrameAllowance(pDialog);
-    int nExcess = pLayout->totalSizeHint().height() - nRoom;
+    const int room = pScreen->availableGeometry().height() - frameAllowance(pDialog);
+    int excess = pLayout->totalSizeHint().height() - room;
     // The texts give up what the dialog lacks, each keeping a line at least.
-    for (CDialogText *pText : texts) {
-        if (nExcess <= 0)
+    for (DialogText *pText : texts) {
+        if (excess <= 0)
             break;
-        const int nHeight = pText->TextHeight();
-        const int nLine = pText->fontMetrics().height();
-        const int nCut = qMin(nExcess, qMax(0, nHeight - nLine));
-        if (nCut <= 0)
+        const int height = pText->textHeight();
+        const int line = pText->fontMetrics().height();
+        const int cut = qMin(excess, qMax(0, height - line));
+        if (cut <= 0)
             continue;
-        pText->SetHeightLimit(nHeight - nCut);
+        pText->setHeightLimit(height - cut);
         // The scroll bar now takes part of the width; the text keeps it.
-        nExcess -= nCut;
+        excess -= cut;
     }
     pLayout->activate();
 }
 
-QLabel *MakeHeading(const QString &strText, QWidget *pParent)
+QLabel *makeHeading(const QString &strText, QWidget *parent)
 {
-    auto *pLabel = new QLabel(strText, pParent);
-    pLabel->setTextFormat(Qt::PlainText);
-    return pLabel;
+    auto *label = new QLabel(strText, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
-QString HeadingName(const QString &strHeading)
+QString headingName(const QString &heading)
 {
-    QString strName = strHeading;
+    QString strName = heading;
     strName.remove(QLatin1Char('&'));
     if (strName.endsWith(QLatin1Char(':')))
         strName.chop(1);
     return strName;
 }
 
-QFrame *MakeSeparator(QWidget *pParent)
+QFrame *makeSeparator(QWidget *parent)
 {
-    auto *pLine = new QFrame(pParent);
-    pLine->setFrameShape(QFrame::HLine);
-    pLine->setFrameShadow(QFrame::Sunken);
-    return pLine;
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
 }
 
-QDialogButtonBox *MakeOk(QDialog *pDialog)
+QDialogButtonBox *makeOk(QDialog *pDialog)
 {
-    auto *pBox = new QDialogButtonBox(Qt::Horizontal, pDialog);
-    QPushButton *pOk = AddButton(pBox, DialogParts::tr("OK"), QDialogButtonBox::AcceptRole);
-    pOk->setObjectName(QStringLiteral("okButton"));
-    pOk->setDefault(true);
-    QObject::connect(pBox, &QDialogButtonBox::accepted, pDialog, &QDialog::accept);
-    QObject::connect(pBox, &QDialogButtonBox::rejected, pDialog, &QDialog::reject);
-    return pBox;
+    auto *box = new QDialogButtonBox(Qt::Horizontal, pDialog);
+    QPushButton *ok = addButton(box, DialogParts::tr("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    QObject::connect(box, &QDialogButtonBox::accepted, pDialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, pDialog, &QDialog::reject);
+    return box;
 }
 
-QDialogButtonBox *MakeOkCancel(QDialog *pDialog)
+QDialogButtonBox *makeOkCancel(QDialog *pDialog)
 {
-    QDialogButtonBox *pBox = MakeOk(pDialog);
-    QPushButton *pCancel = AddButton(pBox, DialogParts::tr("Cancel"), QDialogButtonBox::RejectRole);
-    pCancel->setObjectName(QStringLiteral("cancelButton"));
-    return pBox;
+    QDialogButtonBox *box = makeOk(pDialog);
+    QPushButton *cancel = addButton(box, DialogParts::tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    return box;
 }
 
-QLineEdit *MakeEdit(const QString &strName, QLabel *pHeading, QWidget *pParent)
+QLineEdit *makeEdit(const QString &strName, QLabel *heading, QWidget *parent)
 {
-    auto *pEdit = new QLineEdit(pParent);
-    pEdit->setObjectName(strName);
-    pEdit->setAccessibleName(HeadingName(pHeading->text()));
-    pHeading->setBuddy(pEdit);
-    return pEdit;
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(strName);
+    edit->setAccessibleName(headingName(heading->text()));
+    heading->setBuddy(edit);
+    return edit;
 }
 
-QRadioButton *AddRadio(QButtonGroup *pGroup, int nIndex, const QString &strText,
-    const QString &strName, const QString &strGroupName, QWidget *pParent)
+QRadioButton *addRadio(QButtonGroup *group, int index, const QString &strText,
+    const QString &strName, const QString &groupName, QWidget *parent)
 {
     // Auto-exclusive, as a radio button is by default: its group keeps the
     // choice single, and a screen reader hears a radio button (Qt names a
     // checkable button that is not auto-exclusive a check box).
-    auto *pRadio = new QRadioButton(strText, pParent);
-    pRadio->setObjectName(strName);
-    pRadio->setAccessibleDescription(strGroupName);
+    auto *radio = new QRadioButton(strText, parent);
+    radio->setObjectName(strName);
+    radio->setAccessibleDescription(groupName);
     // As wide as its circle and text, where a click takes it, and no wider.
-    pRadio->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    pGroup->addButton(pRadio, nIndex);
-    return pRadio;
+    radio->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    group->addButton(radio, index);
+    return radio;
 }
 
-CDialogText *LayOutQuestionWithChoices(QDialog *pDialog, int nWidthChars,
-    const QString &strChoiceHeading, const QList<Choice> &choices, QButtonGroup *pGroup)
+DialogText *layOutQuestionWithChoices(QDialog *pDialog, int widthChars,
+    const QString &choiceHeading, const QList<Choice> &choices, QButtonGroup *group)
 {
     // The choices stand this many average characters in from the headings.
     constexpr int kIndentChars = 7;
-    const QString strQuestion = DialogParts::tr("Question:");
-    QLabel *pQuestionHeading = MakeHeading(strQuestion, pDialog);
-    auto *pQuestion = new CDialogText(
-        QStringLiteral("questionText"), HeadingName(strQuestion), nWidthChars, pDialog);
-    QLabel *pChoiceHeading = MakeHeading(strChoiceHeading, pDialog);
+    const QString question = DialogParts::tr("Question:");
+    QLabel *questionHeading = makeHeading(question, pDialog);
+    auto *pQuestion = new DialogText(
+        QStringLiteral("questionText"), headingName(question), widthChars, pDialog);
+    QLabel *pChoiceHeading = makeHeading(choiceHeading, pDialog);
     auto *pChoices = new QVBoxLayout;
     pChoices->setContentsMargins(kIndentChars * pDialog->fontMetrics().averageCharWidth(), 0, 0, 0);
     for (int i = 0; i < int(choices.size()); ++i)
-        pChoices->addWidget(AddRadio(
-            pGroup, i, choices[i].text, choices[i].name, HeadingName(strChoiceHeading), pDialog));
+        pChoices->addWidget(addRadio(
+            group, i, choices[i].text, choices[i].name, headingName(choiceHeading), pDialog));
 
     auto *pLayout = new QVBoxLayout(pDialog);
-    pLayout->addWidget(pQuestionHeading);
+    pLayout->addWidget(questionHeading);
     pLayout->addWidget(pQuestion);
     pLayout->addWidget(pChoiceHeading);
     pLayout->addLayout(pChoices);
-    pLayout->addWidget(MakeSeparator(pDialog));
-    pLayout->addWidget(MakeOkCancel(pDialog));
+    pLayout->addWidget(makeSeparator(pDialog));
+    pLayout->addWidget(makeOkCancel(pDialog));
     return pQuestion;
 }
 
-int CheckedIndex(const QButtonGroup *pGroup)
+int checkedIndex(const QButtonGroup *group)
 {
-    return pGroup->checkedId();
+    return group->checkedId();
 }
 
-void CheckIndex(QButtonGroup *pGroup, int nIndex)
+void checkIndex(QButtonGroup *group, int index)
 {
     // An exclusive group cannot uncheck its last checked button; lift the
     // rule while setting the state so that -1 clears the group.
-    pGroup->setExclusive(false);
-    for (QAbstractButton *pButton : pGroup->buttons())
-        pButton->setChecked(pGroup->id(pButton) == nIndex);
-    pGroup->setExclusive(true);
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(group->id(button) == index);
+    group->setExclusive(true);
 }
 
 } // namespace dialogparts

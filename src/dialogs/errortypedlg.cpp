@@ -9,32 +9,33 @@ namespace {
 constexpr int kTextWidthChars = 44;
 } // namespace
 
-CErrorTypeDlg::CErrorTypeDlg(QWidget *pParent)
-    : QDialog(pParent)
-    , m_pChoices(new QButtonGroup(this))
+ErrorTypeDialog::ErrorTypeDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_choices(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, tr("Error Type"));
-    m_pQuestion = dialogparts::LayOutQuestionWithChoices(this, kTextWidthChars, tr("Error type:"),
+    dialogparts::setUpDialog(this, tr("Error Type"));
+    m_questionText = dialogparts::layOutQuestionWithChoices(this, kTextWidthChars,
+        tr("Error type:"),
         { { tr("&Random error"), QStringLiteral("randomErrorButton") },
             { tr("Random and &systematic error"), QStringLiteral("randomSystematicErrorButton") } },
-        m_pChoices);
+        m_choices);
 }
 
-void CErrorTypeDlg::SetQuestion(const QString &strQuestion)
+void ErrorTypeDialog::setQuestion(const QString &question)
 {
-    m_strQuestion = strQuestion;
-    m_pQuestion->SetText(strQuestion);
-    setAccessibleDescription(strQuestion);
+    m_question = question;
+    m_questionText->setText(question);
+    setAccessibleDescription(question);
 }
 
-void CErrorTypeDlg::SetErrorType(int nErrorType)
+void ErrorTypeDialog::setErrorType(int errorType)
 {
-    m_nErrorType = nErrorType;
-    dialogparts::CheckIndex(m_pChoices, nErrorType);
+    m_errorType = errorType;
+    dialogparts::checkIndex(m_choices, errorType);
 }
 
-void CErrorTypeDlg::accept()
+void ErrorTypeDialog::accept()
 {
-    m_nErrorType = dialogparts::CheckedIndex(m_pChoices);
+    m_errorType = dialogparts::checkedIndex(m_choices);
     QDialog::accept();
 }

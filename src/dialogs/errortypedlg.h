@@ -4,30 +4,30 @@
 #include <QDialog>
 #include <QString>
 
-class CDialogText;
+class DialogText;
 class QButtonGroup;
 
 // The error type dialog: asks whether the data of a lesson-3 exercise hold
 // random error only (0) or random and systematic error (1). The choice is
 // read back when the student presses OK; Cancel leaves it as it was.
-class CErrorTypeDlg : public QDialog
+class ErrorTypeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CErrorTypeDlg(QWidget *pParent = nullptr);
+    explicit ErrorTypeDialog(QWidget *parent = nullptr);
 
-    void SetQuestion(const QString &strQuestion);
-    QString Question() const { return m_strQuestion; }
+    void setQuestion(const QString &strQuestion);
+    QString question() const { return m_question; }
     // The index of the checked radio button, -1 for none.
-    void SetErrorType(int nErrorType);
-    int ErrorType() const { return m_nErrorType; }
+    void setErrorType(int errorType);
+    int errorType() const { return m_errorType; }
 
     void accept() override;
 
 private:
-    CDialogText *m_pQuestion;
-    QButtonGroup *m_pChoices;
-    QString m_strQuestion;
-    int m_nErrorType = -1;
+    DialogText *m_questionText;
+    QButtonGroup *m_choices;
+    QString m_question;
+    int m_errorType = -1;
 };

@@ -17,58 +17,58 @@ constexpr int kIndentChars = 7;
 constexpr int kRowsPerColumn = 5;
 } // namespace
 
-QString CExponentDlg::ButtonName(int nExponent)
+QString ExponentDialog::buttonName(int exponent)
 {
-    return QStringLiteral("exponentButton") + QString::number(nExponent);
+    return QStringLiteral("exponentButton") + QString::number(exponent);
 }
 
-CExponentDlg::CExponentDlg(QWidget *pParent)
-    : QDialog(pParent)
-    , m_pChoices(new QButtonGroup(this))
+ExponentDialog::ExponentDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_choices(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, tr("Exponent"));
+    dialogparts::setUpDialog(this, tr("Exponent"));
     using namespace dialogparts;
-    const QString strInstructions = tr("Instructions:");
-    const QString strChoice = tr("Exponent:");
-    QLabel *pInstructionsHeading = MakeHeading(strInstructions, this);
-    m_pInstructions = new CDialogText(
-        QStringLiteral("instructionsText"), HeadingName(strInstructions), kTextWidthChars, this);
-    QLabel *pChoiceHeading = MakeHeading(strChoice, this);
-    auto *pChoices = new QGridLayout;
-    pChoices->setContentsMargins(kIndentChars * fontMetrics().averageCharWidth(), 0, 0, 0);
+    const QString instructions = tr("Instructions:");
+    const QString choice = tr("Exponent:");
+    QLabel *instructionsHeading = makeHeading(instructions, this);
+    m_instructionsText = new DialogText(
+        QStringLiteral("instructionsText"), headingName(instructions), kTextWidthChars, this);
+    QLabel *choiceHeading = makeHeading(choice, this);
+    auto *choices = new QGridLayout;
+    choices->setContentsMargins(kIndentChars * fontMetrics().averageCharWidth(), 0, 0, 0);
     // One group in the order of the exponents, which is also the order of
     // Tab and of the arrow keys.
     for (int i = 0; i < kExponentCount; ++i) {
-        const int nExponent = ExponentOfIndex(i);
-        pChoices->addWidget(AddRadio(m_pChoices, i, QString::number(nExponent),
-                                ButtonName(nExponent), HeadingName(strChoice), this),
+        const int exponent = exponentOfIndex(i);
+        choices->addWidget(addRadio(m_choices, i, QString::number(exponent), buttonName(exponent),
+                               headingName(choice), this),
             i % kRowsPerColumn, i / kRowsPerColumn);
     }
 
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(pInstructionsHeading);
-    pLayout->addWidget(m_pInstructions);
-    pLayout->addWidget(pChoiceHeading);
-    pLayout->addLayout(pChoices);
-    pLayout->addWidget(MakeSeparator(this));
-    pLayout->addWidget(MakeOkCancel(this));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(instructionsHeading);
+    layout->addWidget(m_instructionsText);
+    layout->addWidget(choiceHeading);
+    layout->addLayout(choices);
+    layout->addWidget(makeSeparator(this));
+    layout->addWidget(makeOkCancel(this));
 }
 
-void CExponentDlg::SetInstructions(const QString &strInstructions)
+void ExponentDialog::setInstructions(const QString &instructions)
 {
-    m_strInstructions = strInstructions;
-    m_pInstructions->SetText(strInstructions);
-    setAccessibleDescription(strInstructions);
+    m_instructions = instructions;
+    m_instructionsText->setText(instructions);
+    setAccessibleDescription(instructions);
 }
 
-void CExponentDlg::SetExponentIndex(int nIndex)
+void ExponentDialog::setExponentIndex(int index)
 {
-    m_nExponentIndex = nIndex;
-    dialogparts::CheckIndex(m_pChoices, nIndex);
+    m_exponentIndex = index;
+    dialogparts::checkIndex(m_choices, index);
 }
 
-void CExponentDlg::accept()
+void ExponentDialog::accept()
 {
-    m_nExponentIndex = dialogparts::CheckedIndex(m_pChoices);
+    m_exponentIndex = dialogparts::checkedIndex(m_choices);
     QDialog::accept();
 }

@@ -12,50 +12,50 @@ namespace {
 constexpr int kTextWidthChars = 44;
 } // namespace
 
-CMessageDlg::CMessageDlg(QWidget *pParent)
-    : QDialog(pParent)
+MessageDialog::MessageDialog(QWidget *parent)
+    : QDialog(parent)
 {
-    dialogparts::SetUpDialog(this, tr("Message"));
-    MakeLayout(dialogparts::MakeOk(this));
+    dialogparts::setUpDialog(this, tr("Message"));
+    makeLayout(dialogparts::makeOk(this));
 }
 
-CMessageDlg::CMessageDlg(QWidget *pParent, const QString &strPositive, const QString &strNegative,
-    DefaultAnswer defaultAnswer)
-    : QDialog(pParent)
-    , m_bQuestion(true)
+MessageDialog::MessageDialog(
+    QWidget *parent, const QString &positive, const QString &negative, DefaultAnswer defaultAnswer)
+    : QDialog(parent)
+    , m_question(true)
 {
-    dialogparts::SetUpDialog(this, tr("Message"));
-    auto *pButtons = new QDialogButtonBox(Qt::Horizontal, this);
+    dialogparts::setUpDialog(this, tr("Message"));
+    auto *buttons = new QDialogButtonBox(Qt::Horizontal, this);
     // Enter gives the answer whose button has the focus, shown as the
     // default: the caller's default when the dialog opens.
-    QPushButton *pPositive = pButtons->addButton(strPositive, QDialogButtonBox::AcceptRole);
+    QPushButton *pPositive = buttons->addButton(positive, QDialogButtonBox::AcceptRole);
     pPositive->setObjectName(QStringLiteral("positiveButton"));
-    QPushButton *pNegative = pButtons->addButton(strNegative, QDialogButtonBox::RejectRole);
+    QPushButton *pNegative = buttons->addButton(negative, QDialogButtonBox::RejectRole);
     pNegative->setObjectName(QStringLiteral("negativeButton"));
-    for (QPushButton *pButton : { pPositive, pNegative })
-        pButton->setAutoDefault(true);
+    for (QPushButton *button : { pPositive, pNegative })
+        button->setAutoDefault(true);
     QPushButton *pDefault = defaultAnswer == DefaultAnswer::Positive ? pPositive : pNegative;
     pDefault->setDefault(true);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    MakeLayout(pButtons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    makeLayout(buttons);
     pDefault->setFocus(Qt::OtherFocusReason);
 }
 
-void CMessageDlg::MakeLayout(QWidget *pButtons)
+void MessageDialog::makeLayout(QWidget *buttons)
 {
-    m_pText = new CDialogText(QStringLiteral("messageText"), tr("Message"), kTextWidthChars, this);
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(m_pText);
-    pLayout->addWidget(dialogparts::MakeSeparator(this));
-    pLayout->addWidget(pButtons);
+    m_text = new DialogText(QStringLiteral("messageText"), tr("Message"), kTextWidthChars, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(dialogparts::makeSeparator(this));
+    layout->addWidget(buttons);
 }
 
-void CMessageDlg::SetMessage(const QString &strMessage)
+void MessageDialog::setMessage(const QString &message)
 {
-    m_strMessage = strMessage;
-    m_pText->SetText(strMessage);
+    m_message = message;
+    m_text->setText(message);
     // A screen reader reads the caption as the dialog's name and the message
     // as its description.
-    setAccessibleDescription(strMessage);
+    setAccessibleDescription(message);
 }

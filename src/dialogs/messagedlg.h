@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 
-class CDialogText;
+class DialogText;
 class QPushButton;
 
 // The message dialog: one text and an OK button. It carries every feedback
@@ -21,31 +21,31 @@ class QPushButton;
 // so that Enter gives it; a question that destroys data names its safe
 // answer. Enter on the other button (after Tab) gives that one; Esc and the
 // close box always give the negative answer.
-class CMessageDlg : public QDialog
+class MessageDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CMessageDlg(QWidget *pParent = nullptr);
+    explicit MessageDialog(QWidget *parent = nullptr);
 
     // Which of a question's two answers Enter gives when the dialog opens.
     enum class DefaultAnswer { Positive, Negative };
-    // A question: the positive button reads strPositive, the negative one
-    // strNegative.
-    CMessageDlg(QWidget *pParent, const QString &strPositive, const QString &strNegative,
+    // A question: the positive button reads positive, the negative one
+    // negative.
+    MessageDialog(QWidget *parent, const QString &positive, const QString &negative,
         DefaultAnswer defaultAnswer);
 
-    void SetMessage(const QString &strMessage);
-    QString Message() const { return m_strMessage; }
+    void setMessage(const QString &strMessage);
+    QString message() const { return m_message; }
 
     // Whether the dialog asks a question (two answers) rather than showing a
     // message.
-    bool IsQuestion() const { return m_bQuestion; }
+    bool isQuestion() const { return m_question; }
 
 private:
-    void MakeLayout(QWidget *pButtons);
+    void makeLayout(QWidget *buttons);
 
-    CDialogText *m_pText = nullptr;
-    QString m_strMessage;
-    bool m_bQuestion = false;
+    DialogText *m_text = nullptr;
+    QString m_message;
+    bool m_question = false;
 };

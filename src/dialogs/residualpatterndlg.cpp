@@ -9,43 +9,43 @@ namespace {
 constexpr int kTextWidthChars = 44;
 } // namespace
 
-QString CResidualPatternDlg::ButtonName(int nPattern)
+QString ResidualPatternDialog::buttonName(int pattern)
 {
     static const char *const kNames[kPatternCount]
         = { "randomBandButton", "curveButton", "trendButton", "outlierButton" };
-    return nPattern >= 0 && nPattern < kPatternCount ? QString::fromLatin1(kNames[nPattern])
-                                                     : QString();
+    return pattern >= 0 && pattern < kPatternCount ? QString::fromLatin1(kNames[pattern])
+                                                   : QString();
 }
 
-CResidualPatternDlg::CResidualPatternDlg(QWidget *pParent)
-    : QDialog(pParent)
-    , m_pChoices(new QButtonGroup(this))
+ResidualPatternDialog::ResidualPatternDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_choices(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, tr("Residual Pattern"));
+    dialogparts::setUpDialog(this, tr("Residual Pattern"));
     const QString texts[kPatternCount]
         = { tr("A random &band"), tr("A &curve"), tr("A &trend"), tr("A lone &outlier") };
     QList<dialogparts::Choice> choices;
     for (int i = 0; i < kPatternCount; ++i)
-        choices.append({ texts[i], ButtonName(i) });
-    m_pQuestion = dialogparts::LayOutQuestionWithChoices(
-        this, kTextWidthChars, tr("Pattern:"), choices, m_pChoices);
+        choices.append({ texts[i], buttonName(i) });
+    m_questionText = dialogparts::layOutQuestionWithChoices(
+        this, kTextWidthChars, tr("Pattern:"), choices, m_choices);
 }
 
-void CResidualPatternDlg::SetQuestion(const QString &strQuestion)
+void ResidualPatternDialog::setQuestion(const QString &question)
 {
-    m_strQuestion = strQuestion;
-    m_pQuestion->SetText(strQuestion);
-    setAccessibleDescription(strQuestion);
+    m_question = question;
+    m_questionText->setText(question);
+    setAccessibleDescription(question);
 }
 
-void CResidualPatternDlg::SetPattern(int nPattern)
+void ResidualPatternDialog::setPattern(int pattern)
 {
-    m_nPattern = nPattern;
-    dialogparts::CheckIndex(m_pChoices, nPattern);
+    m_pattern = pattern;
+    dialogparts::checkIndex(m_choices, pattern);
 }
 
-void CResidualPatternDlg::accept()
+void ResidualPatternDialog::accept()
 {
-    m_nPattern = dialogparts::CheckedIndex(m_pChoices);
+    m_pattern = dialogparts::checkedIndex(m_choices);
     QDialog::accept();
 }

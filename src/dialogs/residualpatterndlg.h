@@ -4,35 +4,35 @@
 #include <QDialog>
 #include <QString>
 
-class CDialogText;
+class DialogText;
 class QButtonGroup;
 
 // The residual pattern dialog: asks which pattern a residual plot shows, a
 // random band (0), a curve (1), a trend (2) or a lone outlier (3). The choice
 // is read back when the student presses OK; Cancel leaves it as it was.
-class CResidualPatternDlg : public QDialog
+class ResidualPatternDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CResidualPatternDlg(QWidget *pParent = nullptr);
+    explicit ResidualPatternDialog(QWidget *parent = nullptr);
 
     static constexpr int kPatternCount = 4;
-    // The object name of the radio button of pattern nPattern
+    // The object name of the radio button of pattern pattern
     // ("randomBandButton", "curveButton", "trendButton", "outlierButton").
-    static QString ButtonName(int nPattern);
+    static QString buttonName(int pattern);
 
-    void SetQuestion(const QString &strQuestion);
-    QString Question() const { return m_strQuestion; }
+    void setQuestion(const QString &strQuestion);
+    QString question() const { return m_question; }
     // The index of the checked radio button, -1 for none.
-    void SetPattern(int nPattern);
-    int Pattern() const { return m_nPattern; }
+    void setPattern(int pattern);
+    int pattern() const { return m_pattern; }
 
     void accept() override;
 
 private:
-    CDialogText *m_pQuestion;
-    QButtonGroup *m_pChoices;
-    QString m_strQuestion;
-    int m_nPattern = -1;
+    DialogText *m_questionText;
+    QButtonGroup *m_choices;
+    QString m_question;
+    int m_pattern = -1;
 };

@@ -15,49 +15,49 @@ constexpr int kTextWidthChars = 44;
 constexpr int kEditWidthChars = 15;
 } // namespace
 
-CSlopeDlg::CSlopeDlg(QWidget *pParent)
-    : QDialog(pParent)
+SlopeDialog::SlopeDialog(QWidget *parent)
+    : QDialog(parent)
 {
-    dialogparts::SetUpDialog(this, tr("Slope"));
+    dialogparts::setUpDialog(this, tr("Slope"));
     using namespace dialogparts;
-    const QString strQuestion = tr("Question:");
-    QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
-    m_pQuestion = new CDialogText(
-        QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
-    QLabel *pSlopeHeading = MakeHeading(tr("&Slope (m/s²):"), this);
-    m_pSlope = MakeEdit(QStringLiteral("slopeEdit"), pSlopeHeading, this);
-    QLabel *pUncertaintyHeading = MakeHeading(tr("&Uncertainty (m/s²):"), this);
-    m_pUncertainty = MakeEdit(QStringLiteral("uncertaintyEdit"), pUncertaintyHeading, this);
-    const int nEditWidth = kEditWidthChars * fontMetrics().averageCharWidth();
-    m_pSlope->setFixedWidth(nEditWidth);
-    m_pUncertainty->setFixedWidth(nEditWidth);
-    auto *pBoxes = new QGridLayout;
-    pBoxes->addWidget(pSlopeHeading, 0, 0);
-    pBoxes->addWidget(m_pSlope, 0, 1);
-    pBoxes->addWidget(pUncertaintyHeading, 1, 0);
-    pBoxes->addWidget(m_pUncertainty, 1, 1);
-    pBoxes->setColumnStretch(2, 1);
+    const QString question = tr("Question:");
+    QLabel *questionHeading = makeHeading(question, this);
+    m_questionText = new DialogText(
+        QStringLiteral("questionText"), headingName(question), kTextWidthChars, this);
+    QLabel *slopeHeading = makeHeading(tr("&Slope (m/s²):"), this);
+    m_slopeBox = makeEdit(QStringLiteral("slopeEdit"), slopeHeading, this);
+    QLabel *uncertaintyHeading = makeHeading(tr("&Uncertainty (m/s²):"), this);
+    m_uncertaintyBox = makeEdit(QStringLiteral("uncertaintyEdit"), uncertaintyHeading, this);
+    const int editWidth = kEditWidthChars * fontMetrics().averageCharWidth();
+    m_slopeBox->setFixedWidth(editWidth);
+    m_uncertaintyBox->setFixedWidth(editWidth);
+    auto *boxes = new QGridLayout;
+    boxes->addWidget(slopeHeading, 0, 0);
+    boxes->addWidget(m_slopeBox, 0, 1);
+    boxes->addWidget(uncertaintyHeading, 1, 0);
+    boxes->addWidget(m_uncertaintyBox, 1, 1);
+    boxes->setColumnStretch(2, 1);
 
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(pQuestionHeading);
-    pLayout->addWidget(m_pQuestion);
-    pLayout->addLayout(pBoxes);
-    pLayout->addWidget(MakeSeparator(this));
-    pLayout->addWidget(MakeOkCancel(this));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(questionHeading);
+    layout->addWidget(m_questionText);
+    layout->addLayout(boxes);
+    layout->addWidget(makeSeparator(this));
+    layout->addWidget(makeOkCancel(this));
     // The first box has the focus, so that the student can type at once.
-    m_pSlope->setFocus();
+    m_slopeBox->setFocus();
 }
 
-void CSlopeDlg::SetQuestion(const QString &strQuestion)
+void SlopeDialog::setQuestion(const QString &question)
 {
-    m_strQuestion = strQuestion;
-    m_pQuestion->SetText(strQuestion);
-    setAccessibleDescription(strQuestion);
+    m_question = question;
+    m_questionText->setText(question);
+    setAccessibleDescription(question);
 }
 
-void CSlopeDlg::accept()
+void SlopeDialog::accept()
 {
-    m_strSlope = m_pSlope->text();
-    m_strUncertainty = m_pUncertainty->text();
+    m_slope = m_slopeBox->text();
+    m_uncertainty = m_uncertaintyBox->text();
     QDialog::accept();
 }

@@ -4,31 +4,31 @@
 #include <QDialog>
 #include <QString>
 
-class CDialogText;
+class DialogText;
 class QLineEdit;
 
 // The slope dialog: two boxes for a slope and its uncertainty, as typed. The
 // texts are read back when the student presses OK; Cancel leaves them as they
 // were.
-class CSlopeDlg : public QDialog
+class SlopeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CSlopeDlg(QWidget *pParent = nullptr);
+    explicit SlopeDialog(QWidget *parent = nullptr);
 
-    void SetQuestion(const QString &strQuestion);
-    QString Question() const { return m_strQuestion; }
-    QString Slope() const { return m_strSlope; }
-    QString Uncertainty() const { return m_strUncertainty; }
+    void setQuestion(const QString &strQuestion);
+    QString question() const { return m_question; }
+    QString slope() const { return m_slope; }
+    QString uncertainty() const { return m_uncertainty; }
 
     void accept() override;
 
 private:
-    CDialogText *m_pQuestion;
-    QLineEdit *m_pSlope;
-    QLineEdit *m_pUncertainty;
-    QString m_strQuestion;
-    QString m_strSlope;
-    QString m_strUncertainty;
+    DialogText *m_questionText;
+    QLineEdit *m_slopeBox;
+    QLineEdit *m_uncertaintyBox;
+    QString m_question;
+    QString m_slope;
+    QString m_uncertainty;
 };

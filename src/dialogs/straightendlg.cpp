@@ -17,96 +17,94 @@ constexpr int kIndentChars = 7;
 constexpr int kEditWidthChars = 15;
 } // namespace
 
-QString CStraightenDlg::PlotButtonName(int nPlot)
+QString StraightenDialog::plotButtonName(int plot)
 {
     static const char *const kNames[kPlotCount] = { "squarePlotButton", "squareRootPlotButton",
         "logarithmPlotButton", "inversePlotButton" };
-    return nPlot >= 0 && nPlot < kPlotCount ? QString::fromLatin1(kNames[nPlot]) : QString();
+    return plot >= 0 && plot < kPlotCount ? QString::fromLatin1(kNames[plot]) : QString();
 }
 
-QString CStraightenDlg::UnitButtonName(int nUnit)
+QString StraightenDialog::unitButtonName(int nUnit)
 {
     static const char *const kNames[kUnitCount] = { "metresPerSecondSquaredButton",
         "metresPerSecondButton", "perMinuteButton", "minutesButton" };
     return nUnit >= 0 && nUnit < kUnitCount ? QString::fromLatin1(kNames[nUnit]) : QString();
 }
 
-CStraightenDlg::CStraightenDlg(QWidget *pParent)
-    : QDialog(pParent)
-    , m_pPlots(new QButtonGroup(this))
-    , m_pUnits(new QButtonGroup(this))
+StraightenDialog::StraightenDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_plots(new QButtonGroup(this))
+    , m_units(new QButtonGroup(this))
 {
-    dialogparts::SetUpDialog(this, tr("Straighten"));
+    dialogparts::setUpDialog(this, tr("Straighten"));
     using namespace dialogparts;
-    const int nIndent = kIndentChars * fontMetrics().averageCharWidth();
-    const QString strQuestion = tr("Question:");
-    QLabel *pQuestionHeading = MakeHeading(strQuestion, this);
-    m_pQuestion = new CDialogText(
-        QStringLiteral("questionText"), HeadingName(strQuestion), kTextWidthChars, this);
+    const int indent = kIndentChars * fontMetrics().averageCharWidth();
+    const QString question = tr("Question:");
+    QLabel *questionHeading = makeHeading(question, this);
+    m_questionText = new DialogText(
+        QStringLiteral("questionText"), headingName(question), kTextWidthChars, this);
 
     // One grid for the answers: the headings on the left, the plot choices,
     // the constant's box and the unit choices in one column beside them.
-    auto *pAnswers = new QGridLayout;
-    pAnswers->setColumnMinimumWidth(0, nIndent);
-    pAnswers->setColumnStretch(1, 1);
-    int nRow = 0;
+    auto *answers = new QGridLayout;
+    answers->setColumnMinimumWidth(0, indent);
+    answers->setColumnStretch(1, 1);
+    int row = 0;
 
-    const QString strPlot = tr("Plot:");
-    pAnswers->addWidget(MakeHeading(strPlot, this), nRow++, 0, 1, 2);
+    const QString plot = tr("Plot:");
+    answers->addWidget(makeHeading(plot, this), row++, 0, 1, 2);
     const QString plots[kPlotCount]
         = { tr("y against x² (&square)"), tr("y against √x (square &root)"),
               tr("ln y against x (&logarithm)"), tr("y against 1/x (&inverse)") };
     for (int i = 0; i < kPlotCount; ++i)
-        pAnswers->addWidget(
-            AddRadio(m_pPlots, i, plots[i], PlotButtonName(i), HeadingName(strPlot), this), nRow++,
-            1);
+        answers->addWidget(
+            addRadio(m_plots, i, plots[i], plotButtonName(i), headingName(plot), this), row++, 1);
 
-    QLabel *pConstantHeading = MakeHeading(tr("&Constant:"), this);
-    m_pConstant = MakeEdit(QStringLiteral("constantEdit"), pConstantHeading, this);
-    m_pConstant->setFixedWidth(kEditWidthChars * fontMetrics().averageCharWidth());
-    pAnswers->addWidget(pConstantHeading, nRow, 0);
-    pAnswers->addWidget(m_pConstant, nRow++, 1, Qt::AlignLeft);
+    QLabel *constantHeading = makeHeading(tr("&Constant:"), this);
+    m_constantBox = makeEdit(QStringLiteral("constantEdit"), constantHeading, this);
+    m_constantBox->setFixedWidth(kEditWidthChars * fontMetrics().averageCharWidth());
+    answers->addWidget(constantHeading, row, 0);
+    answers->addWidget(m_constantBox, row++, 1, Qt::AlignLeft);
 
-    const QString strUnit = tr("Unit:");
-    pAnswers->addWidget(MakeHeading(strUnit, this), nRow, 0);
+    const QString unit = tr("Unit:");
+    answers->addWidget(makeHeading(unit, this), row, 0);
     const QString units[kUnitCount] = { tr("m/s² (&metres per second squared)"),
         tr("m/s (metres per s&econd)"), tr("1/min (&per minute)"), tr("min (mi&nutes)") };
     for (int i = 0; i < kUnitCount; ++i)
-        pAnswers->addWidget(
-            AddRadio(m_pUnits, i, units[i], UnitButtonName(i), HeadingName(strUnit), this), nRow++,
-            1);
+        answers->addWidget(
+            addRadio(m_units, i, units[i], unitButtonName(i), headingName(unit), this), row++, 1);
 
-    auto *pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(pQuestionHeading);
-    pLayout->addWidget(m_pQuestion);
-    pLayout->addLayout(pAnswers);
-    pLayout->addWidget(MakeSeparator(this));
-    pLayout->addWidget(MakeOkCancel(this));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(questionHeading);
+    layout->addWidget(m_questionText);
+    layout->addLayout(answers);
+    layout->addWidget(makeSeparator(this));
+    layout->addWidget(makeOkCancel(this));
 }
 
-void CStraightenDlg::SetQuestion(const QString &strQuestion)
+void StraightenDialog::setQuestion(const QString &question)
 {
-    m_strQuestion = strQuestion;
-    m_pQuestion->SetText(strQuestion);
-    setAccessibleDescription(strQuestion);
+    m_question = question;
+    m_questionText->setText(question);
+    setAccessibleDescription(question);
 }
 
-void CStraightenDlg::SetPlot(int nPlot)
+void StraightenDialog::setPlot(int plot)
 {
-    m_nPlot = nPlot;
-    dialogparts::CheckIndex(m_pPlots, nPlot);
+    m_plot = plot;
+    dialogparts::checkIndex(m_plots, plot);
 }
 
-void CStraightenDlg::SetUnit(int nUnit)
+void StraightenDialog::setUnit(int nUnit)
 {
-    m_nUnit = nUnit;
-    dialogparts::CheckIndex(m_pUnits, nUnit);
+    m_unit = nUnit;
+    dialogparts::checkIndex(m_units, nUnit);
 }
 
-void CStraightenDlg::accept()
+void StraightenDialog::accept()
 {
-    m_nPlot = dialogparts::CheckedIndex(m_pPlots);
-    m_strConstant = m_pConstant->text();
-    m_nUnit = dialogparts::CheckedIndex(m_pUnits);
+    m_plot = dialogparts::checkedIndex(m_plots);
+    m_constant = m_constantBox->text();
+    m_unit = dialogparts::checkedIndex(m_units);
     QDialog::accept();
 }

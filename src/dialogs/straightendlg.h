@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 
-class CDialogText;
+class DialogText;
 class QButtonGroup;
 class QLineEdit;
 
@@ -13,41 +13,41 @@ class QLineEdit;
 // gives, as typed, and the constant's unit (m/s², m/s, 1/min, min). The
 // answers are read back when the student presses OK; Cancel leaves them as
 // they were.
-class CStraightenDlg : public QDialog
+class StraightenDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CStraightenDlg(QWidget *pParent = nullptr);
+    explicit StraightenDialog(QWidget *parent = nullptr);
 
     static constexpr int kPlotCount = 4;
     static constexpr int kUnitCount = 4;
-    // The object names of the radio buttons of plot nPlot
+    // The object names of the radio buttons of plot plot
     // ("squarePlotButton", "squareRootPlotButton", "logarithmPlotButton",
     // "inversePlotButton") and of unit nUnit ("metresPerSecondSquaredButton",
     // "metresPerSecondButton", "perMinuteButton", "minutesButton").
-    static QString PlotButtonName(int nPlot);
-    static QString UnitButtonName(int nUnit);
+    static QString plotButtonName(int plot);
+    static QString unitButtonName(int nUnit);
 
-    void SetQuestion(const QString &strQuestion);
-    QString Question() const { return m_strQuestion; }
+    void setQuestion(const QString &strQuestion);
+    QString question() const { return m_question; }
     // The index of the checked plot, -1 for none.
-    void SetPlot(int nPlot);
-    int Plot() const { return m_nPlot; }
-    QString Constant() const { return m_strConstant; }
+    void setPlot(int plot);
+    int plot() const { return m_plot; }
+    QString constant() const { return m_constant; }
     // The index of the checked unit, -1 for none.
-    void SetUnit(int nUnit);
-    int Unit() const { return m_nUnit; }
+    void setUnit(int nUnit);
+    int unit() const { return m_unit; }
 
     void accept() override;
 
 private:
-    CDialogText *m_pQuestion;
-    QButtonGroup *m_pPlots;
-    QLineEdit *m_pConstant = nullptr;
-    QButtonGroup *m_pUnits;
-    QString m_strQuestion;
-    int m_nPlot = -1;
-    QString m_strConstant;
-    int m_nUnit = -1;
+    DialogText *m_questionText;
+    QButtonGroup *m_plots;
+    QLineEdit *m_constantBox = nullptr;
+    QButtonGroup *m_units;
+    QString m_question;
+    int m_plot = -1;
+    QString m_constant;
+    int m_unit = -1;
 };

@@ -13,83 +13,84 @@ namespace {
 constexpr int kErrorTypeRandomOnly = 0;
 } // namespace
 
-CDialogStudent::CDialogStudent(QWidget *owner)
-    : m_pOwner(owner)
+DialogStudent::DialogStudent(QWidget *owner)
+    : m_owner(owner)
 {
 }
 
-void CDialogStudent::ShowMessage(const QString &strMessage)
+void DialogStudent::showMessage(const QString &message)
 {
-    CMessageDlg dlg(m_pOwner);
-    dlg.SetMessage(strMessage);
+    MessageDialog dlg(m_owner);
+    dlg.setMessage(message);
     dlg.exec();
 }
 
-std::optional<int> CDialogStudent::AskExponent(const QString &strInstructions, int preset)
+std::optional<int> DialogStudent::askExponent(const QString &instructions, int preset)
 {
-    CExponentDlg dlg(m_pOwner);
-    dlg.SetInstructions(strInstructions);
-    dlg.SetExponentIndex(CExponentDlg::IndexOfExponent(preset));
-    if (dlg.exec() != QDialog::Accepted || dlg.ExponentIndex() < 0)
+    ExponentDialog dlg(m_owner);
+    dlg.setInstructions(instructions);
+    dlg.setExponentIndex(ExponentDialog::indexOfExponent(preset));
+    if (dlg.exec() != QDialog::Accepted || dlg.exponentIndex() < 0)
         return std::nullopt;
-    return CExponentDlg::ExponentOfIndex(dlg.ExponentIndex());
+    return ExponentDialog::exponentOfIndex(dlg.exponentIndex());
 }
 
-std::optional<bool> CDialogStudent::AskRandomErrorOnly(const QString &strQuestion)
+std::optional<bool> DialogStudent::askRandomErrorOnly(const QString &question)
 {
-    CErrorTypeDlg dlg(m_pOwner);
-    dlg.SetQuestion(strQuestion);
-    dlg.SetErrorType(kErrorTypeRandomOnly);
+    ErrorTypeDialog dlg(m_owner);
+    dlg.setQuestion(question);
+    dlg.setErrorType(kErrorTypeRandomOnly);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dlg.ErrorType() == kErrorTypeRandomOnly;
+    return dlg.errorType() == kErrorTypeRandomOnly;
 }
 
-std::optional<int> CDialogStudent::AskResidualPattern(const QString &strQuestion)
+std::optional<int> DialogStudent::askResidualPattern(const QString &question)
 {
-    CResidualPatternDlg dlg(m_pOwner);
-    dlg.SetQuestion(strQuestion);
-    dlg.SetPattern(0);
-    if (dlg.exec() != QDialog::Accepted || dlg.Pattern() < 0)
+    ResidualPatternDialog dlg(m_owner);
+    dlg.setQuestion(question);
+    dlg.setPattern(0);
+    if (dlg.exec() != QDialog::Accepted || dlg.pattern() < 0)
         return std::nullopt;
-    return dlg.Pattern();
+    return dlg.pattern();
 }
 
-std::optional<SlopeAnswer> CDialogStudent::AskSlope(const QString &strQuestion)
+std::optional<SlopeAnswer> DialogStudent::askSlope(const QString &question)
 {
-    CSlopeDlg dlg(m_pOwner);
-    dlg.SetQuestion(strQuestion);
+    SlopeDialog dlg(m_owner);
+    dlg.setQuestion(question);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return SlopeAnswer { dlg.Slope(), dlg.Uncertainty() };
+    return SlopeAnswer { dlg.slope(), dlg.uncertainty() };
 }
 
-std::optional<StraighteningAnswer> CDialogStudent::AskStraightening(const QString &strQuestion)
+std::optional<StraighteningAnswer> DialogStudent::askStraightening(const QString &question)
 {
-    CStraightenDlg dlg(m_pOwner);
-    dlg.SetQuestion(strQuestion);
-    dlg.SetPlot(0);
-    dlg.SetUnit(0);
+    StraightenDialog dlg(m_owner);
+    dlg.setQuestion(question);
+    dlg.setPlot(0);
+    dlg.setUnit(0);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return StraighteningAnswer { dlg.Plot(), dlg.Constant(), dlg.Unit() };
+    return StraighteningAnswer { dlg.plot(), dlg.constant(), dlg.unit() };
 }
 
-bool CDialogStudent::OfferRepeat(const QString &strOffer)
+bool DialogStudent::offerRepeat(const QString &offer)
 {
     // Repeating loses nothing (the record keeps the pass), so it is the
     // default, as it always was; Esc goes on.
-    CMessageDlg dlg(m_pOwner, RepeatAnswer(), GoOnAnswer(), CMessageDlg::DefaultAnswer::Positive);
-    dlg.SetMessage(strOffer);
+    MessageDialog dlg(
+        m_owner, repeatAnswer(), goOnAnswer(), MessageDialog::DefaultAnswer::Positive);
+    dlg.setMessage(offer);
     return dlg.exec() == QDialog::Accepted;
 }
 
-QString CDialogStudent::RepeatAnswer()
+QString DialogStudent::repeatAnswer()
 {
     return tr("&Repeat");
 }
 
-QString CDialogStudent::GoOnAnswer()
+QString DialogStudent::goOnAnswer()
 {
     return tr("&Go on");
 }

@@ -9,28 +9,28 @@
 
 // The student at the window: every question is a modal dialog owned by the
 // main window.
-class CDialogStudent : public CStudent
+class DialogStudent : public Student
 {
-    Q_DECLARE_TR_FUNCTIONS(CDialogStudent)
+    Q_DECLARE_TR_FUNCTIONS(DialogStudent)
 
 public:
-    // `owner` owns the dialogs; it may be null (no owner) until SetOwner.
-    explicit CDialogStudent(QWidget *owner = nullptr);
-    void SetOwner(QWidget *owner) { m_pOwner = owner; }
+    // `owner` owns the dialogs; it may be null (no owner) until setOwner.
+    explicit DialogStudent(QWidget *owner = nullptr);
+    void setOwner(QWidget *owner) { m_owner = owner; }
 
-    void ShowMessage(const QString &strMessage) override;
-    std::optional<int> AskExponent(const QString &strInstructions, int preset) override;
-    std::optional<bool> AskRandomErrorOnly(const QString &strQuestion) override;
-    std::optional<int> AskResidualPattern(const QString &strQuestion) override;
-    std::optional<SlopeAnswer> AskSlope(const QString &strQuestion) override;
-    std::optional<StraighteningAnswer> AskStraightening(const QString &strQuestion) override;
-    bool OfferRepeat(const QString &strOffer) override;
+    void showMessage(const QString &message) override;
+    std::optional<int> askExponent(const QString &instructions, int preset) override;
+    std::optional<bool> askRandomErrorOnly(const QString &question) override;
+    std::optional<int> askResidualPattern(const QString &question) override;
+    std::optional<SlopeAnswer> askSlope(const QString &question) override;
+    std::optional<StraighteningAnswer> askStraightening(const QString &question) override;
+    bool offerRepeat(const QString &offer) override;
 
     // The repeat offer's two answers: stay and repeat (the default), or go on
     // past the exercise.
-    static QString RepeatAnswer();
-    static QString GoOnAnswer();
+    static QString repeatAnswer();
+    static QString goOnAnswer();
 
 private:
-    QPointer<QWidget> m_pOwner;
+    QPointer<QWidget> m_owner;
 };

@@ -5,7 +5,7 @@
 
 namespace cellformat {
 
-QString FormatText(double value, std::uint8_t code, bool bDecimalComma)
+QString formatText(double value, std::uint8_t code, bool bDecimalComma)
 {
     char buffer[160];
     QString text;
@@ -17,16 +17,16 @@ QString FormatText(double value, std::uint8_t code, bool bDecimalComma)
         text = QString::fromLatin1(buffer, result.ptr - buffer);
     } else {
         const int bits = int(code) - kScientific;
-        const int nDecimals = bits & 15;
-        const bool bUpper = (bits & 16) != 0;
+        const int decimals = bits & 15;
+        const bool upper = (bits & 16) != 0;
         const int style = bits >> 5;
         const auto result = std::to_chars(
-            buffer, buffer + sizeof buffer, value, std::chars_format::scientific, nDecimals);
+            buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals);
         if (result.ec != std::errc())
             return QString();
         const QLatin1StringView all(buffer, result.ptr - buffer);
         const qsizetype e = all.indexOf(u'e');
-        text = QString(all.first(e)) + (bUpper ? u'E' : u'e');
+        text = QString(all.first(e)) + (upper ? u'E' : u'e');
         // to_chars writes a sign and two digits at least.
         const QChar sign = all[e + 1];
         QLatin1StringView digits = all.sliced(e + 2);
@@ -44,18 +44,18 @@ QString FormatText(double value, std::uint8_t code, bool bDecimalComma)
     return text;
 }
 
-std::uint8_t FormatOf(QStringView text, double value, bool bDecimalComma)
+std::uint8_t formatOf(QStringView text, double value, bool bDecimalComma)
 {
     const QChar mark = bDecimalComma ? u',' : u'.';
     qsizetype e = text.indexOf(u'e', 0, Qt::CaseInsensitive);
     const QStringView mantissa = e < 0 ? text : text.first(e);
     const qsizetype point = mantissa.indexOf(mark);
-    const int nDecimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
     std::uint8_t code = kKeptText;
     if (e < 0) {
-        if (nDecimals <= kMaxFixedDecimals)
-            code = std::uint8_t(1 + nDecimals);
-    } else if (nDecimals <= kMaxScientificDecimals) {
+        if (decimals <= kMaxFixedDecimals)
+            code = std::uint8_t(1 + decimals);
+    } else if (decimals <= kMaxScientificDecimals) {
         const QStringView exponent = text.sliced(e + 1);
         int style = 0;
         QStringView digits = exponent;
@@ -66,9 +66,9 @@ std::uint8_t FormatOf(QStringView text, double value, bool bDecimalComma)
         }
         if (digits.size() >= 2 && digits.front() == u'0')
             style |= kExponentTwoDigits;
-        code = std::uint8_t(kScientific + nDecimals + (text[e] == u'E' ? 16 : 0) + 32 * style);
+        code = std::uint8_t(kScientific + decimals + (text[e] == u'E' ? 16 : 0) + 32 * style);
     }
-    if (code != kKeptText && FormatText(value, code, bDecimalComma) != text)
+    if (code != kKeptText && formatText(value, code, bDecimalComma) != text)
         code = kKeptText;
     return code;
 }

@@ -27,10 +27,10 @@ inline constexpr int kExponentTwoDigits = 2;
 
 // The text of a value in a format (not kEmptyCell or kKeptText); empty when
 // the value cannot be written so.
-QString FormatText(double value, std::uint8_t code, bool bDecimalComma);
+QString formatText(double value, std::uint8_t code, bool bDecimalComma);
 
 // The format byte that gives the cell's text back from its value, or
 // kKeptText when none does.
-std::uint8_t FormatOf(QStringView text, double value, bool bDecimalComma);
+std::uint8_t formatOf(QStringView text, double value, bool bDecimalComma);
 
 } // namespace cellformat

@@ -17,7 +17,7 @@ struct ColumnTransformText
 
 // Whether a name needs brackets before a power or a root sign: it has more
 // than letters in it ("Time of fall", "m/s", "kg·m").
-bool Compound(const QString &name)
+bool compound(const QString &name)
 {
     for (QChar c : name)
         if (!c.isLetter() && c != u'°' && c != u'%')
@@ -27,7 +27,7 @@ bool Compound(const QString &name)
 
 // The quantity named in a transformed heading; "value" for a column without
 // one.
-QString QuantityOf(const SheetColumn &column)
+QString quantityOf(const SheetColumn &column)
 {
     const QString quantity = column.quantity.trimmed();
     return quantity.isEmpty() ? ColumnTransformText::tr("value") : quantity;
@@ -35,7 +35,7 @@ QString QuantityOf(const SheetColumn &column)
 
 // Why the value is left out under the transform, after the cell's place and
 // text.
-QString OutsideText(ColumnTransform transform, double value)
+QString outsideText(ColumnTransform transform, double value)
 {
     if (!std::isfinite(value))
         return QString();
@@ -63,12 +63,12 @@ QString OutsideText(ColumnTransform transform, double value)
 
 } // namespace
 
-QString BracketedName(const QString &name)
+QString bracketedName(const QString &name)
 {
-    return Compound(name) ? u'(' + name + u')' : name;
+    return compound(name) ? u'(' + name + u')' : name;
 }
 
-std::optional<double> TransformValue(ColumnTransform transform, double value)
+std::optional<double> transformValue(ColumnTransform transform, double value)
 {
     double result = value;
     switch (transform) {
@@ -103,22 +103,22 @@ std::optional<double> TransformValue(ColumnTransform transform, double value)
     return result;
 }
 
-SheetColumn TransformedColumn(ColumnTransform transform, const SheetColumn &column)
+SheetColumn transformedColumn(ColumnTransform transform, const SheetColumn &column)
 {
-    const QString quantity = QuantityOf(column);
+    const QString quantity = quantityOf(column);
     const QString unit = column.unit.trimmed();
     switch (transform) {
     case ColumnTransform::None:
         return SheetColumn { column.quantity.trimmed(), unit };
     case ColumnTransform::Square:
-        return SheetColumn { BracketedName(quantity) + u'²',
-            unit.isEmpty() ? QString() : BracketedName(unit) + u'²' };
+        return SheetColumn { bracketedName(quantity) + u'²',
+            unit.isEmpty() ? QString() : bracketedName(unit) + u'²' };
     case ColumnTransform::SquareRoot:
-        return SheetColumn { u'√' + BracketedName(quantity),
-            unit.isEmpty() ? QString() : u'√' + BracketedName(unit) };
+        return SheetColumn { u'√' + bracketedName(quantity),
+            unit.isEmpty() ? QString() : u'√' + bracketedName(unit) };
     case ColumnTransform::Reciprocal:
-        return SheetColumn { u"1/"_s + BracketedName(quantity),
-            unit.isEmpty() ? QString() : u"1/"_s + BracketedName(unit) };
+        return SheetColumn { u"1/"_s + bracketedName(quantity),
+            unit.isEmpty() ? QString() : u"1/"_s + bracketedName(unit) };
     case ColumnTransform::NaturalLog:
     case ColumnTransform::Log10: {
         const QString function = transform == ColumnTransform::NaturalLog ? u"ln"_s : u"log₁₀"_s;
@@ -129,7 +129,7 @@ SheetColumn TransformedColumn(ColumnTransform transform, const SheetColumn &colu
     return column;
 }
 
-QString TransformName(ColumnTransform transform)
+QString transformName(ColumnTransform transform)
 {
     switch (transform) {
     case ColumnTransform::None:
@@ -148,35 +148,35 @@ QString TransformName(ColumnTransform transform)
     return u"x"_s;
 }
 
-TransformedPoints TransformPoints(
-    const CMeasurementSheet &sheet, ColumnTransform across, ColumnTransform up)
+TransformedPoints transformPoints(
+    const MeasurementSheet &sheet, ColumnTransform across, ColumnTransform up)
 {
     TransformedPoints result;
-    const int nAcross = sheet.AcrossColumn();
-    const int nUp = sheet.UpColumn();
-    result.across = TransformedColumn(across, sheet.Column(nAcross));
-    result.up = TransformedColumn(up, sheet.Column(nUp));
-    SheetPoints raw = sheet.Points();
+    const int nAcross = sheet.acrossColumn();
+    const int nUp = sheet.upColumn();
+    result.across = transformedColumn(across, sheet.column(nAcross));
+    result.up = transformedColumn(up, sheet.column(nUp));
+    SheetPoints raw = sheet.points();
     SheetPoints &points = result.points;
     points.x.reserve(raw.x.size());
     points.y.reserve(raw.y.size());
     points.rows.reserve(raw.rows.size());
-    const auto leftOut = [&](qsizetype nRow, int nColumn, ColumnTransform transform) {
+    const auto leftOut = [&](qsizetype row, int nColumn, ColumnTransform transform) {
         ++result.nLeftOut;
         if (qsizetype(result.problems.size()) >= TransformedPoints::kMaxProblems)
             return;
-        const QString heading = sheet.Heading(nColumn).isEmpty()
+        const QString heading = sheet.heading(nColumn).isEmpty()
             ? ColumnTransformText::tr("column %1").arg(nColumn + 1)
-            : sheet.Heading(nColumn);
-        result.problems.push_back(SheetProblem { nRow, nColumn,
+            : sheet.heading(nColumn);
+        result.problems.push_back(SheetProblem { row, nColumn,
             ColumnTransformText::tr("Row %1, %2: %3 %4, so the point is left out.")
-                .arg(nRow + 1)
-                .arg(heading, sheet.Text(nRow, nColumn),
-                    OutsideText(transform, sheet.Value(nRow, nColumn))) });
+                .arg(row + 1)
+                .arg(heading, sheet.text(row, nColumn),
+                    outsideText(transform, sheet.value(row, nColumn))) });
     };
     for (std::size_t i = 0; i < raw.x.size(); ++i) {
-        const std::optional<double> x = TransformValue(across, raw.x[i]);
-        const std::optional<double> y = TransformValue(up, raw.y[i]);
+        const std::optional<double> x = transformValue(across, raw.x[i]);
+        const std::optional<double> y = transformValue(up, raw.y[i]);
         if (!x)
             leftOut(raw.rows[i], nAcross, across);
         else if (!y)

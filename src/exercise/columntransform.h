@@ -26,22 +26,22 @@ enum class ColumnTransform {
 // The transformed value; empty outside the domain (the root of a negative,
 // the reciprocal of zero, the logarithm of zero or less) or where the result
 // is too large for a double.
-std::optional<double> TransformValue(ColumnTransform transform, double value);
+std::optional<double> transformValue(ColumnTransform transform, double value);
 
 // The quantity and unit of the transformed column. A logarithm takes the
 // quantity divided by its unit, a pure number: its heading is all quantity
 // and it has no unit. A quantity or unit of several parts is bracketed
 // before a power or root: "(Time of fall)²", "(m/s)²".
-SheetColumn TransformedColumn(ColumnTransform transform, const SheetColumn &column);
+SheetColumn transformedColumn(ColumnTransform transform, const SheetColumn &column);
 
 // A quantity or unit as it stands before a power, a root or a division
 // sign: in brackets when it has more than letters in it ("(m/s)", "(N·m)",
 // "(Time of fall)"); as it is otherwise ("mA", "°C", "Ω").
-QString BracketedName(const QString &name);
+QString bracketedName(const QString &name);
 
 // The name of the function, for a menu or a spoken text: "x²", "√x", "1/x",
 // "ln x", "log₁₀ x"; "x" for None.
-QString TransformName(ColumnTransform transform);
+QString transformName(ColumnTransform transform);
 
 // The sheet's points with the column across and the one up transformed.
 struct TransformedPoints
@@ -55,5 +55,5 @@ struct TransformedPoints
     std::vector<SheetProblem> problems;
     qsizetype nLeftOut = 0;
 };
-TransformedPoints TransformPoints(
-    const CMeasurementSheet &sheet, ColumnTransform across, ColumnTransform up);
+TransformedPoints transformPoints(
+    const MeasurementSheet &sheet, ColumnTransform across, ColumnTransform up);

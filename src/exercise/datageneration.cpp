@@ -32,33 +32,33 @@ constexpr double kTiltedStartFactor = 1.1;
 constexpr double kTiltedEndFactor = 0.8;
 
 // A fresh draw scaled to 0 ≤ u ≤ 1.
-double DrawUnit()
+double drawUnit()
 {
-    return double(platform::Rand()) / double(platform::kRandMax);
+    return double(platform::nextRandom()) / double(platform::kRandMax);
 }
 
-QLineF ToLine(const LineEnds &ends)
+QLineF toLine(const LineEnds &ends)
 {
     return QLineF(ends.x1, ends.y1, ends.x2, ends.y2);
 }
 
 // The student's line: horizontal, 5 % of the vertical extent above the bottom,
 // from the fraction `from` to the fraction `to` of the horizontal extent.
-QLineF StudentStartLine(const CGraphAxes &axes, double from, double to)
+QLineF studentStartLine(const GraphAxes &axes, double from, double to)
 {
     const double y = axes.m_yMin + 0.05 * axes.m_yRange;
     return QLineF(axes.m_xMin + from * axes.m_xRange, y, axes.m_xMin + to * axes.m_xRange, y);
 }
 
-void SetLineFitting(CGraphAxes &axes, CDataSet &data, double from, double to)
+void setLineFitting(GraphAxes &axes, DataSet &data, double from, double to)
 {
-    data.m_studentLine = StudentStartLine(axes, from, to);
-    data.m_bFitLine = true;
-    data.m_bShowStudentLine = true;
+    data.m_studentLine = studentStartLine(axes, from, to);
+    data.m_fitLine = true;
+    data.m_showStudentLine = true;
 }
 
 // The red line a screen draws of its own, from its correct line.
-QLineF OwnRedLine(const CDataSet &data, RedLine kind)
+QLineF ownRedLine(const DataSet &data, RedLine kind)
 {
     QLineF line = data.m_correctLine;
     switch (kind) {
@@ -77,121 +77,121 @@ QLineF OwnRedLine(const CDataSet &data, RedLine kind)
     return line;
 }
 
-void ApplySetUp(CGraphAxes &axes, CDataSet &data, const ScreenDataSettings &settings)
+void applySetUp(GraphAxes &axes, DataSet &data, const ScreenDataSettings &settings)
 {
-    if (settings.nExponent != 0) {
-        data.m_nExponent = settings.nExponent;
-        data.m_exponentScale = std::pow(10.0, data.m_nExponent);
+    if (settings.exponent != 0) {
+        data.m_exponent = settings.exponent;
+        data.m_exponentScale = std::pow(10.0, data.m_exponent);
         if (settings.xQuantity)
-            axes.SetXLabel(
-                TickUnitLabel(QCoreApplication::translate("ScreenData", settings.xQuantity),
-                    data.m_nExponent, QCoreApplication::translate("ScreenData", settings.xUnit)));
+            axes.setXLabel(
+                tickUnitLabel(QCoreApplication::translate("ScreenData", settings.xQuantity),
+                    data.m_exponent, QCoreApplication::translate("ScreenData", settings.xUnit)));
     }
-    data.m_bRandomX = settings.bRandomX;
-    data.m_xInset = settings.bTableX ? kTableXInset : 0.0;
-    data.m_bBalancedSigns = settings.bBalancedSigns;
+    data.m_randomX = settings.randomX;
+    data.m_xInset = settings.tableX ? kTableXInset : 0.0;
+    data.m_balancedSigns = settings.balancedSigns;
     data.m_randomError = settings.randomError;
     data.m_systematicError = settings.systematicError;
-    data.m_correctLine = ToLine(settings.correctLine);
+    data.m_correctLine = toLine(settings.correctLine);
     if (settings.redLine != RedLine::None)
-        data.m_savedLine = OwnRedLine(data, settings.redLine);
-    data.m_expectedLine = settings.bExpectedLine ? data.m_correctLine : QLineF();
-    if (settings.bFitLine)
-        SetLineFitting(axes, data, settings.lineFrom, settings.lineTo);
-    data.m_bShowCorrectLine = settings.bShowCorrectLine;
-    data.m_bShowSavedLine = settings.bShowSavedLine;
-    data.m_bShowSumOfDifferentials = settings.bShowSumOfDifferentials;
-    data.m_bShowDifferentials = settings.bShowDifferentials;
+        data.m_savedLine = ownRedLine(data, settings.redLine);
+    data.m_expectedLine = settings.expectedLine ? data.m_correctLine : QLineF();
+    if (settings.fitLine)
+        setLineFitting(axes, data, settings.lineFrom, settings.lineTo);
+    data.m_showCorrectLine = settings.showCorrectLine;
+    data.m_showSavedLine = settings.showSavedLine;
+    data.m_showSumOfDifferentials = settings.showSumOfDifferentials;
+    data.m_showDifferentials = settings.showDifferentials;
     // A red line of the screen's own replaces the line kept from an
     // exercise.
     if (settings.redLine != RedLine::None)
-        data.m_nSavedLineScreen = 0;
+        data.m_savedLineScreen = 0;
 }
 
-void ApplyGeneration(CDataSet &data, QString &strText, const ScreenDataSettings &settings)
+void applyGeneration(DataSet &data, QString &text, const ScreenDataSettings &settings)
 {
-    const int screen = data.m_nScreen;
+    const int screen = data.m_screen;
     switch (settings.points) {
     case PointSource::HeatingCurve:
-        MakeHeatingCurve(data);
+        makeHeatingCurve(data);
         break;
     case PointSource::KineticsTable:
-        MakeKineticsCurve(data);
-        RoundToTable(data);
-        AppendDataTable(data, strText);
+        makeKineticsCurve(data);
+        roundToTable(data);
+        appendDataTable(data, text);
         break;
     case PointSource::HiddenTable:
         // The student scales the axes from the table alone: the points are
         // drawn black on black, and kept for the answer screen that follows.
         data.m_points.markerColor = kHiddenMarkerColor;
-        GenerateLineData(data, settings.nPoints, screen);
-        RoundToTable(data);
+        generateLineData(data, settings.nPoints, screen);
+        roundToTable(data);
         data.m_savedPoints = data.m_points;
-        AppendDataTable(data, strText);
+        appendDataTable(data, text);
         break;
     case PointSource::KeptPoints:
         data.m_points = data.m_savedPoints;
         data.m_points.markerColor = kShownMarkerColor;
         break;
     case PointSource::Line:
-        GenerateLineData(data, settings.nPoints, screen);
+        generateLineData(data, settings.nPoints, screen);
         break;
     }
-    if (settings.bOutlier && data.m_points.points.size() > kOutlierIndex)
+    if (settings.outlier && data.m_points.points.size() > kOutlierIndex)
         data.m_points.points[kOutlierIndex].setY(kOutlierY);
     // Without the passed line of the exercise it shows in red (the program
     // started since, or the repeat of that exercise declined), the red line
     // is the least-squares line of all the points on the screen itself,
     // which shows the same pull of the outlier.
-    if (settings.nRedLineFrom != 0 && data.m_nSavedLineScreen != settings.nRedLineFrom) {
-        if (const std::optional<QLineF> pulled = LeastSquaresFit(data.m_points.points))
+    if (settings.redLineFrom != 0 && data.m_savedLineScreen != settings.redLineFrom) {
+        if (const std::optional<QLineF> pulled = leastSquaresFit(data.m_points.points))
             data.m_savedLine = *pulled;
-        data.m_nSavedLineScreen = 0;
+        data.m_savedLineScreen = 0;
     }
     switch (settings.fit) {
     case ReferenceFit::None:
         break;
     case ReferenceFit::Points:
-        FitReferenceLine(data);
+        fitReferenceLine(data);
         break;
     case ReferenceFit::AllPoints:
-        FitCorrectLine(data);
+        fitCorrectLine(data);
         break;
     case ReferenceFit::WithoutOutlier:
-        data.m_nLeftOutPoint = kOutlierIndex;
-        FitReferenceLine(data, kOutlierIndex);
+        data.m_leftOutPoint = kOutlierIndex;
+        fitReferenceLine(data, kOutlierIndex);
         break;
     }
 }
 
 } // namespace
 
-void SetUpExercise(CGraphAxes &axes, CDataSet &data)
+void setUpExercise(GraphAxes &axes, DataSet &data)
 {
     // Points must land on the axes the screen shows. The scaling exercises
     // leave the axes to the student and hide their points until then.
-    if (!axes.m_bEditMode && axes.m_xRange > 0 && axes.m_yRange > 0) {
-        data.m_bKeepInPlot = true;
+    if (!axes.m_editMode && axes.m_xRange > 0 && axes.m_yRange > 0) {
+        data.m_keepInPlot = true;
         data.m_plotXMin = axes.m_xMin;
         data.m_plotXMax = axes.m_xMin + axes.m_xRange;
         data.m_plotYMin = axes.m_yMin;
         data.m_plotYMax = axes.m_yMin + axes.m_yRange;
     }
-    if (const ScreenDataSettings *settings = ScreenData(data.m_nScreen))
-        ApplySetUp(axes, data, *settings);
+    if (const ScreenDataSettings *settings = screenData(data.m_screen))
+        applySetUp(axes, data, *settings);
     else
-        SetUpQualityExercise(axes, data);
+        setUpQualityExercise(axes, data);
 }
 
-void GenerateData(CDataSet &data, QString &strText)
+void generateData(DataSet &data, QString &text)
 {
-    if (const ScreenDataSettings *settings = ScreenData(data.m_nScreen))
-        ApplyGeneration(data, strText, *settings);
+    if (const ScreenDataSettings *settings = screenData(data.m_screen))
+        applyGeneration(data, text, *settings);
     else
-        GenerateQualityData(data, strText);
+        generateQualityData(data, text);
 }
 
-void MakeHeatingCurve(CDataSet &data)
+void makeHeatingCurve(DataSet &data)
 {
     static constexpr double kTemperatures[]
         = { 275, 281.6, 288.3, 295, 295, 295, 301.6, 308.3, 315 };
@@ -202,7 +202,7 @@ void MakeHeatingCurve(CDataSet &data)
         points.append(QPointF(i + 1, kTemperatures[i]));
 }
 
-void MakeKineticsCurve(CDataSet &data)
+void makeKineticsCurve(DataSet &data)
 {
     constexpr int count = 14;
     const double x1 = data.m_correctLine.x1();
@@ -217,28 +217,28 @@ void MakeKineticsCurve(CDataSet &data)
 
 namespace {
 
-bool InPlot(const CDataSet &data, const QPointF &p)
+bool inPlot(const DataSet &data, const QPointF &p)
 {
     return p.x() >= data.m_plotXMin && p.x() <= data.m_plotXMax && p.y() >= data.m_plotYMin
         && p.y() <= data.m_plotYMax;
 }
 
-// Point i of GenerateLineData: its x in the i-th part of the range, then the
+// Point i of generateLineData: its x in the i-th part of the range, then the
 // error's sign and size. A forced sign (+1 or -1; 0 for none) replaces the
 // drawn one; with balanced signs no point lies on the line itself.
 // The size of the error is below 4.56 × E: u is at least 1 / 32767, so
 // -2 ln u is at most 20.8.
-QPointF DrawLinePoint(const CDataSet &data, int i, double step, double slope, double intercept,
+QPointF drawLinePoint(const DataSet &data, int i, double step, double slope, double intercept,
     int screen, double forcedSign, double *pSign)
 {
     const double x1 = data.m_correctLine.x1();
     const double e = data.m_randomError;
     double x;
-    if (data.m_bRandomX) {
+    if (data.m_randomX) {
         const double inset = std::fmin(data.m_xInset, 0.25 * std::fabs(step));
         const double lo = x1 + i * step + inset;
         const double hi = x1 + (i + 1) * step - inset;
-        x = lo + DrawUnit() * (hi - lo);
+        x = lo + drawUnit() * (hi - lo);
     } else {
         x = x1 + (i + 0.5) * step;
     }
@@ -250,14 +250,14 @@ QPointF DrawLinePoint(const CDataSet &data, int i, double step, double slope, do
     double y = 0.0;
     bool done = false;
     for (int attempt = 0; attempt < kMaxRedraws && !done; ++attempt) {
-        const double drawn = platform::Rand() <= platform::kRandMax / 2 ? -1.0 : 1.0;
+        const double drawn = platform::nextRandom() <= platform::kRandMax / 2 ? -1.0 : 1.0;
         const double sign = forcedSign != 0.0 ? forcedSign : drawn;
         *pSign = sign;
-        const bool bOffTheLine = data.m_bBalancedSigns && e > 0.0;
+        const bool offTheLine = data.m_balancedSigns && e > 0.0;
         double u = 0.0;
         for (int sizeAttempt = 0;
-             sizeAttempt < kMaxRedraws && (u == 0.0 || (bOffTheLine && u == 1.0)); ++sizeAttempt)
-            u = DrawUnit();
+             sizeAttempt < kMaxRedraws && (u == 0.0 || (offTheLine && u == 1.0)); ++sizeAttempt)
+            u = drawUnit();
         const double d = u == 0.0 ? 0.0 : std::sqrt(std::fabs(2 * e * e * std::log(u)));
         if (screen == 9) {
             const double radicand = x + sign * d;
@@ -276,7 +276,7 @@ QPointF DrawLinePoint(const CDataSet &data, int i, double step, double slope, do
 
 } // namespace
 
-void GenerateLineData(CDataSet &data, int n, int screen)
+void generateLineData(DataSet &data, int n, int screen)
 {
     QList<QPointF> &points = data.m_points.points;
     points.clear();
@@ -294,19 +294,19 @@ void GenerateLineData(CDataSet &data, int n, int screen)
     for (int i = 0; i < n; ++i) {
         // With balanced signs every odd point errs the other way from the
         // point before it.
-        const double forcedSign = data.m_bBalancedSigns && i % 2 == 1 ? -previousSign : 0.0;
+        const double forcedSign = data.m_balancedSigns && i % 2 == 1 ? -previousSign : 0.0;
         // A point that falls outside the plot is drawn again, all of it; a
         // generator that keeps missing leaves it on the line.
-        for (int nPointDraw = 0;; ++nPointDraw) {
+        for (int pointDraw = 0;; ++pointDraw) {
             double sign = 0.0;
             const QPointF p
-                = DrawLinePoint(data, i, step, slope, intercept, screen, forcedSign, &sign);
+                = drawLinePoint(data, i, step, slope, intercept, screen, forcedSign, &sign);
             previousSign = sign;
-            if (!data.m_bKeepInPlot || InPlot(data, p)) {
+            if (!data.m_keepInPlot || inPlot(data, p)) {
                 points.append(p);
                 break;
             }
-            if (nPointDraw + 1 >= kMaxRedraws) {
+            if (pointDraw + 1 >= kMaxRedraws) {
                 const double x = std::fmax(data.m_plotXMin, std::fmin(p.x(), data.m_plotXMax));
                 const double y = slope * x + intercept + data.m_systematicError;
                 points.append(

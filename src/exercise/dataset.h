@@ -11,22 +11,22 @@
 // What the current screen's graph plots and how it was made: the generation
 // parameters, the three lines of the line-fitting exercises with their colours
 // and show flags, and the points.
-class CDataSet
+class DataSet
 {
 public:
-    CDataSet() = default;
-    virtual ~CDataSet() = default;
-    CDataSet(const CDataSet &) = delete;
-    CDataSet &operator=(const CDataSet &) = delete;
+    DataSet() = default;
+    virtual ~DataSet() = default;
+    DataSet(const DataSet &) = delete;
+    DataSet &operator=(const DataSet &) = delete;
 
     // Clears the generation parameters, the correct and student lines, the
     // colours and the show flags. Keeps the screen, the exponents, the saved
     // line and both point lists.
-    void Reset();
+    void reset();
     // Empties m_points and restores its marker size and colour.
-    void ClearPoints();
+    void clearPoints();
     // Puts a copy of the given line in the student's place.
-    void SetStudentLine(const QLineF &line);
+    void setStudentLine(const QLineF &line);
 
     static constexpr QColor kCorrectLineColor = QColor(255, 255, 0); // yellow
     static constexpr QColor kSavedLineColor = QColor(255, 0, 0); // red
@@ -34,18 +34,18 @@ public:
     static constexpr QColor kHandleColor = QColor(255, 255, 255); // white
     static constexpr QColor kDifferentialColor = QColor(255, 255, 0); // yellow
 
-    int m_nScreen = 0;
-    bool m_bRandomX = false;
+    int m_screen = 0;
+    bool m_randomX = false;
     double m_randomError = 0.0;
     double m_systematicError = 0.0;
-    int m_nExponent = 0;
+    int m_exponent = 0;
     double m_exponentScale = 0.0;
-    int m_nChosenExponent = 0;
-    bool m_bFitLine = false;
+    int m_chosenExponent = 0;
+    bool m_fitLine = false;
     // Neighbouring points err to opposite sides: of points 0 and 1, 2 and 3,
     // and so on, one lies above the line the data are made from and one
     // below, so that the points are balanced about it all along its length.
-    bool m_bBalancedSigns = false;
+    bool m_balancedSigns = false;
     // How far inside its part of the x range a point drawn at random x must
     // lie, in x units: adjacent x values then differ by more than twice it.
     double m_xInset = 0.0;
@@ -56,30 +56,30 @@ public:
     QLineF m_expectedLine;
     // The point the student is asked to leave out of the fit (-1 for none):
     // the line checks judge the line by the other points.
-    int m_nLeftOutPoint = -1;
+    int m_leftOutPoint = -1;
     QColor m_correctLineColor = kCorrectLineColor;
-    bool m_bShowCorrectLine = false;
+    bool m_showCorrectLine = false;
     QLineF m_savedLine;
     // The exercise screen whose passed line m_savedLine holds, or 0 when it
-    // holds none (or a line of its screen's own, see GenerateData).
-    int m_nSavedLineScreen = 0;
+    // holds none (or a line of its screen's own, see generateData).
+    int m_savedLineScreen = 0;
     QColor m_savedLineColor = kSavedLineColor;
-    bool m_bShowSavedLine = false;
+    bool m_showSavedLine = false;
     QLineF m_studentLine;
     QColor m_studentLineColor = kStudentLineColor;
     QColor m_handleColor = kHandleColor;
-    bool m_bShowStudentLine = false;
+    bool m_showStudentLine = false;
     QColor m_differentialColor = kDifferentialColor;
-    bool m_bShowDifferentials = false;
-    bool m_bShowSumOfDifferentials = false;
+    bool m_showDifferentials = false;
+    bool m_showSumOfDifferentials = false;
     // The failed attempts at the exercise on screen; the document sets it
     // back to zero whenever it enters a screen.
-    int m_nFailedAttempts = 0;
+    int m_failedAttempts = 0;
 
     // The plot's extent in data units, when the screen's axes are fixed: a
     // generated point must fall within it (inclusive) or is drawn again.
     // Off on the scaling exercises, whose axes the student chooses.
-    bool m_bKeepInPlot = false;
+    bool m_keepInPlot = false;
     double m_plotXMin = 0.0;
     double m_plotXMax = 0.0;
     double m_plotYMin = 0.0;
@@ -90,14 +90,14 @@ public:
     // A residual plot: m_points are the residuals of the measured points
     // (kept in m_savedPoints) from their least-squares line, against x, and a
     // zero line runs across the plot.
-    bool m_bResidualPlot = false;
+    bool m_residualPlot = false;
     // A second red line beside m_savedLine (the shallowest line of the hand
     // method, with the steepest in m_savedLine).
     QLineF m_secondSavedLine;
-    bool m_bShowSecondSavedLine = false;
+    bool m_showSecondSavedLine = false;
     // The least-squares fit the screen is about, when it has one.
-    std::optional<CLinearFit> m_fit;
+    std::optional<LinearFit> m_fit;
     // What the screen's data were made to show: the residual pattern or the
     // kind of curve (-1 for none).
-    int m_nPattern = -1;
+    int m_pattern = -1;
 };

@@ -35,31 +35,31 @@ struct AxesRow
     double yRange;
 };
 
-void SetTexts(CGraphAxes &axes, const QString &title, const QString &xLabel, const QString &yLabel)
+void setTexts(GraphAxes &axes, const QString &title, const QString &xLabel, const QString &yLabel)
 {
-    axes.SetTitle(title);
-    axes.SetXLabel(xLabel);
-    axes.SetYLabel(yLabel);
+    axes.setTitle(title);
+    axes.setXLabel(xLabel);
+    axes.setYLabel(yLabel);
 }
 
-void SetAxes(CGraphAxes &axes, const AxesRow &row)
+void setAxes(GraphAxes &axes, const AxesRow &row)
 {
     axes.m_xDivisions = row.xDivisions;
     axes.m_xSubdivisions = row.xSubdivisions;
     axes.m_yDivisions = row.yDivisions;
     axes.m_ySubdivisions = row.ySubdivisions;
     if (row.xFormat)
-        axes.SetXFormat(QString::fromUtf16(row.xFormat));
+        axes.setXFormat(QString::fromUtf16(row.xFormat));
     if (row.yFormat)
-        axes.SetYFormat(QString::fromUtf16(row.yFormat));
+        axes.setYFormat(QString::fromUtf16(row.yFormat));
     if (row.xMask)
-        axes.SetXMask(QString::fromUtf16(row.xMask));
+        axes.setXMask(QString::fromUtf16(row.xMask));
     if (row.yMask)
-        axes.SetYMask(QString::fromUtf16(row.yMask));
+        axes.setYMask(QString::fromUtf16(row.yMask));
     if (row.hasRanges) {
         // The screen's own scale, in its own formats.
-        axes.m_nXTypedDecimals = -1;
-        axes.m_nYTypedDecimals = -1;
+        axes.m_xTypedDecimals = -1;
+        axes.m_yTypedDecimals = -1;
         axes.m_xMin = row.xMin;
         axes.m_xRange = row.xRange;
         axes.m_yMin = row.yMin;
@@ -69,10 +69,10 @@ void SetAxes(CGraphAxes &axes, const AxesRow &row)
 
 // The scaling exercises: the student types the tick values into edit boxes,
 // made once the divisions that fix their number are in place.
-void StartEditMode(CGraphAxes &axes)
+void startEditMode(GraphAxes &axes)
 {
-    axes.m_bEditMode = true;
-    axes.CreateEditBoxes();
+    axes.m_editMode = true;
+    axes.createEditBoxes();
 }
 
 // clang-format off
@@ -92,9 +92,9 @@ constexpr AxesRow kAltitudeAxes       {10, 4,    7, 4,  nullptr,  nullptr,  null
 
 } // namespace
 
-QString TickUnitLabel(const QString &quantity, int nPower, const QString &unit)
+QString tickUnitLabel(const QString &quantity, int power, const QString &unit)
 {
-    QString tickUnit = nPower != 0 ? platform::PowerOfTen(nPower) : QString();
+    QString tickUnit = power != 0 ? platform::powerOfTen(power) : QString();
     if (!unit.isEmpty())
         tickUnit += (tickUnit.isEmpty() ? QString() : QStringLiteral(" ")) + unit;
     if (tickUnit.isEmpty())
@@ -102,66 +102,66 @@ QString TickUnitLabel(const QString &quantity, int nPower, const QString &unit)
     return quantity + QStringLiteral(" (") + tickUnit + QStringLiteral(")");
 }
 
-void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
+void configureGraph(GraphAxes &axes, const DataSet &data)
 {
     const QString concentration = ExerciseCatalogue::tr("Concentration (ppm)");
     const QString absorbance = QStringLiteral("A");
-    switch (data.m_nScreen) {
+    switch (data.m_screen) {
     case 2:
-        SetTexts(axes, ExerciseCatalogue::tr("Heating Curve of a Solid"),
+        setTexts(axes, ExerciseCatalogue::tr("Heating Curve of a Solid"),
             ExerciseCatalogue::tr("Time (min)"), ExerciseCatalogue::tr("Temp (K)"));
-        SetAxes(axes, kHeatingAxes);
+        setAxes(axes, kHeatingAxes);
         break;
     case 3:
-        SetTexts(axes, ExerciseCatalogue::tr("Heating Curve of a Solid"),
+        setTexts(axes, ExerciseCatalogue::tr("Heating Curve of a Solid"),
             ExerciseCatalogue::tr("Time (min)"), ExerciseCatalogue::tr("Temp (K)"));
-        SetAxes(axes, kHeatingAxesFromZero);
+        setAxes(axes, kHeatingAxesFromZero);
         break;
     case 4:
-        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 1"), QString(), QString());
-        SetAxes(axes, kScalingAxes);
-        StartEditMode(axes);
+        setTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 1"), QString(), QString());
+        setAxes(axes, kScalingAxes);
+        startEditMode(axes);
         break;
     case 5:
-        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 1"), QStringLiteral("X"),
+        setTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 1"), QStringLiteral("X"),
             QStringLiteral("Y"));
-        SetAxes(axes, kAnswerAxes);
+        setAxes(axes, kAnswerAxes);
         break;
     case 6:
-        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 2"), QString(), QString());
-        SetAxes(axes, kScalingAxes);
-        StartEditMode(axes);
+        setTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 2"), QString(), QString());
+        setAxes(axes, kScalingAxes);
+        startEditMode(axes);
         break;
     case 7:
-        SetTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 2"), QStringLiteral("X"),
+        setTexts(axes, ExerciseCatalogue::tr("Scaling Exercise 2"), QStringLiteral("X"),
             QStringLiteral("Y"));
-        SetAxes(axes, kAnswerAxes);
+        setAxes(axes, kAnswerAxes);
         break;
     case 8:
         // The horizontal label is filled in by the exercise set-up, which
         // knows the exponent of the data.
-        SetTexts(axes, ExerciseCatalogue::tr("Chemical Kinetics"), QString(),
+        setTexts(axes, ExerciseCatalogue::tr("Chemical Kinetics"), QString(),
             ExerciseCatalogue::tr("Concentration (mM)"));
-        SetAxes(axes, kKineticsAxes);
+        setAxes(axes, kKineticsAxes);
         break;
     case 9:
-        SetTexts(axes, ExerciseCatalogue::tr("Exponents Exercise"), QString(), QString());
-        SetAxes(axes, kExponentsAxes);
-        StartEditMode(axes);
+        setTexts(axes, ExerciseCatalogue::tr("Exponents Exercise"), QString(), QString());
+        setAxes(axes, kExponentsAxes);
+        startEditMode(axes);
         break;
     case 10:
         // The typed tick values are multiples of the chosen power of ten.
-        SetTexts(axes, ExerciseCatalogue::tr("Exponents Exercise"),
-            TickUnitLabel(QStringLiteral("X"), data.m_nChosenExponent, QString()),
+        setTexts(axes, ExerciseCatalogue::tr("Exponents Exercise"),
+            tickUnitLabel(QStringLiteral("X"), data.m_chosenExponent, QString()),
             QStringLiteral("Y"));
-        SetAxes(axes, kAnswerAxes);
+        setAxes(axes, kAnswerAxes);
         break;
     case 16:
     case 17:
-        SetTexts(axes, ExerciseCatalogue::tr("Hubble’s Law"),
+        setTexts(axes, ExerciseCatalogue::tr("Hubble’s Law"),
             ExerciseCatalogue::tr("Distance (100 Mpc)"),
             ExerciseCatalogue::tr("Radial Velocity (10 000 km/s)"));
-        SetAxes(axes, kHubbleAxes);
+        setAxes(axes, kHubbleAxes);
         break;
     case 18:
     case 19:
@@ -173,36 +173,36 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
     case 41:
     case 42:
     case 43:
-        SetTexts(axes, ExerciseCatalogue::tr("Resistance"),
+        setTexts(axes, ExerciseCatalogue::tr("Resistance"),
             ExerciseCatalogue::tr("Current (10 mA)"), ExerciseCatalogue::tr("Voltage (V)"));
-        SetAxes(axes, kResistanceAxes);
+        setAxes(axes, kResistanceAxes);
         break;
     case 24:
-        SetTexts(
+        setTexts(
             axes, ExerciseCatalogue::tr("Beer’s Law - Random Error"), concentration, absorbance);
-        SetAxes(axes, kBeerAxes);
+        setAxes(axes, kBeerAxes);
         break;
     case 25:
-        SetTexts(axes, ExerciseCatalogue::tr("Beer’s Law - Systematic Error"), concentration,
+        setTexts(axes, ExerciseCatalogue::tr("Beer’s Law - Systematic Error"), concentration,
             absorbance);
-        SetAxes(axes, kBeerAxes);
+        setAxes(axes, kBeerAxes);
         break;
     case 26:
-        SetTexts(axes, ExerciseCatalogue::tr("Beer’s Law - Random and Systematic Error"),
+        setTexts(axes, ExerciseCatalogue::tr("Beer’s Law - Random and Systematic Error"),
             concentration, absorbance);
-        SetAxes(axes, kBeerAxes);
+        setAxes(axes, kBeerAxes);
         break;
     case 27:
     case 28:
-        SetTexts(axes, ExerciseCatalogue::tr("Newton’s Law"),
+        setTexts(axes, ExerciseCatalogue::tr("Newton’s Law"),
             ExerciseCatalogue::tr("Acceleration (m/s²)"), ExerciseCatalogue::tr("Force (N)"));
-        SetAxes(axes, kNewtonAxes);
+        setAxes(axes, kNewtonAxes);
         break;
     case 29:
     case 30:
-        SetTexts(axes, ExerciseCatalogue::tr("Effect of Altitude"),
+        setTexts(axes, ExerciseCatalogue::tr("Effect of Altitude"),
             ExerciseCatalogue::tr("Height (km)"), ExerciseCatalogue::tr("Temperature (°C)"));
-        SetAxes(axes, kAltitudeAxes);
+        setAxes(axes, kAltitudeAxes);
         break;
     case 1:
     case 11:
@@ -219,7 +219,7 @@ void ConfigureGraph(CGraphAxes &axes, const CDataSet &data)
         axes.m_labelColor = QColor(0, 0, 0);
         break;
     default:
-        ConfigureQualityGraph(axes, data);
+        configureQualityGraph(axes, data);
         break;
     }
 }

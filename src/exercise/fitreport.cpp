@@ -29,10 +29,10 @@ constexpr int kMaxPlainZeros = 4;
 constexpr int kRSquaredDecimals = 4;
 constexpr int kMaxRSquaredDecimals = 10;
 
-// The place of the last digit RoundedSlope keeps of an uncertainty, as a
+// The place of the last digit roundedSlope keeps of an uncertainty, as a
 // power of ten (two significant figures when its first is 1 or 2, else
 // one): only to tell whether plain decimals serve.
-int UncertaintyPlace(double uncertainty)
+int uncertaintyPlace(double uncertainty)
 {
     char buffer[32];
     const auto written = std::to_chars(
@@ -43,12 +43,12 @@ int UncertaintyPlace(double uncertainty)
     return buffer[0] <= '2' ? exponent - 1 : exponent;
 }
 
-QString WithUnit(const QString &number, const QString &unit)
+QString withUnit(const QString &number, const QString &unit)
 {
     return unit.isEmpty() ? number : number + u' ' + unit;
 }
 
-std::vector<QPointF> Positions(const SheetPoints &points)
+std::vector<QPointF> positions(const SheetPoints &points)
 {
     std::vector<QPointF> positions;
     positions.reserve(points.x.size());
@@ -57,13 +57,13 @@ std::vector<QPointF> Positions(const SheetPoints &points)
     return positions;
 }
 
-QString RSquaredText(double rSquared)
+QString rSquaredText(double rSquared)
 {
     int decimals = kRSquaredDecimals;
     const double rest = 1.0 - rSquared;
     if (rest > 0.0 && rest < std::pow(10.0, -kRSquaredDecimals))
         decimals = std::min(kMaxRSquaredDecimals, int(std::ceil(-std::log10(rest))) + 1);
-    return DecimalText(rSquared, decimals);
+    return decimalText(rSquared, decimals);
 }
 
 } // namespace
@@ -79,61 +79,61 @@ struct RoundedFigures
     int power = 0;
 };
 
-std::optional<RoundedFigures> RoundFigures(double value, double uncertainty)
+std::optional<RoundedFigures> roundFigures(double value, double uncertainty)
 {
     if (!(uncertainty > 0.0) || !std::isfinite(uncertainty) || !std::isfinite(value))
         return std::nullopt;
-    const int place = UncertaintyPlace(uncertainty);
+    const int place = uncertaintyPlace(uncertainty);
     int power = 0;
     // Both scaled by the power of the larger, so that the value shows its
     // first digit before the point.
     if (place < -kMaxPlainDecimals || place > kMaxPlainZeros)
         power = int(std::floor(std::log10(std::fmax(std::fabs(value), uncertainty))));
     const double scale = std::pow(10.0, power);
-    const auto rounded = RoundedSlope(value / scale, uncertainty / scale);
+    const auto rounded = roundedSlope(value / scale, uncertainty / scale);
     if (!rounded)
         return std::nullopt;
     return RoundedFigures { rounded->first, rounded->second, power };
 }
 
-QString PowerSuffix(int power)
+QString powerSuffix(int power)
 {
-    return power == 0 ? QString() : u" × "_s + platform::PowerOfTen(power);
+    return power == 0 ? QString() : u" × "_s + platform::powerOfTen(power);
 }
 
 // An uncertainty or a spread alone, rounded as one: "0.42 V".
-QString SpreadText(double spread, const QString &unit)
+QString spreadText(double spread, const QString &unit)
 {
-    const std::optional<RoundedFigures> rounded = RoundFigures(spread, spread);
+    const std::optional<RoundedFigures> rounded = roundFigures(spread, spread);
     if (!rounded)
-        return WithUnit(FourFigures(spread), unit);
-    return WithUnit(rounded->uncertainty + PowerSuffix(rounded->power), unit);
+        return withUnit(fourFigures(spread), unit);
+    return withUnit(rounded->uncertainty + powerSuffix(rounded->power), unit);
 }
 
 } // namespace
 
-std::optional<QString> ValueWithUncertainty(double value, double uncertainty, const QString &unit)
+std::optional<QString> valueWithUncertainty(double value, double uncertainty, const QString &unit)
 {
-    const std::optional<RoundedFigures> rounded = RoundFigures(value, uncertainty);
+    const std::optional<RoundedFigures> rounded = roundFigures(value, uncertainty);
     if (!rounded)
         return std::nullopt;
-    return WithUnit(u"("_s + rounded->value + u" ± "_s + rounded->uncertainty + u')'
-            + PowerSuffix(rounded->power),
+    return withUnit(u"("_s + rounded->value + u" ± "_s + rounded->uncertainty + u')'
+            + powerSuffix(rounded->power),
         unit);
 }
 
-QString FourFigures(double value)
+QString fourFigures(double value)
 {
     if (value == 0.0 || !std::isfinite(value))
-        return DecimalText(value, 3);
+        return decimalText(value, 3);
     const int exponent = int(std::floor(std::log10(std::fabs(value))));
     if (exponent >= -kMaxPlainDecimals + 3 && exponent <= kMaxPlainZeros + 1)
-        return DecimalText(value, std::max(0, 3 - exponent));
-    return DecimalText(value / std::pow(10.0, exponent), 3) + u" × "_s
-        + platform::PowerOfTen(exponent);
+        return decimalText(value, std::max(0, 3 - exponent));
+    return decimalText(value / std::pow(10.0, exponent), 3) + u" × "_s
+        + platform::powerOfTen(exponent);
 }
 
-QString UnitQuotient(const QString &numerator, const QString &denominator)
+QString unitQuotient(const QString &numerator, const QString &denominator)
 {
     const QString top = numerator.trimmed();
     const QString bottom = denominator.trimmed();
@@ -141,9 +141,9 @@ QString UnitQuotient(const QString &numerator, const QString &denominator)
         return top;
     // A product or quotient below takes brackets, and a quotient above:
     // V/(N·m), (m/s)/s; a power or root stays as it is: V/mA², V/√mA.
-    const auto compound = [](const QString &unit, bool bBelow) {
+    const auto compound = [](const QString &unit, bool below) {
         return unit.contains(u'/')
-            || (bBelow
+            || (below
                 && (unit.contains(u'·') || unit.contains(u'*') || unit.contains(u' ')
                     || unit.contains(u'(')));
     };
@@ -151,60 +151,60 @@ QString UnitQuotient(const QString &numerator, const QString &denominator)
     return above + u'/' + (compound(bottom, true) ? u'(' + bottom + u')' : bottom);
 }
 
-FitReport ReportFit(
+FitReport reportFit(
     const SheetPoints &points, const SheetColumn &across, const SheetColumn &up, FitModel model)
 {
     FitReport report;
     report.across = across;
     report.up = up;
-    report.slopeUnit = UnitQuotient(up.unit, across.unit);
+    report.slopeUnit = unitQuotient(up.unit, across.unit);
     report.interceptUnit = up.unit.trimmed();
-    const QString acrossHeading = SheetHeading(across);
-    report.reason = NoLineReasonOf(
-        points, acrossHeading, points.x.empty() ? QString() : FourFigures(points.x.front()), model);
+    const QString acrossHeading = sheetHeading(across);
+    report.reason = noLineReasonOf(
+        points, acrossHeading, points.x.empty() ? QString() : fourFigures(points.x.front()), model);
     if (!report.reason.isEmpty())
         return report;
-    const std::optional<CLinearFit> fit = FitLine(Positions(points), model);
+    const std::optional<LinearFit> fit = fitLine(positions(points), model);
     if (!fit) {
         report.reason
             = FitReportText::tr("There is no line: the values are too large to be fitted.");
         return report;
     }
-    report.bFitted = true;
+    report.fitted = true;
     report.fit = *fit;
-    const bool bIntercept = model == FitModel::WithIntercept;
+    const bool intercept = model == FitModel::WithIntercept;
 
-    const QString upHeading = SheetHeading(up).isEmpty() ? u"y"_s : SheetHeading(up);
+    const QString upHeading = sheetHeading(up).isEmpty() ? u"y"_s : sheetHeading(up);
     QStringList lines;
     lines << FitReportText::tr("%1 against %2: %3 points")
                  .arg(upHeading, acrossHeading.isEmpty() ? u"x"_s : acrossHeading,
-                     QString::number(fit->m_nPoints));
-    lines << (bIntercept ? FitReportText::tr("Least-squares line y = a + b·x")
-                         : FitReportText::tr("Least-squares line through the origin, y = b·x"));
+                     QString::number(fit->m_points));
+    lines << (intercept ? FitReportText::tr("Least-squares line y = a + b·x")
+                        : FitReportText::tr("Least-squares line through the origin, y = b·x"));
     const std::optional<QString> slope
-        = ValueWithUncertainty(fit->m_slope, fit->m_slopeUncertainty, report.slopeUnit);
+        = valueWithUncertainty(fit->m_slope, fit->m_slopeUncertainty, report.slopeUnit);
     if (slope) {
         report.slope = *slope;
-        if (bIntercept) {
+        if (intercept) {
             report.intercept
-                = ValueWithUncertainty(
+                = valueWithUncertainty(
                     fit->m_intercept, fit->m_interceptUncertainty, report.interceptUnit)
-                      .value_or(WithUnit(FourFigures(fit->m_intercept), report.interceptUnit));
+                      .value_or(withUnit(fourFigures(fit->m_intercept), report.interceptUnit));
         }
-        report.rSquared = RSquaredText(fit->m_rSquared);
-        report.residualSd = SpreadText(fit->m_residualSd, report.interceptUnit);
+        report.rSquared = rSquaredText(fit->m_rSquared);
+        report.residualSd = spreadText(fit->m_residualSd, report.interceptUnit);
     } else {
-        report.slope = WithUnit(FourFigures(fit->m_slope), report.slopeUnit);
-        if (bIntercept)
-            report.intercept = WithUnit(FourFigures(fit->m_intercept), report.interceptUnit);
+        report.slope = withUnit(fourFigures(fit->m_slope), report.slopeUnit);
+        if (intercept)
+            report.intercept = withUnit(fourFigures(fit->m_intercept), report.interceptUnit);
         // On the line to the last bit: a spread and uncertainties of zero.
         if (fit->m_residualSd == 0.0) {
-            report.rSquared = RSquaredText(fit->m_rSquared);
-            report.residualSd = WithUnit(u"0"_s, report.interceptUnit);
+            report.rSquared = rSquaredText(fit->m_rSquared);
+            report.residualSd = withUnit(u"0"_s, report.interceptUnit);
         }
     }
     lines << FitReportText::tr("Slope b = %1").arg(report.slope);
-    if (bIntercept)
+    if (intercept)
         lines << FitReportText::tr("Intercept a = %1").arg(report.intercept);
     if (!report.rSquared.isEmpty()) {
         lines << u"r² = "_s + report.rSquared;
@@ -221,19 +221,19 @@ FitReport ReportFit(
     return report;
 }
 
-FitReport ReportSheetFit(
-    const CMeasurementSheet &sheet, FitModel model, ColumnTransform across, ColumnTransform up)
+FitReport reportSheetFit(
+    const MeasurementSheet &sheet, FitModel model, ColumnTransform across, ColumnTransform up)
 {
     if (across == ColumnTransform::None && up == ColumnTransform::None) {
-        const QString reason = sheet.NoLineReason(model);
+        const QString reason = sheet.noLineReason(model);
         if (!reason.isEmpty()) {
             FitReport report;
-            report.across = sheet.Column(sheet.AcrossColumn());
-            report.up = sheet.Column(sheet.UpColumn());
+            report.across = sheet.column(sheet.acrossColumn());
+            report.up = sheet.column(sheet.upColumn());
             report.reason = reason;
             return report;
         }
     }
-    const TransformedPoints points = TransformPoints(sheet, across, up);
-    return ReportFit(points.points, points.across, points.up, model);
+    const TransformedPoints points = transformPoints(sheet, across, up);
+    return reportFit(points.points, points.across, points.up, model);
 }

@@ -21,23 +21,23 @@
 // decimals or end in zeros past the fifth digit before the point:
 // "(1.23 ± 0.04) × 10⁻⁹ V/mA". Empty for an uncertainty that is not positive
 // and finite.
-std::optional<QString> ValueWithUncertainty(double value, double uncertainty, const QString &unit);
+std::optional<QString> valueWithUncertainty(double value, double uncertainty, const QString &unit);
 
 // A value alone to four significant figures, for a fit that leaves no
 // uncertainty to estimate: "2.000", "1.235 × 10⁶".
-QString FourFigures(double value);
+QString fourFigures(double value);
 
 // The unit of a quotient: "V/mA", "1/mA" without a unit above, "V" without
 // one below, "(m/s)/(N·m)" for quotients and products, "V/mA²" and "V/√mA"
 // for powers and roots; empty for neither.
-QString UnitQuotient(const QString &numerator, const QString &denominator);
+QString unitQuotient(const QString &numerator, const QString &denominator);
 
 struct FitReport
 {
     // False when there is no line; `reason` then says why.
-    bool bFitted = false;
+    bool fitted = false;
     QString reason;
-    CLinearFit fit;
+    LinearFit fit;
     SheetColumn across; // the headings of the points fitted
     SheetColumn up;
     QString slopeUnit; // "V/mA"
@@ -55,10 +55,10 @@ struct FitReport
 };
 
 // The report of a line fitted to the points, named by their headings.
-FitReport ReportFit(
+FitReport reportFit(
     const SheetPoints &points, const SheetColumn &across, const SheetColumn &up, FitModel model);
 
 // The report for the sheet's points, each column shown through its
 // function.
-FitReport ReportSheetFit(const CMeasurementSheet &sheet, FitModel model,
+FitReport reportSheetFit(const MeasurementSheet &sheet, FitModel model,
     ColumnTransform across = ColumnTransform::None, ColumnTransform up = ColumnTransform::None);

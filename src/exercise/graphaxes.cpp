@@ -3,7 +3,7 @@
 
 #include "platform/format.h"
 
-CGraphAxes::CGraphAxes()
+GraphAxes::GraphAxes()
     : m_xFormat(QStringLiteral("%4.1f"))
     , m_yFormat(QStringLiteral("%4.1f"))
     , m_xMask(QStringLiteral("EE.E"))
@@ -11,9 +11,9 @@ CGraphAxes::CGraphAxes()
 {
 }
 
-CGraphAxes::~CGraphAxes() = default;
+GraphAxes::~GraphAxes() = default;
 
-void CGraphAxes::ResetForScreen()
+void GraphAxes::resetForScreen()
 {
     m_xLabel = QStringLiteral(" ");
     m_yLabel = QStringLiteral(" ");
@@ -29,19 +29,19 @@ void CGraphAxes::ResetForScreen()
     m_frameColor = QColor(255, 255, 255);
     m_titleColor = QColor(0, 255, 0);
     m_labelColor = QColor(0, 255, 0);
-    RemoveEditBoxes();
+    removeEditBoxes();
 }
 
-QString CGraphAxes::TickText(Axis axis, double value) const
+QString GraphAxes::tickText(Axis axis, double value) const
 {
     const bool bHorizontal = axis == Axis::Horizontal;
-    const int nTyped = bHorizontal ? m_nXTypedDecimals : m_nYTypedDecimals;
-    if (nTyped >= 0)
-        return platform::FormatDecimals(value, nTyped);
-    return platform::Format(bHorizontal ? m_xFormat : m_yFormat, value);
+    const int typed = bHorizontal ? m_xTypedDecimals : m_yTypedDecimals;
+    if (typed >= 0)
+        return platform::formatDecimals(value, typed);
+    return platform::format(bHorizontal ? m_xFormat : m_yFormat, value);
 }
 
-int CGraphAxes::TypedDecimals(const QString &text)
+int GraphAxes::typedDecimals(const QString &text)
 {
     constexpr int kMaxDecimals = 9;
     const QString number = text.trimmed();
@@ -54,29 +54,29 @@ int CGraphAxes::TypedDecimals(const QString &text)
     return qBound(0, decimals, kMaxDecimals);
 }
 
-void CGraphAxes::CreateEditBoxes()
+void GraphAxes::createEditBoxes()
 {
-    m_nXEdits = m_xDivisions + 1;
-    m_nYEdits = m_yDivisions + 1;
-    m_xTexts = QStringList(qMax(m_nXEdits, 0), QString());
-    m_yTexts = QStringList(qMax(m_nYEdits, 0), QString());
-    ++m_nEditBoxSet;
+    m_xEdits = m_xDivisions + 1;
+    m_yEdits = m_yDivisions + 1;
+    m_xTexts = QStringList(qMax(m_xEdits, 0), QString());
+    m_yTexts = QStringList(qMax(m_yEdits, 0), QString());
+    ++m_editBoxSet;
 }
 
-void CGraphAxes::RemoveEditBoxes()
+void GraphAxes::removeEditBoxes()
 {
-    m_bEditMode = false;
+    m_editMode = false;
     m_xTexts.clear();
     m_yTexts.clear();
 }
 
-QString CGraphAxes::AxisText(Axis axis, int i) const
+QString GraphAxes::axisText(Axis axis, int i) const
 {
     const QStringList &texts = axis == Axis::Horizontal ? m_xTexts : m_yTexts;
     return i >= 0 && i < texts.size() ? texts[i] : QString();
 }
 
-void CGraphAxes::SetAxisText(Axis axis, int i, const QString &text)
+void GraphAxes::setAxisText(Axis axis, int i, const QString &text)
 {
     QStringList &texts = axis == Axis::Horizontal ? m_xTexts : m_yTexts;
     if (i >= 0 && i < texts.size())

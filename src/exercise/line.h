@@ -8,7 +8,7 @@
 // middle handle sits there and the line checks measure from it. Not
 // QLineF::center(), which halves each end before adding them and can land a
 // last bit away.
-inline QPointF Midpoint(const QLineF &line)
+inline QPointF midpoint(const QLineF &line)
 {
     return QPointF(
         line.x1() + (line.x2() - line.x1()) * 0.5, line.y1() + (line.y2() - line.y1()) * 0.5);

@@ -9,7 +9,7 @@ namespace {
 // The mean of the chosen values, with one correction pass: the first mean's
 // rounding error comes back as the mean of the deviations from it.
 template <typename Value>
-double Mean(std::span<const QPointF> points, int nLeftOut, Value value, int n)
+double mean(std::span<const QPointF> points, int nLeftOut, Value value, int n)
 {
     double sum = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -25,14 +25,14 @@ double Mean(std::span<const QPointF> points, int nLeftOut, Value value, int n)
 
 } // namespace
 
-double CLinearFit::ValueAt(double x) const
+double LinearFit::valueAt(double x) const
 {
     if (m_model == FitModel::ThroughOrigin)
         return m_slope * x;
     return m_yMean + m_slope * (x - m_xMean);
 }
 
-std::optional<CLinearFit> FitLine(std::span<const QPointF> points, FitModel model, int nLeftOut)
+std::optional<LinearFit> fitLine(std::span<const QPointF> points, FitModel model, int nLeftOut)
 {
     int n = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -45,19 +45,19 @@ std::optional<CLinearFit> FitLine(std::span<const QPointF> points, FitModel mode
     if (n < 2)
         return std::nullopt;
 
-    CLinearFit fit;
+    LinearFit fit;
     fit.m_model = model;
-    fit.m_nPoints = n;
-    fit.m_xMean = Mean(
+    fit.m_points = n;
+    fit.m_xMean = mean(
         points, nLeftOut, [](const QPointF &p) { return p.x(); }, n);
-    fit.m_yMean = Mean(
+    fit.m_yMean = mean(
         points, nLeftOut, [](const QPointF &p) { return p.y(); }, n);
 
     // With an intercept the sums are taken about the means; through the
     // origin about zero, where the line is pinned.
-    const bool bIntercept = model == FitModel::WithIntercept;
-    const double x0 = bIntercept ? fit.m_xMean : 0.0;
-    const double y0 = bIntercept ? fit.m_yMean : 0.0;
+    const bool intercept = model == FitModel::WithIntercept;
+    const double x0 = intercept ? fit.m_xMean : 0.0;
+    const double y0 = intercept ? fit.m_yMean : 0.0;
     double sxx = 0.0, sxy = 0.0, syy = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (int(i) == nLeftOut)
@@ -72,7 +72,7 @@ std::optional<CLinearFit> FitLine(std::span<const QPointF> points, FitModel mode
         return std::nullopt;
 
     fit.m_slope = sxy / sxx;
-    fit.m_intercept = bIntercept ? fit.m_yMean - fit.m_slope * fit.m_xMean : 0.0;
+    fit.m_intercept = intercept ? fit.m_yMean - fit.m_slope * fit.m_xMean : 0.0;
 
     // The residuals about the line written as y0 + b·(x - x0), which keeps
     // the large offset out of the subtraction.
@@ -85,23 +85,22 @@ std::optional<CLinearFit> FitLine(std::span<const QPointF> points, FitModel mode
     }
     fit.m_rSquared = syy > 0.0 ? std::fmax(0.0, 1.0 - sse / syy) : 1.0;
 
-    const int nFree = n - fit.Parameters();
-    if (nFree <= 0) {
+    const int free = n - fit.parameters();
+    if (free <= 0) {
         constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
         fit.m_residualSd = fit.m_slopeUncertainty = fit.m_interceptUncertainty = kNaN;
-        if (!bIntercept)
+        if (!intercept)
             fit.m_interceptUncertainty = 0.0;
         return fit;
     }
-    fit.m_residualSd = std::sqrt(sse / nFree);
+    fit.m_residualSd = std::sqrt(sse / free);
     fit.m_slopeUncertainty = fit.m_residualSd / std::sqrt(sxx);
-    fit.m_interceptUncertainty = bIntercept
-        ? fit.m_residualSd * std::sqrt(1.0 / n + fit.m_xMean * fit.m_xMean / sxx)
-        : 0.0;
+    fit.m_interceptUncertainty
+        = intercept ? fit.m_residualSd * std::sqrt(1.0 / n + fit.m_xMean * fit.m_xMean / sxx) : 0.0;
     return fit;
 }
 
-std::vector<double> Residuals(std::span<const QPointF> points, const CLinearFit &fit)
+std::vector<double> residualsOf(std::span<const QPointF> points, const LinearFit &fit)
 {
     std::vector<double> residuals;
     residuals.reserve(points.size());

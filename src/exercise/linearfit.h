@@ -16,10 +16,10 @@ enum class FitModel {
 // A least-squares straight line with its standard uncertainties: what a lab
 // report quotes about a fit. Computed about the means of the points, so that
 // the result does not suffer when every x carries a large common offset.
-struct CLinearFit
+struct LinearFit
 {
     FitModel m_model = FitModel::WithIntercept;
-    int m_nPoints = 0;
+    int m_points = 0;
     double m_slope = 0.0;
     double m_intercept = 0.0; // 0 through the origin
     // The standard uncertainties of the slope and the intercept (0 for the
@@ -38,17 +38,17 @@ struct CLinearFit
 
     // The fitted line's value at x (taken about the mean point, where the
     // line is best known).
-    double ValueAt(double x) const;
+    double valueAt(double x) const;
     // The number of parameters fitted: 2 with an intercept, 1 without.
-    int Parameters() const { return m_model == FitModel::WithIntercept ? 2 : 1; }
+    int parameters() const { return m_model == FitModel::WithIntercept ? 2 : 1; }
 };
 
 // Fits a straight line to the points, leaving out the one at index nLeftOut
 // (-1 for none). Refused (empty) with fewer than two points, with a point
 // that is not finite, with all x equal (with an intercept) or all x zero
 // (through the origin).
-std::optional<CLinearFit> FitLine(
+std::optional<LinearFit> fitLine(
     std::span<const QPointF> points, FitModel model = FitModel::WithIntercept, int nLeftOut = -1);
 
 // The residuals y - fit(x) of the points, in their order.
-std::vector<double> Residuals(std::span<const QPointF> points, const CLinearFit &fit);
+std::vector<double> residualsOf(std::span<const QPointF> points, const LinearFit &fit);

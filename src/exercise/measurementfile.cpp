@@ -20,12 +20,12 @@ struct MeasurementFile
 };
 
 } // namespace
-using measurementtext::ChooseSeparator;
-using measurementtext::IsNumber;
+using measurementtext::chooseSeparator;
+using measurementtext::isNumber;
 using measurementtext::LineReader;
-using measurementtext::SplitLine;
-using measurementtext::Trimmed;
-using measurementtext::UsesDecimalComma;
+using measurementtext::splitLine;
+using measurementtext::trimmedLine;
+using measurementtext::usesDecimalComma;
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int kSampleLines = 50;
 // Characters read between two reports of progress.
 constexpr qsizetype kProgressStep = 1 << 16;
 
-QString ProblemText(QStringView cell)
+QString problemText(QStringView cell)
 {
     if (cell.size() <= kMaxProblemText)
         return cell.toString();
@@ -46,13 +46,13 @@ struct ColumnProblems
 {
     std::vector<CellProblem> first;
     qsizetype nCount = 0;
-    bool bNumber = false;
-    bool bNumberLike = false; // a number but for its decimal comma
+    bool number = false;
+    bool numberLike = false; // a number but for its decimal comma
 };
 
 } // namespace
 
-std::vector<int> MeasurementTable::NumericColumns() const
+std::vector<int> MeasurementTable::numericColumns() const
 {
     std::vector<int> numeric;
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -62,7 +62,7 @@ std::vector<int> MeasurementTable::NumericColumns() const
     return numeric;
 }
 
-MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgress &progress)
+MeasurementTable readMeasurementText(const QString &text, const MeasurementProgress &progress)
 {
     MeasurementTable table;
     std::vector<QString> cells;
@@ -76,13 +76,13 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
     {
         LineReader reader(text);
         QStringView line;
-        while (int(sample.size()) < kSampleLines && reader.Next(&line))
-            if (!Trimmed(line).isEmpty())
+        while (int(sample.size()) < kSampleLines && reader.next(&line))
+            if (!trimmedLine(line).isEmpty())
                 sample.push_back(line);
     }
-    table.separator = ChooseSeparator(sample);
+    table.separator = chooseSeparator(sample);
     std::erase_if(sample, [&](QStringView line) {
-        SplitLine(line, table.separator, &cells);
+        splitLine(line, table.separator, &cells);
         return !anyCell();
     });
     if (sample.empty()) {
@@ -90,12 +90,12 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
         return table;
     }
 
-    table.bDecimalComma = UsesDecimalComma(sample, table.separator);
+    table.bDecimalComma = usesDecimalComma(sample, table.separator);
 
     // A heading row is a first row without a number in it.
-    SplitLine(sample.front(), table.separator, &cells);
-    table.bHeading = std::none_of(cells.begin(), cells.end(),
-        [&](const QString &cell) { return IsNumber(cell, table.bDecimalComma); });
+    splitLine(sample.front(), table.separator, &cells);
+    table.heading = std::none_of(cells.begin(), cells.end(),
+        [&](const QString &cell) { return isNumber(cell, table.bDecimalComma); });
 
     // As many columns as the longest row of values has cells, up to its last
     // cell with something in it; a shorter row has empty cells.
@@ -105,103 +105,103 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
             --last;
         return last;
     };
-    qsizetype nColumns = 0;
-    qsizetype nHeadingCells = 0;
+    qsizetype columns = 0;
+    qsizetype headingCells = 0;
     {
         LineReader reader(text);
         QStringView line;
-        bool bHeadingPending = table.bHeading;
-        while (reader.Next(&line)) {
-            SplitLine(line, table.separator, &cells);
+        bool headingPending = table.heading;
+        while (reader.next(&line)) {
+            splitLine(line, table.separator, &cells);
             if (!anyCell())
                 continue;
-            if (bHeadingPending) {
-                bHeadingPending = false;
-                nHeadingCells = lastCell();
+            if (headingPending) {
+                headingPending = false;
+                headingCells = lastCell();
                 continue;
             }
-            nColumns = std::max(nColumns, lastCell());
+            columns = std::max(columns, lastCell());
         }
     }
     // Headings with blanks in them, over columns separated by blanks: the
     // headings are then taken apart at runs of two blanks or more, or, over a
     // single column, taken whole.
     std::vector<QString> headings;
-    if (table.bHeading) {
-        SplitLine(sample.front(), table.separator, &cells);
+    if (table.heading) {
+        splitLine(sample.front(), table.separator, &cells);
         headings = cells;
-        if (table.separator == u' ' && nColumns > 0 && nHeadingCells != nColumns) {
-            if (nColumns == 1) {
-                headings = { Trimmed(sample.front()).toString() };
+        if (table.separator == u' ' && columns > 0 && headingCells != columns) {
+            if (columns == 1) {
+                headings = { trimmedLine(sample.front()).toString() };
             } else {
                 static const QRegularExpression kWideGap(u"\\s{2,}|\\t"_s);
-                const QStringList wide = Trimmed(sample.front()).toString().split(kWideGap);
-                if (wide.size() == nColumns)
+                const QStringList wide = trimmedLine(sample.front()).toString().split(kWideGap);
+                if (wide.size() == columns)
                     headings.assign(wide.begin(), wide.end());
             }
         }
-        nHeadingCells = qsizetype(headings.size());
-        while (nHeadingCells > 0 && headings[std::size_t(nHeadingCells - 1)].isEmpty())
-            --nHeadingCells;
-        nColumns = std::max(nColumns, nHeadingCells);
+        headingCells = qsizetype(headings.size());
+        while (headingCells > 0 && headings[std::size_t(headingCells - 1)].isEmpty())
+            --headingCells;
+        columns = std::max(columns, headingCells);
     }
 
-    const qsizetype nLinesEstimate = text.count(u'\n') + 1;
-    table.columns.resize(std::size_t(nColumns));
+    const qsizetype linesEstimate = text.count(u'\n') + 1;
+    table.columns.resize(std::size_t(columns));
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         MeasurementColumn &column = table.columns[c];
         if (c < headings.size()) {
             column.heading = headings[c];
-            SplitHeading(column.heading, &column.quantity, &column.unit);
+            splitHeading(column.heading, &column.quantity, &column.unit);
         }
-        column.values.reserve(std::size_t(nLinesEstimate));
+        column.values.reserve(std::size_t(linesEstimate));
     }
-    std::vector<ColumnProblems> problems(static_cast<std::size_t>(nColumns));
+    std::vector<ColumnProblems> problems(static_cast<std::size_t>(columns));
 
     LineReader reader(text);
     QStringView line;
-    bool bHeadingPending = table.bHeading;
+    bool headingPending = table.heading;
     qsizetype lastReport = 0;
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    while (reader.Next(&line)) {
-        if (progress && reader.Position() - lastReport >= kProgressStep) {
-            lastReport = reader.Position();
+    while (reader.next(&line)) {
+        if (progress && reader.position() - lastReport >= kProgressStep) {
+            lastReport = reader.position();
             if (!progress(double(std::min(lastReport, text.size())) / double(text.size()))) {
                 MeasurementTable cancelled;
-                cancelled.bCancelled = true;
+                cancelled.cancelled = true;
                 cancelled.reason = MeasurementFile::tr("Reading was cancelled.");
                 return cancelled;
             }
         }
-        SplitLine(line, table.separator, &cells);
+        splitLine(line, table.separator, &cells);
         if (!anyCell())
             continue;
-        if (bHeadingPending) {
-            bHeadingPending = false;
+        if (headingPending) {
+            headingPending = false;
             continue;
         }
         ++table.nRows;
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             const QStringView cell = c < cells.size() ? QStringView(cells[c]) : QStringView();
             double value = kNaN;
-            const CellFault fault = ReadCell(cell, table.bDecimalComma, &value);
+            const CellFault fault = readCell(cell, table.bDecimalComma, &value);
             table.columns[c].values.push_back(value);
             ColumnProblems &column = problems[c];
             if (fault == CellFault::None) {
-                column.bNumber = true;
+                column.number = true;
                 continue;
             }
-            column.bNumberLike |= fault == CellFault::NotANumber && IsNumber(cell, true);
+            column.numberLike |= fault == CellFault::NotANumber && isNumber(cell, true);
             ++column.nCount;
             if (qsizetype(column.first.size()) < MeasurementTable::kMaxProblems)
-                column.first.push_back(CellProblem { table.nRows, reader.LineNumber(), int(c + 1),
-                    ProblemText(Trimmed(cell)), fault });
+                column.first.push_back(CellProblem { table.nRows, reader.lineNumber(), int(c + 1),
+                    problemText(trimmedLine(cell)), fault });
         }
     }
     for (MeasurementColumn &column : table.columns)
         column.values.shrink_to_fit();
 
-    if (table.NumericColumns().empty()) {
+    if (table.numericColumns().empty()) {
         MeasurementTable refused;
         refused.reason = table.nRows == 0 ? MeasurementFile::tr("It holds a heading but no values.")
                                           : MeasurementFile::tr("It holds no column of numbers.");
@@ -212,22 +212,22 @@ MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgr
     // or remarks is no column of faulty numbers. A column whose numbers all
     // have a decimal comma where commas separate the columns is one.
     for (const ColumnProblems &column : problems) {
-        if (!column.bNumber && !column.bNumberLike)
+        if (!column.number && !column.numberLike)
             continue;
         table.nProblems += column.nCount;
         table.problems.insert(table.problems.end(), column.first.begin(), column.first.end());
     }
     std::sort(table.problems.begin(), table.problems.end(),
         [](const CellProblem &a, const CellProblem &b) {
-            return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;
+            return a.line != b.line ? a.line < b.line : a.nColumn < b.nColumn;
         });
     if (qsizetype(table.problems.size()) > MeasurementTable::kMaxProblems)
         table.problems.resize(std::size_t(MeasurementTable::kMaxProblems));
-    table.bRead = true;
+    table.read = true;
     return table;
 }
 
-bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason)
+bool decodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason)
 {
     text->clear();
     reason->clear();
@@ -260,12 +260,12 @@ bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason
         if (decoder.hasError())
             *text = QString::fromLatin1(body);
     }
-    const bool bControl = std::any_of(text->cbegin(), text->cend(), [](QChar c) {
+    const bool control = std::any_of(text->cbegin(), text->cend(), [](QChar c) {
         return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f'
                    && c != u'\v')
             || c.unicode() == 0x7F;
     });
-    if (bControl) {
+    if (control) {
         text->clear();
         *reason = MeasurementFile::tr(
             "The file is not text: it holds control characters, as pictures and "
@@ -275,29 +275,29 @@ bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason
     return true;
 }
 
-MeasurementTable ReadMeasurements(QByteArrayView bytes, const MeasurementProgress &progress)
+MeasurementTable readMeasurements(QByteArrayView bytes, const MeasurementProgress &progress)
 {
     QString text;
     MeasurementTable refused;
-    if (!DecodeMeasurementBytes(bytes, &text, &refused.reason))
+    if (!decodeMeasurementBytes(bytes, &text, &refused.reason))
         return refused;
-    return ReadMeasurementText(text, progress);
+    return readMeasurementText(text, progress);
 }
 
-QString CellProblemText(const CellProblem &problem, const MeasurementTable &table)
+QString cellProblemText(const CellProblem &problem, const MeasurementTable &table)
 {
     QString column;
     if (problem.nColumn >= 1 && std::size_t(problem.nColumn) <= table.columns.size())
         column = table.columns[std::size_t(problem.nColumn - 1)].heading;
     if (column.isEmpty())
         column = MeasurementFile::tr("column %1").arg(problem.nColumn);
-    const QString where = MeasurementFile::tr("Row %1, %2").arg(problem.nRow).arg(column);
+    const QString where = MeasurementFile::tr("Row %1, %2").arg(problem.row).arg(column);
     switch (problem.fault) {
     case CellFault::None:
         break;
     case CellFault::NotANumber: {
         QString text = MeasurementFile::tr("%1: “%2” is not a number.").arg(where, problem.text);
-        if (!table.bDecimalComma && IsNumber(problem.text, true))
+        if (!table.bDecimalComma && isNumber(problem.text, true))
             text += MeasurementFile::tr(" Write a decimal point, not a comma.");
         return text;
     }

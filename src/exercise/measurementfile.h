@@ -34,8 +34,8 @@ struct MeasurementColumn
 // A cell that is left out.
 struct CellProblem
 {
-    qsizetype nRow = 0; // 1-based, counting the rows of values (not the heading)
-    qsizetype nLine = 0; // 1-based line of the text
+    qsizetype row = 0; // 1-based, counting the rows of values (not the heading)
+    qsizetype line = 0; // 1-based line of the text
     int nColumn = 0; // 1-based
     QString text; // what the cell holds, as written (at most 40 characters)
     CellFault fault = CellFault::NotANumber;
@@ -45,13 +45,13 @@ struct MeasurementTable
 {
     // False when the text cannot be taken at all; `reason` then says why in
     // words, and the rest is empty.
-    bool bRead = false;
+    bool read = false;
     QString reason;
-    bool bCancelled = false;
+    bool cancelled = false;
 
     QChar separator; // ',' ';' '\t' or ' ' (blanks of any length)
     bool bDecimalComma = false;
-    bool bHeading = false;
+    bool heading = false;
     std::vector<MeasurementColumn> columns; // every column, numeric or not
     qsizetype nRows = 0; // rows of values, empty lines skipped
 
@@ -62,30 +62,30 @@ struct MeasurementTable
     qsizetype nProblems = 0;
 
     // The columns that hold at least one number, by index into `columns`.
-    std::vector<int> NumericColumns() const;
+    std::vector<int> numericColumns() const;
 };
 
 // The largest text that is read, in bytes.
 constexpr qsizetype kMaxMeasurementBytes = 50 * 1024 * 1024;
 
 // Reports progress as a fraction from 0 to 1 now and then while a long text is
-// read; returning false cancels the reading (`bCancelled` is then set and
-// `bRead` false).
+// read; returning false cancels the reading (`cancelled` is then set and
+// `read` false).
 using MeasurementProgress = std::function<bool(double fraction)>;
 
-// The text of a measurement file's bytes, decoded as ReadMeasurements reads
+// The text of a measurement file's bytes, decoded as readMeasurements reads
 // them (UTF-16 by its byte order mark, else UTF-8 with or without one, else
 // Latin-1). False, with the reason in words, for bytes that are no text or
 // too many (over kMaxMeasurementBytes) or none.
-bool DecodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason);
+bool decodeMeasurementBytes(QByteArrayView bytes, QString *text, QString *reason);
 
 // Reads the bytes of a measurement file.
-MeasurementTable ReadMeasurements(QByteArrayView bytes, const MeasurementProgress &progress = {});
+MeasurementTable readMeasurements(QByteArrayView bytes, const MeasurementProgress &progress = {});
 
 // Reads already decoded text (typed or pasted into the table).
-MeasurementTable ReadMeasurementText(const QString &text, const MeasurementProgress &progress = {});
+MeasurementTable readMeasurementText(const QString &text, const MeasurementProgress &progress = {});
 
 // The problem in words, naming the row, the column (by its heading when there
 // is one) and what the cell holds:
 // "Row 3, column Voltage (V): "abc" is not a number."
-QString CellProblemText(const CellProblem &problem, const MeasurementTable &table);
+QString cellProblemText(const CellProblem &problem, const MeasurementTable &table);

@@ -15,7 +15,7 @@
 // The model edits a sheet it does not own. After each edit it emits
 // sheetEdited; a sheet changed or replaced by someone else is shown again by
 // Reset.
-class CMeasurementModel : public QAbstractTableModel
+class MeasurementModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
     // True for a cell left out of the graph and the fit.
     static constexpr int MarkRole = Qt::UserRole + 1;
 
-    explicit CMeasurementModel(CMeasurementSheet &sheet, QObject *parent = nullptr);
+    explicit MeasurementModel(MeasurementSheet &sheet, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -39,20 +39,20 @@ public:
 
     // Pastes a block of tab-, semicolon- or comma-separated text with its
     // first cell at the index (the top left cell when it is not valid).
-    SheetPaste Paste(const QModelIndex &at, const QString &text);
+    SheetPaste paste(const QModelIndex &at, const QString &text);
     // Empties the cells; the rows stay.
-    void ClearCells(const QModelIndexList &indexes);
+    void clearCells(const QModelIndexList &indexes);
 
 public slots:
     // The sheet changed behind the model's back: shown again from scratch.
-    void Reset();
+    void reset();
 
 signals:
     void sheetEdited();
 
 private:
     // The rows of the sheet, which the view shows one more than.
-    int SheetRows() const;
+    int sheetRows() const;
 
-    CMeasurementSheet &m_sheet;
+    MeasurementSheet &m_sheet;
 };

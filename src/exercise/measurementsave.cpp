@@ -19,15 +19,15 @@ struct MeasurementSave
 };
 
 } // namespace
-using measurementtext::IsNumber;
+using measurementtext::isNumber;
 
 namespace {
 
 // The separator the file is written with.
-QChar SeparatorOf(const CMeasurementSheet &sheet)
+QChar separatorOf(const MeasurementSheet &sheet)
 {
-    const QChar separator = sheet.Separator();
-    if (sheet.DecimalComma())
+    const QChar separator = sheet.separator();
+    if (sheet.decimalComma())
         return separator == u'\t' ? separator : u';';
     if (separator == u',' || (separator != u'\t' && separator != u';'))
         return u',';
@@ -35,78 +35,77 @@ QChar SeparatorOf(const CMeasurementSheet &sheet)
     // one with decimal commas when some cell reads as a number with its
     // comma for the point and none has a point. Commas between the columns
     // leave no doubt.
-    bool bComma = false;
+    bool comma = false;
     bool bPoint = false;
-    for (qsizetype r = 0; r < sheet.RowCount(); ++r) {
-        for (int c = 0; c < CMeasurementSheet::kColumns; ++c) {
-            if (sheet.Cell(r, c) == SheetCell::Number)
-                bPoint |= sheet.Text(r, c).contains(u'.');
-            else if (sheet.Cell(r, c) == SheetCell::NotANumber)
-                bComma |= IsNumber(sheet.Text(r, c), true);
+    for (qsizetype r = 0; r < sheet.rowCount(); ++r) {
+        for (int c = 0; c < MeasurementSheet::kColumns; ++c) {
+            if (sheet.cell(r, c) == SheetCell::Number)
+                bPoint |= sheet.text(r, c).contains(u'.');
+            else if (sheet.cell(r, c) == SheetCell::NotANumber)
+                comma |= isNumber(sheet.text(r, c), true);
         }
     }
-    return bComma && !bPoint ? u',' : separator;
+    return comma && !bPoint ? u',' : separator;
 }
 
 // A cell as written: in quotes when it holds a quote, the separator, or a
 // character that a reader choosing the separator would take before it (a
 // tab before a semicolon before a comma); "" for a quote inside.
-QString CsvCell(const QString &text, QChar separator)
+QString csvCell(const QString &text, QChar separator)
 {
-    bool bQuote = text.contains(u'"') || text.contains(separator) || text.contains(u'\t');
+    bool quote = text.contains(u'"') || text.contains(separator) || text.contains(u'\t');
     if (separator == u',')
-        bQuote |= text.contains(u';');
-    if (!bQuote)
+        quote |= text.contains(u';');
+    if (!quote)
         return text;
     QString quoted = text;
     quoted.replace(u"\""_s, u"\"\""_s);
     return u'"' + quoted + u'"';
 }
 
-QString ColumnHeading(const CMeasurementSheet &sheet, int nColumn)
+QString columnHeading(const MeasurementSheet &sheet, int nColumn)
 {
-    SheetColumn column = sheet.Column(nColumn);
+    SheetColumn column = sheet.column(nColumn);
     if (column.quantity.isEmpty())
         column.quantity = MeasurementSave::tr("Column %1").arg(nColumn + 1);
-    return SheetHeading(column);
+    return sheetHeading(column);
 }
 
 } // namespace
 
-QString MeasurementCsv(const CMeasurementSheet &sheet)
+QString measurementCsv(const MeasurementSheet &sheet)
 {
-    const QChar separator = SeparatorOf(sheet);
-    const QString end = sheet.CrLf() ? u"\r\n"_s : u"\n"_s;
-    qsizetype nFirst = 0;
-    while (nFirst < sheet.RowCount() && sheet.RowEmpty(nFirst))
-        ++nFirst;
+    const QChar separator = separatorOf(sheet);
+    const QString end = sheet.crLf() ? u"\r\n"_s : u"\n"_s;
+    qsizetype first = 0;
+    while (first < sheet.rowCount() && sheet.rowEmpty(first))
+        ++first;
 
     QString text;
     // A row without a heading row above it would be taken for one when it
     // holds no number.
-    const bool bNamed = !sheet.Heading(0).isEmpty() || !sheet.Heading(1).isEmpty();
-    const bool bNumber = nFirst < sheet.RowCount()
-        && (sheet.Cell(nFirst, 0) == SheetCell::Number
-            || sheet.Cell(nFirst, 1) == SheetCell::Number);
-    if (bNamed || !bNumber)
-        text += CsvCell(ColumnHeading(sheet, 0), separator) + separator
-            + CsvCell(ColumnHeading(sheet, 1), separator) + end;
-    for (qsizetype r = nFirst; r < sheet.RowCount(); ++r) {
-        if (sheet.RowEmpty(r))
+    const bool named = !sheet.heading(0).isEmpty() || !sheet.heading(1).isEmpty();
+    const bool number = first < sheet.rowCount()
+        && (sheet.cell(first, 0) == SheetCell::Number || sheet.cell(first, 1) == SheetCell::Number);
+    if (named || !number)
+        text += csvCell(columnHeading(sheet, 0), separator) + separator
+            + csvCell(columnHeading(sheet, 1), separator) + end;
+    for (qsizetype r = first; r < sheet.rowCount(); ++r) {
+        if (sheet.rowEmpty(r))
             continue;
-        text += CsvCell(sheet.Text(r, 0), separator) + separator
-            + CsvCell(sheet.Text(r, 1), separator) + end;
+        text += csvCell(sheet.text(r, 0), separator) + separator
+            + csvCell(sheet.text(r, 1), separator) + end;
     }
     return text;
 }
 
-QByteArray MeasurementCsvBytes(const CMeasurementSheet &sheet)
+QByteArray measurementCsvBytes(const MeasurementSheet &sheet)
 {
-    QByteArray bytes = sheet.ByteOrderMark() ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    return bytes + MeasurementCsv(sheet).toUtf8();
+    QByteArray bytes = sheet.byteOrderMark() ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    return bytes + measurementCsv(sheet).toUtf8();
 }
 
-bool SaveMeasurementSheet(const CMeasurementSheet &sheet, const QString &path, QString *message)
+bool saveMeasurementSheet(const MeasurementSheet &sheet, const QString &path, QString *message)
 {
     message->clear();
     const QFileInfo info(path);
@@ -125,20 +124,20 @@ bool SaveMeasurementSheet(const CMeasurementSheet &sheet, const QString &path, Q
     } else {
         // Unbuffered, so that a full disk fails the write itself; the file
         // replaces the old one only when every byte was written.
-        const QByteArray bytes = MeasurementCsvBytes(sheet);
+        const QByteArray bytes = measurementCsvBytes(sheet);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             reason = file.errorString();
         } else {
             // A write that stops short says why only when it is tried again.
-            qint64 nWritten = 0;
-            while (nWritten < bytes.size()) {
-                const qint64 n = file.write(bytes.constData() + nWritten, bytes.size() - nWritten);
+            qint64 written = 0;
+            while (written < bytes.size()) {
+                const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
                 if (n <= 0)
                     break;
-                nWritten += n;
+                written += n;
             }
-            if (nWritten != bytes.size() || file.error() != QFileDevice::NoError) {
+            if (written != bytes.size() || file.error() != QFileDevice::NoError) {
                 reason = file.error() != QFileDevice::NoError
                     ? file.errorString()
                     : MeasurementSave::tr("not every byte could be written (the disk may be full)");

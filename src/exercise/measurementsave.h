@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-class CMeasurementSheet;
+class MeasurementSheet;
 
 // Writing the student's table as a file that the measurement reader, and a
 // spreadsheet, read back as it was: a heading row "Quantity (unit)", then
@@ -17,14 +17,14 @@ class CMeasurementSheet;
 // cell or heading holding a separator, a quote or a semicolon is quoted. A
 // column without a quantity is headed "Column 1" or "Column 2"; a sheet
 // without headings whose first row holds a number gets no heading row.
-QString MeasurementCsv(const CMeasurementSheet &sheet);
+QString measurementCsv(const MeasurementSheet &sheet);
 
 // The file's bytes: the text in UTF-8, with a byte order mark when the file
 // read had one.
-QByteArray MeasurementCsvBytes(const CMeasurementSheet &sheet);
+QByteArray measurementCsvBytes(const MeasurementSheet &sheet);
 
 // Saves the sheet's file at path through a temporary file that replaces it
 // only when all is written, so that a failed save leaves the old file
 // whole. False, with the reason in words ("Plotwise could not save the data
 // in …: the folder … does not exist."), when it fails.
-bool SaveMeasurementSheet(const CMeasurementSheet &sheet, const QString &path, QString *message);
+bool saveMeasurementSheet(const MeasurementSheet &sheet, const QString &path, QString *message);

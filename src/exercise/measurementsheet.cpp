@@ -14,17 +14,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The context of this file's texts for translation.
-struct MeasurementSheet
+struct MeasurementSheetText
 {
-    Q_DECLARE_TR_FUNCTIONS(MeasurementSheet)
+    Q_DECLARE_TR_FUNCTIONS(MeasurementSheetText)
 };
 
 } // namespace
-using measurementtext::ChooseSeparator;
-using measurementtext::IsNumber;
+using measurementtext::chooseSeparator;
+using measurementtext::isNumber;
 using measurementtext::LineReader;
-using measurementtext::SplitLine;
-using measurementtext::Trimmed;
+using measurementtext::splitLine;
+using measurementtext::trimmedLine;
 using namespace cellformat;
 
 namespace {
@@ -36,7 +36,7 @@ constexpr qsizetype kProgressStep = 1 << 16;
 // The problem texts quote a cell up to this many characters.
 constexpr qsizetype kMaxQuoted = 40;
 
-QString Quoted(QStringView cell)
+QString quoted(QStringView cell)
 {
     if (cell.size() <= kMaxQuoted)
         return cell.toString();
@@ -44,7 +44,7 @@ QString Quoted(QStringView cell)
 }
 
 // A line break inside a cell's text would break the row in a file.
-QString OneLine(const QString &text)
+QString oneLine(const QString &text)
 {
     QString line = text;
     line.replace(u"\r\n"_s, u" "_s);
@@ -53,14 +53,14 @@ QString OneLine(const QString &text)
     return line;
 }
 
-bool AnyCell(const std::vector<QString> &cells)
+bool anyCell(const std::vector<QString> &cells)
 {
     return std::any_of(cells.begin(), cells.end(), [](const QString &c) { return !c.isEmpty(); });
 }
 
 } // namespace
 
-QString SheetHeading(const SheetColumn &column)
+QString sheetHeading(const SheetColumn &column)
 {
     const QString quantity = column.quantity.trimmed();
     const QString unit = column.unit.trimmed();
@@ -71,54 +71,54 @@ QString SheetHeading(const SheetColumn &column)
     return quantity + u" ("_s + unit + u')';
 }
 
-void CMeasurementSheet::SetColumn(int nColumn, const SheetColumn &column)
+void MeasurementSheet::setColumn(int nColumn, const SheetColumn &column)
 {
-    const SheetColumn tidy { OneLine(column.quantity).trimmed(), OneLine(column.unit).trimmed() };
-    SheetColumn &current = m_columns[Index(nColumn)];
+    const SheetColumn tidy { oneLine(column.quantity).trimmed(), oneLine(column.unit).trimmed() };
+    SheetColumn &current = m_columns[index(nColumn)];
     if (tidy.quantity == current.quantity && tidy.unit == current.unit)
         return;
     current = tidy;
-    ++m_nRevision;
+    ++m_revision;
 }
 
-void CMeasurementSheet::SetDecimalComma(bool bDecimalComma)
+void MeasurementSheet::setDecimalComma(bool bDecimalComma)
 {
-    if (bDecimalComma == m_bDecimalComma)
+    if (bDecimalComma == m_decimalComma)
         return;
     std::vector<QString> texts(m_values.size());
-    for (qsizetype r = 0; r < RowCount(); ++r)
+    for (qsizetype r = 0; r < rowCount(); ++r)
         for (int c = 0; c < kColumns; ++c)
-            texts[std::size_t(Key(r, c))] = Text(r, c);
-    m_bDecimalComma = bDecimalComma;
-    ++m_nRevision;
+            texts[std::size_t(Key(r, c))] = text(r, c);
+    m_decimalComma = bDecimalComma;
+    ++m_revision;
     m_texts.clear();
-    for (qsizetype r = 0; r < RowCount(); ++r)
+    for (qsizetype r = 0; r < rowCount(); ++r)
         for (int c = 0; c < kColumns; ++c)
-            Store(r, c, texts[std::size_t(Key(r, c))]);
+            store(r, c, texts[std::size_t(Key(r, c))]);
 }
 
-SheetCell CMeasurementSheet::Cell(qsizetype nRow, int nColumn) const
+SheetCell MeasurementSheet::cell(qsizetype row, int nColumn) const
 {
-    if (nRow < 0 || nRow >= RowCount())
+    if (row < 0 || row >= rowCount())
         return SheetCell::Empty;
-    const std::size_t k = std::size_t(Key(nRow, nColumn));
+    const std::size_t k = std::size_t(Key(row, nColumn));
     if (m_formats[k] == kEmptyCell)
         return SheetCell::Empty;
     return std::isnan(m_values[k]) ? SheetCell::NotANumber : SheetCell::Number;
 }
 
-double CMeasurementSheet::Value(qsizetype nRow, int nColumn) const
+double MeasurementSheet::value(qsizetype row, int nColumn) const
 {
-    if (nRow < 0 || nRow >= RowCount())
+    if (row < 0 || row >= rowCount())
         return kNaN;
-    return m_values[std::size_t(Key(nRow, nColumn))];
+    return m_values[std::size_t(Key(row, nColumn))];
 }
 
-QString CMeasurementSheet::Text(qsizetype nRow, int nColumn) const
+QString MeasurementSheet::text(qsizetype row, int nColumn) const
 {
-    if (nRow < 0 || nRow >= RowCount())
+    if (row < 0 || row >= rowCount())
         return QString();
-    const qsizetype k = Key(nRow, nColumn);
+    const qsizetype k = Key(row, nColumn);
     const std::uint8_t code = m_formats[std::size_t(k)];
     if (code == kEmptyCell)
         return QString();
@@ -126,25 +126,25 @@ QString CMeasurementSheet::Text(qsizetype nRow, int nColumn) const
         const auto it = m_texts.find(k);
         return it == m_texts.end() ? QString() : it->second;
     }
-    return FormatText(m_values[std::size_t(k)], code, m_bDecimalComma);
+    return formatText(m_values[std::size_t(k)], code, m_decimalComma);
 }
 
-bool CMeasurementSheet::RowEmpty(qsizetype nRow) const
+bool MeasurementSheet::rowEmpty(qsizetype row) const
 {
-    return Cell(nRow, 0) == SheetCell::Empty && Cell(nRow, 1) == SheetCell::Empty;
+    return cell(row, 0) == SheetCell::Empty && cell(row, 1) == SheetCell::Empty;
 }
 
-void CMeasurementSheet::Store(qsizetype nRow, int nColumn, QStringView trimmed)
+void MeasurementSheet::store(qsizetype row, int nColumn, QStringView trimmed)
 {
-    const qsizetype k = Key(nRow, nColumn);
+    const qsizetype k = Key(row, nColumn);
     m_texts.erase(k);
     double value = kNaN;
     std::uint8_t code = kEmptyCell;
     if (!trimmed.isEmpty()) {
         // NaN and infinity are refused: such a cell is no number.
-        if (ReadCell(trimmed, m_bDecimalComma, &value) != CellFault::None)
+        if (readCell(trimmed, m_decimalComma, &value) != CellFault::None)
             value = kNaN;
-        code = std::isnan(value) ? kKeptText : FormatOf(trimmed, value, m_bDecimalComma);
+        code = std::isnan(value) ? kKeptText : formatOf(trimmed, value, m_decimalComma);
         if (code == kKeptText)
             m_texts.emplace(k, trimmed.toString());
     }
@@ -152,171 +152,171 @@ void CMeasurementSheet::Store(qsizetype nRow, int nColumn, QStringView trimmed)
     m_formats[std::size_t(k)] = code;
 }
 
-void CMeasurementSheet::SetCell(qsizetype nRow, int nColumn, const QString &text)
+void MeasurementSheet::setCell(qsizetype row, int nColumn, const QString &text)
 {
-    if (nRow < 0 || nColumn < 0 || nColumn >= kColumns)
+    if (row < 0 || nColumn < 0 || nColumn >= kColumns)
         return;
-    if (nRow >= RowCount()) {
-        if (Trimmed(text).isEmpty())
+    if (row >= rowCount()) {
+        if (trimmedLine(text).isEmpty())
             return;
-        InsertRows(RowCount(), nRow + 1 - RowCount());
+        insertRows(rowCount(), row + 1 - rowCount());
     }
-    const QString line = OneLine(text);
-    const QStringView trimmed = Trimmed(line);
-    if (trimmed == Text(nRow, nColumn))
+    const QString line = oneLine(text);
+    const QStringView trimmed = trimmedLine(line);
+    if (trimmed == this->text(row, nColumn))
         return;
-    Store(nRow, nColumn, trimmed);
-    ++m_nRevision;
+    store(row, nColumn, trimmed);
+    ++m_revision;
 }
 
-void CMeasurementSheet::ShiftTexts(qsizetype nFrom, qsizetype nBy)
+void MeasurementSheet::shiftTexts(qsizetype from, qsizetype by)
 {
-    // The texts of the rows from nFrom on move by nBy rows; those of rows
+    // The texts of the rows from from on move by by rows; those of rows
     // removed are gone already.
     std::unordered_map<qsizetype, QString> moved;
     for (auto it = m_texts.begin(); it != m_texts.end();) {
-        if (it->first < nFrom * kColumns) {
+        if (it->first < from * kColumns) {
             ++it;
             continue;
         }
-        moved.emplace(it->first + nBy * kColumns, std::move(it->second));
+        moved.emplace(it->first + by * kColumns, std::move(it->second));
         it = m_texts.erase(it);
     }
     m_texts.merge(moved);
 }
 
-void CMeasurementSheet::InsertRows(qsizetype nRow, qsizetype nCount)
+void MeasurementSheet::insertRows(qsizetype row, qsizetype nCount)
 {
     if (nCount <= 0)
         return;
-    nRow = std::clamp<qsizetype>(nRow, 0, RowCount());
-    const std::size_t at = std::size_t(nRow * kColumns);
+    row = std::clamp<qsizetype>(row, 0, rowCount());
+    const std::size_t at = std::size_t(row * kColumns);
     const std::size_t n = std::size_t(nCount * kColumns);
     m_values.insert(m_values.begin() + qsizetype(at), n, kNaN);
     m_formats.insert(m_formats.begin() + qsizetype(at), n, kEmptyCell);
-    ShiftTexts(nRow, nCount);
-    ++m_nRevision;
+    shiftTexts(row, nCount);
+    ++m_revision;
 }
 
-void CMeasurementSheet::RemoveRows(qsizetype nRow, qsizetype nCount)
+void MeasurementSheet::removeRows(qsizetype row, qsizetype nCount)
 {
-    if (nRow < 0 || nRow >= RowCount() || nCount <= 0)
+    if (row < 0 || row >= rowCount() || nCount <= 0)
         return;
-    nCount = std::min(nCount, RowCount() - nRow);
-    const qsizetype at = nRow * kColumns;
+    nCount = std::min(nCount, rowCount() - row);
+    const qsizetype at = row * kColumns;
     const qsizetype n = nCount * kColumns;
     for (qsizetype k = at; k < at + n; ++k)
         m_texts.erase(k);
     m_values.erase(m_values.begin() + at, m_values.begin() + at + n);
     m_formats.erase(m_formats.begin() + at, m_formats.begin() + at + n);
-    ShiftTexts(nRow + nCount, -nCount);
-    ++m_nRevision;
+    shiftTexts(row + nCount, -nCount);
+    ++m_revision;
 }
 
-void CMeasurementSheet::Clear()
+void MeasurementSheet::clear()
 {
     m_values.clear();
     m_formats.clear();
     m_texts.clear();
-    ++m_nRevision;
+    ++m_revision;
 }
 
-SheetPaste CMeasurementSheet::Paste(qsizetype nRow, int nColumn, const QString &text)
+SheetPaste MeasurementSheet::paste(qsizetype row, int nColumn, const QString &text)
 {
     SheetPaste paste;
-    if (nRow < 0 || nColumn < 0 || nColumn >= kColumns)
+    if (row < 0 || nColumn < 0 || nColumn >= kColumns)
         return paste;
-    paste.nFirstRow = nRow;
+    paste.firstRow = row;
 
     std::vector<QStringView> lines;
     {
         LineReader reader(text);
         QStringView line;
-        while (reader.Next(&line))
+        while (reader.next(&line))
             lines.push_back(line);
     }
     // Blank lines at the end of a copied block are no rows.
-    while (!lines.empty() && Trimmed(lines.back()).isEmpty())
+    while (!lines.empty() && trimmedLine(lines.back()).isEmpty())
         lines.pop_back();
     if (lines.empty())
         return paste;
     std::vector<QStringView> sample;
     for (QStringView line : lines)
-        if (!Trimmed(line).isEmpty())
+        if (!trimmedLine(line).isEmpty())
             sample.push_back(line);
-    QChar separator = ChooseSeparator(sample);
+    QChar separator = chooseSeparator(sample);
     // Under a decimal comma the commas are the numbers' own.
-    if (m_bDecimalComma && separator == u',')
+    if (m_decimalComma && separator == u',')
         separator = u' ';
 
     std::vector<QString> cells;
     auto hasNumber = [&](QStringView line) {
-        SplitLine(line, separator, &cells);
+        splitLine(line, separator, &cells);
         return std::any_of(cells.begin(), cells.end(),
-            [&](const QString &cell) { return IsNumber(cell, m_bDecimalComma); });
+            [&](const QString &cell) { return isNumber(cell, m_decimalComma); });
     };
     std::size_t first = 0;
-    if (nRow == 0 && nColumn == 0 && lines.size() > 1 && !hasNumber(lines.front())
+    if (row == 0 && nColumn == 0 && lines.size() > 1 && !hasNumber(lines.front())
         && std::any_of(lines.begin() + 1, lines.end(), hasNumber)) {
-        SplitLine(lines.front(), separator, &cells);
+        splitLine(lines.front(), separator, &cells);
         for (int c = 0; c < kColumns && std::size_t(c) < cells.size(); ++c) {
             SheetColumn column;
-            SplitHeading(cells[std::size_t(c)], &column.quantity, &column.unit);
-            SetColumn(c, column);
+            splitHeading(cells[std::size_t(c)], &column.quantity, &column.unit);
+            setColumn(c, column);
         }
-        paste.bHeadings = true;
+        paste.headings = true;
         first = 1;
     }
     for (std::size_t i = first; i < lines.size(); ++i) {
-        SplitLine(lines[i], separator, &cells);
-        const qsizetype r = nRow + paste.nRows;
-        if (r >= RowCount())
-            InsertRows(RowCount(), r + 1 - RowCount());
+        splitLine(lines[i], separator, &cells);
+        const qsizetype r = row + paste.nRows;
+        if (r >= rowCount())
+            insertRows(rowCount(), r + 1 - rowCount());
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const int column = nColumn + int(c);
             if (column >= kColumns) {
-                paste.nCellsLeftOut += cells[c].isEmpty() ? 0 : 1;
+                paste.cellsLeftOut += cells[c].isEmpty() ? 0 : 1;
                 continue;
             }
-            Store(r, column, Trimmed(cells[c]));
+            store(r, column, trimmedLine(cells[c]));
         }
         ++paste.nRows;
     }
-    ++m_nRevision;
+    ++m_revision;
     return paste;
 }
 
-QString CMeasurementSheet::ProblemText(qsizetype nRow, int nColumn) const
+QString MeasurementSheet::problemText(qsizetype row, int nColumn) const
 {
-    if (Cell(nRow, nColumn) != SheetCell::NotANumber)
+    if (cell(row, nColumn) != SheetCell::NotANumber)
         return QString();
-    const QString text = Text(nRow, nColumn);
+    const QString text = this->text(row, nColumn);
     double value = 0.0;
     CellProblem problem;
-    problem.nRow = nRow + 1;
-    problem.nColumn = Index(nColumn) + 1;
-    problem.text = Quoted(text);
-    problem.fault = ReadCell(text, m_bDecimalComma, &value);
+    problem.row = row + 1;
+    problem.nColumn = index(nColumn) + 1;
+    problem.text = quoted(text);
+    problem.fault = readCell(text, m_decimalComma, &value);
     // The reader's words, with this sheet's headings.
     MeasurementTable table;
-    table.bDecimalComma = m_bDecimalComma;
+    table.bDecimalComma = m_decimalComma;
     table.columns.resize(kColumns);
     for (int c = 0; c < kColumns; ++c)
-        table.columns[std::size_t(c)].heading = Heading(c);
-    return CellProblemText(problem, table);
+        table.columns[std::size_t(c)].heading = heading(c);
+    return cellProblemText(problem, table);
 }
 
-std::vector<SheetProblem> CMeasurementSheet::Problems(qsizetype nMax) const
+std::vector<SheetProblem> MeasurementSheet::problems(qsizetype max) const
 {
     std::vector<SheetProblem> problems;
-    for (qsizetype r = 0; r < RowCount() && qsizetype(problems.size()) < nMax; ++r)
-        for (int c = 0; c < kColumns && qsizetype(problems.size()) < nMax; ++c)
-            if (Cell(r, c) == SheetCell::NotANumber)
-                problems.push_back(SheetProblem { r, c, ProblemText(r, c) });
+    for (qsizetype r = 0; r < rowCount() && qsizetype(problems.size()) < max; ++r)
+        for (int c = 0; c < kColumns && qsizetype(problems.size()) < max; ++c)
+            if (cell(r, c) == SheetCell::NotANumber)
+                problems.push_back(SheetProblem { r, c, problemText(r, c) });
     return problems;
 }
 
-qsizetype CMeasurementSheet::ProblemCount() const
+qsizetype MeasurementSheet::problemCount() const
 {
     qsizetype n = 0;
     for (std::size_t k = 0; k < m_values.size(); ++k)
@@ -324,16 +324,16 @@ qsizetype CMeasurementSheet::ProblemCount() const
     return n;
 }
 
-SheetPoints CMeasurementSheet::Points() const
+SheetPoints MeasurementSheet::points() const
 {
     SheetPoints points;
-    const qsizetype n = UsablePointCount();
+    const qsizetype n = usablePointCount();
     points.x.reserve(std::size_t(n));
     points.y.reserve(std::size_t(n));
     points.rows.reserve(std::size_t(n));
-    for (qsizetype r = 0; r < RowCount(); ++r) {
-        const double x = m_values[std::size_t(Key(r, m_nAcross))];
-        const double y = m_values[std::size_t(Key(r, 1 - m_nAcross))];
+    for (qsizetype r = 0; r < rowCount(); ++r) {
+        const double x = m_values[std::size_t(Key(r, m_across))];
+        const double y = m_values[std::size_t(Key(r, 1 - m_across))];
         if (std::isnan(x) || std::isnan(y))
             continue;
         points.x.push_back(x);
@@ -343,7 +343,7 @@ SheetPoints CMeasurementSheet::Points() const
     return points;
 }
 
-qsizetype CMeasurementSheet::UsablePointCount() const
+qsizetype MeasurementSheet::usablePointCount() const
 {
     qsizetype n = 0;
     for (std::size_t k = 0; k < m_values.size(); k += kColumns)
@@ -351,29 +351,29 @@ qsizetype CMeasurementSheet::UsablePointCount() const
     return n;
 }
 
-QString NoLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
+QString noLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
     const QString &firstAcrossText, FitModel model)
 {
     const QString across
-        = acrossHeading.isEmpty() ? MeasurementSheet::tr("value across") : acrossHeading;
-    if (points.Size() < 2) {
-        const QString have = points.Size() == 0 ? MeasurementSheet::tr("there is none yet")
-                                                : MeasurementSheet::tr("there is one");
-        return MeasurementSheet::tr("There is no line: a line needs at least two points, rows "
-                                    "with a number in both columns, and %1.")
+        = acrossHeading.isEmpty() ? MeasurementSheetText::tr("value across") : acrossHeading;
+    if (points.size() < 2) {
+        const QString have = points.size() == 0 ? MeasurementSheetText::tr("there is none yet")
+                                                : MeasurementSheetText::tr("there is one");
+        return MeasurementSheetText::tr("There is no line: a line needs at least two points, rows "
+                                        "with a number in both columns, and %1.")
             .arg(have);
     }
     const double x0 = points.x.front();
-    const bool bAllSame
+    const bool allSame
         = std::all_of(points.x.begin(), points.x.end(), [x0](double x) { return x == x0; });
-    if (model == FitModel::WithIntercept && bAllSame) {
-        return MeasurementSheet::tr(
+    if (model == FitModel::WithIntercept && allSame) {
+        return MeasurementSheetText::tr(
             "There is no line: every point has the same %1, %2, so the points stand in an "
             "upright column and no line of any slope fits them better than another.")
             .arg(across, firstAcrossText);
     }
-    if (model == FitModel::ThroughOrigin && bAllSame && x0 == 0.0) {
-        return MeasurementSheet::tr(
+    if (model == FitModel::ThroughOrigin && allSame && x0 == 0.0) {
+        return MeasurementSheetText::tr(
             "There is no line through the origin: every point has %1 zero, where every such "
             "line passes.")
             .arg(across);
@@ -384,39 +384,39 @@ QString NoLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
     fitted.reserve(points.x.size());
     for (std::size_t i = 0; i < points.x.size(); ++i)
         fitted.emplace_back(points.x[i], points.y[i]);
-    if (!FitLine(fitted, model))
-        return MeasurementSheet::tr("There is no line: the values are too large to be fitted.");
+    if (!fitLine(fitted, model))
+        return MeasurementSheetText::tr("There is no line: the values are too large to be fitted.");
     return QString();
 }
 
-QString CMeasurementSheet::NoLineReason(FitModel model) const
+QString MeasurementSheet::noLineReason(FitModel model) const
 {
-    const SheetPoints points = Points();
-    return NoLineReasonOf(points, Heading(m_nAcross),
-        points.rows.empty() ? QString() : Text(points.rows.front(), m_nAcross), model);
+    const SheetPoints points = this->points();
+    return noLineReasonOf(points, heading(m_across),
+        points.rows.empty() ? QString() : text(points.rows.front(), m_across), model);
 }
 
-bool CMeasurementSheet::Load(const MeasurementTable &table, const QString &text, int nFirst,
-    int nSecond, const MeasurementProgress &progress)
+bool MeasurementSheet::load(const MeasurementTable &table, const QString &text, int first,
+    int second, const MeasurementProgress &progress)
 {
-    const std::vector<int> numeric = table.NumericColumns();
-    if (nFirst == kFirstNumeric)
-        nFirst = numeric.size() > 0 ? numeric[0] : -1;
-    if (nSecond == kFirstNumeric)
-        nSecond = numeric.size() > 1 ? numeric[1] : -1;
-    const int chosen[kColumns] = { nFirst, nSecond };
+    const std::vector<int> numeric = table.numericColumns();
+    if (first == kFirstNumeric)
+        first = numeric.size() > 0 ? numeric[0] : -1;
+    if (second == kFirstNumeric)
+        second = numeric.size() > 1 ? numeric[1] : -1;
+    const int chosen[kColumns] = { first, second };
 
-    Clear();
-    m_nAcross = 0;
-    m_bDecimalComma = table.bDecimalComma;
+    clear();
+    m_across = 0;
+    m_decimalComma = table.bDecimalComma;
     m_separator = table.separator.isNull() ? u',' : table.separator;
-    m_bCrLf = text.contains(u"\r\n"_s);
-    m_bByteOrderMark = false;
+    m_crLf = text.contains(u"\r\n"_s);
+    m_byteOrderMark = false;
     for (int c = 0; c < kColumns; ++c) {
         const int source = chosen[c];
         if (source >= 0 && std::size_t(source) < table.columns.size()) {
             const MeasurementColumn &column = table.columns[std::size_t(source)];
-            SetColumn(c, SheetColumn { column.quantity, column.unit });
+            setColumn(c, SheetColumn { column.quantity, column.unit });
         } else {
             m_columns[c] = SheetColumn();
         }
@@ -429,37 +429,37 @@ bool CMeasurementSheet::Load(const MeasurementTable &table, const QString &text,
     LineReader reader(text);
     QStringView line;
     std::vector<QString> cells;
-    bool bHeadingPending = table.bHeading;
+    bool headingPending = table.heading;
     qsizetype r = 0;
     qsizetype lastReport = 0;
-    while (reader.Next(&line)) {
-        if (progress && reader.Position() - lastReport >= kProgressStep) {
-            lastReport = reader.Position();
+    while (reader.next(&line)) {
+        if (progress && reader.position() - lastReport >= kProgressStep) {
+            lastReport = reader.position();
             if (!progress(double(std::min(lastReport, text.size())) / double(text.size())))
                 return false;
         }
-        SplitLine(line, m_separator, &cells);
-        if (!AnyCell(cells))
+        splitLine(line, m_separator, &cells);
+        if (!anyCell(cells))
             continue;
-        if (bHeadingPending) {
-            bHeadingPending = false;
+        if (headingPending) {
+            headingPending = false;
             continue;
         }
         m_values.insert(m_values.end(), kColumns, kNaN);
         m_formats.insert(m_formats.end(), kColumns, kEmptyCell);
         for (int c = 0; c < kColumns; ++c)
             if (chosen[c] >= 0 && std::size_t(chosen[c]) < cells.size())
-                Store(r, c, Trimmed(cells[std::size_t(chosen[c])]));
+                store(r, c, trimmedLine(cells[std::size_t(chosen[c])]));
         ++r;
     }
     return true;
 }
 
-bool CMeasurementSheet::LoadFile(
+bool MeasurementSheet::loadFile(
     QByteArrayView bytes, QString *reason, const MeasurementProgress &progress)
 {
     QString text;
-    if (!DecodeMeasurementBytes(bytes, &text, reason))
+    if (!decodeMeasurementBytes(bytes, &text, reason))
         return false;
     // The reading is the first half of the work, the texts the second.
     MeasurementProgress first;
@@ -468,9 +468,9 @@ bool CMeasurementSheet::LoadFile(
         first = [&progress](double fraction) { return progress(0.5 * fraction); };
         second = [&progress](double fraction) { return progress(0.5 + 0.5 * fraction); };
     }
-    const MeasurementTable table = ReadMeasurementText(text, first);
-    const QString cancelled = MeasurementSheet::tr("Reading was cancelled.");
-    if (!table.bRead) {
+    const MeasurementTable table = readMeasurementText(text, first);
+    const QString cancelled = MeasurementSheetText::tr("Reading was cancelled.");
+    if (!table.read) {
         *reason = table.reason;
         return false;
     }
@@ -479,14 +479,14 @@ bool CMeasurementSheet::LoadFile(
         return false;
     }
     // Into a sheet of its own, so that a cancel leaves this one as it was.
-    CMeasurementSheet loaded;
-    if (!loaded.Load(table, text, kFirstNumeric, kFirstNumeric, second)) {
+    MeasurementSheet loaded;
+    if (!loaded.load(table, text, kFirstNumeric, kFirstNumeric, second)) {
         *reason = cancelled;
         return false;
     }
-    loaded.m_bByteOrderMark = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
+    loaded.m_byteOrderMark = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
         || bytes.startsWith("\xFE\xFF");
-    loaded.m_nRevision = m_nRevision + 1;
+    loaded.m_revision = m_revision + 1;
     *this = std::move(loaded);
     reason->clear();
     if (progress)
@@ -494,7 +494,7 @@ bool CMeasurementSheet::LoadFile(
     return true;
 }
 
-std::size_t CMeasurementSheet::MemoryBytes() const
+std::size_t MeasurementSheet::memoryBytes() const
 {
     std::size_t bytes = m_values.capacity() * sizeof(double) + m_formats.capacity();
     // A node of the map: the key, the string's header and its characters,

@@ -10,29 +10,29 @@ using namespace Qt::StringLiterals;
 
 namespace measurementtext {
 
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\u00A0';
 }
 
-QStringView Trimmed(QStringView s)
+QStringView trimmedLine(QStringView s)
 {
     qsizetype b = 0;
     qsizetype e = s.size();
-    while (b < e && IsBlank(s[b]))
+    while (b < e && isBlank(s[b]))
         ++b;
-    while (e > b && IsBlank(s[e - 1]))
+    while (e > b && isBlank(s[e - 1]))
         --e;
     return s.sliced(b, e - b);
 }
 
-bool IsNumber(QStringView cell, bool bDecimalComma)
+bool isNumber(QStringView cell, bool bDecimalComma)
 {
     double value = 0;
-    return ReadCell(cell, bDecimalComma, &value) == CellFault::None;
+    return readCell(cell, bDecimalComma, &value) == CellFault::None;
 }
 
-bool LineReader::Next(QStringView *line)
+bool LineReader::next(QStringView *line)
 {
     if (m_pos >= m_text.size())
         return false;
@@ -46,19 +46,19 @@ bool LineReader::Next(QStringView *line)
     if (i < n && data[i] == u'\r' && i + 1 < n && data[i + 1] == u'\n')
         ++i;
     m_pos = i + 1;
-    ++m_nLine;
+    ++m_line;
     return true;
 }
 
-void SplitLine(QStringView line, QChar separator, std::vector<QString> *cells)
+void splitLine(QStringView line, QChar separator, std::vector<QString> *cells)
 {
     cells->clear();
-    const bool bBlanks = separator == u' ';
+    const bool blanks = separator == u' ';
     qsizetype i = 0;
     const qsizetype n = line.size();
-    auto isSeparator = [&](QChar c) { return bBlanks ? IsBlank(c) : c == separator; };
-    if (bBlanks) {
-        while (i < n && IsBlank(line[i]))
+    auto isSeparator = [&](QChar c) { return blanks ? isBlank(c) : c == separator; };
+    if (blanks) {
+        while (i < n && isBlank(line[i]))
             ++i;
         if (i == n)
             return;
@@ -66,7 +66,7 @@ void SplitLine(QStringView line, QChar separator, std::vector<QString> *cells)
     while (true) {
         QString cell;
         qsizetype j = i;
-        while (j < n && IsBlank(line[j]) && !isSeparator(line[j]))
+        while (j < n && isBlank(line[j]) && !isSeparator(line[j]))
             ++j;
         if (j < n && line[j] == u'"') {
             ++j;
@@ -86,19 +86,19 @@ void SplitLine(QStringView line, QChar separator, std::vector<QString> *cells)
             const qsizetype rest = j;
             while (j < n && !isSeparator(line[j]))
                 ++j;
-            cell += Trimmed(line.sliced(rest, j - rest));
+            cell += trimmedLine(line.sliced(rest, j - rest));
         } else {
             const qsizetype start = i;
             while (j < n && !isSeparator(line[j]))
                 ++j;
-            cell = Trimmed(line.sliced(start, j - start)).toString();
+            cell = trimmedLine(line.sliced(start, j - start)).toString();
         }
         cells->push_back(std::move(cell));
         if (j >= n)
             break;
         i = j + 1;
-        if (bBlanks) {
-            while (i < n && IsBlank(line[i]))
+        if (blanks) {
+            while (i < n && isBlank(line[i]))
                 ++i;
             if (i == n)
                 break;
@@ -106,66 +106,66 @@ void SplitLine(QStringView line, QChar separator, std::vector<QString> *cells)
     }
 }
 
-QChar ChooseSeparator(const std::vector<QStringView> &sample)
+QChar chooseSeparator(const std::vector<QStringView> &sample)
 {
-    bool bTab = false;
-    bool bSemicolon = false;
-    bool bComma = false;
+    bool tab = false;
+    bool semicolon = false;
+    bool comma = false;
     for (QStringView line : sample) {
-        bool bQuoted = false;
+        bool quoted = false;
         for (QChar c : line) {
             if (c == u'"')
-                bQuoted = !bQuoted;
-            else if (!bQuoted) {
-                bTab |= c == u'\t';
-                bSemicolon |= c == u';';
-                bComma |= c == u',';
+                quoted = !quoted;
+            else if (!quoted) {
+                tab |= c == u'\t';
+                semicolon |= c == u';';
+                comma |= c == u',';
             }
         }
     }
-    if (bTab)
+    if (tab)
         return u'\t';
-    if (bSemicolon)
+    if (semicolon)
         return u';';
-    if (bComma)
+    if (comma)
         return u',';
     return u' ';
 }
 
-bool UsesDecimalComma(const std::vector<QStringView> &sample, QChar separator)
+bool usesDecimalComma(const std::vector<QStringView> &sample, QChar separator)
 {
     if (separator == u',')
         return false;
     std::vector<QString> cells;
-    bool bComma = false;
+    bool comma = false;
     bool bPoint = false;
     for (QStringView line : sample) {
-        SplitLine(line, separator, &cells);
+        splitLine(line, separator, &cells);
         for (const QString &cell : cells) {
-            if (IsNumber(cell, false))
+            if (isNumber(cell, false))
                 bPoint |= cell.contains(u'.');
-            else if (IsNumber(cell, true))
-                bComma = true;
+            else if (isNumber(cell, true))
+                comma = true;
         }
     }
-    return bComma && !bPoint;
+    return comma && !bPoint;
 }
 
 } // namespace measurementtext
 
-using measurementtext::Trimmed;
+using measurementtext::trimmedLine;
 
-CellFault ReadCell(QStringView cell, bool bDecimalComma, double *value)
+CellFault readCell(QStringView cell, bool bDecimalComma, double *value)
 {
     *value = std::numeric_limits<double>::quiet_NaN();
-    const QStringView s = Trimmed(cell);
+    const QStringView s = trimmedLine(cell);
     if (s.isEmpty())
         return CellFault::Missing;
 
     // The C notation in ASCII, with a typographic minus read as a minus.
     char buffer[128];
     qsizetype n = 0;
-    bool bLetters = false;
+    bool letters = false;
     for (qsizetype i = 0; i < s.size(); ++i) {
         char16_t c = s[i].unicode();
         if (c == u'\u2212')
@@ -181,19 +181,19 @@ CellFault ReadCell(QStringView cell, bool bDecimalComma, double *value)
         }
         if (c >= 0x80 || n + 1 >= qsizetype(sizeof buffer))
             return CellFault::NotANumber;
-        bLetters |= (c >= u'a' && c <= u'z' && c != u'e') || (c >= u'A' && c <= u'Z' && c != u'E');
+        letters |= (c >= u'a' && c <= u'z' && c != u'e') || (c >= u'A' && c <= u'Z' && c != u'E');
         buffer[n++] = char(c);
     }
     buffer[n] = '\0';
 
     const char *begin = buffer;
     const char *end = buffer + n;
-    bool bNegative = false;
+    bool negative = false;
     if (*begin == '+' || *begin == '-') {
-        bNegative = *begin == '-';
+        negative = *begin == '-';
         ++begin;
     }
-    if (bLetters) {
+    if (letters) {
         QByteArrayView word(begin, end - begin);
         const QByteArray lower = word.toByteArray().toLower();
         if (lower == "nan" || lower == "inf" || lower == "infinity")
@@ -219,11 +219,11 @@ CellFault ReadCell(QStringView cell, bool bDecimalComma, double *value)
     } else if (ec != std::errc()) {
         return CellFault::NotANumber;
     }
-    *value = bNegative ? -parsed : parsed;
+    *value = negative ? -parsed : parsed;
     return CellFault::None;
 }
 
-void SplitHeading(const QString &heading, QString *quantity, QString *unit)
+void splitHeading(const QString &heading, QString *quantity, QString *unit)
 {
     const QString h = heading.trimmed();
     unit->clear();

@@ -22,25 +22,25 @@ enum class CellFault {
 // Splits a heading into its quantity and unit: "Current (mA)", "Current [mA]"
 // and "Current / mA" give "Current" and "mA"; a heading without a unit is all
 // quantity.
-void SplitHeading(const QString &heading, QString *quantity, QString *unit);
+void splitHeading(const QString &heading, QString *quantity, QString *unit);
 
 // Reads one cell as a number: the whole cell, blanks around it aside, in the
 // C notation ("-1.5", "2e-3", ".5"), or with a comma for the point when
 // `bDecimalComma`. No hexadecimal, no thousands separators. CellFault::None
 // and the value when it holds a finite number; otherwise what is wrong, and
 // NaN.
-CellFault ReadCell(QStringView cell, bool bDecimalComma, double *value);
+CellFault readCell(QStringView cell, bool bDecimalComma, double *value);
 
 namespace measurementtext {
 
 // A space, a tab or a no-break space.
-bool IsBlank(QChar c);
+bool isBlank(QChar c);
 
 // The text without the blanks at either end.
-QStringView Trimmed(QStringView s);
+QStringView trimmedLine(QStringView s);
 
-// Whether the cell holds a finite number (ReadCell gives CellFault::None).
-bool IsNumber(QStringView cell, bool bDecimalComma);
+// Whether the cell holds a finite number (readCell gives CellFault::None).
+bool isNumber(QStringView cell, bool bDecimalComma);
 
 // The lines of a text, each without its end (LF, CR LF or CR). The text must
 // outlive the reader and the lines it gives.
@@ -52,16 +52,16 @@ public:
     {
     }
     // The next line, or false at the end of the text.
-    bool Next(QStringView *line);
+    bool next(QStringView *line);
     // Where the next line starts, in characters of the text.
-    qsizetype Position() const { return m_pos; }
+    qsizetype position() const { return m_pos; }
     // The 1-based number of the line Next gave last (0 before the first).
-    qsizetype LineNumber() const { return m_nLine; }
+    qsizetype lineNumber() const { return m_line; }
 
 private:
     const QString &m_text;
     qsizetype m_pos = 0;
-    qsizetype m_nLine = 0;
+    qsizetype m_line = 0;
 };
 
 // Splits a line into its cells, blanks around each cell trimmed. Blank
@@ -69,15 +69,15 @@ private:
 // others keep empty cells. A cell that starts with a quote runs to the
 // closing quote ("" inside stands for one quote), so a separator inside
 // quotes belongs to the cell.
-void SplitLine(QStringView line, QChar separator, std::vector<QString> *cells);
+void splitLine(QStringView line, QChar separator, std::vector<QString> *cells);
 
 // The separator of the sample lines: a tab when a line holds one outside
 // quotes, else a semicolon, else a comma, else blanks (' ').
-QChar ChooseSeparator(const std::vector<QStringView> &sample);
+QChar chooseSeparator(const std::vector<QStringView> &sample);
 
 // Whether the sample lines, split at the separator, write a decimal comma:
 // never where commas separate the columns; else when some cell is a number
 // only with its comma read as the point and none has a decimal point.
-bool UsesDecimalComma(const std::vector<QStringView> &sample, QChar separator);
+bool usesDecimalComma(const std::vector<QStringView> &sample, QChar separator);
 
 } // namespace measurementtext

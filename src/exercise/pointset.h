@@ -12,6 +12,6 @@ struct PointSet
     static constexpr QColor kDefaultMarkerColor = QColor(0, 255, 0); // green
 
     QList<QPointF> points;
-    int nMarkerSize = kDefaultMarkerSize; // diameter of a marker in screen pixels
+    int markerSize = kDefaultMarkerSize; // diameter of a marker in screen pixels
     QColor markerColor = kDefaultMarkerColor; // black hides the markers on the black plot
 };

@@ -14,14 +14,14 @@
 
 namespace {
 
-// The pattern thresholds of ClassifyResiduals.
+// The pattern thresholds of classifyResiduals.
 constexpr double kOutlierFactor = 3.5;
 constexpr double kClearShape = 0.7;
 constexpr double kNoShape = 0.3;
 constexpr int kMinPatternPoints = 5;
 
 // Sums about the mean of x for the shape correlations.
-double SquaredCorrelation(std::span<const double> a, std::span<const double> r)
+double squaredCorrelation(std::span<const double> a, std::span<const double> r)
 {
     double sa = 0.0, sr = 0.0, sar = 0.0;
     double ma = 0.0;
@@ -44,7 +44,7 @@ double SquaredCorrelation(std::span<const double> a, std::span<const double> r)
 
 } // namespace
 
-std::size_t FarthestResidual(std::span<const double> residuals)
+std::size_t farthestResidual(std::span<const double> residuals)
 {
     std::size_t far = 0;
     for (std::size_t i = 1; i < residuals.size(); ++i)
@@ -53,7 +53,7 @@ std::size_t FarthestResidual(std::span<const double> residuals)
     return far;
 }
 
-std::optional<ResidualPattern> ClassifyResiduals(
+std::optional<ResidualPattern> classifyResiduals(
     std::span<const double> x, std::span<const double> residuals)
 {
     const std::size_t n = residuals.size();
@@ -64,13 +64,13 @@ std::optional<ResidualPattern> ClassifyResiduals(
             return std::nullopt;
 
     // The largest residual against the root mean square of the others.
-    const std::size_t far = FarthestResidual(residuals);
+    const std::size_t far = farthestResidual(residuals);
     double others = 0.0;
     for (std::size_t i = 0; i < n; ++i)
         if (i != far)
             others += residuals[i] * residuals[i];
     const double rmsOthers = std::sqrt(others / double(n - 1));
-    const bool bOutlier = std::fabs(residuals[far]) > kOutlierFactor * rmsOthers;
+    const bool outlier = std::fabs(residuals[far]) > kOutlierFactor * rmsOthers;
 
     double mx = 0.0;
     for (double v : x)
@@ -79,12 +79,12 @@ std::optional<ResidualPattern> ClassifyResiduals(
     std::vector<double> squares;
     for (double v : x)
         squares.push_back((v - mx) * (v - mx));
-    const double curve = SquaredCorrelation(squares, residuals);
-    const double trend = SquaredCorrelation(x, residuals);
+    const double curve = squaredCorrelation(squares, residuals);
+    const double trend = squaredCorrelation(x, residuals);
 
-    if (bOutlier && curve < kNoShape && trend < kNoShape)
+    if (outlier && curve < kNoShape && trend < kNoShape)
         return ResidualPattern::Outlier;
-    if (bOutlier)
+    if (outlier)
         return std::nullopt;
     if (curve > kClearShape && trend < kNoShape)
         return ResidualPattern::Curve;
@@ -95,7 +95,7 @@ std::optional<ResidualPattern> ClassifyResiduals(
     return std::nullopt;
 }
 
-void MakeResidualPoints(CDataSet &data)
+void makeResidualPoints(DataSet &data)
 {
     const QList<QPointF> &measured = data.m_savedPoints.points;
     // As many points as were measured, even when there is no fit to take
@@ -103,19 +103,19 @@ void MakeResidualPoints(CDataSet &data)
     data.m_points.points = QList<QPointF>(measured.size());
     if (!data.m_fit)
         return;
-    const std::vector<double> residuals = Residuals(measured, *data.m_fit);
+    const std::vector<double> residuals = residualsOf(measured, *data.m_fit);
     for (int i = 0; i < measured.size(); ++i)
         data.m_points.points[i] = QPointF(measured[i].x(), residuals[std::size_t(i)]);
 }
 
-double HandLines::HalfDifference() const
+double HandLines::halfDifference() const
 {
     const auto slope
         = [](const QLineF &line) { return (line.y2() - line.y1()) / (line.x2() - line.x1()); };
     return std::fabs(slope(steepest) - slope(shallowest)) / 2;
 }
 
-std::optional<HandLines> HandMethodLines(const QList<QPointF> &points, const CLinearFit &fit)
+std::optional<HandLines> handMethodLines(const QList<QPointF> &points, const LinearFit &fit)
 {
     const int n = points.size();
     if (n < 4)
@@ -141,7 +141,7 @@ std::optional<HandLines> HandMethodLines(const QList<QPointF> &points, const CLi
         h.y /= count;
         double ss = 0.0;
         for (int i = from; i < to; ++i) {
-            const double e = sorted[std::size_t(i)].y() - fit.ValueAt(sorted[std::size_t(i)].x());
+            const double e = sorted[std::size_t(i)].y() - fit.valueAt(sorted[std::size_t(i)].x());
             ss += e * e;
         }
         h.bar = std::sqrt(ss / std::max(1, count - 1)) / std::sqrt(double(count));
@@ -163,7 +163,7 @@ std::optional<HandLines> HandMethodLines(const QList<QPointF> &points, const CLi
     return lines;
 }
 
-std::optional<double> CurveConstant(const QList<QPointF> &points, CurveKind kind)
+std::optional<double> curveConstant(const QList<QPointF> &points, CurveKind kind)
 {
     std::vector<QPointF> straight;
     for (int i = 0; i < points.size(); ++i) {
@@ -176,14 +176,14 @@ std::optional<double> CurveConstant(const QList<QPointF> &points, CurveKind kind
             straight.emplace_back(p.x(), std::log(p.y()));
         }
     }
-    const std::optional<CLinearFit> fit = FitLine(
+    const std::optional<LinearFit> fit = fitLine(
         straight, kind == CurveKind::Square ? FitModel::ThroughOrigin : FitModel::WithIntercept);
     if (!fit)
         return std::nullopt;
     return kind == CurveKind::Square ? fit->m_slope : -fit->m_slope;
 }
 
-std::optional<std::pair<QString, QString>> RoundedSlope(double slope, double uncertainty)
+std::optional<std::pair<QString, QString>> roundedSlope(double slope, double uncertainty)
 {
     if (!(uncertainty > 0.0) || !std::isfinite(uncertainty) || !std::isfinite(slope))
         return std::nullopt;
@@ -199,21 +199,21 @@ std::optional<std::pair<QString, QString>> RoundedSlope(double slope, double unc
     const int place = firstDigit <= 2 ? exponent - 1 : exponent;
     const int decimals = -place;
     if (decimals >= 0)
-        return std::pair { DecimalText(slope, decimals), DecimalText(uncertainty, decimals) };
+        return std::pair { decimalText(slope, decimals), decimalText(uncertainty, decimals) };
     const double unit = std::pow(10.0, -decimals);
-    return std::pair { DecimalText(std::round(slope / unit) * unit, 0),
-        DecimalText(std::round(uncertainty / unit) * unit, 0) };
+    return std::pair { decimalText(std::round(slope / unit) * unit, 0),
+        decimalText(std::round(uncertainty / unit) * unit, 0) };
 }
 
-QString DecimalText(double value, int nDecimals)
+QString decimalText(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', std::max(0, nDecimals));
+    QString text = QString::number(value, 'f', std::max(0, decimals));
     // "-0.00" is zero.
-    bool bZero = true;
+    bool zero = true;
     for (QChar c : text)
         if (c.isDigit() && c != u'0')
-            bZero = false;
-    if (bZero && text.startsWith(u'-'))
+            zero = false;
+    if (zero && text.startsWith(u'-'))
         text.remove(0, 1);
     return text;
 }

@@ -27,25 +27,25 @@ struct QualityData
 // draw.
 constexpr int kMaxDraws = 400;
 
-double DrawUnit()
+double drawUnit()
 {
-    return double(platform::Rand()) / double(platform::kRandMax);
+    return double(platform::nextRandom()) / double(platform::kRandMax);
 }
 
 // A standard normal draw (Box and Muller); u = 0 is drawn again.
-double DrawNormal()
+double drawNormal()
 {
     double u = 0.0;
     for (int i = 0; i < kMaxDraws && u == 0.0; ++i)
-        u = DrawUnit();
+        u = drawUnit();
     if (u == 0.0)
         return 0.0;
-    return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * std::numbers::pi * DrawUnit());
+    return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * std::numbers::pi * drawUnit());
 }
 
-double DrawBetween(double lo, double hi)
+double drawBetween(double lo, double hi)
 {
-    return lo + DrawUnit() * (hi - lo);
+    return lo + drawUnit() * (hi - lo);
 }
 
 // The spring: extension = 1 mm + 4 mm/N × load, ten loads of 1 to 10 N.
@@ -64,88 +64,88 @@ constexpr double kHalfG = 9.81 / 2;
 // The curves of the exercise: ten points each.
 constexpr int kCurvePoints = 10;
 
-bool InPlot(const CDataSet &data, const QPointF &p)
+bool inPlot(const DataSet &data, const QPointF &p)
 {
     return p.x() >= data.m_plotXMin && p.x() <= data.m_plotXMax && p.y() >= data.m_plotYMin
         && p.y() <= data.m_plotYMax;
 }
 
-bool AllInPlot(const CDataSet &data, const QList<QPointF> &points)
+bool allInPlot(const DataSet &data, const QList<QPointF> &points)
 {
-    if (!data.m_bKeepInPlot)
+    if (!data.m_keepInPlot)
         return true;
     for (int i = 0; i < points.size(); ++i)
-        if (!InPlot(data, points[i]))
+        if (!inPlot(data, points[i]))
             return false;
     return true;
 }
 
-double Round(double value, int nDecimals)
+double round(double value, int decimals)
 {
-    const double scale = std::pow(10.0, nDecimals);
+    const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
 }
 
 // The line of the fit from the first x of the points to the last.
-QLineF FitSegment(const QList<QPointF> &points, const CLinearFit &fit)
+QLineF fitSegment(const QList<QPointF> &points, const LinearFit &fit)
 {
     double lo = points[0].x(), hi = points[0].x();
     for (int i = 1; i < points.size(); ++i) {
         lo = std::min(lo, points[i].x());
         hi = std::max(hi, points[i].x());
     }
-    return QLineF(lo, fit.ValueAt(lo), hi, fit.ValueAt(hi));
+    return QLineF(lo, fit.valueAt(lo), hi, fit.valueAt(hi));
 }
 
 // n points y = intercept + slope·x + a normal error of size sd, at x =
-// first, first + step, ..., each y rounded to nDecimals.
-void MakeLinePoints(QList<QPointF> &points, int n, double first, double step, double intercept,
-    double slope, double sd, int nDecimals)
+// first, first + step, ..., each y rounded to decimals.
+void makeLinePoints(QList<QPointF> &points, int n, double first, double step, double intercept,
+    double slope, double sd, int decimals)
 {
     points.clear();
     for (int i = 0; i < n; ++i) {
         const double x = first + i * step;
-        points.append(QPointF(x, Round(intercept + slope * x + sd * DrawNormal(), nDecimals)));
+        points.append(QPointF(x, round(intercept + slope * x + sd * drawNormal(), decimals)));
     }
 }
 
 // The residual pattern exercise's rod: a base line the pattern is added to.
-void MakePatternPoints(QList<QPointF> &points, ResidualPattern pattern)
+void makePatternPoints(QList<QPointF> &points, ResidualPattern pattern)
 {
     points.clear();
-    const int outlier = 2 + int(DrawUnit() * (kRodPoints - 4));
-    const double outlierShift = (platform::Rand() <= platform::kRandMax / 2 ? -1 : 1) * 3.0;
-    const double curvature = (platform::Rand() <= platform::kRandMax / 2 ? -1 : 1) * 0.002;
+    const int outlier = 2 + int(drawUnit() * (kRodPoints - 4));
+    const double outlierShift = (platform::nextRandom() <= platform::kRandMax / 2 ? -1 : 1) * 3.0;
+    const double curvature = (platform::nextRandom() <= platform::kRandMax / 2 ? -1 : 1) * 0.002;
     for (int i = 0; i < kRodPoints; ++i) {
         const double x = 4.0 + 8.0 * i;
         double y = 500.0 + 0.012 * x;
         switch (pattern) {
         case ResidualPattern::Band:
-            y += 0.6 * DrawNormal();
+            y += 0.6 * drawNormal();
             break;
         case ResidualPattern::Curve:
-            y += curvature * (x - 48.0) * (x - 48.0) + 0.25 * DrawNormal();
+            y += curvature * (x - 48.0) * (x - 48.0) + 0.25 * drawNormal();
             break;
         case ResidualPattern::Trend:
             // A length that is no multiple of the temperature: the line
             // through the origin cannot follow it.
-            y = 3.0 + 0.012 * x + 0.25 * DrawNormal();
+            y = 3.0 + 0.012 * x + 0.25 * drawNormal();
             break;
         case ResidualPattern::Outlier:
-            y += 0.35 * DrawNormal() + (i == outlier ? outlierShift : 0.0);
+            y += 0.35 * drawNormal() + (i == outlier ? outlierShift : 0.0);
             break;
         }
-        points.append(QPointF(x, Round(y, 2)));
+        points.append(QPointF(x, round(y, 2)));
     }
 }
 
 // The model each pattern's residuals are taken from.
-FitModel PatternModel(ResidualPattern pattern)
+FitModel patternModel(ResidualPattern pattern)
 {
     return pattern == ResidualPattern::Trend ? FitModel::ThroughOrigin : FitModel::WithIntercept;
 }
 
-std::vector<double> Xs(const QList<QPointF> &points)
+std::vector<double> xs(const QList<QPointF> &points)
 {
     std::vector<double> x;
     for (int i = 0; i < points.size(); ++i)
@@ -155,55 +155,55 @@ std::vector<double> Xs(const QList<QPointF> &points)
 
 // Fits the measured points (m_savedPoints) and makes the residual plot of
 // them; false when they have no fit or a residual leaves the plot.
-bool FitAndPlotResiduals(CDataSet &data, FitModel model)
+bool fitAndPlotResiduals(DataSet &data, FitModel model)
 {
-    data.m_fit = FitLine(data.m_savedPoints.points, model);
+    data.m_fit = fitLine(data.m_savedPoints.points, model);
     if (!data.m_fit)
         return false;
-    MakeResidualPoints(data);
-    return AllInPlot(data, data.m_points.points);
+    makeResidualPoints(data);
+    return allInPlot(data, data.m_points.points);
 }
 
-void AppendLine(QString &strText, const QString &line)
+void appendLine(QString &strText, const QString &line)
 {
     strText += QStringLiteral("\r\n") + line;
 }
 
 // The spring's table: load, extension, the line's value, the residual.
-void AppendResidualTable(const CDataSet &data, QString &strText)
+void appendResidualTable(const DataSet &data, QString &strText)
 {
     const QList<QPointF> &points = data.m_savedPoints.points;
-    const std::vector<double> residuals = Residuals(points, *data.m_fit);
-    AppendLine(strText, QString());
-    AppendLine(strText, QualityData::tr("Load (N)\tExtension (mm)\tLine (mm)\tResidual (mm)"));
+    const std::vector<double> residuals = residualsOf(points, *data.m_fit);
+    appendLine(strText, QString());
+    appendLine(strText, QualityData::tr("Load (N)\tExtension (mm)\tLine (mm)\tResidual (mm)"));
     double sum = 0.0;
     for (int i = 0; i < points.size(); ++i) {
-        AppendLine(strText,
-            QStringList { DecimalText(points[i].x(), 0), DecimalText(points[i].y(), 2),
-                DecimalText(data.m_fit->ValueAt(points[i].x()), 2),
-                DecimalText(residuals[std::size_t(i)], 2) }
+        appendLine(strText,
+            QStringList { decimalText(points[i].x(), 0), decimalText(points[i].y(), 2),
+                decimalText(data.m_fit->valueAt(points[i].x()), 2),
+                decimalText(residuals[std::size_t(i)], 2) }
                 .join(u'\t'));
         sum += residuals[std::size_t(i)];
     }
-    AppendLine(strText, QString());
-    AppendLine(strText,
+    appendLine(strText, QString());
+    appendLine(strText,
         QualityData::tr("Least-squares line: extension = %1 mm + %2 mm/N × load. The residuals add "
                         "up to %3 mm: above and below the line they balance exactly.")
-            .arg(DecimalText(data.m_fit->m_intercept, 2), DecimalText(data.m_fit->m_slope, 3),
-                DecimalText(sum, 2)));
+            .arg(decimalText(data.m_fit->m_intercept, 2), decimalText(data.m_fit->m_slope, 3),
+                decimalText(sum, 2)));
 }
 
-QString PointsTable(
+QString pointsTable(
     const QList<QPointF> &points, const QString &header, int xDecimals, int yDecimals)
 {
     QString text = header;
     for (int i = 0; i < points.size(); ++i)
-        text += QStringLiteral("\r\n") + DecimalText(points[i].x(), xDecimals) + u'\t'
-            + DecimalText(points[i].y(), yDecimals);
+        text += QStringLiteral("\r\n") + decimalText(points[i].x(), xDecimals) + u'\t'
+            + decimalText(points[i].y(), yDecimals);
     return text;
 }
 
-double SumOfSquaredDeviations(const QList<QPointF> &points, double mean)
+double sumOfSquaredDeviations(const QList<QPointF> &points, double mean)
 {
     double sum = 0.0;
     for (int i = 0; i < points.size(); ++i)
@@ -211,213 +211,213 @@ double SumOfSquaredDeviations(const QList<QPointF> &points, double mean)
     return sum;
 }
 
-double SlopeOf(const QLineF &line)
+double slopeOf(const QLineF &line)
 {
     return (line.y2() - line.y1()) / (line.x2() - line.x1());
 }
 
 // The worked example of the slope's uncertainty: the formula's numbers, the
 // hand method's and the result as a report gives it.
-void AppendUncertaintyExample(const CDataSet &data, QString &strText)
+void appendUncertaintyExample(const DataSet &data, QString &strText)
 {
-    const CLinearFit &fit = *data.m_fit;
-    AppendLine(strText, QString());
-    AppendLine(strText,
+    const LinearFit &fit = *data.m_fit;
+    appendLine(strText, QString());
+    appendLine(strText,
         QualityData::tr("For these points: slope b = %1 m/s², residual standard deviation s = %2 "
                         "m/s, Σ(x - x̄)² = %3 s², so u(b) = %4 m/s².")
-            .arg(DecimalText(fit.m_slope, 4), DecimalText(fit.m_residualSd, 4),
-                DecimalText(SumOfSquaredDeviations(data.m_points.points, fit.m_xMean), 1),
-                DecimalText(fit.m_slopeUncertainty, 4)));
-    if (data.m_bShowSavedLine) {
-        const double steep = SlopeOf(data.m_savedLine);
-        const double shallow = SlopeOf(data.m_secondSavedLine);
-        AppendLine(strText,
+            .arg(decimalText(fit.m_slope, 4), decimalText(fit.m_residualSd, 4),
+                decimalText(sumOfSquaredDeviations(data.m_points.points, fit.m_xMean), 1),
+                decimalText(fit.m_slopeUncertainty, 4)));
+    if (data.m_showSavedLine) {
+        const double steep = slopeOf(data.m_savedLine);
+        const double shallow = slopeOf(data.m_secondSavedLine);
+        appendLine(strText,
             QualityData::tr("By hand: steepest slope %1 m/s², shallowest %2 m/s², half the "
                             "difference %3 m/s².")
-                .arg(DecimalText(steep, 4), DecimalText(shallow, 4),
-                    DecimalText(std::fabs(steep - shallow) / 2, 4)));
+                .arg(decimalText(steep, 4), decimalText(shallow, 4),
+                    decimalText(std::fabs(steep - shallow) / 2, 4)));
     }
-    if (const auto rounded = RoundedSlope(fit.m_slope, fit.m_slopeUncertainty))
-        AppendLine(strText,
+    if (const auto rounded = roundedSlope(fit.m_slope, fit.m_slopeUncertainty))
+        appendLine(strText,
             QualityData::tr("Reported: acceleration = (%1 ± %2) m/s².")
                 .arg(rounded->first, rounded->second));
 }
 
 // The worked example of the straightened fall: the slope through the
 // origin and g, twice it.
-void AppendFallExample(const CDataSet &data, QString &strText)
+void appendFallExample(const DataSet &data, QString &strText)
 {
-    const CLinearFit &fit = *data.m_fit;
-    AppendLine(strText, QString());
-    AppendLine(strText, QualityData::tr("t² (s²)\tDistance (m)"));
+    const LinearFit &fit = *data.m_fit;
+    appendLine(strText, QString());
+    appendLine(strText, QualityData::tr("t² (s²)\tDistance (m)"));
     for (int i = 0; i < data.m_points.points.size(); ++i)
-        AppendLine(strText,
-            DecimalText(data.m_points.points[i].x(), 2) + u'\t'
-                + DecimalText(data.m_points.points[i].y(), 3));
-    AppendLine(strText, QString());
-    AppendLine(strText,
+        appendLine(strText,
+            decimalText(data.m_points.points[i].x(), 2) + u'\t'
+                + decimalText(data.m_points.points[i].y(), 3));
+    appendLine(strText, QString());
+    appendLine(strText,
         QualityData::tr("Slope of the line through the origin: b = %1 m/s² (u(b) = %2 m/s²), so "
                         "g = 2b = %3 m/s².")
-            .arg(DecimalText(fit.m_slope, 3), DecimalText(fit.m_slopeUncertainty, 3),
-                DecimalText(2 * fit.m_slope, 2)));
+            .arg(decimalText(fit.m_slope, 3), decimalText(fit.m_slopeUncertainty, 3),
+                decimalText(2 * fit.m_slope, 2)));
 }
 
 // The spring's points in m_savedPoints and their fit; on the graph of the
 // points themselves (not of their residuals) they are kept in the plot.
-void SetUpSpring(CDataSet &data, bool bPointsPlotted)
+void setUpSpring(DataSet &data, bool pointsPlotted)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        MakeLinePoints(data.m_savedPoints.points, kSpringPoints, 1.0, 1.0, kSpringIntercept,
+        makeLinePoints(data.m_savedPoints.points, kSpringPoints, 1.0, 1.0, kSpringIntercept,
             kSpringSlope, kSpringError, 2);
-        if ((!bPointsPlotted || AllInPlot(data, data.m_savedPoints.points))
-            && (data.m_fit = FitLine(data.m_savedPoints.points, FitModel::WithIntercept)))
+        if ((!pointsPlotted || allInPlot(data, data.m_savedPoints.points))
+            && (data.m_fit = fitLine(data.m_savedPoints.points, FitModel::WithIntercept)))
             break;
     }
 }
 
-void GeneratePattern(CDataSet &data)
+void generatePattern(DataSet &data)
 {
     const auto pattern = ResidualPattern(
-        std::min(int(DrawUnit() * kResidualPatternCount), kResidualPatternCount - 1));
-    data.m_nPattern = int(pattern);
+        std::min(int(drawUnit() * kResidualPatternCount), kResidualPatternCount - 1));
+    data.m_pattern = int(pattern);
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        MakePatternPoints(data.m_savedPoints.points, pattern);
-        if (!FitAndPlotResiduals(data, PatternModel(pattern)))
+        makePatternPoints(data.m_savedPoints.points, pattern);
+        if (!fitAndPlotResiduals(data, patternModel(pattern)))
             continue;
-        const std::vector<double> x = Xs(data.m_points.points);
-        const std::vector<double> r = Residuals(data.m_savedPoints.points, *data.m_fit);
-        if (ClassifyResiduals(x, r) == pattern)
+        const std::vector<double> x = xs(data.m_points.points);
+        const std::vector<double> r = residualsOf(data.m_savedPoints.points, *data.m_fit);
+        if (classifyResiduals(x, r) == pattern)
             break;
     }
 }
 
-void GenerateTrolley(CDataSet &data, bool bHandLines)
+void generateTrolley(DataSet &data, bool handLines)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        const double slope = Round(DrawBetween(0.8, 1.6), 2);
-        MakeLinePoints(
+        const double slope = round(drawBetween(0.8, 1.6), 2);
+        makeLinePoints(
             data.m_points.points, kTrolleyPoints, 1.0, 1.0, 0.5, slope, kTrolleyError, 2);
-        if (!AllInPlot(data, data.m_points.points))
+        if (!allInPlot(data, data.m_points.points))
             continue;
-        data.m_fit = FitLine(data.m_points.points, FitModel::WithIntercept);
+        data.m_fit = fitLine(data.m_points.points, FitModel::WithIntercept);
         if (!data.m_fit || !(data.m_fit->m_slopeUncertainty > 0.0))
             continue;
-        if (!bHandLines)
+        if (!handLines)
             break;
         // The worked example says the hand method lands within a factor of
         // two of the formula: its data are drawn until it does.
-        const std::optional<HandLines> hand = HandMethodLines(data.m_points.points, *data.m_fit);
+        const std::optional<HandLines> hand = handMethodLines(data.m_points.points, *data.m_fit);
         if (!hand)
             continue;
-        const double ratio = hand->HalfDifference() / data.m_fit->m_slopeUncertainty;
-        if (ratio >= 0.5 && ratio <= 2.0 && AllInPlot(data, data.m_points.points)) {
+        const double ratio = hand->halfDifference() / data.m_fit->m_slopeUncertainty;
+        if (ratio >= 0.5 && ratio <= 2.0 && allInPlot(data, data.m_points.points)) {
             data.m_savedLine = hand->steepest;
             data.m_secondSavedLine = hand->shallowest;
             break;
         }
     }
     if (data.m_fit)
-        data.m_correctLine = FitSegment(data.m_points.points, *data.m_fit);
+        data.m_correctLine = fitSegment(data.m_points.points, *data.m_fit);
 }
 
-void GenerateFall(CDataSet &data)
+void generateFall(DataSet &data)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         data.m_points.points.clear();
         for (int i = 0; i < kFallPoints; ++i) {
             const double t = 0.1 * (i + 1);
-            const double d = Round(kHalfG * t * t + 0.02 * DrawNormal(), 3);
-            data.m_points.points.append(QPointF(Round(t * t, 2), d));
+            const double d = round(kHalfG * t * t + 0.02 * drawNormal(), 3);
+            data.m_points.points.append(QPointF(round(t * t, 2), d));
         }
-        data.m_fit = FitLine(data.m_points.points, FitModel::ThroughOrigin);
-        if (data.m_fit && AllInPlot(data, data.m_points.points))
+        data.m_fit = fitLine(data.m_points.points, FitModel::ThroughOrigin);
+        if (data.m_fit && allInPlot(data, data.m_points.points))
             break;
     }
     if (data.m_fit)
-        data.m_correctLine = QLineF(0, 0, 1, data.m_fit->ValueAt(1));
+        data.m_correctLine = QLineF(0, 0, 1, data.m_fit->valueAt(1));
 }
 
-void GenerateCurve(CDataSet &data, CurveKind kind)
+void generateCurve(DataSet &data, CurveKind kind)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         QList<QPointF> &points = data.m_points.points;
         points.clear();
-        const double a = Round(DrawBetween(2.5, 5.5), 2);
-        const double k = Round(DrawBetween(0.15, 0.35), 3);
+        const double a = round(drawBetween(2.5, 5.5), 2);
+        const double k = round(drawBetween(0.15, 0.35), 3);
         for (int i = 0; i < kCurvePoints; ++i) {
             if (kind == CurveKind::Square) {
                 const double t = 0.2 * (i + 1);
                 points.append(
-                    QPointF(Round(t, 1), Round(a * t * t * (1 + 0.01 * DrawNormal()), 3)));
+                    QPointF(round(t, 1), round(a * t * t * (1 + 0.01 * drawNormal()), 3)));
             } else {
                 const double t = i + 1.0;
                 points.append(
-                    QPointF(t, Round(900.0 * std::exp(-k * t) * (1 + 0.015 * DrawNormal()), 1)));
+                    QPointF(t, round(900.0 * std::exp(-k * t) * (1 + 0.015 * drawNormal()), 1)));
             }
         }
-        if (AllInPlot(data, data.m_points.points) && CurveConstant(data.m_points.points, kind))
+        if (allInPlot(data, data.m_points.points) && curveConstant(data.m_points.points, kind))
             break;
     }
 }
 
 } // namespace
 
-void GenerateQualityData(CDataSet &data, QString &strText)
+void generateQualityData(DataSet &data, QString &strText)
 {
-    switch (data.m_nScreen) {
+    switch (data.m_screen) {
     case kResidualsScreen:
-        SetUpSpring(data, true);
+        setUpSpring(data, true);
         data.m_points = data.m_savedPoints;
         if (data.m_fit) {
-            data.m_correctLine = FitSegment(data.m_points.points, *data.m_fit);
-            AppendResidualTable(data, strText);
+            data.m_correctLine = fitSegment(data.m_points.points, *data.m_fit);
+            appendResidualTable(data, strText);
         }
         break;
     case kResidualPlotScreen:
         for (int draw = 0; draw < kMaxDraws; ++draw) {
-            SetUpSpring(data, false);
-            if (data.m_fit && FitAndPlotResiduals(data, FitModel::WithIntercept)
-                && ClassifyResiduals(
-                       Xs(data.m_points.points), Residuals(data.m_savedPoints.points, *data.m_fit))
+            setUpSpring(data, false);
+            if (data.m_fit && fitAndPlotResiduals(data, FitModel::WithIntercept)
+                && classifyResiduals(xs(data.m_points.points),
+                       residualsOf(data.m_savedPoints.points, *data.m_fit))
                     == ResidualPattern::Band)
                 break;
         }
         break;
     case kPatternScreen:
-        GeneratePattern(data);
+        generatePattern(data);
         break;
     case kUncertaintyScreen:
     case kSlopeScreen:
-        GenerateTrolley(data, data.m_nScreen == kUncertaintyScreen);
-        if (data.m_nScreen == kUncertaintyScreen && data.m_fit)
-            AppendUncertaintyExample(data, strText);
-        if (data.m_nScreen == kSlopeScreen && data.m_fit) {
-            AppendLine(strText, QString());
-            strText += PointsTable(
+        generateTrolley(data, data.m_screen == kUncertaintyScreen);
+        if (data.m_screen == kUncertaintyScreen && data.m_fit)
+            appendUncertaintyExample(data, strText);
+        if (data.m_screen == kSlopeScreen && data.m_fit) {
+            appendLine(strText, QString());
+            strText += pointsTable(
                 data.m_points.points, QualityData::tr("\r\nTime (s)\tSpeed (m/s)"), 0, 2);
-            AppendLine(strText, QString());
-            AppendLine(strText,
+            appendLine(strText, QString());
+            appendLine(strText,
                 QualityData::tr("The yellow least-squares line runs from (%1 s, %2 m/s) to "
                                 "(%3 s, %4 m/s). The residual standard deviation is %5 m/s.")
-                    .arg(DecimalText(data.m_correctLine.x1(), 0),
-                        DecimalText(data.m_correctLine.y1(), 3),
-                        DecimalText(data.m_correctLine.x2(), 0),
-                        DecimalText(data.m_correctLine.y2(), 3),
-                        DecimalText(data.m_fit->m_residualSd, 3)));
+                    .arg(decimalText(data.m_correctLine.x1(), 0),
+                        decimalText(data.m_correctLine.y1(), 3),
+                        decimalText(data.m_correctLine.x2(), 0),
+                        decimalText(data.m_correctLine.y2(), 3),
+                        decimalText(data.m_fit->m_residualSd, 3)));
         }
         break;
     case kStraightScreen:
-        GenerateFall(data);
+        generateFall(data);
         if (data.m_fit)
-            AppendFallExample(data, strText);
+            appendFallExample(data, strText);
         break;
     case kStraighteningScreen:
-        GenerateCurve(data, CurveKind(std::max(0, data.m_nPattern)));
-        AppendLine(strText, QString());
-        strText += data.m_nPattern == int(CurveKind::Decay)
-            ? PointsTable(data.m_points.points,
+        generateCurve(data, CurveKind(std::max(0, data.m_pattern)));
+        appendLine(strText, QString());
+        strText += data.m_pattern == int(CurveKind::Decay)
+            ? pointsTable(data.m_points.points,
                 QualityData::tr("\r\nTime (min)\tCount rate (counts/s)"), 0, 1)
-            : PointsTable(
+            : pointsTable(
                 data.m_points.points, QualityData::tr("\r\nTime (s)\tDistance (m)"), 1, 3);
         break;
     default:

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-class CDataSet;
-class CGraphAxes;
+class DataSet;
+class GraphAxes;
 class QString;
 
 // The data of the lesson on how good a fitted line is (screens 45 to 53):
@@ -71,16 +71,16 @@ constexpr int kConstantUnitCount = 4;
 // follow x itself a trend; with none of these and both correlations under
 // 0.3, a random band. Empty when the residuals show nothing clearly (or
 // there are fewer than five).
-std::optional<ResidualPattern> ClassifyResiduals(
+std::optional<ResidualPattern> classifyResiduals(
     std::span<const double> x, std::span<const double> residuals);
 
 // The index of the residual farthest from zero (the first of equals); 0 when
 // there are none.
-std::size_t FarthestResidual(std::span<const double> residuals);
+std::size_t farthestResidual(std::span<const double> residuals);
 
 // The residual plot of the points: m_points become the residuals of
 // data.m_savedPoints from data.m_fit (which must be set), at the same x.
-void MakeResidualPoints(CDataSet &data);
+void makeResidualPoints(DataSet &data);
 
 // The hand method's steepest and shallowest lines: through the mean point of
 // the left half and of the right half of the points (by x), each moved down
@@ -93,29 +93,29 @@ struct HandLines
     QLineF shallowest;
     // Half the difference of their slopes: the quick estimate of the slope's
     // uncertainty.
-    double HalfDifference() const;
+    double halfDifference() const;
 };
-std::optional<HandLines> HandMethodLines(const QList<QPointF> &points, const CLinearFit &fit);
+std::optional<HandLines> handMethodLines(const QList<QPointF> &points, const LinearFit &fit);
 
 // The constant the straightening exercise asks for, from the curve's points
 // in data.m_points: a of y = a·x² (the slope of y against x², through the
 // origin) or k of a decay (minus the slope of ln y against x). Empty when the
 // points give no fit.
-std::optional<double> CurveConstant(const QList<QPointF> &points, CurveKind kind);
+std::optional<double> curveConstant(const QList<QPointF> &points, CurveKind kind);
 
 // The lesson's part of the graph settings, set-up and data generation:
 // called for every screen, they act on the lesson's screens only. The
 // settings of each screen are a table (qualityscreens.h).
-void ConfigureQualityGraph(CGraphAxes &axes, const CDataSet &data);
-void SetUpQualityExercise(CGraphAxes &axes, CDataSet &data);
-void GenerateQualityData(CDataSet &data, QString &strText);
+void configureQualityGraph(GraphAxes &axes, const DataSet &data);
+void setUpQualityExercise(GraphAxes &axes, DataSet &data);
+void generateQualityData(DataSet &data, QString &text);
 
 // The slope and uncertainty rounded as a report gives them: the uncertainty
 // to two significant figures when its first is 1 or 2, else one, the slope
 // to the same place. Empty for an uncertainty that is not positive and
 // finite.
-std::optional<std::pair<QString, QString>> RoundedSlope(double slope, double uncertainty);
+std::optional<std::pair<QString, QString>> roundedSlope(double slope, double uncertainty);
 
-// A number as the lesson's texts write it: with nDecimals decimals, a minus
+// A number as the lesson's texts write it: with decimals decimals, a minus
 // sign for negatives, never "-0".
-QString DecimalText(double value, int nDecimals);
+QString decimalText(double value, int decimals);

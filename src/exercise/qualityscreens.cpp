@@ -28,32 +28,32 @@ constexpr QualityAxes kDecayAxes      { QT_TRANSLATE_NOOP("QualityScreens", "Dec
 
 // clang-format off
 constexpr QualityScreenSettings kQualityScreens[] = {
-    { .nScreen = kQualityIntroScreen, .bBanner = true },
-    { .nScreen = kResidualsScreen, .pAxes = &kSpringAxes, .lines = QualityLines::Fit },
-    { .nScreen = kResidualPlotScreen, .pAxes = &kSpringResidual, .bResidualPlot = true },
-    { .nScreen = kPatternScreen, .pAxes = &kRodResidual, .bResidualPlot = true },
-    { .nScreen = kUncertaintyScreen, .pAxes = &kTrolleyAxes, .lines = QualityLines::FitAndHand },
-    { .nScreen = kSlopeScreen, .pAxes = &kTrolleyAxes, .lines = QualityLines::Fit },
-    { .nScreen = kStraightScreen, .pAxes = &kFallAxes, .lines = QualityLines::Fit },
+    { .nScreen = kQualityIntroScreen, .banner = true },
+    { .nScreen = kResidualsScreen, .axes = &kSpringAxes, .lines = QualityLines::Fit },
+    { .nScreen = kResidualPlotScreen, .axes = &kSpringResidual, .residualPlot = true },
+    { .nScreen = kPatternScreen, .axes = &kRodResidual, .residualPlot = true },
+    { .nScreen = kUncertaintyScreen, .axes = &kTrolleyAxes, .lines = QualityLines::FitAndHand },
+    { .nScreen = kSlopeScreen, .axes = &kTrolleyAxes, .lines = QualityLines::Fit },
+    { .nScreen = kStraightScreen, .axes = &kFallAxes, .lines = QualityLines::Fit },
     // The square's axes until the curve is drawn: a decay takes its own.
-    { .nScreen = kStraighteningScreen, .pAxes = &kSquareAxes, .bCurveDrawn = true },
-    { .nScreen = kQualityEndScreen, .bBanner = true },
+    { .nScreen = kStraighteningScreen, .axes = &kSquareAxes, .curveDrawn = true },
+    { .nScreen = kQualityEndScreen, .banner = true },
 };
 // clang-format on
 
-void SetAxes(CGraphAxes &axes, const QualityAxes &row)
+void setAxes(GraphAxes &axes, const QualityAxes &row)
 {
-    axes.SetTitle(QCoreApplication::translate("QualityScreens", row.title));
-    axes.SetXLabel(QCoreApplication::translate("QualityScreens", row.xLabel));
-    axes.SetYLabel(QCoreApplication::translate("QualityScreens", row.yLabel));
+    axes.setTitle(QCoreApplication::translate("QualityScreens", row.title));
+    axes.setXLabel(QCoreApplication::translate("QualityScreens", row.xLabel));
+    axes.setYLabel(QCoreApplication::translate("QualityScreens", row.yLabel));
     axes.m_xDivisions = row.xDivisions;
     axes.m_yDivisions = row.yDivisions;
     axes.m_xSubdivisions = 4;
     axes.m_ySubdivisions = 4;
-    axes.SetXFormat(QString::fromUtf16(row.xFormat));
-    axes.SetYFormat(QString::fromUtf16(row.yFormat));
-    axes.m_nXTypedDecimals = -1;
-    axes.m_nYTypedDecimals = -1;
+    axes.setXFormat(QString::fromUtf16(row.xFormat));
+    axes.setYFormat(QString::fromUtf16(row.yFormat));
+    axes.m_xTypedDecimals = -1;
+    axes.m_yTypedDecimals = -1;
     axes.m_xMin = row.xMin;
     axes.m_xRange = row.xRange;
     axes.m_yMin = row.yMin;
@@ -62,43 +62,44 @@ void SetAxes(CGraphAxes &axes, const QualityAxes &row)
 
 } // namespace
 
-const QualityScreenSettings *QualityScreen(int nScreen)
+const QualityScreenSettings *qualityScreen(int nScreen)
 {
     const auto found = std::find_if(std::begin(kQualityScreens), std::end(kQualityScreens),
         [nScreen](const QualityScreenSettings &s) { return s.nScreen == nScreen; });
     return found == std::end(kQualityScreens) ? nullptr : found;
 }
 
-void ConfigureQualityGraph(CGraphAxes &axes, const CDataSet &data)
+void configureQualityGraph(GraphAxes &axes, const DataSet &data)
 {
-    const QualityScreenSettings *settings = QualityScreen(data.m_nScreen);
+    const QualityScreenSettings *settings = qualityScreen(data.m_screen);
     if (!settings)
         return;
-    if (settings->bBanner) {
+    if (settings->banner) {
         axes.m_frameColor = kBannerBlack;
         axes.m_titleColor = kBannerBlack;
         axes.m_labelColor = kBannerBlack;
     }
-    if (settings->pAxes)
-        SetAxes(axes, *settings->pAxes);
+    if (settings->axes)
+        setAxes(axes, *settings->axes);
 }
 
-void SetUpQualityExercise(CGraphAxes &axes, CDataSet &data)
+void setUpQualityExercise(GraphAxes &axes, DataSet &data)
 {
-    if (const QualityScreenSettings *settings = QualityScreen(data.m_nScreen)) {
+    if (const QualityScreenSettings *settings = qualityScreen(data.m_screen)) {
         if (settings->lines != QualityLines::Kept) {
-            data.m_bShowCorrectLine = true;
-            data.m_bShowSavedLine = settings->lines == QualityLines::FitAndHand;
-            data.m_bShowSecondSavedLine = data.m_bShowSavedLine;
+            data.m_showCorrectLine = true;
+            data.m_showSavedLine = settings->lines == QualityLines::FitAndHand;
+            data.m_showSecondSavedLine = data.m_showSavedLine;
         }
-        if (settings->bResidualPlot)
-            data.m_bResidualPlot = true;
-        if (settings->bCurveDrawn) {
-            const CurveKind kind
-                = platform::Rand() <= platform::kRandMax / 2 ? CurveKind::Square : CurveKind::Decay;
-            data.m_nPattern = int(kind);
+        if (settings->residualPlot)
+            data.m_residualPlot = true;
+        if (settings->curveDrawn) {
+            const CurveKind kind = platform::nextRandom() <= platform::kRandMax / 2
+                ? CurveKind::Square
+                : CurveKind::Decay;
+            data.m_pattern = int(kind);
             if (kind == CurveKind::Decay) {
-                SetAxes(axes, kDecayAxes);
+                setAxes(axes, kDecayAxes);
                 data.m_plotXMin = axes.m_xMin;
                 data.m_plotXMax = axes.m_xMin + axes.m_xRange;
                 data.m_plotYMin = axes.m_yMin;
@@ -108,6 +109,6 @@ void SetUpQualityExercise(CGraphAxes &axes, CDataSet &data)
     }
     // A screen of this lesson draws its own red lines: none is kept from
     // an exercise before.
-    if (data.m_bShowSavedLine)
-        data.m_nSavedLineScreen = 0;
+    if (data.m_showSavedLine)
+        data.m_savedLineScreen = 0;
 }

@@ -3,7 +3,7 @@
 
 // The settings of each screen of lesson 5 (screens 45 to 53): its axes, the
 // lines it shows, and whether it plots residuals or draws its curve.
-// ConfigureQualityGraph and SetUpQualityExercise (qualitydata.h) apply them;
+// configureQualityGraph and setUpQualityExercise (qualitydata.h) apply them;
 // the data themselves are made in qualitydata.cpp.
 
 // A graph's titles (as written in the source, translated where they are
@@ -34,15 +34,15 @@ struct QualityScreenSettings
 {
     int nScreen = 0;
     // The frame, title and labels in black: a screen of text only.
-    bool bBanner = false;
+    bool banner = false;
     // The axes, or none to keep them.
-    const QualityAxes *pAxes = nullptr;
+    const QualityAxes *axes = nullptr;
     QualityLines lines = QualityLines::Kept;
-    bool bResidualPlot = false;
+    bool residualPlot = false;
     // The curve (square or decay) is drawn at set-up; a decay takes axes
     // of its own.
-    bool bCurveDrawn = false;
+    bool curveDrawn = false;
 };
 
 // The settings of a screen of lesson 5, or null for another screen.
-const QualityScreenSettings *QualityScreen(int nScreen);
+const QualityScreenSettings *qualityScreen(int nScreen);

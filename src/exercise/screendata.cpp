@@ -13,51 +13,51 @@ constexpr double kBeerSlope = 0.04;
 
 // The scaling and exponents exercises: the student scales the axes from the
 // data table alone, and the screen after each shows the points it kept.
-constexpr ScreenDataSettings ScalingExercise(
-    int nScreen, int nExponent, LineEnds correctLine, int nPoints)
+constexpr ScreenDataSettings scalingExercise(
+    int nScreen, int exponent, LineEnds correctLine, int nPoints)
 {
     return { .nScreen = nScreen,
-        .nExponent = nExponent,
-        .bRandomX = true,
-        .bTableX = true,
+        .exponent = exponent,
+        .randomX = true,
+        .tableX = true,
         .randomError = 2,
         .correctLine = correctLine,
         .points = PointSource::HiddenTable,
         .nPoints = nPoints };
 }
 
-constexpr ScreenDataSettings KeptPoints(int nScreen)
+constexpr ScreenDataSettings keptPoints(int nScreen)
 {
     return { .nScreen = nScreen, .correctLine = {}, .points = PointSource::KeptPoints };
 }
 
-constexpr ScreenDataSettings HeatingCurve(int nScreen)
+constexpr ScreenDataSettings heatingCurve(int nScreen)
 {
     return { .nScreen = nScreen, .correctLine = {}, .points = PointSource::HeatingCurve };
 }
 
 // Lesson 2's examples: points balanced about the line they are made from,
 // beside a red line.
-constexpr ScreenDataSettings RedLineExample(int nScreen, double randomError, RedLine redLine)
+constexpr ScreenDataSettings redLineExample(int nScreen, double randomError, RedLine redLine)
 {
     return { .nScreen = nScreen,
-        .bRandomX = true,
-        .bBalancedSigns = true,
+        .randomX = true,
+        .balancedSigns = true,
         .randomError = randomError,
         .correctLine = { 1, 0.5, 9, 4.5 },
         .redLine = redLine,
-        .bShowSavedLine = true,
+        .showSavedLine = true,
         .points = PointSource::Line,
         .nPoints = 20 };
 }
 
-constexpr ScreenDataSettings LineFitExercise(int nScreen)
+constexpr ScreenDataSettings lineFitExercise(int nScreen)
 {
     return { .nScreen = nScreen,
-        .bRandomX = true,
+        .randomX = true,
         .randomError = 2,
         .correctLine = { 2, 20, 9, 90 },
-        .bFitLine = true,
+        .fitLine = true,
         .lineFrom = 0.15,
         .lineTo = 0.85,
         .points = PointSource::Line,
@@ -69,16 +69,16 @@ constexpr ScreenDataSettings LineFitExercise(int nScreen)
 // absorbance stays within 0 to 1, where the law holds. Where there is a
 // systematic error, the random error stays below it (below 4.56 × E), so
 // every point lies above the true line.
-constexpr ScreenDataSettings BeersLaw(int nScreen, double randomError, double systematicError)
+constexpr ScreenDataSettings beersLaw(int nScreen, double randomError, double systematicError)
 {
     return { .nScreen = nScreen,
-        .bBalancedSigns = true,
+        .balancedSigns = true,
         .randomError = randomError,
         .systematicError = systematicError,
         .correctLine = { 2, kBeerSlope * 2, 18, kBeerSlope * 18 },
         .redLine = RedLine::Shifted,
-        .bShowCorrectLine = true,
-        .bShowSavedLine = true,
+        .showCorrectLine = true,
+        .showSavedLine = true,
         .points = PointSource::Line,
         .nPoints = 10 };
 }
@@ -86,16 +86,16 @@ constexpr ScreenDataSettings BeersLaw(int nScreen, double randomError, double sy
 // As on every error type exercise: balanced about the expected line with
 // random error only, and all on one side of it with a systematic error larger
 // than any random error (4.56 × E).
-constexpr ScreenDataSettings ErrorTypeExercise(
+constexpr ScreenDataSettings errorTypeExercise(
     int nScreen, double randomError, double systematicError, LineEnds correctLine)
 {
     return { .nScreen = nScreen,
-        .bBalancedSigns = true,
+        .balancedSigns = true,
         .randomError = randomError,
         .systematicError = systematicError,
         .correctLine = correctLine,
-        .bExpectedLine = true,
-        .bFitLine = true,
+        .expectedLine = true,
+        .fitLine = true,
         .lineFrom = 0.15,
         .lineTo = 0.85,
         .points = PointSource::Line,
@@ -104,28 +104,28 @@ constexpr ScreenDataSettings ErrorTypeExercise(
 }
 
 // Lesson 4: the differentials and their sum beside the line to fit.
-constexpr ScreenDataSettings LeastSquaresScreen(
-    int nScreen, double randomError, bool bShowDifferentials, int nPoints, ReferenceFit fit)
+constexpr ScreenDataSettings leastSquaresScreen(
+    int nScreen, double randomError, bool showDifferentials, int nPoints, ReferenceFit fit)
 {
     return { .nScreen = nScreen,
-        .bRandomX = true,
+        .randomX = true,
         .randomError = randomError,
         .correctLine = { 2, 20, 9, 90 },
-        .bFitLine = true,
+        .fitLine = true,
         .lineFrom = 0.1,
         .lineTo = 0.9,
-        .bShowSumOfDifferentials = true,
-        .bShowDifferentials = bShowDifferentials,
+        .showSumOfDifferentials = true,
+        .showDifferentials = showDifferentials,
         .points = PointSource::Line,
         .nPoints = nPoints,
         .fit = fit };
 }
 
 // Lesson 4's outlier screens: nine points, one far off the line.
-constexpr ScreenDataSettings OutlierExercise(int nScreen, bool bShowDifferentials, ReferenceFit fit)
+constexpr ScreenDataSettings outlierExercise(int nScreen, bool showDifferentials, ReferenceFit fit)
 {
-    ScreenDataSettings settings = LeastSquaresScreen(nScreen, 1, bShowDifferentials, 9, fit);
-    settings.bOutlier = true;
+    ScreenDataSettings settings = leastSquaresScreen(nScreen, 1, showDifferentials, 9, fit);
+    settings.outlier = true;
     return settings;
 }
 
@@ -134,68 +134,68 @@ constexpr ScreenDataSettings OutlierExercise(int nScreen, bool bShowDifferential
 constexpr int kAllPointsScreen = 41;
 
 constexpr ScreenDataSettings kScreens[] = {
-    HeatingCurve(2),
-    HeatingCurve(3),
-    ScalingExercise(4, 0, { 430, 160, 770, 240 }, 8),
-    KeptPoints(5),
-    ScalingExercise(6, 0, { 15, 560, 85, 240 }, 8),
-    KeptPoints(7),
+    heatingCurve(2),
+    heatingCurve(3),
+    scalingExercise(4, 0, { 430, 160, 770, 240 }, 8),
+    keptPoints(5),
+    scalingExercise(6, 0, { 15, 560, 85, 240 }, 8),
+    keptPoints(7),
     { .nScreen = 8,
-        .nExponent = -3,
+        .exponent = -3,
         .xQuantity = QT_TRANSLATE_NOOP("ScreenData", "Time"),
         .xUnit = QT_TRANSLATE_NOOP("ScreenData", "min"),
         .correctLine = { 4, 0, 1440, 0 },
         .points = PointSource::KineticsTable },
-    ScalingExercise(9, -4, { 5, 0, 115, 0 }, 15),
-    KeptPoints(10),
-    RedLineExample(16, 0.2, RedLine::Correct),
-    // The error stays below 4.56 × 0.15 = 0.684 (see DrawLinePoint in
+    scalingExercise(9, -4, { 5, 0, 115, 0 }, 15),
+    keptPoints(10),
+    redLineExample(16, 0.2, RedLine::Correct),
+    // The error stays below 4.56 × 0.15 = 0.684 (see drawLinePoint in
     // datageneration.cpp), less than the red line lies below the data's line
     // from x = 7.4 on: the last four points always lie above the red line.
-    RedLineExample(17, 0.15, RedLine::Tilted),
-    LineFitExercise(18),
-    LineFitExercise(19),
-    BeersLaw(24, 0.03, 0.0),
-    BeersLaw(25, 0.01, 0.15),
-    BeersLaw(26, 0.02, 0.1),
-    ErrorTypeExercise(27, 3, 0, { 10, 10, 90, 90 }),
-    ErrorTypeExercise(28, 0.8, 4, { 10, 10, 90, 90 }),
+    redLineExample(17, 0.15, RedLine::Tilted),
+    lineFitExercise(18),
+    lineFitExercise(19),
+    beersLaw(24, 0.03, 0.0),
+    beersLaw(25, 0.01, 0.15),
+    beersLaw(26, 0.02, 0.1),
+    errorTypeExercise(27, 3, 0, { 10, 10, 90, 90 }),
+    errorTypeExercise(28, 0.8, 4, { 10, 10, 90, 90 }),
     // The reference sonde's temperatures: 12 °C at 1 km, 6.5 °C less per km,
     // -40 °C at 9 km.
-    ErrorTypeExercise(29, 0.5, 4, { 1, 12, 9, -40 }),
-    ErrorTypeExercise(30, 1, 0, { 1, 12, 9, -40 }),
-    LeastSquaresScreen(36, 2, false, 15, ReferenceFit::None),
-    LeastSquaresScreen(37, 2, true, 15, ReferenceFit::None),
-    LeastSquaresScreen(38, 2, true, 15, ReferenceFit::Points),
-    LeastSquaresScreen(39, 2, true, 15, ReferenceFit::Points),
-    OutlierExercise(40, false, ReferenceFit::None),
+    errorTypeExercise(29, 0.5, 4, { 1, 12, 9, -40 }),
+    errorTypeExercise(30, 1, 0, { 1, 12, 9, -40 }),
+    leastSquaresScreen(36, 2, false, 15, ReferenceFit::None),
+    leastSquaresScreen(37, 2, true, 15, ReferenceFit::None),
+    leastSquaresScreen(38, 2, true, 15, ReferenceFit::Points),
+    leastSquaresScreen(39, 2, true, 15, ReferenceFit::Points),
+    outlierExercise(40, false, ReferenceFit::None),
     // Fits all nine points, the outlier included, to show how it pulls the
     // line.
-    OutlierExercise(kAllPointsScreen, true, ReferenceFit::AllPoints),
+    outlierExercise(kAllPointsScreen, true, ReferenceFit::AllPoints),
     // Asks for the line without the outlier, beside the one with it.
     [] {
-        ScreenDataSettings settings = OutlierExercise(42, true, ReferenceFit::WithoutOutlier);
-        settings.bShowSavedLine = true;
-        settings.nRedLineFrom = kAllPointsScreen;
+        ScreenDataSettings settings = outlierExercise(42, true, ReferenceFit::WithoutOutlier);
+        settings.showSavedLine = true;
+        settings.redLineFrom = kAllPointsScreen;
         return settings;
     }(),
     // The line the points are made about in yellow, and in red the line
     // fitted to them outlier and all.
     { .nScreen = 43,
-        .bRandomX = true,
+        .randomX = true,
         .randomError = 1,
         .correctLine = { 2, 20, 9, 90 },
-        .bShowCorrectLine = true,
-        .bShowSavedLine = true,
+        .showCorrectLine = true,
+        .showSavedLine = true,
         .points = PointSource::Line,
         .nPoints = 9,
-        .bOutlier = true,
-        .nRedLineFrom = kAllPointsScreen },
+        .outlier = true,
+        .redLineFrom = kAllPointsScreen },
 };
 
 } // namespace
 
-const ScreenDataSettings *ScreenData(int nScreen)
+const ScreenDataSettings *screenData(int nScreen)
 {
     const auto found = std::find_if(std::begin(kScreens), std::end(kScreens),
         [nScreen](const ScreenDataSettings &settings) { return settings.nScreen == nScreen; });

@@ -3,7 +3,7 @@
 
 // How the data of the screens of lessons 1 to 4 are made: the generation
 // parameters, the lines each screen shows, and what makes its points.
-// SetUpExercise and GenerateData (datageneration.h) apply them; lesson 5's
+// setUpExercise and generateData (datageneration.h) apply them; lesson 5's
 // screens make their data in qualitydata.h.
 
 // What makes a screen's points.
@@ -55,47 +55,47 @@ struct ScreenDataSettings
 {
     int nScreen = 0;
 
-    // The set-up (SetUpExercise).
+    // The set-up (setUpExercise).
     // The power of ten of the x values, 0 for none (the exponents stay as
     // they are); with a quantity, the x axis is labelled by it and its unit.
-    int nExponent = 0;
+    int exponent = 0;
     const char *xQuantity = nullptr; // as written, translated where shown
     const char *xUnit = nullptr;
-    bool bRandomX = false;
+    bool randomX = false;
     // Random x values far enough apart to round to rows of their own in a
     // data table of whole units.
-    bool bTableX = false;
-    bool bBalancedSigns = false;
+    bool tableX = false;
+    bool balancedSigns = false;
     double randomError = 0.0;
     double systematicError = 0.0;
     LineEnds correctLine;
     RedLine redLine = RedLine::None;
-    bool bShowCorrectLine = false;
-    bool bShowSavedLine = false;
+    bool showCorrectLine = false;
+    bool showSavedLine = false;
     // The points are expected to follow the correct line as set up, without
     // its systematic error (the error type exercises).
-    bool bExpectedLine = false;
+    bool expectedLine = false;
     // A line-fitting exercise: the student's line starts horizontal, from
     // the fraction lineFrom to the fraction lineTo of the horizontal extent.
-    bool bFitLine = false;
+    bool fitLine = false;
     double lineFrom = 0.0;
     double lineTo = 0.0;
-    bool bShowSumOfDifferentials = false;
-    bool bShowDifferentials = false;
+    bool showSumOfDifferentials = false;
+    bool showDifferentials = false;
 
-    // The points (GenerateData).
+    // The points (generateData).
     PointSource points = PointSource::Line;
     int nPoints = 0; // of the random sources
     // One point, the same on each of these screens, replaced by a far
     // outlier.
-    bool bOutlier = false;
+    bool outlier = false;
     // The exercise whose passed line the screen shows in red (0 for none);
     // without one kept, the red line is the least-squares line of all the
     // points on the screen.
-    int nRedLineFrom = 0;
+    int redLineFrom = 0;
     ReferenceFit fit = ReferenceFit::None;
 };
 
 // The settings of screen n, or null for a screen not of lessons 1 to 4 that
 // makes points (the screens without points, and lesson 5's).
-const ScreenDataSettings *ScreenData(int nScreen);
+const ScreenDataSettings *screenData(int nScreen);

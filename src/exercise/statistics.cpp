@@ -4,33 +4,33 @@
 #include "exercise/dataset.h"
 #include "exercise/linearfit.h"
 
-void FitCorrectLine(CDataSet &data)
+void fitCorrectLine(DataSet &data)
 {
-    FitReferenceLine(data);
+    fitReferenceLine(data);
 }
 
-std::optional<QLineF> LeastSquaresFit(const QList<QPointF> &points, int nLeftOut)
+std::optional<QLineF> leastSquaresFit(const QList<QPointF> &points, int nLeftOut)
 {
-    const std::optional<CLinearFit> fit = FitLine(points, FitModel::WithIntercept, nLeftOut);
+    const std::optional<LinearFit> fit = fitLine(points, FitModel::WithIntercept, nLeftOut);
     if (!fit)
         return std::nullopt;
     double xFirst = 0, xLast = 0;
-    bool bFirst = true;
+    bool first = true;
     for (int i = 0; i < points.size(); ++i) {
         if (i == nLeftOut)
             continue;
         const double x = points[i].x();
-        if (bFirst || x < xFirst)
+        if (first || x < xFirst)
             xFirst = x;
-        if (bFirst || x > xLast)
+        if (first || x > xLast)
             xLast = x;
-        bFirst = false;
+        first = false;
     }
-    return QLineF(xFirst, fit->ValueAt(xFirst), xLast, fit->ValueAt(xLast));
+    return QLineF(xFirst, fit->valueAt(xFirst), xLast, fit->valueAt(xLast));
 }
 
-void FitReferenceLine(CDataSet &data, int nLeftOut)
+void fitReferenceLine(DataSet &data, int nLeftOut)
 {
-    if (const std::optional<QLineF> line = LeastSquaresFit(data.m_points.points, nLeftOut))
+    if (const std::optional<QLineF> line = leastSquaresFit(data.m_points.points, nLeftOut))
         data.m_correctLine = *line;
 }

@@ -24,36 +24,36 @@ constexpr double kExtentFraction = 0.5;
 struct AxisRead
 {
     QList<double> values;
-    int nDecimals = 0; // the most decimals of a value as typed
-    int nBadIndex = -1; // the first box that does not hold a number
-    QString strBadText;
+    int decimals = 0; // the most decimals of a value as typed
+    int badIndex = -1; // the first box that does not hold a number
+    QString badText;
 };
 
-AxisRead ReadBoxes(const CGraphAxes &axes, Axis axis, int nCount)
+AxisRead readBoxes(const GraphAxes &axes, Axis axis, int nCount)
 {
     AxisRead read;
     for (int i = 0; i < nCount; ++i) {
-        const QString text = axes.AxisText(axis, i).left(kBoxReadLength);
+        const QString text = axes.axisText(axis, i).left(kBoxReadLength);
         qsizetype end = 0;
-        bool bOverflow = false;
-        const double value = platform::StrToD(text, &end, &bOverflow);
+        bool overflow = false;
+        const double value = platform::strToD(text, &end, &overflow);
         // An empty box converts to 0; a number too large for a double would
         // make every later test and message meaningless and counts as no
         // number.
-        if (end != text.size() || bOverflow) {
-            read.nBadIndex = i;
-            read.strBadText = text;
+        if (end != text.size() || overflow) {
+            read.badIndex = i;
+            read.badText = text;
             return read;
         }
         read.values.append(value);
-        read.nDecimals = qMax(read.nDecimals, CGraphAxes::TypedDecimals(text));
+        read.decimals = qMax(read.decimals, GraphAxes::typedDecimals(text));
     }
     return read;
 }
 
 } // namespace
 
-bool EvenlySpaced(const QList<double> &values)
+bool evenlySpaced(const QList<double> &values)
 {
     for (qsizetype i = 0; i + 2 < values.size(); ++i) {
         const double d0 = values[i + 1] - values[i];
@@ -64,65 +64,65 @@ bool EvenlySpaced(const QList<double> &values)
     return true;
 }
 
-bool BeyondExtent(const QList<double> &values, double lo, double hi)
+bool beyondExtent(const QList<double> &values, double lo, double hi)
 {
     const double span = std::fabs(hi - lo);
     return std::fabs(values.front() - lo) > kExtentFraction * span
         || std::fabs(values.back() - hi) > kExtentFraction * span;
 }
 
-double PowerOfTen(int nExponent)
+double powerOfTen(int exponent)
 {
     // Repeated squaring of 10 with the magnitude of the exponent.
-    unsigned int nRemaining = nExponent < 0 ? 0U - static_cast<unsigned int>(nExponent)
-                                            : static_cast<unsigned int>(nExponent);
+    unsigned int remaining = exponent < 0 ? 0U - static_cast<unsigned int>(exponent)
+                                          : static_cast<unsigned int>(exponent);
     double result = 1.0;
     double square = 10.0;
-    while (nRemaining != 0) {
-        if (nRemaining & 1U)
+    while (remaining != 0) {
+        if (remaining & 1U)
             result *= square;
         square *= square;
-        nRemaining >>= 1U;
+        remaining >>= 1U;
     }
-    return nExponent < 0 ? 1.0 / result : result;
+    return exponent < 0 ? 1.0 / result : result;
 }
 
-ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
+ResultCode checkAxisScaling(DataSet &data, GraphAxes &axes, Student &student)
 {
-    const bool bExponents = Screen(data.m_nScreen).check == CheckKind::Exponent;
-    if (bExponents) {
+    const bool exponents = factsOfScreen(data.m_screen).check == CheckKind::Exponent;
+    if (exponents) {
         // Bring the data's x values to the exponent the student chose.
         data.m_points = data.m_savedPoints;
         // Divide by a whole power of ten rather than multiply by its
         // inverse, which no double holds exactly: 3 units of 10^-4 become
         // exactly the 0.3 a student types for 10^-3.
-        const int nShift = data.m_nExponent - data.m_nChosenExponent;
-        const double factor = PowerOfTen(nShift < 0 ? -nShift : nShift);
+        const int shift = data.m_exponent - data.m_chosenExponent;
+        const double factor = powerOfTen(shift < 0 ? -shift : shift);
         for (int i = 0; i < data.m_points.points.size(); ++i) {
-            if (nShift < 0)
+            if (shift < 0)
                 data.m_points.points[i].rx() /= factor;
             else
                 data.m_points.points[i].rx() *= factor;
         }
     }
 
-    const int nV = int(qMin<qsizetype>(axes.m_nYEdits, axes.m_yTexts.size()));
-    const int nH = int(qMin<qsizetype>(axes.m_nXEdits, axes.m_xTexts.size()));
+    const int nV = int(qMin<qsizetype>(axes.m_yEdits, axes.m_yTexts.size()));
+    const int nH = int(qMin<qsizetype>(axes.m_xEdits, axes.m_xTexts.size()));
     const QList<QPointF> &points = data.m_points.points;
     // Without boxes or points there is nothing to grade.
     if (nV < 1 || nH < 1 || points.size() < 1)
         return ResultCode::Cancelled;
 
-    const AxisRead vertical = ReadBoxes(axes, Axis::Vertical, nV);
-    if (vertical.nBadIndex >= 0) {
-        ShowFeedback(student, data.m_nScreen, {}, ResultCode::YNotNumber, vertical.nBadIndex,
-            vertical.strBadText);
+    const AxisRead vertical = readBoxes(axes, Axis::Vertical, nV);
+    if (vertical.badIndex >= 0) {
+        showFeedback(student, data.m_screen, {}, ResultCode::YNotNumber, vertical.badIndex,
+            vertical.badText);
         return ResultCode::YNotNumber;
     }
-    const AxisRead horizontal = ReadBoxes(axes, Axis::Horizontal, nH);
-    if (horizontal.nBadIndex >= 0) {
-        ShowFeedback(student, data.m_nScreen, {}, ResultCode::XNotNumber, horizontal.nBadIndex,
-            horizontal.strBadText);
+    const AxisRead horizontal = readBoxes(axes, Axis::Horizontal, nH);
+    if (horizontal.badIndex >= 0) {
+        showFeedback(student, data.m_screen, {}, ResultCode::XNotNumber, horizontal.badIndex,
+            horizontal.badText);
         return ResultCode::XNotNumber;
     }
     const QList<double> &V = vertical.values;
@@ -155,39 +155,39 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
     xRange.last = H.back();
     xRange.dataLo = xLo;
     xRange.dataHi = xHi;
-    if (bExponents)
-        xRange.power = data.m_nChosenExponent;
-    const auto showRange = [&student](ResultCode nCode, const AxisRangeFacts &facts) {
-        student.ShowMessage(RangeFeedbackText(nCode, facts));
-        return nCode;
+    if (exponents)
+        xRange.power = data.m_chosenExponent;
+    const auto showRange = [&student](ResultCode code, const AxisRangeFacts &facts) {
+        student.showMessage(rangeFeedbackText(code, facts));
+        return code;
     };
 
     if (yLo < V.front() || yHi > V.back()) {
         if (V.back() < V.front()) {
-            ShowFeedback(student, data.m_nScreen, {}, ResultCode::YReversed, 0);
+            showFeedback(student, data.m_screen, {}, ResultCode::YReversed, 0);
             return ResultCode::YReversed;
         }
         return showRange(ResultCode::YRangeMissesData, yRange);
     }
     if (xLo < H.front() || xHi > H.back()) {
         if (H.back() < H.front()) {
-            ShowFeedback(student, data.m_nScreen, {}, ResultCode::XReversed, 0);
+            showFeedback(student, data.m_screen, {}, ResultCode::XReversed, 0);
             return ResultCode::XReversed;
         }
         return showRange(ResultCode::XRangeMissesData, xRange);
     }
-    if (!EvenlySpaced(V)) {
-        ShowFeedback(student, data.m_nScreen, V, ResultCode::YUneven, nV);
+    if (!evenlySpaced(V)) {
+        showFeedback(student, data.m_screen, V, ResultCode::YUneven, nV);
         return ResultCode::YUneven;
     }
-    if (!EvenlySpaced(H)) {
-        ShowFeedback(student, data.m_nScreen, H, ResultCode::XUneven, nH);
+    if (!evenlySpaced(H)) {
+        showFeedback(student, data.m_screen, H, ResultCode::XUneven, nH);
         return ResultCode::XUneven;
     }
-    if (BeyondExtent(V, yLo, yHi)) {
+    if (beyondExtent(V, yLo, yHi)) {
         return showRange(ResultCode::YRangeTooLarge, yRange);
     }
-    if (BeyondExtent(H, xLo, xHi)) {
+    if (beyondExtent(H, xLo, xHi)) {
         return showRange(ResultCode::XRangeTooLarge, xRange);
     }
 
@@ -196,9 +196,9 @@ ResultCode CheckAxisScaling(CDataSet &data, CGraphAxes &axes, CStudent &student)
     axes.m_xRange = H.back() - H.front();
     axes.m_yRange = V.back() - V.front();
     // The answer screen shows the tick values with the digits typed.
-    axes.m_nXTypedDecimals = horizontal.nDecimals;
-    axes.m_nYTypedDecimals = vertical.nDecimals;
-    if (bExponents)
+    axes.m_xTypedDecimals = horizontal.decimals;
+    axes.m_yTypedDecimals = vertical.decimals;
+    if (exponents)
         data.m_savedPoints = data.m_points;
     return ResultCode::Correct;
 }

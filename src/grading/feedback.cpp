@@ -22,49 +22,49 @@ struct Feedback
 // A text that would be a number with a decimal point in place of its comma
 // ("3,0", as many countries write it) gets a paragraph that says how to write
 // it; any other text gets nothing.
-QString DecimalCommaHint(const QString &strBoxText)
+QString decimalCommaHint(const QString &boxText)
 {
-    if (strBoxText.count(u',') != 1)
+    if (boxText.count(u',') != 1)
         return QString();
-    QString strPointed = strBoxText.trimmed();
-    strPointed.replace(u',', u'.');
+    QString pointed = boxText.trimmed();
+    pointed.replace(u',', u'.');
     qsizetype end = 0;
-    bool bOverflow = false;
-    platform::StrToD(strPointed, &end, &bOverflow);
-    if (end != strPointed.size() || bOverflow)
+    bool overflow = false;
+    platform::strToD(pointed, &end, &overflow);
+    if (end != pointed.size() || overflow)
         return QString();
     return Feedback::tr("Write a decimal point, not a comma: type %1 for %2.\n\n")
-        .arg(strPointed, strBoxText.trimmed());
+        .arg(pointed, boxText.trimmed());
 }
 
-// Where the box with index nIndex sits: the boxes count from the one in the
+// Where the box with index index sits: the boxes count from the one in the
 // lower left corner of the graph, upwards on the vertical axis and to the
 // right on the horizontal one.
-QString NotANumberText(bool bVertical, const QString &strBoxText, int nIndex)
+QString notANumberText(bool vertical, const QString &boxText, int index)
 {
-    const QString strAxis = bVertical ? Feedback::tr("vertical") : Feedback::tr("horizontal");
+    const QString axis = vertical ? Feedback::tr("vertical") : Feedback::tr("horizontal");
     QString strWhere;
-    if (nIndex == 0) {
+    if (index == 0) {
         strWhere = Feedback::tr("in the lower left corner of the graph");
-    } else if (bVertical) {
-        strWhere = nIndex == 1
+    } else if (vertical) {
+        strWhere = index == 1
             ? Feedback::tr("1 place above the lower left corner of the graph")
-            : Feedback::tr("%1 places above the lower left corner of the graph").arg(nIndex);
+            : Feedback::tr("%1 places above the lower left corner of the graph").arg(index);
     } else {
-        strWhere = nIndex == 1
+        strWhere = index == 1
             ? Feedback::tr("1 place to the right of the lower left corner of the graph")
             : Feedback::tr("%1 places to the right of the lower left corner of the graph")
-                  .arg(nIndex);
+                  .arg(index);
     }
     return Feedback::tr("The text \"%1\" you entered in the %2 axis box %3 does not represent a "
                         "number.\n\n%4Delete this text and type in a valid number.")
-        .arg(strBoxText, strAxis, strWhere, DecimalCommaHint(strBoxText));
+        .arg(boxText, axis, strWhere, decimalCommaHint(boxText));
 }
 
 // " × 10⁻⁴" for the power -4: the way the screens write a power of ten.
-QString PowerText(int nPower)
+QString powerText(int nPower)
 {
-    return QStringLiteral(" × ") + platform::PowerOfTen(nPower);
+    return QStringLiteral(" × ") + platform::powerOfTen(nPower);
 }
 
 // The points on one side of the expected line are "most" of them from this
@@ -72,7 +72,7 @@ QString PowerText(int nPower)
 constexpr double kMostShare = 0.75;
 
 // The height of the line above x; a vertical line has none.
-std::optional<double> LineHeightAt(const QLineF &line, double x)
+std::optional<double> lineHeightAt(const QLineF &line, double x)
 {
     const double dx = line.x2() - line.x1();
     if (dx == 0.0)
@@ -82,19 +82,19 @@ std::optional<double> LineHeightAt(const QLineF &line, double x)
 
 // The line shown after the last failed attempt, as the screen's lesson
 // names it.
-QString RevealedLineName(int nScreen)
+QString revealedLineName(int nScreen)
 {
-    if (Screen(nScreen).nLesson == 4)
+    if (factsOfScreen(nScreen).lesson == 4)
         return Feedback::tr("the least-squares line of the points you were asked to fit");
     return Feedback::tr("the best fit line of these points");
 }
 
 // The last exercise of a lesson is followed by the lesson's end, or by an
 // example before it.
-QString LessonDoneText(int nScreen)
+QString lessonDoneText(int nScreen)
 {
-    const ScreenFacts &facts = Screen(nScreen);
-    if (IsScreen(facts.nNext) && Screen(facts.nNext).kind != ScreenKind::LessonEnd)
+    const ScreenFacts &facts = factsOfScreen(nScreen);
+    if (isScreen(facts.next) && factsOfScreen(facts.next).kind != ScreenKind::LessonEnd)
         return Feedback::tr("Correct! You have successfully completed the last exercise of this "
                             "lesson.\n\nOne more example follows before the end of the lesson.");
     return Feedback::tr("Correct! You have successfully completed this exercise.\n\nYou have "
@@ -102,34 +102,34 @@ QString LessonDoneText(int nScreen)
 }
 
 // A value named in a sentence: as typed, with the axis's power of ten.
-QString NamedFigure(double value, const std::optional<int> &power)
+QString namedFigure(double value, const std::optional<int> &power)
 {
-    return TypedNumber(value) + (power && *power != 0 ? PowerText(*power) : QString());
+    return typedNumber(value) + (power && *power != 0 ? powerText(*power) : QString());
 }
 
 // A value of the axis in the range messages: as typed, with the axis's power
 // of ten, on an axis that has one; else with "%.1f".
-QString RangeFigure(double value, const std::optional<int> &power)
+QString rangeFigure(double value, const std::optional<int> &power)
 {
     if (power)
-        return NamedFigure(value, power);
-    return platform::Format(QStringLiteral("%.1f"), value);
+        return namedFigure(value, power);
+    return platform::format(QStringLiteral("%.1f"), value);
 }
 
 // The sentences naming the ends at fault, the lower end first.
-QString EndsAtFault(bool bTooLarge, const AxisRangeFacts &f)
+QString endsAtFault(bool tooLarge, const AxisRangeFacts &f)
 {
     const QString letter = f.bHorizontal ? QStringLiteral("x") : QStringLiteral("y");
     const QString lowBox = f.bHorizontal ? Feedback::tr("leftmost") : Feedback::tr("bottom");
     const QString highBox = f.bHorizontal ? Feedback::tr("rightmost") : Feedback::tr("top");
     const QString below = f.bHorizontal ? Feedback::tr("to the left of") : Feedback::tr("below");
     const QString above = f.bHorizontal ? Feedback::tr("to the right of") : Feedback::tr("above");
-    const QString lo = NamedFigure(f.dataLo, f.power);
-    const QString hi = NamedFigure(f.dataHi, f.power);
-    const QString first = NamedFigure(f.first, f.power);
-    const QString last = NamedFigure(f.last, f.power);
+    const QString lo = namedFigure(f.dataLo, f.power);
+    const QString hi = namedFigure(f.dataHi, f.power);
+    const QString first = namedFigure(f.first, f.power);
+    const QString last = namedFigure(f.last, f.power);
     QString text;
-    if (!bTooLarge) {
+    if (!tooLarge) {
         if (f.dataLo < f.first) {
             text += Feedback::tr(" The smallest %1 value, %2, lies %3 your %4 box, %5.")
                         .arg(letter, lo, below, lowBox, first);
@@ -141,57 +141,57 @@ QString EndsAtFault(bool bTooLarge, const AxisRangeFacts &f)
         return text;
     }
     const double half = 0.5 * std::fabs(f.dataHi - f.dataLo);
-    const QString halfText = NamedFigure(half, f.power);
+    const QString halfText = namedFigure(half, f.power);
     if (std::fabs(f.first - f.dataLo) > half) {
         text += Feedback::tr(" Your %1 box, %2, lies %3 %4 the smallest %5 value, %6, more than "
                              "half the span of the %5 values (%7).")
-                    .arg(lowBox, first, NamedFigure(std::fabs(f.dataLo - f.first), f.power),
+                    .arg(lowBox, first, namedFigure(std::fabs(f.dataLo - f.first), f.power),
                         f.first <= f.dataLo ? below : above, letter, lo, halfText);
     }
     if (std::fabs(f.last - f.dataHi) > half) {
         text += Feedback::tr(" Your %1 box, %2, lies %3 %4 the largest %5 value, %6, more than "
                              "half the span of the %5 values (%7).")
-                    .arg(highBox, last, NamedFigure(std::fabs(f.last - f.dataHi), f.power),
+                    .arg(highBox, last, namedFigure(std::fabs(f.last - f.dataHi), f.power),
                         f.last >= f.dataHi ? above : below, letter, hi, halfText);
     }
     return text;
 }
 
-QString RangeText(const QString &strAxis, const QString &strTail, const AxisRangeFacts &facts,
-    const QString &strEnds)
+QString rangeText(
+    const QString &axis, const QString &tail, const AxisRangeFacts &facts, const QString &ends)
 {
     // The tail's first sentence states the rule; the ends at fault follow it.
-    const qsizetype at = strTail.indexOf(QStringLiteral("\n\n"));
+    const qsizetype at = tail.indexOf(QStringLiteral("\n\n"));
     return Feedback::tr("The %1 axis range\n\n%2 - %3 = %4\n\n")
-               .arg(strAxis, RangeFigure(facts.last, facts.power),
-                   RangeFigure(facts.first, facts.power),
-                   RangeFigure(facts.last - facts.first, facts.power))
-        + strTail.left(at) + strEnds + strTail.mid(at);
+               .arg(axis, rangeFigure(facts.last, facts.power),
+                   rangeFigure(facts.first, facts.power),
+                   rangeFigure(facts.last - facts.first, facts.power))
+        + tail.left(at) + ends + tail.mid(at);
 }
 
-QString MissesDataTail(const QString &strAxis)
+QString missesDataTail(const QString &axis)
 {
     return Feedback::tr("does not include all of the data points.\n\nTake another look at the "
                         "data points and find a range that includes all of the data values. "
                         "Delete the %1 axis scaling values and type in a valid set.")
-        .arg(strAxis);
+        .arg(axis);
 }
 
-QString TooLargeTail(const QString &strAxis)
+QString tooLargeTail(const QString &axis)
 {
     return Feedback::tr("is too large for the given data points.\n\nTake another look at the "
                         "data points and find a range that more closely matches these values. "
                         "Delete the %1 axis scaling values and type in a valid set.")
-        .arg(strAxis);
+        .arg(axis);
 }
 
 // The intervals between the first nCount values, one decimal each.
-QString IntervalLines(const QList<double> &values, int nCount)
+QString intervalLines(const QList<double> &values, int nCount)
 {
     QString text;
     const int n = qMin(nCount, static_cast<int>(values.size()));
     for (int i = 0; i + 1 < n; ++i) {
-        text += platform::Format(QStringLiteral("\t%.1f - %.1f = %.1f\n"), values[i + 1], values[i],
+        text += platform::format(QStringLiteral("\t%.1f - %.1f = %.1f\n"), values[i + 1], values[i],
             values[i + 1] - values[i]);
     }
     return text;
@@ -199,17 +199,17 @@ QString IntervalLines(const QList<double> &values, int nCount)
 
 } // namespace
 
-QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode, int nExtra,
-    const QString &strBoxText)
+QString feedbackText(
+    int nScreen, const QList<double> &values, ResultCode code, int extra, const QString &boxText)
 {
-    // The exponents exercise's powers of ten come with RangeFeedbackText;
+    // The exponents exercise's powers of ten come with rangeFeedbackText;
     // the screen names the line revealed after the last failed attempt and
     // what follows a lesson's last exercise.
-    switch (nCode) {
+    switch (code) {
     case ResultCode::YNotNumber:
-        return NotANumberText(true, strBoxText, nExtra);
+        return notANumberText(true, boxText, extra);
     case ResultCode::XNotNumber:
-        return NotANumberText(false, strBoxText, nExtra);
+        return notANumberText(false, boxText, extra);
     case ResultCode::YReversed:
         return Feedback::tr(
             "The vertical axis scaling values are reversed. The smallest value should be at the "
@@ -229,17 +229,17 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
         // Without the data's values no end is named.
         AxisRangeFacts facts;
         facts.bHorizontal
-            = nCode == ResultCode::XRangeMissesData || nCode == ResultCode::XRangeTooLarge;
+            = code == ResultCode::XRangeMissesData || code == ResultCode::XRangeTooLarge;
         facts.last = values.value(0);
         facts.first = values.value(1);
         facts.dataLo = facts.first;
         facts.dataHi = facts.last;
-        return RangeFeedbackText(nCode, facts);
+        return rangeFeedbackText(code, facts);
     }
     case ResultCode::YUneven:
-        return UnevenFeedbackText(nCode, IntervalLines(values, nExtra));
+        return unevenFeedbackText(code, intervalLines(values, extra));
     case ResultCode::XUneven:
-        return UnevenFeedbackText(nCode, IntervalLines(values, nExtra));
+        return unevenFeedbackText(code, intervalLines(values, extra));
     case ResultCode::WrongSlope:
         return Feedback::tr(
             "The slope of the line you fit through the data is not correct for the criteria "
@@ -257,29 +257,29 @@ QString FeedbackText(int nScreen, const QList<double> &values, ResultCode nCode,
             "length.");
     case ResultCode::RandomOnly:
     case ResultCode::RandomSystematic:
-        return ErrorTypeText(nCode, QString());
+        return errorTypeText(code, QString());
     case ResultCode::AttemptsExceeded:
         return Feedback::tr("You have exceeded the maximum number of failed attempts to complete "
                             "this exercise. We have drawn %1 for you. View this graph. It may be "
                             "necessary to move this dialog box.\n\nClick the OK button to retry "
                             "this exercise with slightly different data points.")
-            .arg(RevealedLineName(nScreen));
+            .arg(revealedLineName(nScreen));
     case ResultCode::CorrectNextExercise:
         return Feedback::tr("Correct! You have successfully completed this exercise.\n\nGet "
                             "ready for the next exercise in this lesson.");
     case ResultCode::CorrectLessonDone:
-        return LessonDoneText(nScreen);
+        return lessonDoneText(nScreen);
     default:
         return QString();
     }
 }
 
-QString ErrorTypeReason(const QList<QPointF> &points, const QLineF &expected)
+QString errorTypeReason(const QList<QPointF> &points, const QLineF &expected)
 {
     int above = 0;
     int below = 0;
     for (int i = 0; i < points.size(); ++i) {
-        const std::optional<double> height = LineHeightAt(expected, points[i].x());
+        const std::optional<double> height = lineHeightAt(expected, points[i].x());
         if (!height)
             return QString();
         if (points[i].y() > *height)
@@ -306,13 +306,13 @@ QString ErrorTypeReason(const QList<QPointF> &points, const QLineF &expected)
         .arg(below);
 }
 
-QString ErrorTypeText(ResultCode nCode, const QString &strReason)
+QString errorTypeText(ResultCode code, const QString &strReason)
 {
-    const bool bRandomOnly = nCode == ResultCode::RandomOnly;
-    if (!bRandomOnly && nCode != ResultCode::RandomSystematic)
+    const bool randomOnly = code == ResultCode::RandomOnly;
+    if (!randomOnly && code != ResultCode::RandomSystematic)
         return QString();
     const QString reason = strReason.isEmpty() ? QString() : QStringLiteral(" ") + strReason;
-    const QString text = bRandomOnly
+    const QString text = randomOnly
         ? Feedback::tr("You have correctly fit a line through the data. However, these data hold "
                        "random error only.%1\n\nLook at the graph again. When you have finished "
                        "studying the graph, click the OK button, then click Forward again: the "
@@ -326,39 +326,38 @@ QString ErrorTypeText(ResultCode nCode, const QString &strReason)
     return text.arg(reason);
 }
 
-QString UnevenFeedbackText(ResultCode nCode, const QString &strIntervals)
+QString unevenFeedbackText(ResultCode code, const QString &intervals)
 {
-    const QString strAxis
-        = nCode == ResultCode::XUneven ? Feedback::tr("horizontal") : Feedback::tr("vertical");
+    const QString axis
+        = code == ResultCode::XUneven ? Feedback::tr("horizontal") : Feedback::tr("vertical");
     return Feedback::tr(
         "The scaling of the %1 axis is not uniform. The intervals are\n\n%2\nDelete "
         "the %1 axis scaling values and type in a valid set.")
-        .arg(strAxis, strIntervals);
+        .arg(axis, intervals);
 }
 
-QString TypedNumber(double value)
+QString typedNumber(double value)
 {
     // A box holds nine characters: no typed value has more decimals.
-    return platform::FormatDecimals(value, 9);
+    return platform::formatDecimals(value, 9);
 }
 
-QString RangeFeedbackText(ResultCode nCode, const AxisRangeFacts &facts)
+QString rangeFeedbackText(ResultCode code, const AxisRangeFacts &facts)
 {
-    const QString strAxis
-        = facts.bHorizontal ? Feedback::tr("horizontal") : Feedback::tr("vertical");
-    switch (nCode) {
+    const QString axis = facts.bHorizontal ? Feedback::tr("horizontal") : Feedback::tr("vertical");
+    switch (code) {
     case ResultCode::YRangeMissesData:
     case ResultCode::XRangeMissesData:
-        return RangeText(strAxis, MissesDataTail(strAxis), facts, EndsAtFault(false, facts));
+        return rangeText(axis, missesDataTail(axis), facts, endsAtFault(false, facts));
     case ResultCode::YRangeTooLarge:
     case ResultCode::XRangeTooLarge:
-        return RangeText(strAxis, TooLargeTail(strAxis), facts, EndsAtFault(true, facts));
+        return rangeText(axis, tooLargeTail(axis), facts, endsAtFault(true, facts));
     default:
         return QString();
     }
 }
 
-QString LineAdviceText(LineAdvice advice)
+QString lineAdviceText(LineAdvice advice)
 {
     const QString raiseRight = Feedback::tr("raise its right end or lower its left end.");
     const QString lowerRight = Feedback::tr("lower its right end or raise its left end.");
@@ -393,27 +392,27 @@ QString LineAdviceText(LineAdvice advice)
     return QString();
 }
 
-QString LineFeedbackText(ResultCode nCode, LineAdvice advice)
+QString lineFeedbackText(ResultCode code, LineAdvice advice)
 {
-    const QString text = FeedbackText(0, {}, nCode, 0);
-    const QString sentence = LineAdviceText(advice);
+    const QString text = feedbackText(0, {}, code, 0);
+    const QString sentence = lineAdviceText(advice);
     const qsizetype at = text.indexOf(QStringLiteral("\n\n"));
     if (sentence.isEmpty() || at < 0)
         return text;
     return text.left(at) + QStringLiteral(" ") + sentence + text.mid(at);
 }
 
-void ShowLineFeedback(CStudent &student, ResultCode nCode, LineAdvice advice)
+void showLineFeedback(Student &student, ResultCode code, LineAdvice advice)
 {
-    const QString text = LineFeedbackText(nCode, advice);
+    const QString text = lineFeedbackText(code, advice);
     if (!text.isEmpty())
-        student.ShowMessage(text);
+        student.showMessage(text);
 }
 
-void ShowFeedback(CStudent &student, int nScreen, const QList<double> &values, ResultCode nCode,
-    int nExtra, const QString &strBoxText)
+void showFeedback(Student &student, int nScreen, const QList<double> &values, ResultCode code,
+    int extra, const QString &boxText)
 {
-    const QString text = FeedbackText(nScreen, values, nCode, nExtra, strBoxText);
+    const QString text = feedbackText(nScreen, values, code, extra, boxText);
     if (!text.isEmpty())
-        student.ShowMessage(text);
+        student.showMessage(text);
 }

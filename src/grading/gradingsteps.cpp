@@ -24,104 +24,104 @@ const char kStraighteningQuestion[] = QT_TRANSLATE_NOOP("GradingSteps",
 
 namespace {
 
-QString Translated(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("GradingSteps", text);
 }
 
-ResultCode MarkPassed(CPlotwiseDoc &doc, ResultCode result)
+ResultCode markPassed(PlotwiseDoc &doc, ResultCode result)
 {
-    const bool bPassed = result == ResultCode::Correct;
-    if (bPassed && Screen(doc.CurrentScreen()).kind == ScreenKind::Exercise)
-        doc.Screens()[std::size_t(doc.CurrentScreen())].m_bCompleted = true;
+    const bool passed = result == ResultCode::Correct;
+    if (passed && factsOfScreen(doc.currentScreen()).kind == ScreenKind::Exercise)
+        doc.screens()[std::size_t(doc.currentScreen())].m_completed = true;
     // The record kept between runs counts the try; it changes nothing here.
-    if (doc.Progress())
-        doc.Progress()->NoteAttempt(doc.CurrentScreen(), bPassed);
+    if (doc.progress())
+        doc.progress()->noteAttempt(doc.currentScreen(), passed);
     return result;
 }
 
 } // namespace
 
-ResultCode GradeScaling(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeScaling(PlotwiseDoc &doc, Student &student)
 {
-    return MarkPassed(doc, CheckAxisScaling(doc.DataSet(), doc.Graph(), student));
+    return markPassed(doc, checkAxisScaling(doc.dataSet(), doc.graph(), student));
 }
 
-ResultCode GradeExponent(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeExponent(PlotwiseDoc &doc, Student &student)
 {
     const std::optional<int> exponent
-        = student.AskExponent(Translated(kExponentInstructions), kExponentPreset);
+        = student.askExponent(translated(kExponentInstructions), kExponentPreset);
     if (!exponent)
         return ResultCode::Cancelled;
-    doc.DataSet().m_nChosenExponent = *exponent;
-    return MarkPassed(doc, CheckAxisScaling(doc.DataSet(), doc.Graph(), student));
+    doc.dataSet().m_chosenExponent = *exponent;
+    return markPassed(doc, checkAxisScaling(doc.dataSet(), doc.graph(), student));
 }
 
-ResultCode GradeLineFit(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeLineFit(PlotwiseDoc &doc, Student &student)
 {
-    return MarkPassed(doc, CheckFittedLine(doc.DataSet(), student));
+    return markPassed(doc, checkFittedLine(doc.dataSet(), student));
 }
 
-ResultCode GradeErrorType(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeErrorType(PlotwiseDoc &doc, Student &student)
 {
     const std::optional<bool> randomOnly
-        = student.AskRandomErrorOnly(ScreenQuestion(doc.CurrentScreen()));
+        = student.askRandomErrorOnly(screenQuestion(doc.currentScreen()));
     if (!randomOnly)
         return ResultCode::Cancelled;
-    return MarkPassed(doc, CheckFittedLineAndErrorType(doc.DataSet(), *randomOnly, student));
+    return markPassed(doc, checkFittedLineAndErrorType(doc.dataSet(), *randomOnly, student));
 }
 
-ResultCode GradeLeastSquares(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeLeastSquares(PlotwiseDoc &doc, Student &student)
 {
-    return MarkPassed(doc, CheckLeastSquaresLine(doc.DataSet(), student));
+    return markPassed(doc, checkLeastSquaresLine(doc.dataSet(), student));
 }
 
-ResultCode GradeResidualPattern(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeResidualPattern(PlotwiseDoc &doc, Student &student)
 {
     const std::optional<int> answer
-        = student.AskResidualPattern(Translated(kResidualPatternQuestion));
+        = student.askResidualPattern(translated(kResidualPatternQuestion));
     if (!answer)
         return ResultCode::Cancelled;
-    return MarkPassed(doc, CheckResidualPattern(doc.DataSet(), *answer, student));
+    return markPassed(doc, checkResidualPattern(doc.dataSet(), *answer, student));
 }
 
-ResultCode GradeSlope(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeSlope(PlotwiseDoc &doc, Student &student)
 {
-    const std::optional<SlopeAnswer> answer = student.AskSlope(Translated(kSlopeQuestion));
+    const std::optional<SlopeAnswer> answer = student.askSlope(translated(kSlopeQuestion));
     if (!answer)
         return ResultCode::Cancelled;
-    return MarkPassed(
-        doc, CheckSlope(doc.DataSet(), answer->strSlope, answer->strUncertainty, student));
+    return markPassed(
+        doc, checkSlope(doc.dataSet(), answer->strSlope, answer->strUncertainty, student));
 }
 
-ResultCode GradeStraightening(CPlotwiseDoc &doc, CStudent &student)
+ResultCode gradeStraightening(PlotwiseDoc &doc, Student &student)
 {
     const std::optional<StraighteningAnswer> answer
-        = student.AskStraightening(Translated(kStraighteningQuestion));
+        = student.askStraightening(translated(kStraighteningQuestion));
     if (!answer)
         return ResultCode::Cancelled;
-    return MarkPassed(doc, CheckStraightening(doc.DataSet(), *answer, student));
+    return markPassed(doc, checkStraightening(doc.dataSet(), *answer, student));
 }
 
-ResultCode GradeScreen(CPlotwiseDoc &doc, CStudent &student, CheckKind check)
+ResultCode gradeScreen(PlotwiseDoc &doc, Student &student, CheckKind check)
 {
     switch (check) {
     case CheckKind::Scaling:
-        return GradeScaling(doc, student);
+        return gradeScaling(doc, student);
     case CheckKind::Exponent:
-        return GradeExponent(doc, student);
+        return gradeExponent(doc, student);
     case CheckKind::LineFit:
-        return GradeLineFit(doc, student);
+        return gradeLineFit(doc, student);
     case CheckKind::ErrorType:
-        return GradeErrorType(doc, student);
+        return gradeErrorType(doc, student);
     case CheckKind::LeastSquares:
-        return GradeLeastSquares(doc, student);
+        return gradeLeastSquares(doc, student);
     case CheckKind::ResidualPattern:
-        return GradeResidualPattern(doc, student);
+        return gradeResidualPattern(doc, student);
     case CheckKind::SlopeUncertainty:
-        return GradeSlope(doc, student);
+        return gradeSlope(doc, student);
     case CheckKind::Straightening:
-        return GradeStraightening(doc, student);
+        return gradeStraightening(doc, student);
     case CheckKind::None:
         break;
     }

@@ -4,8 +4,8 @@
 #include "lesson/resultcode.h"
 #include "lesson/screentable.h"
 
-class CPlotwiseDoc;
-class CStudent;
+class PlotwiseDoc;
+class Student;
 
 // The exponent the exponent question starts from.
 constexpr int kExponentPreset = 0;
@@ -19,14 +19,14 @@ extern const char kExponentInstructions[];
 // the student cancels), runs the check on the document's current screen, marks
 // the screen's exercise as passed when the check returns Correct, tells the
 // record kept between runs of the try, and returns the check's result.
-ResultCode GradeScaling(CPlotwiseDoc &doc, CStudent &student);
-ResultCode GradeExponent(CPlotwiseDoc &doc, CStudent &student);
-ResultCode GradeLineFit(CPlotwiseDoc &doc, CStudent &student);
-ResultCode GradeErrorType(CPlotwiseDoc &doc, CStudent &student);
-ResultCode GradeLeastSquares(CPlotwiseDoc &doc, CStudent &student);
-ResultCode GradeResidualPattern(CPlotwiseDoc &doc, CStudent &student);
-ResultCode GradeSlope(CPlotwiseDoc &doc, CStudent &student);
-ResultCode GradeStraightening(CPlotwiseDoc &doc, CStudent &student);
+ResultCode gradeScaling(PlotwiseDoc &doc, Student &student);
+ResultCode gradeExponent(PlotwiseDoc &doc, Student &student);
+ResultCode gradeLineFit(PlotwiseDoc &doc, Student &student);
+ResultCode gradeErrorType(PlotwiseDoc &doc, Student &student);
+ResultCode gradeLeastSquares(PlotwiseDoc &doc, Student &student);
+ResultCode gradeResidualPattern(PlotwiseDoc &doc, Student &student);
+ResultCode gradeSlope(PlotwiseDoc &doc, Student &student);
+ResultCode gradeStraightening(PlotwiseDoc &doc, Student &student);
 
 // The questions of the residual pattern, slope and straightening dialogs, as
 // written in the source (shown translated in the context "GradingSteps").
@@ -34,6 +34,6 @@ extern const char kResidualPatternQuestion[];
 extern const char kSlopeQuestion[];
 extern const char kStraighteningQuestion[];
 
-// The step of a check kind, as navigation runs it (CNavigation::Grade);
+// The step of a check kind, as navigation runs it (Navigation::Grade);
 // CheckKind::None grades nothing and returns Cancelled.
-ResultCode GradeScreen(CPlotwiseDoc &doc, CStudent &student, CheckKind check);
+ResultCode gradeScreen(PlotwiseDoc &doc, Student &student, CheckKind check);

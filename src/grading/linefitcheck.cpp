@@ -15,7 +15,7 @@ constexpr double kSlopeTolerance = 0.05; // 5 percent either way
 constexpr double kMinLengthFraction = 0.9; // of the reference length
 constexpr double kMaxLengthFactor = 100.0; // times the reference length
 
-double Slope(const QLineF &line)
+double slope(const QLineF &line)
 {
     const double dx = line.x2() - line.x1();
     if (dx == 0.0)
@@ -23,7 +23,7 @@ double Slope(const QLineF &line)
     return (line.y2() - line.y1()) / dx;
 }
 
-double Length(const QLineF &line)
+double length(const QLineF &line)
 {
     const double dx = line.x2() - line.x1();
     const double dy = line.y2() - line.y1();
@@ -31,67 +31,67 @@ double Length(const QLineF &line)
 }
 
 // The height of the line above x (its middle's height for a vertical line).
-double HeightAt(const QLineF &line, double x)
+double heightAt(const QLineF &line, double x)
 {
     const double dx = line.x2() - line.x1();
     if (dx == 0.0)
-        return Midpoint(line).y();
+        return midpoint(line).y();
     return line.y1() + (line.y2() - line.y1()) / dx * (x - line.x1());
 }
 
 // Which end to move for a slope that is off: the slope grows when the right
 // end rises or the left end falls.
-LineAdvice SlopeAdvice(double s, double r)
+LineAdvice slopeAdvice(double s, double r)
 {
-    const bool bRaiseRight = s < r;
+    const bool raiseRight = s < r;
     if ((r > 0 && s <= 0) || (r < 0 && s >= 0))
-        return bRaiseRight ? LineAdvice::WrongWayRaiseRight : LineAdvice::WrongWayLowerRight;
-    const bool bSteeper = std::fabs(s) > std::fabs(r);
-    if (bSteeper)
-        return bRaiseRight ? LineAdvice::SteeperRaiseRight : LineAdvice::SteeperLowerRight;
-    return bRaiseRight ? LineAdvice::ShallowerRaiseRight : LineAdvice::ShallowerLowerRight;
+        return raiseRight ? LineAdvice::WrongWayRaiseRight : LineAdvice::WrongWayLowerRight;
+    const bool steeper = std::fabs(s) > std::fabs(r);
+    if (steeper)
+        return raiseRight ? LineAdvice::SteeperRaiseRight : LineAdvice::SteeperLowerRight;
+    return raiseRight ? LineAdvice::ShallowerRaiseRight : LineAdvice::ShallowerLowerRight;
 }
 
 // The position test's basis for the data set's exercise: the points the
 // student is asked to fit.
-PositionBasis BasisOf(const CDataSet &data, const QLineF &reference)
+PositionBasis basisOf(const DataSet &data, const QLineF &reference)
 {
-    return PositionBasisOf(reference, data.m_points.points, data.m_nLeftOutPoint);
+    return positionBasisOf(reference, data.m_points.points, data.m_leftOutPoint);
 }
 
 // Counts a failed attempt of the exercise on screen. Up to the limit it shows
 // the fault and which way to go; the failure after the limit reveals the
 // correct line instead, and leaves saying so to the caller, which shows the
 // graph with the line first.
-ResultCode CountFailure(CDataSet &data, const LineVerdict &verdict, CStudent &student)
+ResultCode countFailure(DataSet &data, const LineVerdict &verdict, Student &student)
 {
     const ResultCode nResult = verdict.result;
-    ++data.m_nFailedAttempts;
-    if (data.m_nFailedAttempts <= kMaxFailedAttempts) {
-        ShowLineFeedback(student, nResult, verdict.advice);
+    ++data.m_failedAttempts;
+    if (data.m_failedAttempts <= kMaxFailedAttempts) {
+        showLineFeedback(student, nResult, verdict.advice);
         return nResult;
     }
-    data.m_nFailedAttempts = 0;
-    data.m_bShowStudentLine = false;
-    data.m_bShowCorrectLine = true;
-    data.SetStudentLine(data.m_correctLine);
+    data.m_failedAttempts = 0;
+    data.m_showStudentLine = false;
+    data.m_showCorrectLine = true;
+    data.setStudentLine(data.m_correctLine);
     return ResultCode::AttemptsExceeded;
 }
 
 // A pass: "Correct!", and on the lesson's last exercise that the lesson is
 // done. Screens that are no exercise say nothing.
-void ShowPassed(const CDataSet &data, CStudent &student)
+void showPassed(const DataSet &data, Student &student)
 {
-    const ScreenFacts &screen = Screen(data.m_nScreen);
+    const ScreenFacts &screen = factsOfScreen(data.m_screen);
     if (screen.kind != ScreenKind::Exercise)
         return;
-    ShowFeedback(student, data.m_nScreen, {},
-        screen.bLastExercise ? ResultCode::CorrectLessonDone : ResultCode::CorrectNextExercise, 0);
+    showFeedback(student, data.m_screen, {},
+        screen.lastExercise ? ResultCode::CorrectLessonDone : ResultCode::CorrectNextExercise, 0);
 }
 
 } // namespace
 
-PositionBasis PositionBasisOf(const QLineF &reference, const QList<QPointF> &points, int nLeftOut)
+PositionBasis positionBasisOf(const QLineF &reference, const QList<QPointF> &points, int nLeftOut)
 {
     int n = 0;
     double sumX = 0.0;
@@ -102,27 +102,27 @@ PositionBasis PositionBasisOf(const QLineF &reference, const QList<QPointF> &poi
         ++n;
     }
     if (n == 0)
-        return PositionBasis { Midpoint(reference).x(), 0.0 };
+        return PositionBasis { midpoint(reference).x(), 0.0 };
     double sumDistance = 0.0;
     for (int i = 0; i < points.size(); ++i) {
         if (i != nLeftOut)
-            sumDistance += std::fabs(points[i].y() - HeightAt(reference, points[i].x()));
+            sumDistance += std::fabs(points[i].y() - heightAt(reference, points[i].x()));
     }
     return PositionBasis { sumX / n, kPositionTolerance * sumDistance / n };
 }
 
-LineVerdict JudgeLine(const QLineF &student, const QLineF &reference, const PositionBasis &basis)
+LineVerdict judgeLine(const QLineF &student, const QLineF &reference, const PositionBasis &basis)
 {
-    const double s = Slope(student);
-    const double r = Slope(reference);
-    const bool bSlopeFits = r > 0
+    const double s = slope(student);
+    const double r = slope(reference);
+    const bool slopeFits = r > 0
         ? (1.0 - kSlopeTolerance) * r < s && s < (1.0 + kSlopeTolerance) * r
         : (1.0 + kSlopeTolerance) * r < s && s < (1.0 - kSlopeTolerance) * r;
-    if (!bSlopeFits)
-        return LineVerdict { ResultCode::WrongSlope, SlopeAdvice(s, r) };
+    if (!slopeFits)
+        return LineVerdict { ResultCode::WrongSlope, slopeAdvice(s, r) };
 
-    const double ls = Length(student);
-    const double lr = Length(reference);
+    const double ls = length(student);
+    const double lr = length(reference);
     if (!(kMinLengthFraction * lr < ls))
         return LineVerdict { ResultCode::WrongLength, LineAdvice::Longer };
     if (!(ls < kMaxLengthFactor * lr))
@@ -131,65 +131,65 @@ LineVerdict JudgeLine(const QLineF &student, const QLineF &reference, const Posi
     // Every good line passes close to the points' mean point: the height
     // there is compared, the same tolerance above and below, wherever the
     // axis zero lies.
-    const double off = HeightAt(student, basis.meanX) - HeightAt(reference, basis.meanX);
+    const double off = heightAt(student, basis.meanX) - heightAt(reference, basis.meanX);
     if (!(std::fabs(off) <= basis.tolerance))
         return LineVerdict { ResultCode::WrongPosition,
             off > 0 ? LineAdvice::MoveDown : LineAdvice::MoveUp };
     return LineVerdict {};
 }
 
-ResultCode CompareLines(
+ResultCode compareLines(
     const QLineF &student, const QLineF &reference, const QList<QPointF> &points, int nLeftOut)
 {
-    return JudgeLine(student, reference, PositionBasisOf(reference, points, nLeftOut)).result;
+    return judgeLine(student, reference, positionBasisOf(reference, points, nLeftOut)).result;
 }
 
-ResultCode CheckFittedLine(CDataSet &data, CStudent &student)
+ResultCode checkFittedLine(DataSet &data, Student &student)
 {
     const LineVerdict verdict
-        = JudgeLine(data.m_studentLine, data.m_correctLine, BasisOf(data, data.m_correctLine));
+        = judgeLine(data.m_studentLine, data.m_correctLine, basisOf(data, data.m_correctLine));
     if (verdict.result != ResultCode::Correct)
-        return CountFailure(data, verdict, student);
-    ShowPassed(data, student);
+        return countFailure(data, verdict, student);
+    showPassed(data, student);
     return ResultCode::Correct;
 }
 
-ResultCode CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly, CStudent &student)
+ResultCode checkFittedLineAndErrorType(DataSet &data, bool randomOnly, Student &student)
 {
     // The correct line is the least-squares line of the points on screen,
     // which already holds any systematic offset of the data: it is not
     // raised again. The error type is judged by the systematic error the
     // data were made with.
     const LineVerdict verdict
-        = JudgeLine(data.m_studentLine, data.m_correctLine, BasisOf(data, data.m_correctLine));
+        = judgeLine(data.m_studentLine, data.m_correctLine, basisOf(data, data.m_correctLine));
     if (verdict.result != ResultCode::Correct)
-        return CountFailure(data, verdict, student);
+        return countFailure(data, verdict, student);
 
-    const bool bSystematic = data.m_systematicError != 0.0;
-    if (bSystematic == bRandomOnly) {
-        const ResultCode nWrongType
-            = bSystematic ? ResultCode::RandomSystematic : ResultCode::RandomOnly;
+    const bool systematic = data.m_systematicError != 0.0;
+    if (systematic == randomOnly) {
+        const ResultCode wrongType
+            = systematic ? ResultCode::RandomSystematic : ResultCode::RandomOnly;
         // The reason is read from the points against the line they are
         // expected to follow.
-        student.ShowMessage(
-            ErrorTypeText(nWrongType, ErrorTypeReason(data.m_points.points, data.m_expectedLine)));
-        return nWrongType;
+        student.showMessage(
+            errorTypeText(wrongType, errorTypeReason(data.m_points.points, data.m_expectedLine)));
+        return wrongType;
     }
-    ShowPassed(data, student);
+    showPassed(data, student);
     return ResultCode::Correct;
 }
 
-ResultCode CheckLeastSquaresLine(CDataSet &data, CStudent &student)
+ResultCode checkLeastSquaresLine(DataSet &data, Student &student)
 {
     const LineVerdict verdict
-        = JudgeLine(data.m_studentLine, data.m_correctLine, BasisOf(data, data.m_correctLine));
+        = judgeLine(data.m_studentLine, data.m_correctLine, basisOf(data, data.m_correctLine));
     if (verdict.result != ResultCode::Correct)
-        return CountFailure(data, verdict, student);
+        return countFailure(data, verdict, student);
     // The next screen shows this line beside the new one for comparison.
-    if (Screen(data.m_nScreen).bKeepsLine) {
+    if (factsOfScreen(data.m_screen).keepsLine) {
         data.m_savedLine = data.m_studentLine;
-        data.m_nSavedLineScreen = data.m_nScreen;
+        data.m_savedLineScreen = data.m_screen;
     }
-    ShowPassed(data, student);
+    showPassed(data, student);
     return ResultCode::Correct;
 }

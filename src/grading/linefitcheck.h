@@ -8,8 +8,8 @@
 #include <QList>
 #include <QPointF>
 
-class CDataSet;
-class CStudent;
+class DataSet;
+class Student;
 
 // The sixth failure of an exercise reveals the correct line.
 constexpr int kMaxFailedAttempts = 5;
@@ -33,7 +33,7 @@ struct PositionBasis
 
 // The basis from the points, all but the one at index nLeftOut (-1 for
 // none). Without points the reference's middle is taken, with no tolerance.
-PositionBasis PositionBasisOf(
+PositionBasis positionBasisOf(
     const QLineF &reference, const QList<QPointF> &points, int nLeftOut = -1);
 
 // What the comparison found: the code (Correct, WrongSlope, WrongLength or
@@ -47,23 +47,23 @@ struct LineVerdict
 // Compares the student's line with a reference line by slope, length and
 // position (its height at the points' mean x); the first failing test
 // decides.
-LineVerdict JudgeLine(const QLineF &student, const QLineF &reference, const PositionBasis &basis);
-// JudgeLine's code alone, the position judged by the given points.
-ResultCode CompareLines(const QLineF &student, const QLineF &reference,
+LineVerdict judgeLine(const QLineF &student, const QLineF &reference, const PositionBasis &basis);
+// judgeLine's code alone, the position judged by the given points.
+ResultCode compareLines(const QLineF &student, const QLineF &reference,
     const QList<QPointF> &points, int nLeftOut = -1);
 
 // The checks of the line-fitting exercises. Each compares the student's line
 // with the correct one and shows the student its message: a fault counts a
-// failed attempt (data.m_nFailedAttempts), and the failure after the limit
+// failed attempt (data.m_failedAttempts), and the failure after the limit
 // puts the correct line in the data set instead and returns AttemptsExceeded,
 // with no message: the navigation shows the graph with that line and then
 // says why it is there. A pass shows
 // "Correct!", the lesson's last exercise saying that the lesson is done.
 // Lesson 2 (screens 18, 19).
-ResultCode CheckFittedLine(CDataSet &data, CStudent &student);
+ResultCode checkFittedLine(DataSet &data, Student &student);
 // Lesson 3 (screens 27 to 30): the line, then the error type the student
 // chose (RandomOnly or RandomSystematic when it is the wrong one).
-ResultCode CheckFittedLineAndErrorType(CDataSet &data, bool bRandomOnly, CStudent &student);
+ResultCode checkFittedLineAndErrorType(DataSet &data, bool randomOnly, Student &student);
 // Lesson 4 (screens 38, 39, 41, 42). A passed line on a screen that keeps it
 // is saved for the next screen to show.
-ResultCode CheckLeastSquaresLine(CDataSet &data, CStudent &student);
+ResultCode checkLeastSquaresLine(DataSet &data, Student &student);

@@ -20,23 +20,23 @@ struct OwnFitCheck
 };
 
 // The points as the line-fitting checks take them.
-QList<QPointF> PointDataOf(const SheetPoints &points)
+QList<QPointF> pointDataOf(const SheetPoints &points)
 {
     QList<QPointF> data;
-    data.reserve(qsizetype(points.Size()));
-    for (std::size_t i = 0; i < std::size_t(points.Size()); ++i)
+    data.reserve(qsizetype(points.size()));
+    for (std::size_t i = 0; i < std::size_t(points.size()); ++i)
         data.append(QPointF(points.x[i], points.y[i]));
     return data;
 }
 
-double SlopeOf(const QLineF &line)
+double slopeOf(const QLineF &line)
 {
     return (line.y2() - line.y1()) / (line.x2() - line.x1());
 }
 
 } // namespace
 
-LiveLineFigures MeasureLine(const SheetPoints &points, const QLineF &line)
+LiveLineFigures measureLine(const SheetPoints &points, const QLineF &line)
 {
     LiveLineFigures figures;
     const double dx = line.x2() - line.x1();
@@ -50,35 +50,35 @@ LiveLineFigures MeasureLine(const SheetPoints &points, const QLineF &line)
     const double *x = points.x.data();
     const double *y = points.y.data();
     double sum = 0.0;
-    qsizetype nAbove = 0;
-    qsizetype nBelow = 0;
+    qsizetype above = 0;
+    qsizetype below = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double difference = intercept + slope * x[i] - y[i];
         sum += difference * difference;
-        nAbove += difference < 0.0;
-        nBelow += difference > 0.0;
+        above += difference < 0.0;
+        below += difference > 0.0;
     }
     figures.meanSquaredResidual = n == 0 ? 0.0 : sum / double(n);
-    figures.nAbove = nAbove;
-    figures.nBelow = nBelow;
-    figures.nOn = qsizetype(n) - nAbove - nBelow;
+    figures.above = above;
+    figures.below = below;
+    figures.on = qsizetype(n) - above - below;
     return figures;
 }
 
-std::optional<OwnLineComparison> CompareWithFit(
+std::optional<OwnLineComparison> compareWithFit(
     const SheetPoints &points, const FitReport &report, const QLineF &student)
 {
-    if (!report.bFitted || points.Size() < 2 || student.x2() == student.x1())
+    if (!report.fitted || points.size() < 2 || student.x2() == student.x1())
         return std::nullopt;
     const auto [lo, hi] = std::minmax_element(points.x.begin(), points.x.end());
     OwnLineComparison comparison;
-    comparison.reference = QLineF(*lo, report.fit.ValueAt(*lo), *hi, report.fit.ValueAt(*hi));
-    comparison.verdict = JudgeLine(
-        student, comparison.reference, PositionBasisOf(comparison.reference, PointDataOf(points)));
-    comparison.studentResidual = MeasureLine(points, student).meanSquaredResidual;
-    comparison.fitResidual = MeasureLine(points, comparison.reference).meanSquaredResidual;
+    comparison.reference = QLineF(*lo, report.fit.valueAt(*lo), *hi, report.fit.valueAt(*hi));
+    comparison.verdict = judgeLine(
+        student, comparison.reference, positionBasisOf(comparison.reference, pointDataOf(points)));
+    comparison.studentResidual = measureLine(points, student).meanSquaredResidual;
+    comparison.fitResidual = measureLine(points, comparison.reference).meanSquaredResidual;
 
-    const double slope = SlopeOf(student);
+    const double slope = slopeOf(student);
     const double uncertainty = report.fit.m_slopeUncertainty;
     comparison.slopeOffset = uncertainty > 0.0 ? (slope - report.fit.m_slope) / uncertainty
                                                : std::numeric_limits<double>::quiet_NaN();
@@ -89,11 +89,11 @@ std::optional<OwnLineComparison> CompareWithFit(
             "Your line passes the checks of the line-fitting lessons: its slope, "
             "length and position are close to those of the least-squares line.");
     } else {
-        paragraphs << LineFeedbackText(comparison.verdict.result, comparison.verdict.advice);
+        paragraphs << lineFeedbackText(comparison.verdict.result, comparison.verdict.advice);
     }
     const QString unit = report.slopeUnit.isEmpty() ? QString() : u' ' + report.slopeUnit;
     QString slopes = OwnFitCheck::tr("Your slope is %1%2; the least-squares slope is %3.")
-                         .arg(FourFigures(slope), unit, report.slope);
+                         .arg(fourFigures(slope), unit, report.slope);
     if (std::isfinite(comparison.slopeOffset)) {
         const double offset = std::fabs(comparison.slopeOffset);
         if (offset <= 1.0) {
@@ -109,8 +109,8 @@ std::optional<OwnLineComparison> CompareWithFit(
     paragraphs << OwnFitCheck::tr(
         "Mean squared residual: %1 for your line, %2 for the least-squares line, the "
         "smallest any line%3 can have.")
-                      .arg(FourFigures(comparison.studentResidual),
-                          FourFigures(comparison.fitResidual),
+                      .arg(fourFigures(comparison.studentResidual),
+                          fourFigures(comparison.fitResidual),
                           report.fit.m_model == FitModel::ThroughOrigin
                               ? OwnFitCheck::tr(" through the origin")
                               : QString());

@@ -14,17 +14,17 @@
 // least-squares line, in the words of the line-fitting lessons.
 
 // What the graph says of the student's line over the points, in one pass:
-// the mean squared residual (the figure of MeanSquaredDifference: -1 for an
+// the mean squared residual (the figure of meanSquaredDifference: -1 for an
 // upright line, 0 without points) and how many points lie above, below and
 // on it.
 struct LiveLineFigures
 {
     double meanSquaredResidual = 0.0;
-    qsizetype nAbove = 0;
-    qsizetype nBelow = 0;
-    qsizetype nOn = 0;
+    qsizetype above = 0;
+    qsizetype below = 0;
+    qsizetype on = 0;
 };
-LiveLineFigures MeasureLine(const SheetPoints &points, const QLineF &line);
+LiveLineFigures measureLine(const SheetPoints &points, const QLineF &line);
 
 // The student's line against the least-squares line of the points.
 struct OwnLineComparison
@@ -45,5 +45,5 @@ struct OwnLineComparison
 };
 // Empty when the report holds no line or the student's line stands
 // upright.
-std::optional<OwnLineComparison> CompareWithFit(
+std::optional<OwnLineComparison> compareWithFit(
     const SheetPoints &points, const FitReport &report, const QLineF &student);

@@ -37,20 +37,20 @@ struct OwnScaleVerdict
 // compared at their own scale: the lesson's tolerance of a ten-thousandth
 // holds for intervals between 1 and 10 units. Values far from 1 are named in
 // the messages as multiples of a power of ten.
-OwnScaleVerdict CheckOwnScale(
+OwnScaleVerdict checkOwnScale(
     const QStringList &vertical, const QStringList &horizontal, const SheetPoints &points);
 
 // The recipe on one axis.
 struct AxisRecipe
 {
-    bool bFound = false;
+    bool found = false;
     QList<double> values; // the boxes, the lowest first
     QStringList texts; // as they are typed
     double interval = 0.0;
     // Each step the recipe took, in the words of the lesson's example.
     QString text;
 };
-AxisRecipe ScaleAxis(double lo, double hi, int nBoxes = kOwnScaleBoxes);
+AxisRecipe scaleAxis(double lo, double hi, int boxes = kOwnScaleBoxes);
 
 // The recipe on both axes of the points, each named by its heading.
 struct OwnScale
@@ -59,9 +59,9 @@ struct OwnScale
     AxisRecipe up;
     QString text; // both axes' steps, the vertical axis first
 };
-OwnScale ScaleForMe(const SheetPoints &points, const QString &acrossHeading,
-    const QString &upHeading, int nBoxes = kOwnScaleBoxes);
+OwnScale scaleForMe(const SheetPoints &points, const QString &acrossHeading,
+    const QString &upHeading, int boxes = kOwnScaleBoxes);
 
 // Whether an interval is a round one: 1, 2, 2.5, 3 or 5 times a power of
 // ten.
-bool RoundInterval(double interval);
+bool roundInterval(double interval);

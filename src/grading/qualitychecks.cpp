@@ -25,7 +25,7 @@ constexpr int kMaxShownTyped = 24;
 
 // The text as typed, for a message: trimmed, and cut short with an ellipsis
 // when it is too long to read back.
-QString ShownTyped(const QString &typed)
+QString shownTyped(const QString &typed)
 {
     const QString text = typed.simplified();
     if (text.size() <= kMaxShownTyped)
@@ -51,17 +51,18 @@ const char kLastExercise[] = QT_TRANSLATE_NOOP(
     "QualityChecks", "You have finished this lesson, the last one in Plotwise.");
 
 // The closing line of a pass: the next exercise, or the end of the lesson.
-QString PassEnding(const CDataSet &data)
+QString passEnding(const DataSet &data)
 {
-    return QualityChecks::tr(Screen(data.m_nScreen).bLastExercise ? kLastExercise : kNextExercise);
+    return QualityChecks::tr(
+        factsOfScreen(data.m_screen).lastExercise ? kLastExercise : kNextExercise);
 }
 
-QString Passed(const CDataSet &data, const QString &reason)
+QString passed(const DataSet &data, const QString &reason)
 {
-    return QualityChecks::tr("Correct! %1\n\n%2").arg(reason, PassEnding(data));
+    return QualityChecks::tr("Correct! %1\n\n%2").arg(reason, passEnding(data));
 }
 
-std::vector<double> ResidualsOnScreen(const CDataSet &data, std::vector<double> *pX)
+std::vector<double> residualsOnScreen(const DataSet &data, std::vector<double> *pX)
 {
     std::vector<double> r;
     for (const QPointF &p : data.m_points.points) {
@@ -72,36 +73,36 @@ std::vector<double> ResidualsOnScreen(const CDataSet &data, std::vector<double> 
     return r;
 }
 
-CurveKind KindOf(const CDataSet &data)
+CurveKind kindOf(const DataSet &data)
 {
-    return data.m_nPattern == int(CurveKind::Decay) ? CurveKind::Decay : CurveKind::Square;
+    return data.m_pattern == int(CurveKind::Decay) ? CurveKind::Decay : CurveKind::Square;
 }
 
 // What the table shows of the curve's law, read from two of its points.
-QString CurveReason(const CDataSet &data)
+QString curveReason(const DataSet &data)
 {
     const QList<QPointF> &p = data.m_points.points;
     if (p.size() < 4)
         return QString();
-    if (KindOf(data) == CurveKind::Square) {
+    if (kindOf(data) == CurveKind::Square) {
         // The second and the fourth point: twice the time.
         return QualityChecks::tr(
             "Doubling the time from %1 s to %2 s takes the distance from %3 m to "
             "%4 m, about four times as far: the distance grows with the "
             "square of the time, so plot it against t².")
-            .arg(DecimalText(p[1].x(), 1), DecimalText(p[3].x(), 1), DecimalText(p[1].y(), 3),
-                DecimalText(p[3].y(), 3));
+            .arg(decimalText(p[1].x(), 1), decimalText(p[3].x(), 1), decimalText(p[1].y(), 3),
+                decimalText(p[3].y(), 3));
     }
     return QualityChecks::tr("Each minute takes the count rate down by about the same factor (from "
                              "%1 to %2 counts/s in the first minute, from %3 to %4 in the next): a "
                              "decay, which is straight as ln R against t.")
-        .arg(DecimalText(p[0].y(), 1), DecimalText(p[1].y(), 1), DecimalText(p[1].y(), 1),
-            DecimalText(p[2].y(), 1));
+        .arg(decimalText(p[0].y(), 1), decimalText(p[1].y(), 1), decimalText(p[1].y(), 1),
+            decimalText(p[2].y(), 1));
 }
 
 } // namespace
 
-std::optional<TypedDecimal> ParseTypedDecimal(const QString &text)
+std::optional<TypedDecimal> parseTypedDecimal(const QString &text)
 {
     static const QRegularExpression kNumber(
         QStringLiteral("^\\s*([+\\-\u2212]?)([0-9]*)(?:(\\.)([0-9]*))?\\s*$"));
@@ -114,7 +115,7 @@ std::optional<TypedDecimal> ParseTypedDecimal(const QString &text)
         return std::nullopt;
     TypedDecimal typed;
     typed.bPoint = !match.captured(3).isEmpty();
-    typed.nDecimals = int(fraction.size());
+    typed.decimals = int(fraction.size());
     bool ok = false;
     const QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.'
         + (fraction.isEmpty() ? QStringLiteral("0") : fraction);
@@ -130,20 +131,20 @@ std::optional<TypedDecimal> ParseTypedDecimal(const QString &text)
     if (!typed.bPoint) {
         while (digits.endsWith(u'0') && digits.size() > 1) {
             digits.chop(1);
-            ++typed.nTrailingZeros;
+            ++typed.trailingZeros;
         }
         if (digits == QStringLiteral("0"))
-            typed.nTrailingZeros = 0;
+            typed.trailingZeros = 0;
     }
     const qsizetype first = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
-    typed.nSignificant = first < 0 ? 0 : int(digits.size() - first);
+    typed.significant = first < 0 ? 0 : int(digits.size() - first);
     return typed;
 }
 
-QString ResidualPatternReason(const CDataSet &data)
+QString residualPatternReason(const DataSet &data)
 {
     std::vector<double> x;
-    const std::vector<double> r = ResidualsOnScreen(data, &x);
+    const std::vector<double> r = residualsOnScreen(data, &x);
     const std::size_t n = r.size();
     if (n == 0)
         return QString();
@@ -151,7 +152,7 @@ QString ResidualPatternReason(const CDataSet &data)
     for (double v : x)
         mx += v;
     mx /= double(n);
-    switch (ResidualPattern(data.m_nPattern)) {
+    switch (ResidualPattern(data.m_pattern)) {
     case ResidualPattern::Band:
         return QualityChecks::tr("The residuals scatter above and below the zero line with no "
                                  "shape: a random band, so the line suits the data.");
@@ -179,39 +180,39 @@ QString ResidualPatternReason(const CDataSet &data)
                 s < 0 ? QualityChecks::tr("below") : QualityChecks::tr("above"));
     }
     case ResidualPattern::Outlier: {
-        const std::size_t far = FarthestResidual(r);
+        const std::size_t far = farthestResidual(r);
         double within = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             if (i != far)
                 within = std::fmax(within, std::fabs(r[i]));
         return QualityChecks::tr("One point, at %1 °C, lies %2 mm from the line, while the others "
                                  "stay within %3 mm of it: a lone outlier. Check that measurement.")
-            .arg(DecimalText(x[far], 0), DecimalText(std::fabs(r[far]), 2), DecimalText(within, 2));
+            .arg(decimalText(x[far], 0), decimalText(std::fabs(r[far]), 2), decimalText(within, 2));
     }
     }
     return QString();
 }
 
-ResultCode CheckResidualPattern(const CDataSet &data, int answer, CStudent &student)
+ResultCode checkResidualPattern(const DataSet &data, int answer, Student &student)
 {
-    const QString reason = ResidualPatternReason(data);
-    if (answer == data.m_nPattern) {
-        student.ShowMessage(Passed(data, reason));
+    const QString reason = residualPatternReason(data);
+    if (answer == data.m_pattern) {
+        student.showMessage(passed(data, reason));
         return ResultCode::Correct;
     }
-    student.ShowMessage(QualityChecks::tr("Not this time. %1\n\nClick OK for a new residual plot, "
+    student.showMessage(QualityChecks::tr("Not this time. %1\n\nClick OK for a new residual plot, "
                                           "then click Forward again.")
                             .arg(reason));
     return ResultCode::NewData;
 }
 
-SlopeFault JudgeSlope(
+SlopeFault judgeSlope(
     const QString &strSlope, const QString &strUncertainty, double slope, double uncertainty)
 {
-    const std::optional<TypedDecimal> b = ParseTypedDecimal(strSlope);
+    const std::optional<TypedDecimal> b = parseTypedDecimal(strSlope);
     if (!b)
         return SlopeFault::SlopeNotNumber;
-    const std::optional<TypedDecimal> u = ParseTypedDecimal(strUncertainty);
+    const std::optional<TypedDecimal> u = parseTypedDecimal(strUncertainty);
     if (!u)
         return SlopeFault::UncertaintyNotNumber;
     if (!(u->value > 0.0))
@@ -225,24 +226,24 @@ SlopeFault JudgeSlope(
         return SlopeFault::UncertaintyTooLarge;
     if (u->value < uncertainty / kUncertaintyFactor)
         return SlopeFault::UncertaintyTooSmall;
-    if (u->nSignificant > kMaxSignificant)
+    if (u->significant > kMaxSignificant)
         return SlopeFault::TooManyFigures;
     // The slope's last digit must sit where the uncertainty's last
     // significant digit sits; a slope without a point that ends in zeros may
     // be read to any of their places.
-    const int place = u->LastPlace();
-    const bool bSamePlace
-        = b->bPoint ? b->nDecimals == place : place <= 0 && place >= -b->nTrailingZeros;
-    if (!bSamePlace)
+    const int place = u->lastPlace();
+    const bool samePlace
+        = b->bPoint ? b->decimals == place : place <= 0 && place >= -b->trailingZeros;
+    if (!samePlace)
         return SlopeFault::PlacesDiffer;
     return SlopeFault::None;
 }
 
-QString SlopeFaultText(
+QString slopeFaultText(
     SlopeFault fault, const QString &strSlope, const QString &strUncertainty, const QString &unit)
 {
-    const QString slope = ShownTyped(strSlope);
-    const QString u = ShownTyped(strUncertainty);
+    const QString slope = shownTyped(strSlope);
+    const QString u = shownTyped(strUncertainty);
     switch (fault) {
     case SlopeFault::None:
         return QualityChecks::tr("(%1 ± %2) %3 is the slope with its uncertainty, rounded as a "
@@ -303,55 +304,55 @@ namespace {
 
 // A fault of the slope or straightening exercise: its message, and after
 // the limit of failed tries the answer as well, and new data.
-ResultCode CountAnswerFailure(
-    CDataSet &data, const QString &fault, const QString &answer, CStudent &student)
+ResultCode countAnswerFailure(
+    DataSet &data, const QString &fault, const QString &answer, Student &student)
 {
-    ++data.m_nFailedAttempts;
-    if (data.m_nFailedAttempts <= kMaxFailedAttempts) {
-        student.ShowMessage(fault + QualityChecks::tr(kTryAgain));
+    ++data.m_failedAttempts;
+    if (data.m_failedAttempts <= kMaxFailedAttempts) {
+        student.showMessage(fault + QualityChecks::tr(kTryAgain));
         return ResultCode::NotYet;
     }
-    data.m_nFailedAttempts = 0;
-    student.ShowMessage(fault + QualityChecks::tr("\n\nThat was your sixth try. %1").arg(answer)
+    data.m_failedAttempts = 0;
+    student.showMessage(fault + QualityChecks::tr("\n\nThat was your sixth try. %1").arg(answer)
         + QualityChecks::tr(kNewData));
     return ResultCode::AttemptsExceeded;
 }
 
 } // namespace
 
-ResultCode CheckSlope(
-    CDataSet &data, const QString &strSlope, const QString &strUncertainty, CStudent &student)
+ResultCode checkSlope(
+    DataSet &data, const QString &strSlope, const QString &strUncertainty, Student &student)
 {
     if (!data.m_fit)
         return ResultCode::Cancelled;
     const SlopeFault fault
-        = JudgeSlope(strSlope, strUncertainty, data.m_fit->m_slope, data.m_fit->m_slopeUncertainty);
+        = judgeSlope(strSlope, strUncertainty, data.m_fit->m_slope, data.m_fit->m_slopeUncertainty);
     const QString unit = QStringLiteral("m/s²");
-    const QString text = SlopeFaultText(fault, strSlope, strUncertainty, unit);
+    const QString text = slopeFaultText(fault, strSlope, strUncertainty, unit);
     if (fault == SlopeFault::None) {
-        student.ShowMessage(Passed(data, text));
+        student.showMessage(passed(data, text));
         return ResultCode::Correct;
     }
-    const auto rounded = RoundedSlope(data.m_fit->m_slope, data.m_fit->m_slopeUncertainty);
+    const auto rounded = roundedSlope(data.m_fit->m_slope, data.m_fit->m_slopeUncertainty);
     const QString answer = rounded
         ? QualityChecks::tr(
             "The least-squares slope with its standard uncertainty is (%1 ± %2) %3.")
               .arg(rounded->first, rounded->second, unit)
         : QString();
-    return CountAnswerFailure(data, text, answer, student);
+    return countAnswerFailure(data, text, answer, student);
 }
 
-StraighteningFault JudgeStraightening(const CDataSet &data, const StraighteningAnswer &answer)
+StraighteningFault judgeStraightening(const DataSet &data, const StraighteningAnswer &answer)
 {
-    const CurveKind kind = KindOf(data);
+    const CurveKind kind = kindOf(data);
     const Straightening right
         = kind == CurveKind::Square ? Straightening::XSquared : Straightening::LogY;
-    if (answer.nPlot != int(right))
+    if (answer.plot != int(right))
         return StraighteningFault::WrongPlot;
-    const std::optional<TypedDecimal> typed = ParseTypedDecimal(answer.strConstant);
+    const std::optional<TypedDecimal> typed = parseTypedDecimal(answer.constant);
     if (!typed)
         return StraighteningFault::ConstantNotNumber;
-    const std::optional<double> constant = CurveConstant(data.m_points.points, kind);
+    const std::optional<double> constant = curveConstant(data.m_points.points, kind);
     if (!constant)
         return StraighteningFault::ConstantNotNumber;
     if (kind == CurveKind::Decay && typed->value < 0
@@ -366,18 +367,18 @@ StraighteningFault JudgeStraightening(const CDataSet &data, const StraighteningA
     return StraighteningFault::None;
 }
 
-QString StraighteningFaultText(const CDataSet &data, StraighteningFault fault)
+QString straighteningFaultText(const DataSet &data, StraighteningFault fault)
 {
-    const bool bSquare = KindOf(data) == CurveKind::Square;
+    const bool square = kindOf(data) == CurveKind::Square;
     switch (fault) {
     case StraighteningFault::None:
-        return bSquare ? QualityChecks::tr("Against t² the distances fall on a line through the "
-                                           "origin, and its slope is a, in m/s².")
-                       : QualityChecks::tr("As ln R against t the count rates fall on a line, and "
-                                           "minus its slope is k, in 1/min.");
+        return square ? QualityChecks::tr("Against t² the distances fall on a line through the "
+                                          "origin, and its slope is a, in m/s².")
+                      : QualityChecks::tr("As ln R against t the count rates fall on a line, and "
+                                          "minus its slope is k, in 1/min.");
     case StraighteningFault::WrongPlot:
         return QualityChecks::tr("Plotted that way the points would still curve. %1")
-            .arg(CurveReason(data));
+            .arg(curveReason(data));
     case StraighteningFault::ConstantNotNumber:
         return QualityChecks::tr("The constant box holds no number. Type the constant in plain "
                                  "decimals, such as 4.91.");
@@ -386,7 +387,7 @@ QString StraighteningFaultText(const CDataSet &data, StraighteningFault fault)
             "That is the slope of ln R against t, which is negative. The decay "
             "constant k is minus the slope: a positive number.");
     case StraighteningFault::ConstantOff:
-        return bSquare
+        return square
             ? QualityChecks::tr("Your constant is more than 5% away from the slope of the "
                                 "distances plotted against t². Work out t² for two points "
                                 "far apart and divide the rise in distance by the rise "
@@ -395,31 +396,31 @@ QString StraighteningFaultText(const CDataSet &data, StraighteningFault fault)
                                 "of ln R against t. Take ln R of two points far apart "
                                 "and divide the fall by the time between them.");
     case StraighteningFault::WrongUnit:
-        return bSquare ? QualityChecks::tr("The slope's unit is the vertical quantity's unit over "
-                                           "the horizontal one's: metres over seconds squared, "
-                                           "m/s².")
-                       : QualityChecks::tr("ln R has no unit, so its slope against time in minutes "
-                                           "is per minute: 1/min.");
+        return square ? QualityChecks::tr("The slope's unit is the vertical quantity's unit over "
+                                          "the horizontal one's: metres over seconds squared, "
+                                          "m/s².")
+                      : QualityChecks::tr("ln R has no unit, so its slope against time in minutes "
+                                          "is per minute: 1/min.");
     }
     return QString();
 }
 
-ResultCode CheckStraightening(CDataSet &data, const StraighteningAnswer &answer, CStudent &student)
+ResultCode checkStraightening(DataSet &data, const StraighteningAnswer &answer, Student &student)
 {
-    const StraighteningFault fault = JudgeStraightening(data, answer);
-    const QString text = StraighteningFaultText(data, fault);
+    const StraighteningFault fault = judgeStraightening(data, answer);
+    const QString text = straighteningFaultText(data, fault);
     if (fault == StraighteningFault::None) {
-        student.ShowMessage(Passed(data, text));
+        student.showMessage(passed(data, text));
         return ResultCode::Correct;
     }
-    const bool bSquare = KindOf(data) == CurveKind::Square;
-    const std::optional<double> constant = CurveConstant(data.m_points.points, KindOf(data));
-    const QString value = constant ? DecimalText(*constant, bSquare ? 2 : 3) : QString();
-    const QString reveal = bSquare
+    const bool square = kindOf(data) == CurveKind::Square;
+    const std::optional<double> constant = curveConstant(data.m_points.points, kindOf(data));
+    const QString value = constant ? decimalText(*constant, square ? 2 : 3) : QString();
+    const QString reveal = square
         ? QualityChecks::tr("Plotted against t² the distances fall on a line of slope a = %1 m/s².")
               .arg(value)
         : QualityChecks::tr("As ln R against t the count rates fall on a line of slope -%1 per "
                             "minute: k = %1 1/min.")
               .arg(value);
-    return CountAnswerFailure(data, text, reveal, student);
+    return countAnswerFailure(data, text, reveal, student);
 }

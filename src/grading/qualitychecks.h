@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-class CDataSet;
-class CStudent;
+class DataSet;
+class Student;
 struct StraighteningAnswer;
 
 // The checks of the lesson on how good a line is: the residual pattern, the
@@ -15,7 +15,7 @@ struct StraighteningAnswer;
 // message (the pass, or the first fault with its reason) and returns Correct,
 // NotYet (the same data stay), NewData (the exercise starts again with fresh
 // data) or, on the slope and straightening exercises, AttemptsExceeded: the
-// failure after kMaxFailedAttempts (counted in data.m_nFailedAttempts) shows
+// failure after kMaxFailedAttempts (counted in data.m_failedAttempts) shows
 // the answer, and the exercise starts again with fresh data.
 
 // A number as typed into a box: plain decimals with an optional sign ("+",
@@ -25,22 +25,22 @@ struct TypedDecimal
 {
     double value = 0.0;
     bool bPoint = false; // written with a decimal point
-    int nDecimals = 0; // digits after the point
-    int nTrailingZeros = 0; // zeros that end the digits before the point, without a point
-    int nSignificant = 0; // significant figures as written (0 for zero)
+    int decimals = 0; // digits after the point
+    int trailingZeros = 0; // zeros that end the digits before the point, without a point
+    int significant = 0; // significant figures as written (0 for zero)
     // The place of the last significant digit as a power of ten, negated:
     // 2 for "0.25", 0 for "14", -1 for "20".
-    int LastPlace() const { return bPoint ? nDecimals : -nTrailingZeros; }
+    int lastPlace() const { return bPoint ? decimals : -trailingZeros; }
 };
-std::optional<TypedDecimal> ParseTypedDecimal(const QString &text);
+std::optional<TypedDecimal> parseTypedDecimal(const QString &text);
 
 // The residual pattern exercise: answer is the pattern chosen (an index of
 // ResidualPattern). Correct, or NewData after the message that says what the
 // plot shows and why.
-ResultCode CheckResidualPattern(const CDataSet &data, int answer, CStudent &student);
+ResultCode checkResidualPattern(const DataSet &data, int answer, Student &student);
 // What the residual plot of the data shows, in words: the reason the
 // messages give, read from the residuals on screen.
-QString ResidualPatternReason(const CDataSet &data);
+QString residualPatternReason(const DataSet &data);
 
 // The faults of a typed slope and uncertainty, in the order they are looked
 // for.
@@ -59,14 +59,14 @@ enum class SlopeFault {
 };
 // Judges a typed slope and uncertainty against the least-squares slope and
 // its standard uncertainty.
-SlopeFault JudgeSlope(
+SlopeFault judgeSlope(
     const QString &strSlope, const QString &strUncertainty, double slope, double uncertainty);
 // The message for a slope fault (None: the pass), the unit in the texts.
-QString SlopeFaultText(
+QString slopeFaultText(
     SlopeFault fault, const QString &strSlope, const QString &strUncertainty, const QString &unit);
 // The slope exercise: checks the answer against data.m_fit.
-ResultCode CheckSlope(
-    CDataSet &data, const QString &strSlope, const QString &strUncertainty, CStudent &student);
+ResultCode checkSlope(
+    DataSet &data, const QString &strSlope, const QString &strUncertainty, Student &student);
 
 // The faults of a straightening answer, in the order they are looked for.
 enum class StraighteningFault {
@@ -77,8 +77,8 @@ enum class StraighteningFault {
     ConstantOff, // more than 5 % from the least-squares value
     WrongUnit,
 };
-// The straightening exercise's data (the curve's kind in data.m_nPattern,
+// The straightening exercise's data (the curve's kind in data.m_pattern,
 // the points in data.m_points) judged against an answer.
-StraighteningFault JudgeStraightening(const CDataSet &data, const StraighteningAnswer &answer);
-QString StraighteningFaultText(const CDataSet &data, StraighteningFault fault);
-ResultCode CheckStraightening(CDataSet &data, const StraighteningAnswer &answer, CStudent &student);
+StraighteningFault judgeStraightening(const DataSet &data, const StraighteningAnswer &answer);
+QString straighteningFaultText(const DataSet &data, StraighteningFault fault);
+ResultCode checkStraightening(DataSet &data, const StraighteningAnswer &answer, Student &student);

@@ -12,7 +12,7 @@ constexpr double kLargestShown = 999999.9;
 
 } // namespace
 
-double MeanSquaredDifference(const CDataSet &data)
+double meanSquaredDifference(const DataSet &data)
 {
     const QPointF start = data.m_studentLine.p1();
     const QPointF end = data.m_studentLine.p2();
@@ -30,15 +30,15 @@ double MeanSquaredDifference(const CDataSet &data)
     return sum / n;
 }
 
-QString SumOfDifferentialsText(const CDataSet &data)
+QString sumOfDifferentialsText(const DataSet &data)
 {
-    return SumOfDifferentialsTextOf(MeanSquaredDifference(data));
+    return sumOfDifferentialsTextOf(meanSquaredDifference(data));
 }
 
-QString SumOfDifferentialsTextOf(double value)
+QString sumOfDifferentialsTextOf(double value)
 {
     if (value > kLargestShown)
         value = kLargestShown;
-    return platform::Format(
+    return platform::format(
         QCoreApplication::translate("SumOfDifferentials", "Mean squared residual = %7.7g"), value);
 }

@@ -15,10 +15,10 @@
 
 // An item inside the chart of the pane `View` with no children of its own:
 // the pane is its parent and its window the pane's.
-template <class View> class CChartItemAccessible : public QAccessibleInterface
+template <class View> class ChartItemAccessible : public QAccessibleInterface
 {
 public:
-    explicit CChartItemAccessible(View *view)
+    explicit ChartItemAccessible(View *view)
         : m_view(view)
     {
     }
@@ -47,21 +47,21 @@ constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle
 // turns as the pane's child for it: the one spoken is never the one already
 // focused, since the screen reader reads an item that takes the focus whole
 // but neither a name nor a description change of the item it is on.
-class CHandleTwins
+class HandleTwins
 {
 public:
     // The id of the item of `handle` (0 start, 1 end, 2 middle) whose turn it
     // is; 0 until one is made.
-    QAccessible::Id &Current(int handle) { return m_ids[handle][m_nTurn[handle]]; }
+    QAccessible::Id &current(int handle) { return m_ids[handle][m_turn[handle]]; }
     // Hands the turn of `handle` to its twin item.
-    void PassTurn(int handle) { m_nTurn[handle] ^= 1; }
+    void passTurn(int handle) { m_turn[handle] ^= 1; }
     // The place along the line of `iface` among the current items of the
     // first `handles` places, or -1 when it is none of them.
-    int PlaceOf(const QAccessibleInterface *iface, int handles) const
+    int placeOf(const QAccessibleInterface *iface, int handles) const
     {
         for (int place = 0; place < handles; ++place) {
             const int handle = kHandlesAlongTheLine[place];
-            const QAccessible::Id id = m_ids[handle][m_nTurn[handle]];
+            const QAccessible::Id id = m_ids[handle][m_turn[handle]];
             if (id && iface == QAccessible::accessibleInterface(id))
                 return place;
         }
@@ -70,7 +70,7 @@ public:
 
 private:
     QAccessible::Id m_ids[kHandleCount][2] = {};
-    int m_nTurn[kHandleCount] = {};
+    int m_turn[kHandleCount] = {};
 };
 
 // A handle of the student's line in the pane `View` (0 start, 1 end,
@@ -81,12 +81,12 @@ private:
 // the one that has handed its turn to its twin lies nowhere, so that the
 // screen reader does not take the twin for the same object. What it says,
 // where it lies and when it is valid are the pane's.
-template <class View> class CChartHandleAccessible : public CChartItemAccessible<View>
+template <class View> class ChartHandleAccessible : public ChartItemAccessible<View>
 {
 public:
-    CChartHandleAccessible(View *view, int handle)
-        : CChartItemAccessible<View>(view)
-        , m_nHandle(handle)
+    ChartHandleAccessible(View *view, int handle)
+        : ChartItemAccessible<View>(view)
+        , m_handle(handle)
     {
     }
 
@@ -100,15 +100,15 @@ public:
         }
         const View *view = this->m_view.data();
         s.focusable = true;
-        s.focused = view->hasFocus() && view->ChosenHandle() == m_nHandle && IsCurrent();
+        s.focused = view->hasFocus() && view->chosenHandle() == m_handle && isCurrent();
         s.selectable = true;
-        s.selected = view->ChosenHandle() == m_nHandle;
+        s.selected = view->chosenHandle() == m_handle;
         return s;
     }
 
 protected:
     // Whether this item, not its twin, is the handle's child of the pane now.
-    bool IsCurrent() const
+    bool isCurrent() const
     {
         QAccessibleInterface *pane = this->parent();
         return this->isValid() && pane && pane->indexOfChild(this) >= 0;
@@ -117,7 +117,7 @@ protected:
     // The handle's hit square on the screen, the handle lying at the device
     // pixel `centre` of a pane with `ratio` device pixels to a logical one
     // (the item's place while it is current).
-    QRect HitSquare(const QPoint &centre, double ratio) const
+    QRect hitSquare(const QPoint &centre, double ratio) const
     {
         const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
         const QPoint corner(HandleHitRadius, HandleHitRadius);
@@ -125,21 +125,21 @@ protected:
             QSize(2, 2) * HandleHitRadius + QSize(1, 1));
     }
 
-    int m_nHandle;
+    int m_handle;
 };
 
 // A notice inside the chart: a notification named by the text last set,
 // lying over the whole pane and hidden while that text is empty. The pane
 // shows it (and the screen reader reads it) each time it has news to tell.
-class CChartNoticeAccessible : public CChartItemAccessible<QWidget>
+class ChartNoticeAccessible : public ChartItemAccessible<QWidget>
 {
 public:
-    using CChartItemAccessible::CChartItemAccessible;
+    using ChartItemAccessible::ChartItemAccessible;
 
     bool isValid() const override { return m_view; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? m_strText : QString();
+        return t == QAccessible::Name ? m_text : QString();
     }
     QRect rect() const override
     {
@@ -150,13 +150,13 @@ public:
     {
         QAccessible::State s;
         s.readOnly = true;
-        s.invisible = m_strText.isEmpty();
+        s.invisible = m_text.isEmpty();
         return s;
     }
 
-    const QString &Text() const { return m_strText; }
-    void SetText(const QString &text) { m_strText = text; }
+    const QString &text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
 
 private:
-    QString m_strText;
+    QString m_text;
 };

@@ -22,97 +22,97 @@ constexpr double kPaperHandleSize = 2.0;
 constexpr double kPaperMarkerSize = 1.5;
 
 // A size in millimetres as whole pixels of the page, truncated.
-int PaperPixels(const platform::CExactPainter &surface, double millimetres)
+int paperPixels(const platform::ExactPainter &surface, double millimetres)
 {
-    return int(millimetres * PixelsPerMillimetre(surface));
+    return int(millimetres * pixelsPerMillimetre(surface));
 }
 
 // The pen of a line: its colour one pixel wide on the screen, black and
 // sized in millimetres of the page on paper.
-void SetLinePen(platform::CExactPainter &surface, const QColor &screenColor)
+void setLinePen(platform::ExactPainter &surface, const QColor &screenColor)
 {
-    if (surface.Printing())
-        surface.SetPen(kBlack, PaperPixels(surface, kPaperLineWidth));
+    if (surface.printing())
+        surface.setPen(kBlack, paperPixels(surface, kPaperLineWidth));
     else
-        surface.SetPen(screenColor, 1);
+        surface.setPen(screenColor, 1);
 }
 
 // The colour made opaque: every opaque colour shows as itself on the
 // 24-bit pictures and pages drawn on.
-QColor Opaque(const QColor &color)
+QColor opaque(const QColor &color)
 {
     return QColor(color.red(), color.green(), color.blue());
 }
 
 } // namespace
 
-void DrawLine(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout,
+void drawLine(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
     const QLineF &line, const QColor &color, bool shown)
 {
     if (!shown)
         return;
-    const platform::CExactPainter::CSavedState saved(surface);
-    SetLinePen(surface, color);
-    surface.DrawLine(ValueToPixel(axes, layout, line.p1()), ValueToPixel(axes, layout, line.p2()));
+    const platform::ExactPainter::SavedState saved(surface);
+    setLinePen(surface, color);
+    surface.drawLine(valueToPixel(axes, layout, line.p1()), valueToPixel(axes, layout, line.p2()));
 }
 
-void DrawStudentLine(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const CDataSet &data)
+void drawStudentLine(platform::ExactPainter &surface, const GraphAxes &axes,
+    const GraphLayout &layout, const DataSet &data)
 {
-    if (!data.m_bShowStudentLine)
+    if (!data.m_showStudentLine)
         return;
-    const bool printing = surface.Printing();
-    const platform::CExactPainter::CSavedState saved(surface);
+    const bool printing = surface.printing();
+    const platform::ExactPainter::SavedState saved(surface);
     if (!printing)
-        surface.SetXor(true);
-    SetLinePen(surface, data.m_studentLineColor);
-    const QPoint start = ValueToPixel(axes, layout, data.m_studentLine.p1());
-    const QPoint middle = ValueToPixel(axes, layout, Midpoint(data.m_studentLine));
-    const QPoint end = ValueToPixel(axes, layout, data.m_studentLine.p2());
+        surface.setXor(true);
+    setLinePen(surface, data.m_studentLineColor);
+    const QPoint start = valueToPixel(axes, layout, data.m_studentLine.p1());
+    const QPoint middle = valueToPixel(axes, layout, midpoint(data.m_studentLine));
+    const QPoint end = valueToPixel(axes, layout, data.m_studentLine.p2());
 
-    const int size = printing ? PaperPixels(surface, kPaperHandleSize)
-                              : surface.ScalePixels(kScreenHandleSize);
+    const int size = printing ? paperPixels(surface, kPaperHandleSize)
+                              : surface.scalePixels(kScreenHandleSize);
     // On the screen the black fill leaves the inside unchanged under XOR.
     const QColor outline = printing ? kBlack : data.m_handleColor;
     const QColor fill = printing ? kWhite : kBlack;
     for (const QPoint &handle : { start, middle, end })
-        DrawHandle(surface, outline, fill, handle.x(), handle.y(), size, size);
+        drawHandle(surface, outline, fill, handle.x(), handle.y(), size, size);
 
-    surface.DrawLine(start, end);
+    surface.drawLine(start, end);
 }
 
-void DrawHandle(platform::CExactPainter &surface, const QColor &penColor, const QColor &fillColor,
+void drawHandle(platform::ExactPainter &surface, const QColor &penColor, const QColor &fillColor,
     int x, int y, int w, int h)
 {
-    const platform::CExactPainter::CSavedState saved(surface);
-    SetLinePen(surface, penColor);
-    surface.SetBrush(Opaque(fillColor));
+    const platform::ExactPainter::SavedState saved(surface);
+    setLinePen(surface, penColor);
+    surface.setBrush(opaque(fillColor));
     const QPolygon corners({ QPoint(x - w / 2, y - h / 2), QPoint(x + w / 2, y - h / 2),
         QPoint(x + w / 2, y + h / 2), QPoint(x - w / 2, y + h / 2), QPoint(x - w / 2, y - h / 2) });
-    surface.DrawPolygon(corners);
+    surface.drawPolygon(corners);
 }
 
-void DrawDifferentials(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const CDataSet &data)
+void drawDifferentials(platform::ExactPainter &surface, const GraphAxes &axes,
+    const GraphLayout &layout, const DataSet &data)
 {
     const QPointF start = data.m_studentLine.p1();
     const QPointF end = data.m_studentLine.p2();
-    if (!data.m_bShowDifferentials || end.x() - start.x() == 0.0)
+    if (!data.m_showDifferentials || end.x() - start.x() == 0.0)
         return;
-    const bool printing = surface.Printing();
-    const platform::CExactPainter::CSavedState saved(surface);
+    const bool printing = surface.printing();
+    const platform::ExactPainter::SavedState saved(surface);
     if (printing) {
-        surface.SetPen(kBlack, PaperPixels(surface, kPaperDifferentialWidth));
+        surface.setPen(kBlack, paperPixels(surface, kPaperDifferentialWidth));
     } else {
-        surface.SetXor(true);
-        surface.SetPen(data.m_differentialColor, 1);
+        surface.setXor(true);
+        surface.setPen(data.m_differentialColor, 1);
     }
 
     const double slope = (end.y() - start.y()) / (end.x() - start.x());
     const double intercept = start.y() - slope * start.x();
     const double yTop = axes.m_yMin + axes.m_yRange;
     // The screen's marker size also on paper (where the pixel ratio is 1).
-    const int markerSize = surface.ScalePixels(data.m_points.nMarkerSize);
+    const int markerSize = surface.scalePixels(data.m_points.markerSize);
     for (int i = 0; i < data.m_points.points.size(); ++i) {
         const QPointF &point = data.m_points.points[i];
         double yLine = point.x() * slope + intercept;
@@ -120,49 +120,49 @@ void DrawDifferentials(platform::CExactPainter &surface, const CGraphAxes &axes,
             yLine = axes.m_yMin;
         else if (yLine > yTop)
             yLine = yTop;
-        const QPoint p = ValueToPixel(axes, layout, point.x(), point.y());
-        const QPoint q = ValueToPixel(axes, layout, point.x(), yLine);
+        const QPoint p = valueToPixel(axes, layout, point.x(), point.y());
+        const QPoint q = valueToPixel(axes, layout, point.x(), yLine);
         if (std::abs(p.y() - q.y()) < markerSize)
             continue;
         // From the rim of the marker on the side facing the line.
         const int rimY = p.y() < q.y() ? p.y() + markerSize / 2 : p.y() - markerSize / 2;
-        surface.DrawLine(QPoint(p.x(), rimY), q);
+        surface.drawLine(QPoint(p.x(), rimY), q);
     }
 }
 
-void DrawZeroLine(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const CDataSet &data)
+void drawZeroLine(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
+    const DataSet &data)
 {
-    if (!data.m_bResidualPlot || axes.m_yRange <= 0 || axes.m_yMin > 0
+    if (!data.m_residualPlot || axes.m_yRange <= 0 || axes.m_yMin > 0
         || axes.m_yMin + axes.m_yRange < 0)
         return;
-    const platform::CExactPainter::CSavedState saved(surface);
-    SetLinePen(surface, kZeroLineColor);
-    surface.DrawLine(ValueToPixel(axes, layout, axes.m_xMin, 0.0),
-        ValueToPixel(axes, layout, axes.m_xMin + axes.m_xRange, 0.0));
+    const platform::ExactPainter::SavedState saved(surface);
+    setLinePen(surface, kZeroLineColor);
+    surface.drawLine(valueToPixel(axes, layout, axes.m_xMin, 0.0),
+        valueToPixel(axes, layout, axes.m_xMin + axes.m_xRange, 0.0));
 }
 
-void DrawPoints(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const CDataSet &data)
+void drawPoints(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
+    const DataSet &data)
 {
     const QList<QPointF> &points = data.m_points.points;
     if (points.isEmpty())
         return;
-    const bool printing = surface.Printing();
-    const int size = printing ? PaperPixels(surface, kPaperMarkerSize)
-                              : surface.ScalePixels(data.m_points.nMarkerSize);
+    const bool printing = surface.printing();
+    const int size = printing ? paperPixels(surface, kPaperMarkerSize)
+                              : surface.scalePixels(data.m_points.markerSize);
     const QColor color = printing ? kBlack : data.m_points.markerColor;
     for (int i = 0; i < points.size(); ++i) {
-        const QPoint p = ValueToPixel(axes, layout, points[i]);
-        DrawMarker(surface, color, color, p.x(), p.y(), size, size);
+        const QPoint p = valueToPixel(axes, layout, points[i]);
+        drawMarker(surface, color, color, p.x(), p.y(), size, size);
     }
 }
 
-void DrawMarker(platform::CExactPainter &surface, const QColor &penColor, const QColor &fillColor,
+void drawMarker(platform::ExactPainter &surface, const QColor &penColor, const QColor &fillColor,
     int x, int y, int w, int h)
 {
-    const platform::CExactPainter::CSavedState saved(surface);
-    surface.SetPen(Opaque(penColor), 1);
-    surface.SetBrush(Opaque(fillColor));
-    surface.DrawEllipse(QRect(x - w / 2, y - h / 2, w / 2 * 2, h / 2 * 2));
+    const platform::ExactPainter::SavedState saved(surface);
+    surface.setPen(opaque(penColor), 1);
+    surface.setBrush(opaque(fillColor));
+    surface.drawEllipse(QRect(x - w / 2, y - h / 2, w / 2 * 2, h / 2 * 2));
 }

@@ -3,12 +3,12 @@
 
 #include <QColor>
 
-class CDataSet;
-class CGraphAxes;
+class DataSet;
+class GraphAxes;
 struct GraphLayout;
 class QLineF;
 namespace platform {
-class CExactPainter;
+class ExactPainter;
 }
 
 // What the data set holds, drawn over the axes with the graph's layout for
@@ -23,26 +23,26 @@ class CExactPainter;
 
 // The correct or the saved line, when `shown` is set, in the painter's current
 // mode (copy or XOR).
-void DrawLine(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout,
+void drawLine(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
     const QLineF &line, const QColor &color, bool shown);
 // The student's line with its three handles, when it is shown.
-void DrawStudentLine(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const CDataSet &data);
+void drawStudentLine(platform::ExactPainter &surface, const GraphAxes &axes,
+    const GraphLayout &layout, const DataSet &data);
 // A square handle of w × h pixels centred on (x, y), outlined with the pen
 // colour (black on paper) and filled with the fill colour.
-void DrawHandle(platform::CExactPainter &surface, const QColor &penColor, const QColor &fillColor,
+void drawHandle(platform::ExactPainter &surface, const QColor &penColor, const QColor &fillColor,
     int x, int y, int w, int h);
 // The vertical differentials from each point's marker to the student's line,
 // when they are shown and the line is not vertical.
-void DrawDifferentials(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const CDataSet &data);
+void drawDifferentials(platform::ExactPainter &surface, const GraphAxes &axes,
+    const GraphLayout &layout, const DataSet &data);
 // On a residual plot, the zero line: across the plot at value 0 of the
 // vertical axis, in grey on the screen and black on paper.
-void DrawZeroLine(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const CDataSet &data);
+void drawZeroLine(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
+    const DataSet &data);
 // A marker on every data point, in their stored order.
-void DrawPoints(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout,
-    const CDataSet &data);
+void drawPoints(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
+    const DataSet &data);
 // A filled circle of w × h pixels centred on (x, y), with a one-pixel pen.
-void DrawMarker(platform::CExactPainter &surface, const QColor &penColor, const QColor &fillColor,
+void drawMarker(platform::ExactPainter &surface, const QColor &penColor, const QColor &fillColor,
     int x, int y, int w, int h);

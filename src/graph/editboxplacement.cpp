@@ -12,29 +12,29 @@ constexpr int kEditWidthInChars = 5;
 
 } // namespace
 
-QFont EditBoxFont()
+QFont editBoxFont()
 {
-    return platform::MakeGraphFont(platform::ScreenLogPixelsY());
+    return platform::makeGraphFont(platform::screenLogPixelsY());
 }
 
-QSize EditCharSize(const QFont &font)
+QSize editCharSize(const QFont &font)
 {
     const QFontMetrics metrics(font);
     return QSize(metrics.horizontalAdvance(u'E'), metrics.height());
 }
 
-QSize EditBoxSize(const QFont &font)
+QSize editBoxSize(const QFont &font)
 {
-    const QSize letter = EditCharSize(font);
+    const QSize letter = editCharSize(font);
     return QSize(kEditWidthInChars * letter.width(), letter.height());
 }
 
-QPoint XEditTopLeft(QSize box, QPoint tick)
+QPoint xEditTopLeft(QSize box, QPoint tick)
 {
     return QPoint(tick.x() - box.width() / 2, tick.y() + box.height());
 }
 
-QPoint YEditTopLeft(QSize box, QPoint tick)
+QPoint yEditTopLeft(QSize box, QPoint tick)
 {
     return QPoint(tick.x() - box.height() / 2 - box.width(), tick.y() - box.height() / 2);
 }

@@ -16,7 +16,7 @@ constexpr QRgb kFocusMarkColor = 0xFF00FF;
 
 } // namespace
 
-bool FocusMarksVisibleAfter(Qt::FocusReason reason, bool visible)
+bool focusMarksVisibleAfter(Qt::FocusReason reason, bool visible)
 {
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
         return true;
@@ -25,9 +25,9 @@ bool FocusMarksVisibleAfter(Qt::FocusReason reason, bool visible)
     return visible;
 }
 
-void PaintFocusMarks(QPainter &painter, const QSize &pane, const QPoint &handle, double ratio)
+void paintFocusMarks(QPainter &painter, const QSize &pane, const QPoint &handle, double ratio)
 {
-    const int width = platform::ScaledPixels(kFocusFrameWidth, ratio);
+    const int width = platform::scaledPixels(kFocusFrameWidth, ratio);
     QPen pen { QColor(kFocusMarkColor) };
     pen.setWidth(width);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -39,6 +39,6 @@ void PaintFocusMarks(QPainter &painter, const QSize &pane, const QPoint &handle,
     const int inset = width / 2;
     painter.drawRect(frame.adjusted(inset, inset, -width + inset, -width + inset));
     // The square around the chosen handle, outside its hit square.
-    const int half = platform::ScaledPixels(HandleHitRadius + kHandleMarkGap, ratio);
+    const int half = platform::scaledPixels(HandleHitRadius + kHandleMarkGap, ratio);
     painter.drawRect(QRect(handle.x() - half, handle.y() - half, 2 * half, 2 * half));
 }

@@ -16,9 +16,9 @@ class QSize;
 // `visible` saying whether they were before: Tab and Shift+Tab are the
 // keyboard's, a click is the mouse's, other reasons (the window coming back,
 // F6) keep what was shown.
-bool FocusMarksVisibleAfter(Qt::FocusReason reason, bool visible);
+bool focusMarksVisibleAfter(Qt::FocusReason reason, bool visible);
 
 // Draws the marks with `painter` in device pixels on a pane of `pane` device
 // pixels whose chosen handle lies at the device pixel `handle`, `ratio`
 // device pixels to a logical one.
-void PaintFocusMarks(QPainter &painter, const QSize &pane, const QPoint &handle, double ratio);
+void paintFocusMarks(QPainter &painter, const QSize &pane, const QPoint &handle, double ratio);

@@ -36,10 +36,10 @@ constexpr int kSpeechDelayMs = 150;
 // the focus when chosen and again after each move, named by where it is, the
 // slope, the points on each side and the residual, and a new screen shows the
 // notice. All of it waits kSpeechDelayMs for the keys to rest.
-class CGraphAccessible : public QAccessibleWidget
+class GraphAccessible : public QAccessibleWidget
 {
 public:
-    explicit CGraphAccessible(CGraphView *view)
+    explicit GraphAccessible(GraphView *view)
         : QAccessibleWidget(view, QAccessible::Chart)
     {
     }
@@ -47,21 +47,21 @@ public:
     // What is to be spoken once the keys rest.
     enum class Speech { None, Handle, Screen };
 
-    void Schedule(Speech speech, const QString &screenText = QString())
+    void schedule(Speech speech, const QString &screenText = QString())
     {
         if (speech == Speech::Screen) {
             m_pending = Speech::Screen;
-            m_strPendingScreen = screenText;
+            m_pendingScreen = screenText;
         } else if (m_pending != Speech::Screen) {
             m_pending = speech;
         }
-        Timer()->start(kSpeechDelayMs);
+        timer()->start(kSpeechDelayMs);
     }
 
-    void Speak()
+    void speak()
     {
         const Speech speech = std::exchange(m_pending, Speech::None);
-        CGraphView *view = View();
+        GraphView *view = View();
         if (speech == Speech::Screen) {
             // A screen reached from a dialog (the message of a passed check)
             // is told once the window has the keyboard again: before that the
@@ -70,44 +70,44 @@ public:
                 m_pending = Speech::Screen;
                 return;
             }
-            QAccessibleInterface *notice = Notice();
-            SetScreenNoticeText(notice, m_strPendingScreen);
+            QAccessibleInterface *notice = this->notice();
+            setScreenNoticeText(notice, m_pendingScreen);
             QAccessibleEvent event(notice, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&event);
             return;
         }
-        if (speech != Speech::Handle || !ShowsLineHandles(view->GetDocument()) || !view->hasFocus())
+        if (speech != Speech::Handle || !showsLineHandles(view->document()) || !view->hasFocus())
             return;
         // Each announcement is a handle item taking the focus: the screen
         // reader reads an item that takes the focus whole, but neither a name
         // nor a description change of the item it is on (the bridge sends it
         // the object instead of the new text). So every handle has two items
         // that take turns: the one spoken is never the one already focused.
-        const int handle = view->ChosenHandle();
-        m_handles.PassTurn(handle);
-        QAccessibleInterface *item = Handle(handle);
+        const int handle = view->chosenHandle();
+        m_handles.passTurn(handle);
+        QAccessibleInterface *item = this->handle(handle);
         if (!item)
             return;
-        m_nFocusedHandle = handle;
+        m_focusedHandle = handle;
         QAccessibleEvent event(view, QAccessible::Focus);
         event.setChild(indexOfChild(item));
         QAccessible::updateAccessibility(&event);
     }
 
-    CGraphView *View() const { return static_cast<CGraphView *>(widget()); }
+    GraphView *View() const { return static_cast<GraphView *>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
         const QString own = QAccessibleWidget::text(t);
         if (!own.isEmpty() || (t != QAccessible::Name && t != QAccessible::Description))
             return own;
-        return t == QAccessible::Name ? GraphAccessibleName(View()->GetDocument())
-                                      : GraphAccessibleDescription(View()->GetDocument());
+        return t == QAccessible::Name ? graphAccessibleName(View()->document())
+                                      : graphAccessibleDescription(View()->document());
     }
 
     int childCount() const override
     {
-        return QAccessibleWidget::childCount() + 1 + HandleChildren() + 1;
+        return QAccessibleWidget::childCount() + 1 + handleChildren() + 1;
     }
     QAccessibleInterface *child(int index) const override
     {
@@ -115,12 +115,12 @@ public:
         if (index < widgets)
             return QAccessibleWidget::child(index);
         if (index == widgets)
-            return Table();
-        const int handles = HandleChildren();
+            return table();
+        const int handles = handleChildren();
         if (index - widgets - 1 < handles)
-            return Handle(kHandlesAlongTheLine[index - widgets - 1]);
+            return handle(kHandlesAlongTheLine[index - widgets - 1]);
         if (index == widgets + 1 + handles)
-            return Notice();
+            return notice();
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface *iface) const override
@@ -130,8 +130,8 @@ public:
             return -1;
         if (m_tableId && iface == QAccessible::accessibleInterface(m_tableId))
             return widgets;
-        const int handles = HandleChildren();
-        const int place = m_handles.PlaceOf(iface, handles);
+        const int handles = handleChildren();
+        const int place = m_handles.placeOf(iface, handles);
         if (place >= 0)
             return widgets + 1 + place;
         if (m_noticeId && iface == QAccessible::accessibleInterface(m_noticeId))
@@ -140,76 +140,73 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        if (m_nFocusedHandle >= 0 && View()->hasFocus() && ShowsLineHandles(View()->GetDocument()))
-            return Handle(View()->ChosenHandle());
+        if (m_focusedHandle >= 0 && View()->hasFocus() && showsLineHandles(View()->document()))
+            return handle(View()->chosenHandle());
         return QAccessibleWidget::focusChild();
     }
 
     // The focus moved in the application. Away from the pane, no handle item
     // has it until the next one is spoken; back in the pane's window, a new
     // screen that waited for it is told.
-    void OnFocusChanged()
+    void focusChanged()
     {
         if (!View()->hasFocus())
-            m_nFocusedHandle = -1;
+            m_focusedHandle = -1;
         if (m_pending == Speech::Screen && View()->isActiveWindow())
-            Timer()->start(kSpeechDelayMs);
+            timer()->start(kSpeechDelayMs);
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         if (QAccessibleInterface *widgetChild = QAccessibleWidget::childAt(x, y))
             return widgetChild;
-        QAccessibleInterface *table = Table();
+        QAccessibleInterface *table = this->table();
         return table && table->rect().contains(x, y) ? table : nullptr;
     }
 
 private:
-    int HandleChildren() const
-    {
-        return ShowsLineHandles(View()->GetDocument()) ? kHandleCount : 0;
-    }
+    int handleChildren() const { return showsLineHandles(View()->document()) ? kHandleCount : 0; }
 
     // The item of a handle (0 start, 1 end, 2 middle) whose turn it is, made
     // on the first request.
-    QAccessibleInterface *Handle(int handle) const
+    QAccessibleInterface *handle(int handle) const
     {
         if (handle < 0 || handle >= kHandleCount)
             return nullptr;
-        QAccessible::Id &id = m_handles.Current(handle);
+        QAccessible::Id &id = m_handles.current(handle);
         if (id)
             if (QAccessibleInterface *item = QAccessible::accessibleInterface(id))
                 return item;
-        id = QAccessible::registerAccessibleInterface(NewHandleAccessible(View(), handle));
-        Ids()->push_back(id);
+        id = QAccessible::registerAccessibleInterface(newHandleAccessible(View(), handle));
+        ids()->push_back(id);
         return QAccessible::accessibleInterface(id);
     }
 
-    QAccessibleInterface *Notice() const
+    QAccessibleInterface *notice() const
     {
         if (m_noticeId)
             if (QAccessibleInterface *notice = QAccessible::accessibleInterface(m_noticeId))
                 return notice;
-        m_noticeId = QAccessible::registerAccessibleInterface(NewScreenNoticeAccessible(View()));
-        Ids()->push_back(m_noticeId);
+        m_noticeId = QAccessible::registerAccessibleInterface(newScreenNoticeAccessible(View()));
+        ids()->push_back(m_noticeId);
         return QAccessible::accessibleInterface(m_noticeId);
     }
 
     // The speech timer, made on the first request, with the view.
-    QTimer *Timer()
+    QTimer *timer()
     {
         if (!m_timer) {
             m_timer = new QTimer(View());
             m_timer->setSingleShot(true);
-            CGraphView *view = View();
+            GraphView *view = View();
             QObject::connect(m_timer, &QTimer::timeout, view, [view] {
                 if (auto *pane
-                    = dynamic_cast<CGraphAccessible *>(QAccessible::queryAccessibleInterface(view)))
-                    pane->Speak();
+                    = dynamic_cast<GraphAccessible *>(QAccessible::queryAccessibleInterface(view)))
+                    pane->speak();
             });
             QObject::connect(qApp, &QApplication::focusChanged, m_timer, [view] {
                 if (auto *pane
-                    = dynamic_cast<CGraphAccessible *>(QAccessible::queryAccessibleInterface(view)))
-                    pane->OnFocusChanged();
+                    = dynamic_cast<GraphAccessible *>(QAccessible::queryAccessibleInterface(view)))
+                    pane->focusChanged();
             });
         }
         return m_timer;
@@ -218,7 +215,7 @@ private:
     // The ids of the interfaces without an object of their own that belong
     // to this pane (the table, its cells, the handles, the notice): deleted
     // with the view, the cells before the table they point to.
-    std::shared_ptr<AccessibleIdList> Ids() const
+    std::shared_ptr<AccessibleIdList> ids() const
     {
         if (!m_ids) {
             m_ids = std::make_shared<AccessibleIdList>();
@@ -235,47 +232,47 @@ private:
 
     // The "Points" table, made on the first request. Its interface and those
     // of its cells are deleted with the view.
-    QAccessibleInterface *Table() const
+    QAccessibleInterface *table() const
     {
         if (m_tableId)
             if (QAccessibleInterface *table = QAccessible::accessibleInterface(m_tableId))
                 return table;
-        QAccessibleInterface *table = NewPointsTableAccessible(View(), Ids());
+        QAccessibleInterface *table = newPointsTableAccessible(View(), ids());
         m_tableId = QAccessible::registerAccessibleInterface(table);
-        Ids()->push_back(m_tableId);
+        ids()->push_back(m_tableId);
         return table;
     }
 
     mutable QAccessible::Id m_tableId = 0;
     // Two items per handle, and which of them is the handle's child now.
-    mutable CHandleTwins m_handles;
+    mutable HandleTwins m_handles;
     mutable QAccessible::Id m_noticeId = 0;
     mutable std::shared_ptr<AccessibleIdList> m_ids;
     QPointer<QTimer> m_timer;
     Speech m_pending = Speech::None;
-    QString m_strPendingScreen;
-    int m_nFocusedHandle = -1;
+    QString m_pendingScreen;
+    int m_focusedHandle = -1;
 };
 
-QAccessibleInterface *GraphAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface *graphAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("CGraphView") && object && object->isWidgetType())
-        return new CGraphAccessible(static_cast<CGraphView *>(object));
+    if (className == QLatin1String("GraphView") && object && object->isWidgetType())
+        return new GraphAccessible(static_cast<GraphView *>(object));
     return nullptr;
 }
 
 } // namespace
 
-void InstallGraphAccessibility()
+void installGraphAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(GraphAccessibleFactory);
+        QAccessible::installFactory(graphAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
 }
 
-void NotifyGraphAccessibility(CGraphView &view)
+void notifyGraphAccessibility(GraphView &view)
 {
     if (!QAccessible::isActive())
         return;
@@ -283,39 +280,39 @@ void NotifyGraphAccessibility(CGraphView &view)
     if (!iface)
         return;
     const QString name = iface->text(QAccessible::Name);
-    if (name != view.m_strSpokenName) {
-        view.m_strSpokenName = name;
+    if (name != view.m_spokenName) {
+        view.m_spokenName = name;
         QAccessibleEvent event(&view, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
     const QString description = iface->text(QAccessible::Description);
-    if (description != view.m_strSpokenDescription) {
-        view.m_strSpokenDescription = description;
+    if (description != view.m_spokenDescription) {
+        view.m_spokenDescription = description;
         QAccessibleEvent event(&view, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
 }
 
-void AnnounceChosenHandle(CGraphView &view)
+void announceChosenHandle(GraphView &view)
 {
     if (!QAccessible::isActive())
         return;
-    if (auto *pane = dynamic_cast<CGraphAccessible *>(QAccessible::queryAccessibleInterface(&view)))
-        pane->Schedule(CGraphAccessible::Speech::Handle);
+    if (auto *pane = dynamic_cast<GraphAccessible *>(QAccessible::queryAccessibleInterface(&view)))
+        pane->schedule(GraphAccessible::Speech::Handle);
 }
 
-void AnnounceScreen(CGraphView &view)
+void announceScreen(GraphView &view)
 {
     if (!QAccessible::isActive())
         return;
     // The screen's text as the text pane shows it (the screen files break
     // lines with CR LF).
-    const CPlotwiseDoc *doc = view.GetDocument();
+    const PlotwiseDoc *doc = view.document();
     QString screenText;
-    if (doc && IsScreen(doc->CurrentScreen()))
-        screenText = doc->Screens()[std::size_t(doc->CurrentScreen())].m_strText;
+    if (doc && isScreen(doc->currentScreen()))
+        screenText = doc->screens()[std::size_t(doc->currentScreen())].m_text;
     screenText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (auto *pane = dynamic_cast<CGraphAccessible *>(QAccessible::queryAccessibleInterface(&view)))
-        pane->Schedule(
-            CGraphAccessible::Speech::Screen, ScreenAnnouncement(view.GetDocument(), screenText));
+    if (auto *pane = dynamic_cast<GraphAccessible *>(QAccessible::queryAccessibleInterface(&view)))
+        pane->schedule(
+            GraphAccessible::Speech::Screen, screenAnnouncement(view.document(), screenText));
 }

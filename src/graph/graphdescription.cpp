@@ -26,7 +26,7 @@ struct GraphDescription
 };
 
 // The name of a graph without a title.
-QString UnnamedGraph()
+QString unnamedGraph()
 {
     return GraphDescription::tr("Graph");
 }
@@ -38,12 +38,12 @@ constexpr int kExtraDecimals = 2;
 constexpr int kSpokenExtraDecimals = 1;
 
 // The text of a tick value, without the padding of its format.
-QString TickText(const CGraphAxes &axes, bool horizontal, double value)
+QString tickText(const GraphAxes &axes, bool horizontal, double value)
 {
-    return axes.TickText(horizontal ? Axis::Horizontal : Axis::Vertical, value).trimmed();
+    return axes.tickText(horizontal ? Axis::Horizontal : Axis::Vertical, value).trimmed();
 }
 
-QString AxisLabel(const QString &label, bool horizontal)
+QString axisLabel(const QString &label, bool horizontal)
 {
     const QString trimmed = label.trimmed();
     if (!trimmed.isEmpty())
@@ -54,22 +54,22 @@ QString AxisLabel(const QString &label, bool horizontal)
 
 // The words for a line drawn in `color` as the lesson texts call it, or
 // `otherwise` for a colour they never name.
-QString LineWord(const QColor &color, const QString &otherwise)
+QString lineWord(const QColor &color, const QString &otherwise)
 {
-    if (color == CDataSet::kSavedLineColor)
+    if (color == DataSet::kSavedLineColor)
         return GraphDescription::tr("Red line");
-    if (color == CDataSet::kCorrectLineColor)
+    if (color == DataSet::kCorrectLineColor)
         return GraphDescription::tr("Yellow line");
     return otherwise;
 }
 
 // "7 points above the line, 8 below." (with ", 1 on the line" when any lie
 // on it exactly); empty for a vertical line or no points shown.
-QString SidesText(const CGraphAxes &axes, const CDataSet &data, bool sayTheLine)
+QString sidesText(const GraphAxes &axes, const DataSet &data, bool sayTheLine)
 {
-    if (ShownPointCount(axes, data) == 0)
+    if (shownPointCount(axes, data) == 0)
         return QString();
-    const LineSides sides = CountLineSides(data);
+    const LineSides sides = countLineSides(data);
     if (sides.above < 0)
         return QString();
     QString text = GraphDescription::tr("%1 %2 above%3, %4 below")
@@ -85,46 +85,46 @@ QString SidesText(const CGraphAxes &axes, const CDataSet &data, bool sayTheLine)
 
 // "Mean squared residual 8.1." for the student's line; empty when the line is
 // vertical.
-QString ResidualText(const CDataSet &data)
+QString residualText(const DataSet &data)
 {
-    const double value = MeanSquaredDifference(data);
+    const double value = meanSquaredDifference(data);
     if (value < 0)
         return QString();
-    return GraphDescription::tr("Mean squared residual %1.").arg(SpokenFigure(value));
+    return GraphDescription::tr("Mean squared residual %1.").arg(spokenFigure(value));
 }
 
-QString SpokenValue(const QString &format, double value)
+QString spokenValue(const QString &format, double value)
 {
-    return AxisValueText(format, value, kSpokenExtraDecimals);
+    return axisValueText(format, value, kSpokenExtraDecimals);
 }
 
-QString PositionText(const CGraphAxes &axes, const QPointF &pos)
+QString positionText(const GraphAxes &axes, const QPointF &pos)
 {
     return QStringLiteral("(%1, %2)")
-        .arg(AxisValueText(axes.m_xFormat, pos.x()), AxisValueText(axes.m_yFormat, pos.y()));
+        .arg(axisValueText(axes.m_xFormat, pos.x()), axisValueText(axes.m_yFormat, pos.y()));
 }
 
 // "<what> from (x1, y1) to (x2, y2), slope s."
-QString LineText(const CGraphAxes &axes, const QString &what, const QLineF &line)
+QString lineText(const GraphAxes &axes, const QString &what, const QLineF &line)
 {
     const double dx = line.x2() - line.x1();
     const QString slope = dx == 0.0
         ? GraphDescription::tr("vertical")
         : GraphDescription::tr("slope %1")
-              .arg(platform::Format(QStringLiteral("%.3g"), (line.y2() - line.y1()) / dx));
+              .arg(platform::format(QStringLiteral("%.3g"), (line.y2() - line.y1()) / dx));
     return GraphDescription::tr("%1 from %2 to %3, %4.")
-        .arg(what, PositionText(axes, line.p1()), PositionText(axes, line.p2()), slope);
+        .arg(what, positionText(axes, line.p1()), positionText(axes, line.p2()), slope);
 }
 
 // One axis: its label and the values at its ends as the tick values read,
 // or, in the scaling exercises, where the student types them.
-QString AxisText(const CGraphAxes &axes, bool horizontal)
+QString axisText(const GraphAxes &axes, bool horizontal)
 {
-    const QString label = AxisLabel(horizontal ? axes.m_xLabel : axes.m_yLabel, horizontal);
+    const QString label = axisLabel(horizontal ? axes.m_xLabel : axes.m_yLabel, horizontal);
     const QString axis = horizontal ? GraphDescription::tr("Horizontal axis")
                                     : GraphDescription::tr("Vertical axis");
-    if (axes.m_bEditMode) {
-        const int boxes = horizontal ? axes.m_nXEdits : axes.m_nYEdits;
+    if (axes.m_editMode) {
+        const int boxes = horizontal ? axes.m_xEdits : axes.m_yEdits;
         return GraphDescription::tr("%1: %2, its scale values to be typed into the %3 boxes %4.")
             .arg(axis, label)
             .arg(boxes)
@@ -137,55 +137,55 @@ QString AxisText(const CGraphAxes &axes, bool horizontal)
     // The last tick's value as the axis drawing computes it.
     const double max = divisions > 0 ? divisions * (range / divisions) + min : min + range;
     return GraphDescription::tr("%1: %2, from %3 to %4.")
-        .arg(axis, label, TickText(axes, horizontal, min), TickText(axes, horizontal, max));
+        .arg(axis, label, tickText(axes, horizontal, min), tickText(axes, horizontal, max));
 }
 
-QString GraphDescription(const CGraphAxes &axes, const CDataSet &data)
+QString GraphDescription(const GraphAxes &axes, const DataSet &data)
 {
     QStringList parts;
-    parts << AxisText(axes, true) << AxisText(axes, false);
-    const int points = ShownPointCount(axes, data);
+    parts << axisText(axes, true) << axisText(axes, false);
+    const int points = shownPointCount(axes, data);
     if (points == 0)
         parts << GraphDescription::tr("No points are drawn.");
     else if (points == 1)
         parts << GraphDescription::tr("1 point.");
     else
         parts << GraphDescription::tr("%1 points.").arg(points);
-    if (data.m_bShowStudentLine) {
-        parts << LineText(axes, GraphDescription::tr("Your line"), data.m_studentLine);
-        const QString sides = SidesText(axes, data, true);
+    if (data.m_showStudentLine) {
+        parts << lineText(axes, GraphDescription::tr("Your line"), data.m_studentLine);
+        const QString sides = sidesText(axes, data, true);
         if (!sides.isEmpty())
             parts << sides;
     }
-    if (data.m_bShowCorrectLine)
-        parts << LineText(axes,
-            LineWord(data.m_correctLineColor, GraphDescription::tr("Correct line")),
+    if (data.m_showCorrectLine)
+        parts << lineText(axes,
+            lineWord(data.m_correctLineColor, GraphDescription::tr("Correct line")),
             data.m_correctLine);
-    if (data.m_bShowSavedLine)
-        parts << LineText(axes, LineWord(data.m_savedLineColor, GraphDescription::tr("Saved line")),
+    if (data.m_showSavedLine)
+        parts << lineText(axes, lineWord(data.m_savedLineColor, GraphDescription::tr("Saved line")),
             data.m_savedLine);
     // The hand method's second line, drawn in the saved line's colour.
-    if (data.m_bShowSecondSavedLine)
-        parts << LineText(axes,
-            data.m_savedLineColor == CDataSet::kSavedLineColor
+    if (data.m_showSecondSavedLine)
+        parts << lineText(axes,
+            data.m_savedLineColor == DataSet::kSavedLineColor
                 ? GraphDescription::tr("Second red line")
                 : GraphDescription::tr("Second saved line"),
             data.m_secondSavedLine);
-    if (data.m_bResidualPlot)
+    if (data.m_residualPlot)
         parts << GraphDescription::tr("A residual plot: each point is a measured value minus its "
                                       "least-squares line's value, against x; the zero line runs "
                                       "across at 0.");
-    if (data.m_bShowSumOfDifferentials)
-        parts << SumOfDifferentialsText(data).simplified() + QLatin1Char('.');
-    else if (data.m_bShowStudentLine && ShownPointCount(axes, data) > 0) {
-        const QString residual = ResidualText(data);
+    if (data.m_showSumOfDifferentials)
+        parts << sumOfDifferentialsText(data).simplified() + QLatin1Char('.');
+    else if (data.m_showStudentLine && shownPointCount(axes, data) > 0) {
+        const QString residual = residualText(data);
         if (!residual.isEmpty())
             parts << residual;
     }
     return parts.join(QLatin1Char(' '));
 }
 
-QString Ordinal(int n)
+QString ordinal(int n)
 {
     static const char *const kOrdinals[] = { QT_TRANSLATE_NOOP("GraphDescription", "first"),
         QT_TRANSLATE_NOOP("GraphDescription", "second"),
@@ -213,31 +213,31 @@ QString Ordinal(int n)
 }
 
 // The banner's words on a banner screen, else a null string.
-QString BannerText(int screen)
+QString bannerText(int screen)
 {
-    return ScreenBanner(screen);
+    return screenBanner(screen);
 }
 
 // Whether the screen shows a graph: not a banner, not the black pane at the
 // end of a lesson, and a screen number from 0 to 54.
-bool ShowsGraph(int screen)
+bool showsGraph(int screen)
 {
-    return Screen(screen).bGraph;
+    return factsOfScreen(screen).graph;
 }
 
 } // namespace
 
-QString SpokenFigure(double value)
+QString spokenFigure(double value)
 {
     // From 999.5 up, three significant figures would need an exponent.
     if (std::abs(value) >= 999.5)
-        return platform::Format(QStringLiteral("%.0f"), value);
+        return platform::format(QStringLiteral("%.0f"), value);
     if (std::abs(value) < 0.0001)
         return QStringLiteral("0");
-    return platform::Format(QStringLiteral("%.3g"), value);
+    return platform::format(QStringLiteral("%.3g"), value);
 }
 
-QString HandlePlaceText(int handle, const QString &x, const QString &y, const QString &slope)
+QString handlePlaceText(int handle, const QString &x, const QString &y, const QString &slope)
 {
     QString which = GraphDescription::tr("Start handle");
     if (handle == kEndHandle)
@@ -250,29 +250,29 @@ QString HandlePlaceText(int handle, const QString &x, const QString &y, const QS
     return place + u' ' + GraphDescription::tr("Slope %1.").arg(slope);
 }
 
-QString GraphAccessibleName(const CPlotwiseDoc *doc)
+QString graphAccessibleName(const PlotwiseDoc *doc)
 {
     if (!doc)
-        return UnnamedGraph();
-    const int screen = doc->CurrentScreen();
-    if (!ShowsGraph(screen))
-        return UnnamedGraph();
-    const QString title = doc->Graph().m_title.simplified();
-    return title.isEmpty() ? UnnamedGraph() : title;
+        return unnamedGraph();
+    const int screen = doc->currentScreen();
+    if (!showsGraph(screen))
+        return unnamedGraph();
+    const QString title = doc->graph().m_title.simplified();
+    return title.isEmpty() ? unnamedGraph() : title;
 }
 
-QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
+QString graphAccessibleDescription(const PlotwiseDoc *doc)
 {
     if (!doc)
         return GraphDescription::tr("Empty.");
-    const QString banner = BannerText(doc->CurrentScreen());
+    const QString banner = bannerText(doc->currentScreen());
     if (!banner.isNull())
         return banner;
-    const ScreenFacts &facts = Screen(doc->CurrentScreen());
+    const ScreenFacts &facts = factsOfScreen(doc->currentScreen());
     if (facts.kind == ScreenKind::LessonEnd) {
         // The lesson's summary, read line by line, each line a sentence (a
         // heading that ends in a question mark keeps it).
-        QStringList lines = LessonSummaryLines(SummariseLesson(*doc, facts.nLesson));
+        QStringList lines = lessonSummaryLines(summariseLesson(*doc, facts.lesson));
         for (QString &line : lines) {
             line = line.split(u'\t', Qt::SkipEmptyParts).join(QStringLiteral(", "));
             if (!line.endsWith(u'.') && !line.endsWith(u'?') && !line.endsWith(u'!'))
@@ -280,19 +280,19 @@ QString GraphAccessibleDescription(const CPlotwiseDoc *doc)
         }
         return lines.join(u' ');
     }
-    if (!ShowsGraph(doc->CurrentScreen()))
+    if (!showsGraph(doc->currentScreen()))
         return GraphDescription::tr("Empty.");
-    return GraphDescription(doc->Graph(), doc->DataSet());
+    return GraphDescription(doc->graph(), doc->dataSet());
 }
 
-QString AxisValueText(const QString &format, double value, int extraDecimals)
+QString axisValueText(const QString &format, double value, int extraDecimals)
 {
     static const QRegularExpression kFixed(QStringLiteral("%[-+ #0]*\\d*(?:\\.(\\d+))?[fF]"));
     const QRegularExpressionMatch match = kFixed.match(format);
     QString text;
     if (match.hasMatch()) {
         const int shown = match.captured(1).isEmpty() ? 6 : match.captured(1).toInt();
-        text = platform::Format(QStringLiteral("%.%1f").arg(shown + extraDecimals), value);
+        text = platform::format(QStringLiteral("%.%1f").arg(shown + extraDecimals), value);
         // Trailing zeros go, down to the decimals the ticks show.
         const int point = text.indexOf(QLatin1Char('.'));
         if (point >= 0 && extraDecimals > 0) {
@@ -304,7 +304,7 @@ QString AxisValueText(const QString &format, double value, int extraDecimals)
             text.truncate(end);
         }
     } else {
-        text = platform::Format(QStringLiteral("%.4g"), value);
+        text = platform::format(QStringLiteral("%.4g"), value);
     }
     // A value that rounds to zero reads as zero, without a sign.
     static const QRegularExpression kMinusZero(QStringLiteral("^-0(\\.0*)?$"));
@@ -313,14 +313,14 @@ QString AxisValueText(const QString &format, double value, int extraDecimals)
     return text;
 }
 
-int ShownPointCount(const CGraphAxes &axes, const CDataSet &data)
+int shownPointCount(const GraphAxes &axes, const DataSet &data)
 {
     if (data.m_points.markerColor == axes.m_backColor)
         return 0;
     return int(data.m_points.points.size());
 }
 
-QString AxisBoxName(bool horizontal, int index, int count)
+QString axisBoxName(bool horizontal, int index, int count)
 {
     const QString axis = horizontal ? GraphDescription::tr("horizontal axis, ")
                                     : GraphDescription::tr("vertical axis, ");
@@ -336,15 +336,15 @@ QString AxisBoxName(bool horizontal, int index, int count)
         return axis
             + (horizontal ? GraphDescription::tr("right value")
                           : GraphDescription::tr("bottom value"));
-    return axis + Ordinal(place + 1) + GraphDescription::tr(" value");
+    return axis + ordinal(place + 1) + GraphDescription::tr(" value");
 }
 
-QString AxisValueText(const QString &format, double value)
+QString axisValueText(const QString &format, double value)
 {
-    return AxisValueText(format, value, kExtraDecimals);
+    return axisValueText(format, value, kExtraDecimals);
 }
 
-LineSides CountLineSides(const CDataSet &data)
+LineSides countLineSides(const DataSet &data)
 {
     const QLineF &line = data.m_studentLine;
     const double dx = line.x2() - line.x1();
@@ -365,12 +365,12 @@ LineSides CountLineSides(const CDataSet &data)
     return sides;
 }
 
-QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle)
+QString handleAnnouncement(const PlotwiseDoc *doc, int handle)
 {
     if (!doc || handle < 0 || handle >= kHandleCount)
         return QString();
-    const CGraphAxes &axes = doc->Graph();
-    const CDataSet &data = doc->DataSet();
+    const GraphAxes &axes = doc->graph();
+    const DataSet &data = doc->dataSet();
     const QLineF &line = data.m_studentLine;
     QPointF at = line.p1();
     if (handle == kEndHandle)
@@ -379,21 +379,21 @@ QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle)
         at = QPointF((line.x1() + line.x2()) / 2, (line.y1() + line.y2()) / 2);
     const double dx = line.x2() - line.x1();
     QStringList parts;
-    parts << HandlePlaceText(handle, SpokenValue(axes.m_xFormat, at.x()),
-        SpokenValue(axes.m_yFormat, at.y()),
-        dx == 0.0 ? QString() : SpokenFigure((line.y2() - line.y1()) / dx));
-    if (ShownPointCount(axes, data) > 0) {
-        const QString sides = SidesText(axes, data, false);
+    parts << handlePlaceText(handle, spokenValue(axes.m_xFormat, at.x()),
+        spokenValue(axes.m_yFormat, at.y()),
+        dx == 0.0 ? QString() : spokenFigure((line.y2() - line.y1()) / dx));
+    if (shownPointCount(axes, data) > 0) {
+        const QString sides = sidesText(axes, data, false);
         if (!sides.isEmpty())
             parts << sides;
-        const QString residual = ResidualText(data);
+        const QString residual = residualText(data);
         if (!residual.isEmpty())
             parts << residual;
     }
     return parts.join(u' ');
 }
 
-QString ScreenAnnouncement(const CPlotwiseDoc *doc, const QString &screenText)
+QString screenAnnouncement(const PlotwiseDoc *doc, const QString &screenText)
 {
     QStringList parts;
     // The title is the text's first line; the first sentence follows it.
@@ -412,24 +412,24 @@ QString ScreenAnnouncement(const CPlotwiseDoc *doc, const QString &screenText)
         parts << (end.hasMatch() ? rest.left(end.capturedEnd()) : rest);
     }
     if (doc) {
-        const QString banner = BannerText(doc->CurrentScreen());
+        const QString banner = bannerText(doc->currentScreen());
         if (!banner.isNull())
             parts << GraphDescription::tr("The graph pane shows %1.").arg(banner);
-        else if (ShowsGraph(doc->CurrentScreen()))
+        else if (showsGraph(doc->currentScreen()))
             parts
-                << GraphDescription::tr("The graph has changed: %1.").arg(GraphAccessibleName(doc));
+                << GraphDescription::tr("The graph has changed: %1.").arg(graphAccessibleName(doc));
         else
             parts << GraphDescription::tr("The graph pane is empty.");
     }
     return parts.join(u' ');
 }
 
-QString PointsTableName()
+QString pointsTableName()
 {
     return GraphDescription::tr("Points");
 }
 
-QString PointsTableDescription(int rows)
+QString pointsTableDescription(int rows)
 {
     if (rows <= 0)
         return GraphDescription::tr("No points are drawn.");
@@ -439,24 +439,24 @@ QString PointsTableDescription(int rows)
                        : GraphDescription::tr("%1 points").arg(rows));
 }
 
-QString PointsColumnName(const CGraphAxes &axes, int column)
+QString pointsColumnName(const GraphAxes &axes, int column)
 {
     const bool horizontal = column == 0;
-    return AxisLabel(horizontal ? axes.m_xLabel : axes.m_yLabel, horizontal);
+    return axisLabel(horizontal ? axes.m_xLabel : axes.m_yLabel, horizontal);
 }
 
-QString PointsRowName(int row)
+QString pointsRowName(int row)
 {
     return GraphDescription::tr("point %1").arg(row + 1);
 }
 
-QString PointCellName(const CGraphAxes &axes, const QPointF &point, int column)
+QString pointCellName(const GraphAxes &axes, const QPointF &point, int column)
 {
-    return column == 0 ? AxisValueText(axes.m_xFormat, point.x())
-                       : AxisValueText(axes.m_yFormat, point.y());
+    return column == 0 ? axisValueText(axes.m_xFormat, point.x())
+                       : axisValueText(axes.m_yFormat, point.y());
 }
 
-QString PointCellDescription(int row, const QString &columnName)
+QString pointCellDescription(int row, const QString &columnName)
 {
     return GraphDescription::tr("point %1, %2").arg(row + 1).arg(columnName);
 }

@@ -4,9 +4,9 @@
 #include <QPointF>
 #include <QString>
 
-class CDataSet;
-class CGraphAxes;
-class CPlotwiseDoc;
+class DataSet;
+class GraphAxes;
+class PlotwiseDoc;
 
 // The words the graph pane speaks, made from the document alone: the pane's
 // name and description, the texts of the "Points" table, what is said of a
@@ -27,19 +27,19 @@ class CPlotwiseDoc;
 // and the residual figure: as the graph shows it, or as "Mean squared
 // residual" when the graph does not. Without a document both are those of an
 // empty pane.
-QString GraphAccessibleName(const CPlotwiseDoc *doc);
-QString GraphAccessibleDescription(const CPlotwiseDoc *doc);
+QString graphAccessibleName(const PlotwiseDoc *doc);
+QString graphAccessibleDescription(const PlotwiseDoc *doc);
 
 // The same with `extraDecimals` more decimals than the ticks show (none:
 // exactly as the ticks show it).
-QString AxisValueText(const QString &format, double value, int extraDecimals);
+QString axisValueText(const QString &format, double value, int extraDecimals);
 
 // A value of an axis whose tick values are written with `format` ("%2.0f",
 // "%5.2f", ...), with two more decimals than the ticks show and no trailing
 // zeros beyond the ticks' own: 3.5 on a "%2.0f" axis reads "3.5", 270 reads
 // "270", 1.2 on a "%5.2f" axis "1.20". A format that is not a fixed-point one
 // gives four significant digits.
-QString AxisValueText(const QString &format, double value);
+QString axisValueText(const QString &format, double value);
 
 // Where the points lie against the student's line, extended both ways: above
 // it (a larger vertical value), below it, or exactly on it. All -1 for a
@@ -50,47 +50,47 @@ struct LineSides
     int below = 0;
     int on = 0;
 };
-LineSides CountLineSides(const CDataSet &data);
+LineSides countLineSides(const DataSet &data);
 
 // What the screen reader says of a handle of the student's line (0 start,
 // 1 end, 2 middle): "End handle at 8.6, 92. Slope 10.3. 7 points above,
 // 8 below. Mean squared residual 8.1." The position has one decimal more than
 // the ticks; the counts and the residual only while the points are shown.
-QString HandleAnnouncement(const CPlotwiseDoc *doc, int handle);
+QString handleAnnouncement(const PlotwiseDoc *doc, int handle);
 
 // The start of what is said of a handle (0 start, 1 end, 2 middle) of a line
 // in either pane: which handle, where it lies (`x` and `y`, as the pane
 // writes its values) and the line's slope (`slope`; empty for a vertical
 // line): "End handle at 8.6, 92. Slope 10.3." or "Start handle at 2, 4.
 // Vertical."
-QString HandlePlaceText(int handle, const QString &x, const QString &y, const QString &slope);
+QString handlePlaceText(int handle, const QString &x, const QString &y, const QString &slope);
 
 // A figure to be heard: three significant digits, never in the exponent
 // form ("2.02e+003" is read out letter by letter): 2020, 8.12, 0.0312, and 0
 // for what is smaller than a ten-thousandth.
-QString SpokenFigure(double value);
+QString spokenFigure(double value);
 
 // What the screen reader says of a new screen: the title (the first line of
 // `screenText`, the screen's text), the sentence that follows it, and that
 // the graph has changed, with the graph's name (or the banner's words).
-QString ScreenAnnouncement(const CPlotwiseDoc *doc, const QString &screenText);
+QString screenAnnouncement(const PlotwiseDoc *doc, const QString &screenText);
 
 // The rows of the "Points" table: the points drawn on the graph, none when
 // they are hidden (drawn black on black while the lesson text gives them as
 // a table).
-int ShownPointCount(const CGraphAxes &axes, const CDataSet &data);
+int shownPointCount(const GraphAxes &axes, const DataSet &data);
 
 // The "Points" table: its name, its description for `rows` rows, the heading
 // of a column (0 the horizontal values, 1 the vertical ones: the axis's
 // label, or "horizontal value" / "vertical value" for an axis without one),
 // the name of a row (0 and up: "point 1", ...), the name of a cell (the
-// value as AxisValueText gives it) and its description ("point 1, Mass (g)").
-QString PointsTableName();
-QString PointsTableDescription(int rows);
-QString PointsColumnName(const CGraphAxes &axes, int column);
-QString PointsRowName(int row);
-QString PointCellName(const CGraphAxes &axes, const QPointF &point, int column);
-QString PointCellDescription(int row, const QString &columnName);
+// value as axisValueText gives it) and its description ("point 1, Mass (g)").
+QString pointsTableName();
+QString pointsTableDescription(int rows);
+QString pointsColumnName(const GraphAxes &axes, int column);
+QString pointsRowName(int row);
+QString pointCellName(const GraphAxes &axes, const QPointF &point, int column);
+QString pointCellDescription(int row, const QString &columnName);
 
 // The accessible name of axis edit box `index` of `count` on the horizontal
 // (counted from the left) or vertical (counted from the bottom) axis:
@@ -98,4 +98,4 @@ QString PointCellDescription(int row, const QString &columnName);
 // "horizontal axis, right value"; "vertical axis, top value", "vertical
 // axis, second value" (the second from the top), ..., "vertical axis, bottom
 // value". A single box is the axis's "only value".
-QString AxisBoxName(bool horizontal, int index, int count);
+QString axisBoxName(bool horizontal, int index, int count);

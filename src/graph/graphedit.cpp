@@ -17,11 +17,11 @@ constexpr int kCursorWidth = 1;
 
 // Whether the action issues its command on the key: one of its shortcuts, or
 // of the keys it holds for the window to match.
-bool IsKeyOf(const QAction &action, const QKeySequence &key)
+bool isKeyOf(const QAction &action, const QKeySequence &key)
 {
     if (action.shortcuts().contains(key))
         return true;
-    const QVariant keypad = action.property(CGraphEdit::kKeypadKeysProperty);
+    const QVariant keypad = action.property(GraphEdit::kKeypadKeysProperty);
     return keypad.canConvert<QList<QKeySequence>>()
         && keypad.value<QList<QKeySequence>>().contains(key);
 }
@@ -34,28 +34,28 @@ bool IsKeyOf(const QAction &action, const QKeySequence &key)
 class FitValidator : public QValidator
 {
 public:
-    explicit FitValidator(CGraphEdit *box)
+    explicit FitValidator(GraphEdit *box)
         : QValidator(box)
-        , m_pBox(box)
+        , m_box(box)
     {
     }
 
     State validate(QString &input, int &pos) const override
     {
-        while (!m_pBox->Fits(input) && pos > 0) {
+        while (!m_box->fits(input) && pos > 0) {
             input.remove(pos - 1, 1);
             --pos;
         }
-        return m_pBox->Fits(input) ? Acceptable : Invalid;
+        return m_box->fits(input) ? Acceptable : Invalid;
     }
 
 private:
-    CGraphEdit *m_pBox;
+    GraphEdit *m_box;
 };
 
 } // namespace
 
-CGraphEdit::CGraphEdit(QWidget *parent)
+GraphEdit::GraphEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setFrame(false);
@@ -67,34 +67,34 @@ CGraphEdit::CGraphEdit(QWidget *parent)
     setValidator(new FitValidator(this));
 }
 
-bool CGraphEdit::IsAcceleratorKey(const QKeyEvent &event) const
+bool GraphEdit::isAcceleratorKey(const QKeyEvent &event) const
 {
     const QKeySequence key(event.keyCombination());
     const QList<QAction *> actions = window()->actions();
     return std::any_of(actions.begin(), actions.end(),
-        [&key](const QAction *action) { return IsKeyOf(*action, key); });
+        [&key](const QAction *action) { return isKeyOf(*action, key); });
 }
 
-int CGraphEdit::TextRoom() const
+int GraphEdit::textRoom() const
 {
     const QMargins margins = textMargins();
     return contentsRect().width() - margins.left() - margins.right() - 2 * kLineEditTextMargin
         - kCursorWidth;
 }
 
-bool CGraphEdit::Fits(const QString &text) const
+bool GraphEdit::fits(const QString &text) const
 {
     const double width = QFontMetricsF(font()).horizontalAdvance(text);
-    return std::ceil(width) <= TextRoom();
+    return std::ceil(width) <= textRoom();
 }
 
-bool CGraphEdit::event(QEvent *event)
+bool GraphEdit::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Left unaccepted, the key goes to the window's shortcuts instead of
         // the box (QLineEdit would claim keypad plus and minus as text).
-        if (IsAcceleratorKey(*static_cast<QKeyEvent *>(event))) {
+        if (isAcceleratorKey(*static_cast<QKeyEvent *>(event))) {
             event->ignore();
             return true;
         }
@@ -119,12 +119,12 @@ bool CGraphEdit::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
-void CGraphEdit::keyPressEvent(QKeyEvent *event)
+void GraphEdit::keyPressEvent(QKeyEvent *event)
 {
     // An accelerator that no shortcut took (a window without the command, or
     // a window system that loses the keypad modifier on the way to the
     // shortcuts) still types nothing: it goes on to the parent widgets.
-    if (IsAcceleratorKey(*event)) {
+    if (isAcceleratorKey(*event)) {
         event->ignore();
         return;
     }

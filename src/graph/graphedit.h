@@ -12,19 +12,19 @@ class QKeyEvent;
 // The box never scrolls its text: a character (typed, pasted or dropped) that
 // would not fit in the box's width is refused. Tab and Shift+Tab insert
 // nothing; they move the focus around the axis boxes by the focus cycle that
-// the boxes' maker gave the box (SetFocusCycle). The shortcuts of the
+// the boxes' maker gave the box (setFocusCycle). The shortcuts of the
 // window's actions are left to the window: they act as commands while a box
 // has the focus and type nothing into it.
-class CGraphEdit : public QLineEdit
+class GraphEdit : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit CGraphEdit(QWidget *parent = nullptr);
+    explicit GraphEdit(QWidget *parent = nullptr);
 
     // What Tab (backwards false) and Shift+Tab (backwards true) do; empty
     // (the default) makes them do nothing.
-    void SetFocusCycle(std::function<void(bool backwards)> cycle)
+    void setFocusCycle(std::function<void(bool backwards)> cycle)
     {
         m_focusCycle = std::move(cycle);
     }
@@ -38,12 +38,12 @@ public:
     // the actions of the window the box sits in, or one of their keypad keys
     // (kKeypadKeysProperty), asked as the key arrives. No key is, in a window
     // without actions.
-    bool IsAcceleratorKey(const QKeyEvent &event) const;
+    bool isAcceleratorKey(const QKeyEvent &event) const;
 
     // The width in pixels that the text may take without the box scrolling.
-    int TextRoom() const;
+    int textRoom() const;
     // Whether `text` fits in the box's width in the box's font.
-    bool Fits(const QString &text) const;
+    bool fits(const QString &text) const;
 
 protected:
     bool event(QEvent *event) override;

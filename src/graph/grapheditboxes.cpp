@@ -15,22 +15,22 @@ constexpr int kOffscreen = -1000;
 
 } // namespace
 
-CAxisEditBoxes::CAxisEditBoxes(QWidget *view, int nX, int nY, const QFont &font, TextEdited edited)
+AxisEditBoxes::AxisEditBoxes(QWidget *view, int nX, int nY, const QFont &font, TextEdited edited)
     : m_edited(std::move(edited))
 {
-    MakeBoxes(Axis::Horizontal, nX, view, font);
-    MakeBoxes(Axis::Vertical, nY, view, font);
+    makeBoxes(Axis::Horizontal, nX, view, font);
+    makeBoxes(Axis::Vertical, nY, view, font);
 }
 
-CAxisEditBoxes::~CAxisEditBoxes()
+AxisEditBoxes::~AxisEditBoxes()
 {
     for (BoxList *list : { &m_x, &m_y }) {
-        for (QPointer<CGraphEdit> &box : *list) {
+        for (QPointer<GraphEdit> &box : *list) {
             if (!box)
                 continue;
             // A box outlives these entries until its event is done: its
             // Tab no longer reaches them.
-            box->SetFocusCycle({});
+            box->setFocusCycle({});
             // A key typed in a box may run the command that removes the boxes
             // while the box is still handling that key: a box on the view
             // goes from the screen now and is deleted once its event is done
@@ -48,25 +48,25 @@ CAxisEditBoxes::~CAxisEditBoxes()
     }
 }
 
-void CAxisEditBoxes::MakeBoxes(Axis axis, int count, QWidget *view, const QFont &font)
+void AxisEditBoxes::makeBoxes(Axis axis, int count, QWidget *view, const QFont &font)
 {
-    const QSize boxSize = EditBoxSize(font);
+    const QSize boxSize = editBoxSize(font);
     const bool horizontal = axis == Axis::Horizontal;
-    BoxList &list = List(axis);
+    BoxList &list = this->list(axis);
     for (int i = 0; i < count; ++i) {
-        auto *box = new CGraphEdit(view);
+        auto *box = new GraphEdit(view);
         list.emplace_back(box);
         box->setObjectName((horizontal ? QStringLiteral("xAxisBox") : QStringLiteral("yAxisBox"))
             + QString::number(i));
-        box->setAccessibleName(AxisBoxName(axis == Axis::Horizontal, i, count));
+        box->setAccessibleName(axisBoxName(axis == Axis::Horizontal, i, count));
         box->setGeometry(QRect(QPoint(kOffscreen, kOffscreen), boxSize));
         box->setText(QString());
         box->setFont(font);
-        box->SetFocusCycle([this](bool backwards) {
+        box->setFocusCycle([this](bool backwards) {
             if (backwards)
-                FocusPrevious();
+                focusPrevious();
             else
-                FocusNext();
+                focusNext();
         });
         QObject::connect(box, &QLineEdit::textEdited, box, [this, axis, i](const QString &text) {
             if (m_edited)
@@ -77,61 +77,61 @@ void CAxisEditBoxes::MakeBoxes(Axis axis, int count, QWidget *view, const QFont 
     }
 }
 
-int CAxisEditBoxes::Count(Axis axis) const
+int AxisEditBoxes::count(Axis axis) const
 {
-    return int(List(axis).size());
+    return int(list(axis).size());
 }
 
-QLineEdit *CAxisEditBoxes::Box(Axis axis, int i) const
+QLineEdit *AxisEditBoxes::box(Axis axis, int i) const
 {
-    const BoxList &list = List(axis);
+    const BoxList &list = this->list(axis);
     if (i < 0 || i >= int(list.size()))
         return nullptr;
     return list[std::size_t(i)].data();
 }
 
-QString CAxisEditBoxes::Text(Axis axis, int i) const
+QString AxisEditBoxes::text(Axis axis, int i) const
 {
-    const QLineEdit *box = Box(axis, i);
+    const QLineEdit *box = this->box(axis, i);
     return box ? box->text() : QString();
 }
 
-void CAxisEditBoxes::SetText(Axis axis, int i, const QString &text)
+void AxisEditBoxes::setText(Axis axis, int i, const QString &text)
 {
-    if (QLineEdit *box = Box(axis, i))
+    if (QLineEdit *box = this->box(axis, i))
         box->setText(text);
 }
 
-QSize CAxisEditBoxes::BoxSize() const
+QSize AxisEditBoxes::boxSize() const
 {
     for (const BoxList *list : { &m_x, &m_y })
-        for (const QPointer<CGraphEdit> &box : *list)
+        for (const QPointer<GraphEdit> &box : *list)
             if (box)
                 return box->size();
     return QSize();
 }
 
-void CAxisEditBoxes::Place(Axis axis, int i, QPoint topLeft)
+void AxisEditBoxes::place(Axis axis, int i, QPoint topLeft)
 {
-    if (QLineEdit *box = Box(axis, i))
+    if (QLineEdit *box = this->box(axis, i))
         box->move(topLeft);
 }
 
-void CAxisEditBoxes::Place(const GraphLayout &layout)
+void AxisEditBoxes::place(const GraphLayout &layout)
 {
     for (int i = 0; i < layout.xBoxTopLeft.size(); ++i)
-        Place(Axis::Horizontal, i, layout.xBoxTopLeft[i]);
+        place(Axis::Horizontal, i, layout.xBoxTopLeft[i]);
     for (int i = 0; i < layout.yBoxTopLeft.size(); ++i)
-        Place(Axis::Vertical, i, layout.yBoxTopLeft[i]);
+        place(Axis::Vertical, i, layout.yBoxTopLeft[i]);
 }
 
-void CAxisEditBoxes::Focus(Axis axis, int i)
+void AxisEditBoxes::focus(Axis axis, int i)
 {
-    if (QLineEdit *box = Box(axis, i))
+    if (QLineEdit *box = this->box(axis, i))
         box->setFocus(Qt::OtherFocusReason);
 }
 
-int CAxisEditBoxes::FocusedIndex(const BoxList &list)
+int AxisEditBoxes::focusedIndex(const BoxList &list)
 {
     const QWidget *focus = QApplication::focusWidget();
     if (!focus)
@@ -142,45 +142,45 @@ int CAxisEditBoxes::FocusedIndex(const BoxList &list)
     return -1;
 }
 
-void CAxisEditBoxes::FocusNext()
+void AxisEditBoxes::focusNext()
 {
     const auto focusBox = [this](Axis axis, int i) {
-        if (QLineEdit *box = Box(axis, i))
+        if (QLineEdit *box = this->box(axis, i))
             box->setFocus(Qt::TabFocusReason);
     };
-    if (const int k = FocusedIndex(m_y); k >= 0) {
+    if (const int k = focusedIndex(m_y); k >= 0) {
         if (k >= 1)
             focusBox(Axis::Vertical, k - 1);
         else
             focusBox(Axis::Horizontal, 0);
         return;
     }
-    if (const int i = FocusedIndex(m_x); i >= 0) {
-        if (i + 1 < Count(Axis::Horizontal))
+    if (const int i = focusedIndex(m_x); i >= 0) {
+        if (i + 1 < count(Axis::Horizontal))
             focusBox(Axis::Horizontal, i + 1);
         else if (const auto leave = m_leave)
             leave(false);
         else
-            focusBox(Axis::Vertical, Count(Axis::Vertical) - 1);
+            focusBox(Axis::Vertical, count(Axis::Vertical) - 1);
     }
 }
 
-void CAxisEditBoxes::FocusPrevious()
+void AxisEditBoxes::focusPrevious()
 {
     const auto focusBox = [this](Axis axis, int i) {
-        if (QLineEdit *box = Box(axis, i))
+        if (QLineEdit *box = this->box(axis, i))
             box->setFocus(Qt::TabFocusReason);
     };
-    if (const int k = FocusedIndex(m_y); k >= 0) {
-        if (k + 1 < Count(Axis::Vertical))
+    if (const int k = focusedIndex(m_y); k >= 0) {
+        if (k + 1 < count(Axis::Vertical))
             focusBox(Axis::Vertical, k + 1);
         else if (const auto leave = m_leave)
             leave(true);
         else
-            focusBox(Axis::Horizontal, Count(Axis::Horizontal) - 1);
+            focusBox(Axis::Horizontal, count(Axis::Horizontal) - 1);
         return;
     }
-    if (const int i = FocusedIndex(m_x); i >= 0) {
+    if (const int i = focusedIndex(m_x); i >= 0) {
         if (i >= 1)
             focusBox(Axis::Horizontal, i - 1);
         else

@@ -41,32 +41,32 @@ struct GraphExport
     Q_DECLARE_TR_FUNCTIONS(GraphExport)
 };
 
-QString PngFilter()
+QString pngFilter()
 {
     return GraphExport::tr("PNG image, as on the screen (*.png)");
 }
 
-QString PdfFilter()
+QString pdfFilter()
 {
     return GraphExport::tr("PDF document, as on paper (*.pdf)");
 }
 
-QString SvgFilter()
+QString svgFilter()
 {
     return GraphExport::tr("SVG drawing, as on paper (*.svg)");
 }
 
 // The size dialog of a PNG export: width and height in pixels.
-class CExportSizeDlg : public QDialog
+class ExportSizeDialog : public QDialog
 {
 public:
-    CExportSizeDlg(QSize initial, QSize minimum, QWidget *parent)
+    ExportSizeDialog(QSize initial, QSize minimum, QWidget *parent)
         : QDialog(parent)
     {
         setWindowTitle(GraphExport::tr("Export graph"));
         auto *layout = new QFormLayout(this);
-        m_width = MakeBox(initial.width(), minimum.width());
-        m_height = MakeBox(initial.height(), minimum.height());
+        m_width = makeBox(initial.width(), minimum.width());
+        m_height = makeBox(initial.height(), minimum.height());
         m_width->setObjectName(QStringLiteral("width"));
         m_height->setObjectName(QStringLiteral("height"));
         layout->addRow(GraphExport::tr("&Width (pixels):"), m_width);
@@ -77,10 +77,10 @@ public:
         layout->addRow(buttons);
     }
 
-    QSize ChosenSize() const { return QSize(m_width->value(), m_height->value()); }
+    QSize chosenSize() const { return QSize(m_width->value(), m_height->value()); }
 
 private:
-    QSpinBox *MakeBox(int value, int minimum)
+    QSpinBox *makeBox(int value, int minimum)
     {
         auto *box = new QSpinBox(this);
         box->setRange(std::clamp(minimum, 16, kMaxExportSide), kMaxExportSide);
@@ -93,27 +93,27 @@ private:
 };
 
 // Draws the view's picture as a page on the surface: in the area that
-// ExportPageArea gives, a white sheet around it for an image or a drawing.
+// exportPageArea gives, a white sheet around it for an image or a drawing.
 // The page is laid out for itself; the view's layout stays as it was.
-bool DrawExportPage(CGraphView &view, platform::CExactPainter &surface, QSize page, bool sheet)
+bool drawExportPage(GraphView &view, platform::ExactPainter &surface, QSize page, bool sheet)
 {
-    if (!surface.IsActive())
+    if (!surface.isActive())
         return false;
     if (sheet)
-        surface.FillRect(QRect(QPoint(0, 0), page), QColor(255, 255, 255));
-    surface.SetPageArea(ExportPageArea(page, view.size()));
-    view.OnDraw(surface);
+        surface.fillRect(QRect(QPoint(0, 0), page), QColor(255, 255, 255));
+    surface.setPageArea(exportPageArea(page, view.size()));
+    view.drawScreen(surface);
     return true;
 }
 
 } // namespace
 
-QPageLayout::Orientation ExportOrientation(QSize pane)
+QPageLayout::Orientation exportOrientation(QSize pane)
 {
     return pane.width() > pane.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-QRect ExportPageArea(QSize page, QSize pane)
+QRect exportPageArea(QSize page, QSize pane)
 {
     if (pane.isEmpty() || page.isEmpty())
         return QRect();
@@ -127,15 +127,15 @@ QRect ExportPageArea(QSize page, QSize pane)
     return area;
 }
 
-bool DrawGraphExportPage(CGraphView &view, QPaintDevice &page)
+bool drawGraphExportPage(GraphView &view, QPaintDevice &page)
 {
-    if (!CanExportGraph(view) || view.size().isEmpty())
+    if (!canExportGraph(view) || view.size().isEmpty())
         return false;
-    platform::CExactPainter surface(&page, true);
-    return DrawExportPage(view, surface, QSize(page.width(), page.height()), true);
+    platform::ExactPainter surface(&page, true);
+    return drawExportPage(view, surface, QSize(page.width(), page.height()), true);
 }
 
-GraphExportFormat ExportFormatOfPath(const QString &path)
+GraphExportFormat exportFormatOfPath(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"png")
@@ -147,16 +147,16 @@ GraphExportFormat ExportFormatOfPath(const QString &path)
     return GraphExportFormat::None;
 }
 
-bool CanExportGraph(const CGraphView &view)
+bool canExportGraph(const GraphView &view)
 {
-    const CPlotwiseDoc *doc = view.GetDocument();
-    return doc && IsPrintableScreen(doc->CurrentScreen());
+    const PlotwiseDoc *doc = view.document();
+    return doc && isPrintableScreen(doc->currentScreen());
 }
 
-QImage RenderGraphImage(CGraphView &view, QSize size)
+QImage renderGraphImage(GraphView &view, QSize size)
 {
-    CPlotwiseDoc *doc = view.GetDocument();
-    if (!CanExportGraph(view) || size.isEmpty() || size.width() > kMaxExportSide
+    PlotwiseDoc *doc = view.document();
+    if (!canExportGraph(view) || size.isEmpty() || size.width() > kMaxExportSide
         || size.height() > kMaxExportSide)
         return QImage();
     QImage image(size, QImage::Format_RGB32);
@@ -167,33 +167,33 @@ QImage RenderGraphImage(CGraphView &view, QSize size)
     image.setDotsPerMeterY(qRound(view.logicalDpiY() * kInchesPerMetre));
     image.fill(Qt::black);
     {
-        platform::CExactPainter surface(&image);
-        const ScreenFacts &facts = Screen(doc->CurrentScreen());
+        platform::ExactPainter surface(&image);
+        const ScreenFacts &facts = factsOfScreen(doc->currentScreen());
         if (facts.kind == ScreenKind::LessonEnd)
-            DrawLessonSummary(surface, SummariseLesson(*doc, facts.nLesson), size);
+            drawLessonSummary(surface, summariseLesson(*doc, facts.lesson), size);
         else
-            DrawGraphScreen(surface, doc->Graph(), doc->DataSet(), size);
+            drawGraphScreen(surface, doc->graph(), doc->dataSet(), size);
     }
     return image;
 }
 
-bool ExportGraphPng(CGraphView &view, const QString &path, QSize size)
+bool exportGraphPng(GraphView &view, const QString &path, QSize size)
 {
-    const QImage image = RenderGraphImage(view, size);
+    const QImage image = renderGraphImage(view, size);
     return !image.isNull() && image.save(path, "PNG");
 }
 
-bool ExportGraphPdf(CGraphView &view, const QString &path)
+bool exportGraphPdf(GraphView &view, const QString &path)
 {
-    if (!CanExportGraph(view))
+    if (!canExportGraph(view))
         return false;
     // A PDF printer still loads Qt's print support, which the printer test
     // on its worker thread may be loading too: let that test finish first.
-    platform::WaitForPrinterQuery();
+    platform::waitForPrinterQuery();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(ExportOrientation(view.size()));
+    printer.setPageOrientation(exportOrientation(view.size()));
     printer.setFullPage(false);
     printer.setDocName(GraphExport::tr("Plotwise graph"));
     printer.setCreator(QStringLiteral("Plotwise"));
@@ -202,18 +202,18 @@ bool ExportGraphPdf(CGraphView &view, const QString &path)
         return false;
     bool drawn = false;
     {
-        platform::CExactPainter surface(&printer, true);
-        drawn = DrawExportPage(view, surface, QSize(printer.width(), printer.height()), false);
+        platform::ExactPainter surface(&printer, true);
+        drawn = drawExportPage(view, surface, QSize(printer.width(), printer.height()), false);
     } // ending the painter writes the file
     const QFileInfo written(path);
     return drawn && written.isFile() && written.size() > 0;
 }
 
-bool ExportGraphSvg(CGraphView &view, const QString &path)
+bool exportGraphSvg(GraphView &view, const QString &path)
 {
-    if (!CanExportGraph(view) || view.size().isEmpty())
+    if (!canExportGraph(view) || view.size().isEmpty())
         return false;
-    const QSize page = ExportOrientation(view.size()) == QPageLayout::Landscape
+    const QSize page = exportOrientation(view.size()) == QPageLayout::Landscape
         ? kSvgPageSize.transposed()
         : kSvgPageSize;
     QSvgGenerator generator;
@@ -224,23 +224,23 @@ bool ExportGraphSvg(CGraphView &view, const QString &path)
     generator.setTitle(GraphExport::tr("Plotwise graph"));
     bool drawn = false;
     {
-        platform::CExactPainter surface(&generator, true);
+        platform::ExactPainter surface(&generator, true);
         // A white sheet under the page's drawing, as on paper.
-        drawn = DrawExportPage(view, surface, page, true);
+        drawn = drawExportPage(view, surface, page, true);
     } // ending the painter writes the file
     const QFileInfo written(path);
     return drawn && written.isFile() && written.size() > 0;
 }
 
-void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
+void exportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     QFileDialog dialog(parent, GraphExport::tr("Export graph"));
-    const QString pngFilter = PngFilter();
-    const QString pdfFilter = PdfFilter();
-    const QString svgFilter = SvgFilter();
+    const QString pngFilter = ::pngFilter();
+    const QString pdfFilter = ::pdfFilter();
+    const QString svgFilter = ::svgFilter();
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -257,7 +257,7 @@ void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().constFirst();
-    GraphExportFormat format = ExportFormatOfPath(path);
+    GraphExportFormat format = exportFormatOfPath(path);
     if (format == GraphExportFormat::None) {
         // A name with another suffix takes the format of the chosen filter.
         const QString filter = dialog.selectedNameFilter();
@@ -271,10 +271,10 @@ void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
     bool written = false;
     switch (format) {
     case GraphExportFormat::Png: {
-        CExportSizeDlg sizeDlg(writers.pngSize, writers.pngMinimum, parent);
+        ExportSizeDialog sizeDlg(writers.pngSize, writers.pngMinimum, parent);
         if (sizeDlg.exec() != QDialog::Accepted)
             return;
-        written = writers.png && writers.png(path, sizeDlg.ChosenSize());
+        written = writers.png && writers.png(path, sizeDlg.chosenSize());
         break;
     }
     case GraphExportFormat::Pdf:
@@ -287,23 +287,23 @@ void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent)
         break;
     }
     if (!written)
-        QMessageBox::warning(parent, QCoreApplication::applicationName(), ExportRefusal(path));
+        QMessageBox::warning(parent, QCoreApplication::applicationName(), exportRefusal(path));
 }
 
-void OnFileExportGraph(CGraphView &view, QWidget *parent)
+void exportGraph(GraphView &view, QWidget *parent)
 {
-    if (!CanExportGraph(view))
+    if (!canExportGraph(view))
         return;
     GraphExportWriters writers;
     writers.pngSize = view.size();
     writers.png
-        = [&view](const QString &path, QSize size) { return ExportGraphPng(view, path, size); };
-    writers.pdf = [&view](const QString &path) { return ExportGraphPdf(view, path); };
-    writers.svg = [&view](const QString &path) { return ExportGraphSvg(view, path); };
-    ExportWithDialogs(writers, parent);
+        = [&view](const QString &path, QSize size) { return exportGraphPng(view, path, size); };
+    writers.pdf = [&view](const QString &path) { return exportGraphPdf(view, path); };
+    writers.svg = [&view](const QString &path) { return exportGraphSvg(view, path); };
+    exportWithDialogs(writers, parent);
 }
 
-QString ExportRefusal(const QString &path)
+QString exportRefusal(const QString &path)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());

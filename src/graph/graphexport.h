@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class CGraphView;
+class GraphView;
 class QPaintDevice;
 class QWidget;
 
@@ -22,36 +22,36 @@ class QWidget;
 enum class GraphExportFormat { None, Png, Pdf, Svg };
 
 // The format a file name asks for by its suffix (case-insensitive), or None.
-GraphExportFormat ExportFormatOfPath(const QString &path);
+GraphExportFormat exportFormatOfPath(const QString &path);
 
 // Whether the view's current screen has a graph to export: the screens the
 // print commands apply to, whether or not there is a printer.
-bool CanExportGraph(const CGraphView &view);
+bool canExportGraph(const GraphView &view);
 
 // The graph as the pane would show it at `size` pixels (RGB32, at the pane's
 // resolution, so that text is as large as on the screen). A null image when
 // there is no graph or the size is empty or absurdly large.
-QImage RenderGraphImage(CGraphView &view, QSize size);
+QImage renderGraphImage(GraphView &view, QSize size);
 
 // The pages of PDF and SVG are laid out as a printed page (a whole number of
 // page pixels per pane pixel), at the largest such scale that fits the page
 // both ways, and centred on it; the page lies landscape when the pane is
 // wider than high.
-QPageLayout::Orientation ExportOrientation(QSize pane);
+QPageLayout::Orientation exportOrientation(QSize pane);
 // Where the graph goes on a page of `page` pixels for a pane of `pane`
 // logical pixels; empty when either is empty.
-QRect ExportPageArea(QSize page, QSize pane);
+QRect exportPageArea(QSize page, QSize pane);
 // Draws the graph as an exported page on a device (a white sheet with the
 // graph in its area), black on white; false on a screen without a graph.
-bool DrawGraphExportPage(CGraphView &view, QPaintDevice &page);
+bool drawGraphExportPage(GraphView &view, QPaintDevice &page);
 
 // Each writes the file and returns whether it was written. Nothing is written
 // on a screen without a graph.
-bool ExportGraphPng(CGraphView &view, const QString &path, QSize size);
+bool exportGraphPng(GraphView &view, const QString &path, QSize size);
 // One A4 page.
-bool ExportGraphPdf(CGraphView &view, const QString &path);
+bool exportGraphPdf(GraphView &view, const QString &path);
 // One A4 page at 600 pixels per inch.
-bool ExportGraphSvg(CGraphView &view, const QString &path);
+bool exportGraphSvg(GraphView &view, const QString &path);
 
 // What the export command writes, each returning whether the file was
 // written: a PNG at a size in pixels (the size dialog starts at `pngSize` and
@@ -68,15 +68,15 @@ struct GraphExportWriters
 // The command's dialogs: asks for the file (and its format, by the filter
 // chosen or the name's suffix), for PNG the size in pixels, writes the file
 // and says why if it cannot be written. `parent` owns the dialogs.
-void ExportWithDialogs(const GraphExportWriters &writers, QWidget *parent);
+void exportWithDialogs(const GraphExportWriters &writers, QWidget *parent);
 
 // The command on the lessons' graph: the pane's size to begin with.
-void OnFileExportGraph(CGraphView &view, QWidget *parent);
+void exportGraph(GraphView &view, QWidget *parent);
 
 // What the student is told when the file at `path` could not be written,
 // naming the file and, where it can be told, why: a folder that is not
 // there or cannot be written to, a file that cannot be replaced.
-QString ExportRefusal(const QString &path);
+QString exportRefusal(const QString &path);
 
 // The largest side of an exported PNG, in pixels.
 constexpr int kMaxExportSide = 10000;

@@ -17,21 +17,21 @@ constexpr double kPixelLimit = 1 << 24;
 
 // The size of the axis edit boxes in the view's logical pixels, invalid when
 // the record has none.
-QSize AxisBoxSize(const CGraphAxes &axes)
+QSize axisBoxSize(const GraphAxes &axes)
 {
-    return axes.HasEditBoxes() ? EditBoxSize(EditBoxFont()) : QSize();
+    return axes.hasEditBoxes() ? editBoxSize(editBoxFont()) : QSize();
 }
 
 } // namespace
 
-QSize DeviceClientSize(QSize client, double ratio)
+QSize deviceClientSize(QSize client, double ratio)
 {
     if (ratio == 1.0 || !std::isfinite(ratio) || ratio <= 0.0)
         return client;
     return QSize(int(std::ceil(client.width() * ratio)), int(std::ceil(client.height() * ratio)));
 }
 
-int TruncateToPixel(double value)
+int truncateToPixel(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -42,55 +42,55 @@ int TruncateToPixel(double value)
     return static_cast<int>(value); // truncates toward zero
 }
 
-QFont CreateGraphFont(const platform::CExactPainter &surface)
+QFont createGraphFont(const platform::ExactPainter &surface)
 {
-    return platform::MakeGraphFont(surface.Resolution());
+    return platform::makeGraphFont(surface.resolution());
 }
 
-int PixelsPerMillimetre(const platform::CExactPainter &surface)
+int pixelsPerMillimetre(const platform::ExactPainter &surface)
 {
-    const int millimetres = surface.PageSizeMm().height();
+    const int millimetres = surface.pageSizeMm().height();
     if (millimetres <= 0)
         return 0;
-    return surface.PageSize().height() / millimetres;
+    return surface.pageSize().height() / millimetres;
 }
 
-double PrintScale(const platform::CExactPainter &surface, QSize client)
+double printScale(const platform::ExactPainter &surface, QSize client)
 {
-    if (!surface.Printing() || client.width() <= 0 || client.height() <= 0)
+    if (!surface.printing() || client.width() <= 0 || client.height() <= 0)
         return 1.0;
-    const int pageWidth = surface.PageSize().width();
-    const int pageHeight = surface.PageSize().height();
+    const int pageWidth = surface.pageSize().width();
+    const int pageHeight = surface.pageSize().height();
     if (pageHeight > pageWidth)
         return double(pageWidth / client.width());
     return double(pageHeight / client.height());
 }
 
-QSize MeasureXTickBox(
-    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface)
+QSize measureXTickBox(
+    const GraphAxes &axes, const QFont &labelFont, platform::ExactPainter &surface)
 {
-    if (axes.m_bEditMode) {
-        const QSize box = AxisBoxSize(axes);
+    if (axes.m_editMode) {
+        const QSize box = axisBoxSize(axes);
         if (box.isValid())
-            return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
+            return QSize(surface.scalePixels(box.width()), surface.scalePixels(box.height()));
     }
-    const QSize extent = surface.TextSize(labelFont, axes.m_xMask);
+    const QSize extent = surface.textSize(labelFont, axes.m_xMask);
     return QSize(extent.width(), extent.height() + extent.height() / 2);
 }
 
-QSize MeasureYTickBox(
-    const CGraphAxes &axes, const QFont &labelFont, platform::CExactPainter &surface)
+QSize measureYTickBox(
+    const GraphAxes &axes, const QFont &labelFont, platform::ExactPainter &surface)
 {
-    if (axes.m_bEditMode) {
-        const QSize box = AxisBoxSize(axes);
+    if (axes.m_editMode) {
+        const QSize box = axisBoxSize(axes);
         if (box.isValid())
-            return QSize(surface.ScalePixels(box.width()), surface.ScalePixels(box.height()));
+            return QSize(surface.scalePixels(box.width()), surface.scalePixels(box.height()));
     }
-    const QSize extent = surface.TextSize(labelFont, axes.m_yMask);
+    const QSize extent = surface.textSize(labelFont, axes.m_yMask);
     return QSize(extent.width() + extent.height() / 2, extent.height());
 }
 
-QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &extents)
+QRect plotAreaFromExtents(QSize client, double printScale, const PlotExtents &extents)
 {
     // The margins come from the surface's own fonts and are not scaled; the
     // right margin is the height of the horizontal tick box, not its width.
@@ -103,76 +103,76 @@ QRect PlotAreaFromExtents(QSize client, double printScale, const PlotExtents &ex
         const int cw = extents.editCharWidth;
         const int ch = extents.editCharHeight;
         const int left = extents.yTickBox.width() + 2 * cw + 2 * extents.yLabelHeight;
-        return QRect(left, top, TruncateToPixel(width - left - xh - cw),
-            TruncateToPixel(height - top - xh - bottomBand - 2 * ch));
+        return QRect(left, top, truncateToPixel(width - left - xh - cw),
+            truncateToPixel(height - top - xh - bottomBand - 2 * ch));
     }
     const int left = extents.yTickBox.width() + 2 * extents.yLabelHeight;
-    return QRect(left, top, TruncateToPixel(width - left - xh),
-        TruncateToPixel(height - top - xh - bottomBand));
+    return QRect(left, top, truncateToPixel(width - left - xh),
+        truncateToPixel(height - top - xh - bottomBand));
 }
 
 namespace {
 
 // Where the edit boxes of one axis go: box i at the pixel of the axis's
 // i-th major tick, mapped back to the view's logical pixels.
-QList<QPoint> EditBoxPlaces(const CGraphAxes &axes, const GraphLayout &layout,
-    const platform::CExactPainter &surface, Axis axis)
+QList<QPoint> editBoxPlaces(const GraphAxes &axes, const GraphLayout &layout,
+    const platform::ExactPainter &surface, Axis axis)
 {
     const bool horizontal = axis == Axis::Horizontal;
     const int n = horizontal ? axes.m_xDivisions : axes.m_yDivisions;
     const double range = horizontal ? axes.m_xRange : axes.m_yRange;
     const double minimum = horizontal ? axes.m_xMin : axes.m_yMin;
     const double step = range / n;
-    const QSize box = AxisBoxSize(axes);
+    const QSize box = axisBoxSize(axes);
     QList<QPoint> places;
     for (int i = 0; i <= n; ++i) {
         // The same value, and so the same pixel, as the tick drawn there.
         const double v = i * step + minimum;
-        const QPoint p = horizontal ? ValueToPixel(axes, layout, v, axes.m_yMin)
-                                    : ValueToPixel(axes, layout, axes.m_xMin, v);
-        const QPoint tick = surface.ToLogical(p);
-        places.append(horizontal ? XEditTopLeft(box, tick) : YEditTopLeft(box, tick));
+        const QPoint p = horizontal ? valueToPixel(axes, layout, v, axes.m_yMin)
+                                    : valueToPixel(axes, layout, axes.m_xMin, v);
+        const QPoint tick = surface.toLogical(p);
+        places.append(horizontal ? xEditTopLeft(box, tick) : yEditTopLeft(box, tick));
     }
     return places;
 }
 
 } // namespace
 
-GraphLayout LayOutGraph(const CGraphAxes &axes, platform::CExactPainter &surface, QSize client)
+GraphLayout layOutGraph(const GraphAxes &axes, platform::ExactPainter &surface, QSize client)
 {
     GraphLayout layout;
-    layout.labelFont = CreateGraphFont(surface);
-    layout.printScale = PrintScale(surface, client);
-    layout.pixelRatio = surface.PixelRatio();
+    layout.labelFont = createGraphFont(surface);
+    layout.printScale = printScale(surface, client);
+    layout.pixelRatio = surface.pixelRatio();
 
     PlotExtents extents;
-    extents.titleHeight = surface.TextSize(layout.labelFont, axes.m_title).height();
-    extents.xLabelHeight = surface.TextSize(layout.labelFont, axes.m_xLabel).height();
-    extents.yLabelHeight = surface.TextSize(layout.labelFont, axes.m_yLabel).height();
-    extents.xTickBox = MeasureXTickBox(axes, layout.labelFont, surface);
-    extents.yTickBox = MeasureYTickBox(axes, layout.labelFont, surface);
-    extents.editMode = axes.m_bEditMode;
+    extents.titleHeight = surface.textSize(layout.labelFont, axes.m_title).height();
+    extents.xLabelHeight = surface.textSize(layout.labelFont, axes.m_xLabel).height();
+    extents.yLabelHeight = surface.textSize(layout.labelFont, axes.m_yLabel).height();
+    extents.xTickBox = measureXTickBox(axes, layout.labelFont, surface);
+    extents.yTickBox = measureYTickBox(axes, layout.labelFont, surface);
+    extents.editMode = axes.m_editMode;
     if (extents.editMode) {
-        const QSize letter = EditCharSize(EditBoxFont());
-        extents.editCharWidth = surface.ScalePixels(letter.width());
-        extents.editCharHeight = surface.ScalePixels(letter.height());
+        const QSize letter = editCharSize(editBoxFont());
+        extents.editCharWidth = surface.scalePixels(letter.width());
+        extents.editCharHeight = surface.scalePixels(letter.height());
     }
     layout.xTickBox = extents.xTickBox;
     layout.yTickBox = extents.yTickBox;
 
     // QRect's width and height are kept as given, also when negative.
-    layout.plot = PlotAreaFromExtents(client, layout.printScale, extents);
+    layout.plot = plotAreaFromExtents(client, layout.printScale, extents);
 
     // A page's pixels mean nothing to the boxes in the view: only the
     // screen's layout places them.
-    if (axes.m_bEditMode && axes.HasEditBoxes() && !surface.Printing()) {
-        layout.xBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Horizontal);
-        layout.yBoxTopLeft = EditBoxPlaces(axes, layout, surface, Axis::Vertical);
+    if (axes.m_editMode && axes.hasEditBoxes() && !surface.printing()) {
+        layout.xBoxTopLeft = editBoxPlaces(axes, layout, surface, Axis::Horizontal);
+        layout.yBoxTopLeft = editBoxPlaces(axes, layout, surface, Axis::Vertical);
     }
     return layout;
 }
 
-QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x, double y)
+QPoint valueToPixel(const GraphAxes &axes, const GraphLayout &layout, double x, double y)
 {
     // The distance from the minimum times the pixels, then divided by the
     // range: a value on a tick that divides the range evenly (the maximum
@@ -182,20 +182,20 @@ QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, double x,
     const double px = plot.width() * (x - axes.m_xMin) / axes.m_xRange + plot.left();
     const double py
         = (plot.top() + plot.height()) - plot.height() * (y - axes.m_yMin) / axes.m_yRange;
-    return QPoint(TruncateToPixel(px), TruncateToPixel(py));
+    return QPoint(truncateToPixel(px), truncateToPixel(py));
 }
 
-QPoint ValueToPixel(const CGraphAxes &axes, const GraphLayout &layout, const QPointF &pos)
+QPoint valueToPixel(const GraphAxes &axes, const GraphLayout &layout, const QPointF &pos)
 {
-    return ValueToPixel(axes, layout, pos.x(), pos.y());
+    return valueToPixel(axes, layout, pos.x(), pos.y());
 }
 
-int TickLength(const GraphLayout &layout, double fraction)
+int tickLength(const GraphLayout &layout, double fraction)
 {
-    return TruncateToPixel(layout.plot.height() * fraction);
+    return truncateToPixel(layout.plot.height() * fraction);
 }
 
-bool IsInPlot(const GraphLayout &layout, int px, int py)
+bool isInPlot(const GraphLayout &layout, int px, int py)
 {
     const QRect &plot = layout.plot;
     return px >= plot.left() && px < plot.left() + plot.width() && py >= plot.top()
@@ -204,7 +204,7 @@ bool IsInPlot(const GraphLayout &layout, int px, int py)
 
 namespace {
 
-// Up to how many steps PixelToValue moves a value to make it map back to its
+// Up to how many steps pixelToValue moves a value to make it map back to its
 // pixel; rounding is off by one or two steps at most.
 constexpr int kMaxNudges = 16;
 
@@ -215,7 +215,7 @@ constexpr int kMaxNudges = 16;
 // error can be far larger than the spacing of doubles near a small value
 // (on an axis from -50 to 20, a value of 0.24 is 50.24 from the minimum).
 template <typename ToPixel>
-double NudgeOntoPixel(double value, double magnitude, int pixel, ToPixel toPixel)
+double nudgeOntoPixel(double value, double magnitude, int pixel, ToPixel toPixel)
 {
     if (toPixel(value) == pixel || !std::isfinite(value))
         return value;
@@ -232,7 +232,7 @@ double NudgeOntoPixel(double value, double magnitude, int pixel, ToPixel toPixel
 }
 
 // The largest magnitude the mapping of an axis works with.
-double AxisMagnitude(double min, double range)
+double axisMagnitude(double min, double range)
 {
     return std::max({ std::abs(min), std::abs(range), std::abs(min + range) });
 }
@@ -240,17 +240,17 @@ double AxisMagnitude(double min, double range)
 } // namespace
 
 // The formulas, evaluated in double precision, can land a hair short of the
-// pixel's value, which ValueToPixel would then truncate to the neighbouring
+// pixel's value, which valueToPixel would then truncate to the neighbouring
 // pixel; the value is moved by the last few bits to the pixel's own side, so
 // that a dragged end lands exactly under the mouse.
-QPointF PixelToValue(const CGraphAxes &axes, const GraphLayout &layout, int px, int py)
+QPointF pixelToValue(const GraphAxes &axes, const GraphLayout &layout, int px, int py)
 {
     const QRect &plot = layout.plot;
     const double x = axes.m_xRange / plot.width() * (px - plot.left()) + axes.m_xMin;
     const double y
         = (plot.top() - py + plot.height()) * (axes.m_yRange / plot.height()) + axes.m_yMin;
-    return QPointF(NudgeOntoPixel(x, AxisMagnitude(axes.m_xMin, axes.m_xRange), px,
-                       [&](double v) { return ValueToPixel(axes, layout, v, y).x(); }),
-        NudgeOntoPixel(y, AxisMagnitude(axes.m_yMin, axes.m_yRange), py,
-            [&](double v) { return ValueToPixel(axes, layout, x, v).y(); }));
+    return QPointF(nudgeOntoPixel(x, axisMagnitude(axes.m_xMin, axes.m_xRange), px,
+                       [&](double v) { return valueToPixel(axes, layout, v, y).x(); }),
+        nudgeOntoPixel(y, axisMagnitude(axes.m_yMin, axes.m_yRange), py,
+            [&](double v) { return valueToPixel(axes, layout, x, v).y(); }));
 }

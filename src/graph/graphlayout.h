@@ -8,7 +8,7 @@
 #include <QSize>
 
 // Where one picture of the graph puts things: worked out for one surface
-// (the pane's picture, a printer page, an exported image) by LayOutGraph
+// (the pane's picture, a printer page, an exported image) by layOutGraph
 // (graphgeometry.h) from the graph record and the surface's fonts, and then
 // read by the drawing, the mapping between values and pixels, the mouse and
 // the keys. The graph record itself holds no layout: a page laid out for
@@ -25,7 +25,7 @@ struct GraphLayout
     // is drawn in it turned to read upwards.
     QFont labelFont;
     // The box one tick value takes on the horizontal and the vertical axis
-    // (MeasureXTickBox, MeasureYTickBox).
+    // (measureXTickBox, measureYTickBox).
     QSize xTickBox;
     QSize yTickBox;
     // In edit mode on the screen, where each axis edit box goes (its top

@@ -6,10 +6,10 @@
 #include <QSize>
 #include <QString>
 
-class CDataSet;
-class CGraphAxes;
+class DataSet;
+class GraphAxes;
 namespace platform {
-class CExactPainter;
+class ExactPainter;
 }
 
 // The layers of the graph pane's picture. Each draws on any surface (the
@@ -21,31 +21,31 @@ class CExactPainter;
 
 // Fills the pane black and centres the text on it in green, 30-point
 // "Verdana".
-void DrawBanner(platform::CExactPainter &surface, const QString &text, QSize client);
+void drawBanner(platform::ExactPainter &surface, const QString &text, QSize client);
 
 // The frame, title, labels and both axes with their ticks and values, as
 // the layout puts them. In edit mode the values are the axis edit boxes: no
 // values are drawn (the view places the boxes when it lays out).
-void DrawAxes(platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout);
-// Lays the graph out for the surface (LayOutGraph), draws the axes, and
+void drawAxes(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout);
+// Lays the graph out for the surface (layOutGraph), draws the axes, and
 // returns the layout.
-GraphLayout DrawAxes(platform::CExactPainter &surface, const CGraphAxes &axes, QSize client);
+GraphLayout drawAxes(platform::ExactPainter &surface, const GraphAxes &axes, QSize client);
 
 // A whole graph screen: axes, differentials, correct and saved lines, the
 // student's line, the sum of differentials and, over all of them, the points.
-// A picture that later drag steps draw over passes pSumDrawn, which is given
+// A picture that later drag steps draw over passes sumDrawn, which is given
 // the sum text drawn (the picture starts blank: nothing to wipe). Reads the
 // record and the data set and changes neither.
-void DrawGraphScreen(platform::CExactPainter &surface, const CGraphAxes &axes, const CDataSet &data,
-    const GraphLayout &layout, QString *pSumDrawn = nullptr);
+void drawGraphScreen(platform::ExactPainter &surface, const GraphAxes &axes, const DataSet &data,
+    const GraphLayout &layout, QString *sumDrawn = nullptr);
 // The same, laid out first for the surface and a client area of `client`;
 // returns the layout it drew with.
-GraphLayout DrawGraphScreen(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const CDataSet &data, QSize client, QString *pSumDrawn = nullptr);
+GraphLayout drawGraphScreen(platform::ExactPainter &surface, const GraphAxes &axes,
+    const DataSet &data, QSize client, QString *sumDrawn = nullptr);
 
 // The layers of a graph screen above its axes, in their order: differentials,
 // correct and saved lines, the student's line, the sum of differentials and
-// the points. A drag step draws them again over its XOR erase; pSumDrawn is
-// the sum text on the picture (DrawSumOfDifferentials).
-void DrawDataLayers(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const CDataSet &data, QString *pSumDrawn = nullptr);
+// the points. A drag step draws them again over its XOR erase; sumDrawn is
+// the sum text on the picture (drawSumOfDifferentials).
+void drawDataLayers(platform::ExactPainter &surface, const GraphAxes &axes,
+    const GraphLayout &layout, const DataSet &data, QString *sumDrawn = nullptr);

@@ -50,12 +50,12 @@ private:
 
 } // namespace
 
-bool IsPrintableScreen(int screen)
+bool isPrintableScreen(int screen)
 {
-    return Screen(screen).bPrintable;
+    return factsOfScreen(screen).printable;
 }
 
-void PreparePrintDialog(QPrintDialog &dialog)
+void preparePrintDialog(QPrintDialog &dialog)
 {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -68,25 +68,25 @@ void PreparePrintDialog(QPrintDialog &dialog)
     dialog.installEventFilter(new PageRangeRemover(&dialog));
 }
 
-bool PrintGraphPage(CGraphView &view, QPrinter &printer)
+bool printGraphPage(GraphView &view, QPrinter &printer)
 {
-    CPlotwiseDoc *doc = view.GetDocument();
+    PlotwiseDoc *doc = view.document();
     // The page is laid out by scaling the pane: a pane without area would
     // give a blank sheet, so no job is started at all.
     if (!doc || view.size().isEmpty())
         return false;
     bool printed = false;
     {
-        platform::CExactPainter surface(&printer, true);
-        if (surface.IsActive()) {
-            view.OnDraw(surface);
+        platform::ExactPainter surface(&printer, true);
+        if (surface.isActive()) {
+            view.drawScreen(surface);
             printed = true;
         }
     } // ending the painter ends the page and the job
     return printed;
 }
 
-QAction *PreviewPrintAction(QPrintPreviewDialog &preview)
+QAction *previewPrintAction(QPrintPreviewDialog &preview)
 {
     const QToolBar *toolBar = preview.findChild<QToolBar *>();
     if (!toolBar || toolBar->actions().isEmpty())
@@ -95,11 +95,11 @@ QAction *PreviewPrintAction(QPrintPreviewDialog &preview)
     return action->isSeparator() ? nullptr : action;
 }
 
-void TestForPrinter(CLessonSession &session, QObject *context, std::function<void()> answered)
+void testForPrinter(LessonSession &session, QObject *context, std::function<void()> answered)
 {
-    platform::QueryDefaultPrinterLater(
+    platform::queryDefaultPrinterLater(
         context, [&session, answered = std::move(answered)](bool found) {
-            session.SetPrinterAvailable(found);
+            session.setPrinterAvailable(found);
             if (answered)
                 answered();
         });

@@ -26,207 +26,207 @@ constexpr double kInchesPerMetre = 100.0 / 2.54;
 
 } // namespace
 
-CGraphView::CGraphView(CPlotwiseDoc *doc, QWidget *parent)
+GraphView::GraphView(PlotwiseDoc *doc, QWidget *parent)
     : QWidget(parent)
-    , m_pDoc(doc)
+    , m_doc(doc)
 {
     // The paint covers the whole pane: no background erase before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
-    InstallGraphAccessibility();
+    installGraphAccessibility();
 }
 
-CGraphView::CGraphView(CLessonSession &session, QWidget *parent)
-    : CGraphView(&session.Document(), parent)
+GraphView::GraphView(LessonSession &session, QWidget *parent)
+    : GraphView(&session.document(), parent)
 {
-    m_pSession = &session;
-    connect(&session, &CLessonSession::screenShown, this, [this](int n) {
+    m_session = &session;
+    connect(&session, &LessonSession::screenShown, this, [this](int n) {
         update();
-        OnScreenShown(n);
+        onScreenShown(n);
     });
-    connect(&session, &CLessonSession::graphChanged, this, qOverload<>(&QWidget::update));
+    connect(&session, &LessonSession::graphChanged, this, qOverload<>(&QWidget::update));
 }
 
-CGraphView::~CGraphView() = default;
+GraphView::~GraphView() = default;
 
-QString CGraphView::BannerText(int screen)
+QString GraphView::bannerText(int screen)
 {
-    return ScreenBanner(screen);
+    return screenBanner(screen);
 }
 
-bool CGraphView::ShowsGraph(int screen)
+bool GraphView::showsGraph(int screen)
 {
-    return Screen(screen).bGraph;
+    return factsOfScreen(screen).graph;
 }
 
-GraphLayout CGraphView::OnDraw(platform::CExactPainter &surface)
+GraphLayout GraphView::drawScreen(platform::ExactPainter &surface)
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return {};
-    if (surface.Printing() && size().isEmpty())
+    if (surface.printing() && size().isEmpty())
         return {};
     // The page is laid out from the pane's logical size, as it looks; the
     // screen's picture from the device pixels the pane covers.
     const QSize client
-        = surface.Printing() ? size() : DeviceClientSize(size(), surface.PixelRatio());
-    const int screen = m_pDoc->CurrentScreen();
-    if (!IsScreen(screen))
+        = surface.printing() ? size() : deviceClientSize(size(), surface.pixelRatio());
+    const int screen = m_doc->currentScreen();
+    if (!isScreen(screen))
         return {};
-    const ScreenFacts &facts = Screen(screen);
-    if (!surface.Printing())
-        m_strSumDrawn.clear();
+    const ScreenFacts &facts = factsOfScreen(screen);
+    if (!surface.printing())
+        m_sumDrawn.clear();
     if (facts.banner) {
-        DrawBanner(surface, ScreenBanner(screen), client);
+        drawBanner(surface, screenBanner(screen), client);
         return {};
     }
     if (facts.kind == ScreenKind::LessonEnd) {
         // The end of a lesson: how its exercises went.
-        DrawLessonSummary(surface, SummariseLesson(*m_pDoc, facts.nLesson), client);
+        drawLessonSummary(surface, summariseLesson(*m_doc, facts.lesson), client);
         return {};
     }
-    if (!facts.bGraph) {
-        surface.FillRect(QRect(QPoint(0, 0), client), QColor(0, 0, 0));
+    if (!facts.graph) {
+        surface.fillRect(QRect(QPoint(0, 0), client), QColor(0, 0, 0));
         return {};
     }
     // The page is a picture of its own, laid out for the page; the kept sum
     // text is the pane's.
-    if (surface.Printing())
-        return DrawGraphScreen(surface, m_pDoc->Graph(), m_pDoc->DataSet(), client);
-    DrawGraphScreen(surface, m_pDoc->Graph(), m_pDoc->DataSet(), m_layout, &m_strSumDrawn);
+    if (surface.printing())
+        return drawGraphScreen(surface, m_doc->graph(), m_doc->dataSet(), client);
+    drawGraphScreen(surface, m_doc->graph(), m_doc->dataSet(), m_layout, &m_sumDrawn);
     return m_layout;
 }
 
-CGraphView::LayoutInputs CGraphView::CurrentLayoutInputs() const
+GraphView::LayoutInputs GraphView::currentLayoutInputs() const
 {
     LayoutInputs inputs;
-    inputs.doc = m_pDoc;
-    inputs.client = PictureSize();
-    inputs.ratio = std::bit_cast<quint64>(PixelRatio());
+    inputs.doc = m_doc;
+    inputs.client = pictureSize();
+    inputs.ratio = std::bit_cast<quint64>(pixelRatio());
     inputs.dotsPerMetreX = m_picture.dotsPerMeterX();
     inputs.dotsPerMetreY = m_picture.dotsPerMeterY();
-    if (!m_pDoc)
+    if (!m_doc)
         return inputs;
-    inputs.screen = m_pDoc->CurrentScreen();
-    const CGraphAxes &axes = m_pDoc->Graph();
+    inputs.screen = m_doc->currentScreen();
+    const GraphAxes &axes = m_doc->graph();
     inputs.title = axes.m_title;
     inputs.xLabel = axes.m_xLabel;
     inputs.yLabel = axes.m_yLabel;
     inputs.xMask = axes.m_xMask;
     inputs.yMask = axes.m_yMask;
-    inputs.editMode = axes.m_bEditMode;
+    inputs.editMode = axes.m_editMode;
     inputs.xDivisions = axes.m_xDivisions;
     inputs.yDivisions = axes.m_yDivisions;
     inputs.xMin = std::bit_cast<quint64>(axes.m_xMin);
     inputs.xRange = std::bit_cast<quint64>(axes.m_xRange);
     inputs.yMin = std::bit_cast<quint64>(axes.m_yMin);
     inputs.yRange = std::bit_cast<quint64>(axes.m_yRange);
-    inputs.hasEditBoxes = axes.HasEditBoxes();
-    inputs.editBoxSet = axes.m_nEditBoxSet;
+    inputs.hasEditBoxes = axes.hasEditBoxes();
+    inputs.editBoxSet = axes.m_editBoxSet;
     return inputs;
 }
 
-bool CGraphView::LayoutIsCurrent() const
+bool GraphView::layoutIsCurrent() const
 {
-    return m_layoutInputs == CurrentLayoutInputs();
+    return m_layoutInputs == currentLayoutInputs();
 }
 
-bool CGraphView::ComputeLayout()
+bool GraphView::computeLayout()
 {
-    EnsurePicture();
+    ensurePicture();
     m_layout = GraphLayout();
-    m_layout.pixelRatio = m_dPictureRatio;
-    m_layoutInputs = CurrentLayoutInputs();
-    if (!m_pDoc || !IsScreen(m_pDoc->CurrentScreen()))
+    m_layout.pixelRatio = m_pictureRatio;
+    m_layoutInputs = currentLayoutInputs();
+    if (!m_doc || !isScreen(m_doc->currentScreen()))
         return false;
-    const ScreenFacts &facts = Screen(m_pDoc->CurrentScreen());
-    if (facts.banner || facts.kind == ScreenKind::LessonEnd || !facts.bGraph)
+    const ScreenFacts &facts = factsOfScreen(m_doc->currentScreen());
+    if (facts.banner || facts.kind == ScreenKind::LessonEnd || !facts.graph)
         return false;
     // Measured on a surface of the picture's resolution and ratio, so that
     // the fonts are made and measured exactly as the picture draws them.
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(m_picture.dotsPerMeterX());
     probe.setDotsPerMeterY(m_picture.dotsPerMeterY());
-    platform::CExactPainter surface(&probe);
-    surface.SetPixelRatio(m_dPictureRatio);
-    m_layout = LayOutGraph(m_pDoc->Graph(), surface, DeviceClientSize(size(), m_dPictureRatio));
+    platform::ExactPainter surface(&probe);
+    surface.setPixelRatio(m_pictureRatio);
+    m_layout = layOutGraph(m_doc->graph(), surface, deviceClientSize(size(), m_pictureRatio));
     return !m_layout.xBoxTopLeft.isEmpty() || !m_layout.yBoxTopLeft.isEmpty();
 }
 
-void CGraphView::PlaceAxisBoxes()
+void GraphView::placeAxisBoxes()
 {
-    m_bPlacingQueued = false;
-    const CGraphAxes *axes = m_pDoc ? &m_pDoc->Graph() : nullptr;
-    if (!axes || !axes->HasEditBoxes()) {
-        m_pBoxes.reset();
-    } else if (!m_pBoxes || m_nBoxSet != axes->m_nEditBoxSet) {
+    m_placingQueued = false;
+    const GraphAxes *axes = m_doc ? &m_doc->graph() : nullptr;
+    if (!axes || !axes->hasEditBoxes()) {
+        m_boxes.reset();
+    } else if (!m_boxes || m_boxSet != axes->m_editBoxSet) {
         // A new set: the old boxes go first, then the new ones come, empty
         // unless the record holds texts for them, and the top vertical box
         // takes the focus.
-        m_pBoxes.reset();
-        m_nBoxSet = axes->m_nEditBoxSet;
-        m_pBoxes = std::make_unique<CAxisEditBoxes>(this, int(axes->m_xTexts.size()),
-            int(axes->m_yTexts.size()), EditBoxFont(),
-            [this](Axis axis, int i, const QString &text) { OnAxisTextEdited(axis, i, text); });
+        m_boxes.reset();
+        m_boxSet = axes->m_editBoxSet;
+        m_boxes = std::make_unique<AxisEditBoxes>(this, int(axes->m_xTexts.size()),
+            int(axes->m_yTexts.size()), editBoxFont(),
+            [this](Axis axis, int i, const QString &text) { axisTextEdited(axis, i, text); });
         for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-            for (int i = 0; i < m_pBoxes->Count(axis); ++i)
-                if (const QString text = axes->AxisText(axis, i); !text.isEmpty())
-                    m_pBoxes->SetText(axis, i, text);
-        m_pBoxes->Focus(Axis::Vertical, m_pBoxes->Count(Axis::Vertical) - 1);
+            for (int i = 0; i < m_boxes->count(axis); ++i)
+                if (const QString text = axes->axisText(axis, i); !text.isEmpty())
+                    m_boxes->setText(axis, i, text);
+        m_boxes->focus(Axis::Vertical, m_boxes->count(Axis::Vertical) - 1);
     }
-    if (m_pBoxes)
-        m_pBoxes->Place(m_layout);
+    if (m_boxes)
+        m_boxes->place(m_layout);
 }
 
-void CGraphView::OnAxisTextEdited(Axis axis, int i, const QString &text)
+void GraphView::axisTextEdited(Axis axis, int i, const QString &text)
 {
-    if (m_pSession)
-        m_pSession->SetAxisText(axis, i, text);
-    else if (m_pDoc)
-        m_pDoc->Graph().SetAxisText(axis, i, text);
+    if (m_session)
+        m_session->setAxisText(axis, i, text);
+    else if (m_doc)
+        m_doc->graph().setAxisText(axis, i, text);
 }
 
-QLineEdit *CGraphView::AxisBox(Axis axis, int i) const
+QLineEdit *GraphView::axisBox(Axis axis, int i) const
 {
-    return m_pBoxes ? m_pBoxes->Box(axis, i) : nullptr;
+    return m_boxes ? m_boxes->box(axis, i) : nullptr;
 }
 
-std::vector<QPointer<QLineEdit>> CGraphView::AxisBoxes(Axis axis) const
+std::vector<QPointer<QLineEdit>> GraphView::axisBoxes(Axis axis) const
 {
     std::vector<QPointer<QLineEdit>> list;
-    if (m_pBoxes)
-        for (int i = 0; i < m_pBoxes->Count(axis); ++i)
-            list.emplace_back(m_pBoxes->Box(axis, i));
+    if (m_boxes)
+        for (int i = 0; i < m_boxes->count(axis); ++i)
+            list.emplace_back(m_boxes->box(axis, i));
     return list;
 }
 
-QWidget *CGraphView::TopVerticalBox() const
+QWidget *GraphView::topVerticalBox() const
 {
-    if (!m_pBoxes || !m_pDoc || !m_pDoc->Graph().m_bEditMode)
+    if (!m_boxes || !m_doc || !m_doc->graph().m_editMode)
         return nullptr;
-    return AxisBox(Axis::Vertical, m_pBoxes->Count(Axis::Vertical) - 1);
+    return axisBox(Axis::Vertical, m_boxes->count(Axis::Vertical) - 1);
 }
 
-void CGraphView::LayOutScreen()
+void GraphView::layOutScreen()
 {
-    ComputeLayout();
-    PlaceAxisBoxes();
+    computeLayout();
+    placeAxisBoxes();
 }
 
-double CGraphView::PixelRatio() const
+double GraphView::pixelRatio() const
 {
     return devicePixelRatioF();
 }
 
-QSize CGraphView::PictureSize() const
+QSize GraphView::pictureSize() const
 {
-    return DeviceClientSize(size(), PixelRatio());
+    return deviceClientSize(size(), pixelRatio());
 }
 
-QPoint CGraphView::DevicePixel(QPointF position) const
+QPoint GraphView::devicePixel(QPointF position) const
 {
-    const double ratio = PixelRatio();
+    const double ratio = pixelRatio();
     if (ratio == 1.0)
         return position.toPoint();
     // The pane's picture lands on the nearest whole device pixel of the
@@ -235,18 +235,18 @@ QPoint CGraphView::DevicePixel(QPointF position) const
     // picture's pixel under the mouse; the small allowance keeps the
     // rounding of logical positions from tipping a half over.
     constexpr double kAllowance = 1e-6;
-    return QPoint(TruncateToPixel(std::ceil(position.x() * ratio - 0.5 - kAllowance)),
-        TruncateToPixel(std::ceil(position.y() * ratio - 0.5 - kAllowance)));
+    return QPoint(truncateToPixel(std::ceil(position.x() * ratio - 0.5 - kAllowance)),
+        truncateToPixel(std::ceil(position.y() * ratio - 0.5 - kAllowance)));
 }
 
-void CGraphView::EnsurePicture()
+void GraphView::ensurePicture()
 {
-    const QSize client = PictureSize();
-    const double ratio = PixelRatio();
-    if (m_picture.size() == client && !m_picture.isNull() && m_dPictureRatio == ratio)
+    const QSize client = pictureSize();
+    const double ratio = pixelRatio();
+    if (m_picture.size() == client && !m_picture.isNull() && m_pictureRatio == ratio)
         return;
     m_picture = QImage(client.isEmpty() ? QSize(1, 1) : client, QImage::Format_RGB32);
-    m_dPictureRatio = ratio;
+    m_pictureRatio = ratio;
     // The screen's resolution in device pixels, so that fonts are made and
     // measured as they show on the pane itself.
     m_picture.setDotsPerMeterX(qRound(logicalDpiX() * ratio * kInchesPerMetre));
@@ -254,80 +254,80 @@ void CGraphView::EnsurePicture()
     m_picture.fill(Qt::black);
 }
 
-platform::CExactPainter CGraphView::BeginOverlay()
+platform::ExactPainter GraphView::beginOverlay()
 {
-    EnsurePicture();
-    platform::CExactPainter surface(&m_picture);
-    surface.SetPixelRatio(m_dPictureRatio);
+    ensurePicture();
+    platform::ExactPainter surface(&m_picture);
+    surface.setPixelRatio(m_pictureRatio);
     return surface;
 }
 
-void CGraphView::EndOverlay(const QRect &changed)
+void GraphView::endOverlay(const QRect &changed)
 {
-    m_bBlitOnly = true;
+    m_blitOnly = true;
     repaint(changed.isValid() ? changed : rect());
-    m_bBlitOnly = false;
+    m_blitOnly = false;
     // Every drag step ends here: the screen reader hears of the moved line.
-    NotifyGraphAccessibility(*this);
+    notifyGraphAccessibility(*this);
 }
 
-void CGraphView::OnScreenShown(int n)
+void GraphView::onScreenShown(int n)
 {
     // The new screen's layout, with its boxes at their ticks, before the
     // picture of it is shown.
-    LayOutScreen();
-    const bool canDrag = m_pDoc && m_pDoc->DataSet().m_bFitLine;
+    layOutScreen();
+    const bool canDrag = m_doc && m_doc->dataSet().m_fitLine;
     setFocusPolicy(canDrag ? Qt::StrongFocus : Qt::NoFocus);
-    if (n != m_nShownScreen)
-        m_nChosenHandle = kStartHandle;
-    if (n != m_nShownScreen && m_nShownScreen >= 0)
-        AnnounceScreen(*this);
-    m_nShownScreen = n;
+    if (n != m_shownScreen)
+        m_chosenHandle = kStartHandle;
+    if (n != m_shownScreen && m_shownScreen >= 0)
+        announceScreen(*this);
+    m_shownScreen = n;
 }
 
-void CGraphView::resizeEvent(QResizeEvent *event)
+void GraphView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    LayOutScreen();
+    layOutScreen();
 }
 
-void CGraphView::showEvent(QShowEvent *event)
+void GraphView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!LayoutIsCurrent())
-        LayOutScreen();
+    if (!layoutIsCurrent())
+        layOutScreen();
 }
 
-bool CGraphView::event(QEvent *event)
+bool GraphView::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && !LayoutIsCurrent()) {
-        LayOutScreen();
+    if (event->type() == QEvent::ScreenChangeInternal && !layoutIsCurrent()) {
+        layOutScreen();
         update();
     }
     return handled;
 }
 
-void CGraphView::paintEvent(QPaintEvent *)
+void GraphView::paintEvent(QPaintEvent *)
 {
-    if (!m_bBlitOnly) {
+    if (!m_blitOnly) {
         // A document changed behind the view's back is laid out before it
         // is drawn; widgets are not made or moved inside a paint, so the
         // boxes follow once it is over.
-        if (!LayoutIsCurrent()) {
-            ComputeLayout();
-            if (!m_bPlacingQueued) {
-                m_bPlacingQueued = true;
-                QMetaObject::invokeMethod(this, &CGraphView::PlaceAxisBoxes, Qt::QueuedConnection);
+        if (!layoutIsCurrent()) {
+            computeLayout();
+            if (!m_placingQueued) {
+                m_placingQueued = true;
+                QMetaObject::invokeMethod(this, &GraphView::placeAxisBoxes, Qt::QueuedConnection);
             }
         }
-        EnsurePicture();
+        ensurePicture();
         m_picture.fill(Qt::black);
-        platform::CExactPainter surface(&m_picture);
-        surface.SetPixelRatio(m_dPictureRatio);
-        OnDraw(surface);
+        platform::ExactPainter surface(&m_picture);
+        surface.setPixelRatio(m_pictureRatio);
+        drawScreen(surface);
         // A new screen, or a line a check has put back.
-        NotifyGraphAccessibility(*this);
+        notifyGraphAccessibility(*this);
     }
     // The picture is in device pixels: shown through a view of the same
     // pixels that carries the ratio, it lands on the screen one to one. (The
@@ -335,19 +335,18 @@ void CGraphView::paintEvent(QPaintEvent *)
     // device pixels.)
     QImage shown(m_picture.constBits(), m_picture.width(), m_picture.height(),
         m_picture.bytesPerLine(), m_picture.format());
-    shown.setDevicePixelRatio(m_dPictureRatio);
+    shown.setDevicePixelRatio(m_pictureRatio);
     QPainter painter(this);
     painter.drawImage(0, 0, shown);
     // The focus marks lie over the picture on the pane only, never in it.
-    if (FocusMarksShown()) {
-        painter.scale(1.0 / m_dPictureRatio, 1.0 / m_dPictureRatio);
-        PaintFocusMarks(painter);
+    if (focusMarksShown()) {
+        painter.scale(1.0 / m_pictureRatio, 1.0 / m_pictureRatio);
+        paintFocusMarks(painter);
     }
 }
 
-void CGraphView::PaintFocusMarks(QPainter &painter) const
+void GraphView::paintFocusMarks(QPainter &painter) const
 {
-    ::PaintFocusMarks(painter, m_picture.size(),
-        HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle),
-        m_dPictureRatio);
+    ::paintFocusMarks(painter, m_picture.size(),
+        handlePixel(m_doc->graph(), m_layout, m_doc->dataSet(), m_chosenHandle), m_pictureRatio);
 }

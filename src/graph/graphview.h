@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-class CAxisEditBoxes;
-class CLessonSession;
-class CPlotwiseDoc;
+class AxisEditBoxes;
+class LessonSession;
+class PlotwiseDoc;
 class QPainter;
 
 // The graph pane: the left pane of the main window. It paints the picture of
@@ -37,7 +37,7 @@ class QPainter;
 // student types the scale values into (grapheditboxes.h), one set for each
 // set the document's record starts, when it lays the screen out: the top
 // vertical box takes the focus, and each box is put at its tick. What the
-// student types goes into the record through the session's SetAxisText (the
+// student types goes into the record through the session's setAxisText (the
 // record's own setter for a view of a document alone). The boxes go when the
 // record has none any more.
 //
@@ -45,39 +45,39 @@ class QPainter;
 // off-screen RGB32 image of the pane's size, which the view keeps, and copies
 // it to the pane in one transfer; the background is never erased separately.
 // Painting reads the document and writes nothing into it. Printing calls
-// OnDraw with the page's surface.
+// drawScreen with the page's surface.
 //
 // Resolution. On a screen that scales its windows (device pixel ratio 1.25,
 // 1.5, 2) the picture is drawn in the screen's device pixels, at that many
 // times the logical resolution, and shown one to one, so that the graph is as
 // sharp as the rest of the window. The view's layout, the drag steps and the
 // hit tests are all in these device pixels; mouse positions are
-// mapped to them (DevicePixel), the axis edit boxes back to logical pixels.
+// mapped to them (devicePixel), the axis edit boxes back to logical pixels.
 // A printed page is laid out from the pane's logical size.
 //
 // Overlays. A drag step changes only a few items drawn by XOR. It opens a
-// surface on the kept picture with BeginOverlay, draws the items there (once
+// surface on the kept picture with beginOverlay, draws the items there (once
 // to erase the old position, once at the new one), closes the surface and
-// calls EndOverlay, which shows the kept picture on the pane at once without
+// calls endOverlay, which shows the kept picture on the pane at once without
 // drawing the graph again. A later full paint draws the same picture from the
 // document, so the two never disagree.
-class CGraphView : public QWidget
+class GraphView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CGraphView(CPlotwiseDoc *doc, QWidget *parent = nullptr);
+    explicit GraphView(PlotwiseDoc *doc, QWidget *parent = nullptr);
     // The view of a lesson session: it shows the session's document, follows
-    // its screens (OnScreenShown) and the line a check reveals (a repaint),
+    // its screens (onScreenShown) and the line a check reveals (a repaint),
     // tells it of every drag step, and Enter calls its Forward.
-    explicit CGraphView(CLessonSession &session, QWidget *parent = nullptr);
-    ~CGraphView() override;
+    explicit GraphView(LessonSession &session, QWidget *parent = nullptr);
+    ~GraphView() override;
 
     // The document the view shows; null for a view without one.
-    CPlotwiseDoc *GetDocument() const { return m_pDoc; }
+    PlotwiseDoc *document() const { return m_doc; }
     // The session the view follows; null for a view of a document alone,
     // which prints nothing and whose Enter key does nothing.
-    CLessonSession *Session() const { return m_pSession; }
+    LessonSession *session() const { return m_session; }
 
     // Draws the current screen's picture on the surface: on the screen's
     // off-screen image with the view's layout; on a printer page laid out
@@ -85,11 +85,11 @@ public:
     // the graph with (an empty one for a screen without a graph). Draws
     // nothing without a document, for a screen number outside 0 to 54, or on
     // paper while the view has no area to scale from.
-    GraphLayout OnDraw(platform::CExactPainter &surface);
+    GraphLayout drawScreen(platform::ExactPainter &surface);
 
     // The layout of the pane's picture of the current screen; an empty plot
     // on a screen without a graph.
-    const GraphLayout &Layout() const { return m_layout; }
+    const GraphLayout &graphLayout() const { return m_layout; }
     // Lays the current screen out for the pane's picture, makes or drops the
     // axis edit boxes as the record's set of boxes asks, and moves them to
     // their ticks. The view does this itself when a screen is shown, when it
@@ -97,64 +97,64 @@ public:
     // finds the document changed behind its back (a screen entered without
     // being shown) lays out before it draws, and makes and moves the boxes
     // once the paint is over.
-    void LayOutScreen();
+    void layOutScreen();
 
     // The view's axis edit boxes: box i of an axis (null when there is no
     // such box, or none at all), all boxes of an axis in order (null for a
     // box destroyed first; empty without boxes), the set itself (or null),
     // and the box the focus goes to first, the top vertical one (or null).
-    QLineEdit *AxisBox(Axis axis, int i) const;
-    std::vector<QPointer<QLineEdit>> AxisBoxes(Axis axis) const;
-    CAxisEditBoxes *AxisEditBoxes() const { return m_pBoxes.get(); }
-    QWidget *TopVerticalBox() const;
+    QLineEdit *axisBox(Axis axis, int i) const;
+    std::vector<QPointer<QLineEdit>> axisBoxes(Axis axis) const;
+    AxisEditBoxes *axisEditBoxes() const { return m_boxes.get(); }
+    QWidget *topVerticalBox() const;
 
     // A surface on the kept picture (made black at the pane's size if there
     // is none yet), for drawing by XOR over the last full paint. Close it (let
-    // it go out of scope) before calling EndOverlay.
-    platform::CExactPainter BeginOverlay();
+    // it go out of scope) before calling endOverlay.
+    platform::ExactPainter beginOverlay();
     // Shows the kept picture on the pane now, without drawing it again: the
     // part in `changed` (client pixels), or all of it when no rectangle is
     // given.
-    void EndOverlay(const QRect &changed = QRect());
+    void endOverlay(const QRect &changed = QRect());
 
     // The picture the last paint or overlay left, in device pixels.
-    const QImage &Picture() const { return m_picture; }
+    const QImage &picture() const { return m_picture; }
     // The Sum of Differentials text on the kept picture, which the next drag
     // step wipes; empty when the picture shows none.
-    const QString &SumDrawn() const { return m_strSumDrawn; }
+    const QString &sumDrawn() const { return m_sumDrawn; }
     // Device pixels to one logical pixel of the pane's screen.
-    double PixelRatio() const;
+    double pixelRatio() const;
     // The size of the picture: the pane's size in device pixels.
-    QSize PictureSize() const;
+    QSize pictureSize() const;
     // The picture's pixel under a mouse position in the pane's logical
     // coordinates (the position itself, rounded, at ratio 1).
-    QPoint DevicePixel(QPointF position) const;
+    QPoint devicePixel(QPointF position) const;
 
     // The banner's words on a banner screen (0, 1, 15, 23, 35, 45, 54), else a
     // null string.
-    static QString BannerText(int screen);
+    static QString bannerText(int screen);
     // Whether the screen shows a graph: not a banner, not the black pane at
     // the end of a lesson, and a screen number from 0 to 54.
-    static bool ShowsGraph(int screen);
+    static bool showsGraph(int screen);
 
     // What the graph pane last told assistive technology as its name and
     // description (graphaccessible.h).
-    const QString &SpokenName() const { return m_strSpokenName; }
-    const QString &SpokenDescription() const { return m_strSpokenDescription; }
+    const QString &spokenName() const { return m_spokenName; }
+    const QString &spokenDescription() const { return m_spokenDescription; }
 
     // Handle dragging (graph/graphviewinput.cpp): whether a handle is held,
     // which one (0 start, 1 end, 2 middle, -1 none), where the last drag step
     // ended and the pixel of the step under way (device pixels of the
     // picture).
-    bool Dragging() const { return m_bDragging; }
-    int DragHandle() const { return m_nDragHandle; }
-    QPoint LastDragPixel() const { return m_ptLast; }
-    QPoint CurrentDragPixel() const { return m_ptCurrent; }
+    bool dragging() const { return m_dragging; }
+    int dragHandle() const { return m_dragHandle; }
+    QPoint lastDragPixel() const { return m_lastPoint; }
+    QPoint currentDragPixel() const { return m_currentPoint; }
     // The picture of one drag step: the student's line is drawn at `line`
     // on the kept picture (and wiped where it was), goes into the data set,
     // and the picture is shown, without drawing the graph again. The session
     // hears nothing of it.
-    void ShowDraggedLine(const QLineF &line);
+    void showDraggedLine(const QLineF &line);
 
     // Moving the line from the keyboard (graph/graphviewinput.cpp). While the
     // pane has the focus on a screen whose line can be dragged, 1, 2 and 3
@@ -165,16 +165,16 @@ public:
     // freeze of a mouse drag. Enter calls the session's Forward on every
     // screen.
     //
-    // The handle the keys move: 0 start, 1 end, 2 middle (as DragHandle).
+    // The handle the keys move: 0 start, 1 end, 2 middle (as dragHandle).
     // A press of the mouse on a handle chooses it too.
-    int ChosenHandle() const { return m_nChosenHandle; }
+    int chosenHandle() const { return m_chosenHandle; }
     // Chooses a handle and shows the choice.
-    void ChooseHandle(int handle);
+    void chooseHandle(int handle);
     // One key step of the chosen handle by (dx, dy) logical pixels of the
-    // screen, each ScaledPixels(1, ratio) device pixels of the picture.
+    // screen, each scaledPixels(1, ratio) device pixels of the picture.
     // Returns whether the line moved (false when frozen or nothing can be
     // dragged).
-    bool MoveChosenHandle(int dx, int dy);
+    bool moveChosenHandle(int dx, int dy);
 
     // The focus marks: while the pane has the focus on a screen whose line
     // can be dragged, and the student came there by the keyboard, a frame
@@ -182,14 +182,14 @@ public:
     // over the picture on the pane. They are never part of the kept picture
     // (so a drag step still equals a full paint), nor of a page or an export.
     // Using the mouse in the pane hides them again; a key shows them.
-    bool FocusVisible() const { return m_bFocusVisible; }
-    void SetFocusVisible(bool visible);
-    bool FocusMarksShown() const;
-    // Called after each screen shown: the screen is laid out (LayOutScreen),
+    bool focusVisible() const { return m_focusVisible; }
+    void setFocusVisible(bool visible);
+    bool focusMarksShown() const;
+    // Called after each screen shown: the screen is laid out (layOutScreen),
     // the pane takes the focus from Tab and a click only on a screen whose
     // line can be dragged, and a new screen starts with the start handle
     // chosen.
-    void OnScreenShown(int n);
+    void onScreenShown(int n);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -209,34 +209,34 @@ protected:
 
 private:
     // Keeps what it told assistive technology in the view.
-    friend void NotifyGraphAccessibility(CGraphView &view);
+    friend void notifyGraphAccessibility(GraphView &view);
 
-    QString m_strSumDrawn;
-    QString m_strSpokenName;
-    QString m_strSpokenDescription;
-    bool m_bDragging = false;
-    int m_nDragHandle = -1;
-    QPoint m_ptLast;
-    QPoint m_ptCurrent;
-    int m_nChosenHandle = 0;
-    bool m_bFocusVisible = false;
+    QString m_sumDrawn;
+    QString m_spokenName;
+    QString m_spokenDescription;
+    bool m_dragging = false;
+    int m_dragHandle = -1;
+    QPoint m_lastPoint;
+    QPoint m_currentPoint;
+    int m_chosenHandle = 0;
+    bool m_focusVisible = false;
 
     // One drag step of `handle` to `point` (device pixels of the picture),
     // the same for a mouse move and an arrow key: nothing when the point lies
     // outside the plot area (the line freezes); otherwise the line moves as
-    // DraggedLine says, what moves is redrawn on the kept picture and shown,
-    // and m_ptLast becomes the step's (held) end. Returns whether it moved.
-    bool DragStep(int handle, QPoint point);
+    // draggedLine says, what moves is redrawn on the kept picture and shown,
+    // and m_lastPoint becomes the step's (held) end. Returns whether it moved.
+    bool dragStep(int handle, QPoint point);
     // Draws the focus marks over the pane (device pixels).
-    void PaintFocusMarks(QPainter &painter) const;
-    int m_nShownScreen = -1; // the screen OnScreenShown saw last
-    void EnsurePicture();
+    void paintFocusMarks(QPainter &painter) const;
+    int m_shownScreen = -1; // the screen onScreenShown saw last
+    void ensurePicture();
     // Ends a drag: no handle held.
-    void EndDrag();
+    void endDrag();
     // Lays out and paints the pane afresh if the view's layout was made for
     // another state of the document, another size or pixel ratio, so that
     // drag steps map and draw as the pane shows.
-    void EnsureScreenLayout();
+    void ensureScreenLayout();
     // What the layout was worked out from: when any of it differs from the
     // document and the pane now, the layout is out of date.
     struct LayoutInputs
@@ -264,26 +264,26 @@ private:
         bool hasEditBoxes = false;
         int editBoxSet = 0;
     };
-    LayoutInputs CurrentLayoutInputs() const;
-    bool LayoutIsCurrent() const;
+    LayoutInputs currentLayoutInputs() const;
+    bool layoutIsCurrent() const;
     // Lays out without moving the edit boxes (inside a paint); returns
     // whether the layout places boxes.
-    bool ComputeLayout();
+    bool computeLayout();
     // Makes the edit boxes of a new set in the record (and drops the old
     // ones), or drops them when the record has none, then moves them where
     // the view's layout puts them.
-    void PlaceAxisBoxes();
+    void placeAxisBoxes();
     // What the student typed into box i of an axis: into the record.
-    void OnAxisTextEdited(Axis axis, int i, const QString &text);
-    std::unique_ptr<CAxisEditBoxes> m_pBoxes;
-    int m_nBoxSet = 0; // the record's set of boxes m_pBoxes were made for
+    void axisTextEdited(Axis axis, int i, const QString &text);
+    std::unique_ptr<AxisEditBoxes> m_boxes;
+    int m_boxSet = 0; // the record's set of boxes m_boxes were made for
     GraphLayout m_layout;
     LayoutInputs m_layoutInputs;
-    bool m_bPlacingQueued = false; // a paint left the boxes to be moved
+    bool m_placingQueued = false; // a paint left the boxes to be moved
 
-    CPlotwiseDoc *m_pDoc = nullptr;
-    CLessonSession *m_pSession = nullptr;
+    PlotwiseDoc *m_doc = nullptr;
+    LessonSession *m_session = nullptr;
     QImage m_picture;
-    double m_dPictureRatio = 1.0; // the pixel ratio the picture was made for
-    bool m_bBlitOnly = false; // set while EndOverlay repaints
+    double m_pictureRatio = 1.0; // the pixel ratio the picture was made for
+    bool m_blitOnly = false; // set while endOverlay repaints
 };

@@ -2,7 +2,7 @@
 // The graph view's input: dragging the student's line by its handles with
 // the mouse (handledrag.h), moving it from the keyboard, and the marks that
 // show where the keys act. A key move is a drag step like a mouse move
-// (DragStep): it goes from the chosen handle's pixel to the pixel one or ten
+// (dragStep): it goes from the chosen handle's pixel to the pixel one or ten
 // logical pixels away (in the picture's device pixels: the step scaled by the
 // screen's ratio, as the lines' width is), with the same clamps, the same
 // freeze outside the plot area and the same redraw on the kept picture.
@@ -32,7 +32,7 @@ constexpr int kShiftKeyStep = 10;
 // Space steps through the handles in their order along the line.
 constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle, kEndHandle };
 
-int NextHandleAlongTheLine(int handle, int step)
+int nextHandleAlongTheLine(int handle, int step)
 {
     int at = 0;
     while (at < kHandleCount && kHandlesAlongTheLine[at] != handle)
@@ -42,13 +42,13 @@ int NextHandleAlongTheLine(int handle, int step)
 
 // A key step of `logical` pixels (either way) as device pixels of a picture
 // at `ratio`: the same length both ways, never 0 for a step.
-int KeyStepPixels(int logical, double ratio)
+int keyStepPixels(int logical, double ratio)
 {
-    const int pixels = platform::ScaledPixels(std::abs(logical), ratio);
+    const int pixels = platform::scaledPixels(std::abs(logical), ratio);
     return logical < 0 ? -pixels : pixels;
 }
 
-bool IsEnterKey(int key)
+bool isEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -57,161 +57,159 @@ bool IsEnterKey(int key)
 
 // Mouse
 
-void CGraphView::mousePressEvent(QMouseEvent *event)
+void GraphView::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     event->accept();
     // The mouse in the pane hides the focus marks until the next key.
-    SetFocusVisible(false);
-    if (event->button() != Qt::LeftButton || !m_pDoc)
+    setFocusVisible(false);
+    if (event->button() != Qt::LeftButton || !m_doc)
         return;
     // A new press means the last drag is over, also when its release went
     // elsewhere (a dialog took the mouse, say): a press beside the handles
     // must not go on dragging the old one.
-    EndDrag();
-    EnsureScreenLayout();
+    endDrag();
+    ensureScreenLayout();
     // The hit square grows with the handles on a screen that scales.
-    const QPoint point = DevicePixel(event->position());
-    const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
-    const int handle = HitHandle(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), point, radius);
+    const QPoint point = devicePixel(event->position());
+    const int radius = platform::scaledPixels(HandleHitRadius, m_pictureRatio);
+    const int handle = hitHandle(m_doc->graph(), m_layout, m_doc->dataSet(), point, radius);
     if (handle == kNoHandle)
         return;
-    m_nDragHandle = handle;
-    m_nChosenHandle = handle;
-    m_bDragging = true;
-    m_ptLast = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), handle);
+    m_dragHandle = handle;
+    m_chosenHandle = handle;
+    m_dragging = true;
+    m_lastPoint = handlePixel(m_doc->graph(), m_layout, m_doc->dataSet(), handle);
     // The mouse stays with the view until the release: Qt sends every move
     // and the release to the widget that took the press, also outside it.
 }
 
-void CGraphView::mouseMoveEvent(QMouseEvent *event)
+void GraphView::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
     event->accept();
-    if (!m_bDragging || m_nDragHandle < 0 || !m_pDoc)
+    if (!m_dragging || m_dragHandle < 0 || !m_doc)
         return;
     // A screen without a line to fit (entered while the button was held) has
     // nothing to drag.
-    if (!m_pDoc->DataSet().m_bFitLine) {
-        EndDrag();
+    if (!m_doc->dataSet().m_fitLine) {
+        endDrag();
         return;
     }
-    EnsureScreenLayout();
-    DragStep(m_nDragHandle, DevicePixel(event->position()));
+    ensureScreenLayout();
+    dragStep(m_dragHandle, devicePixel(event->position()));
 }
 
-bool CGraphView::DragStep(int handle, QPoint point)
+bool GraphView::dragStep(int handle, QPoint point)
 {
-    CGraphAxes &axes = m_pDoc->Graph();
-    CDataSet &data = m_pDoc->DataSet();
-    if (!IsInPlot(m_layout, point.x(), point.y()))
+    GraphAxes &axes = m_doc->graph();
+    DataSet &data = m_doc->dataSet();
+    if (!isInPlot(m_layout, point.x(), point.y()))
         return false;
-    m_ptCurrent = point;
+    m_currentPoint = point;
     const QLineF line
-        = DraggedLine(axes, m_layout, data.m_studentLine, handle, m_ptCurrent, m_ptLast);
-    ShowDraggedLine(line);
-    if (m_pSession)
-        m_pSession->SetStudentLine(line);
-    m_ptLast = m_ptCurrent;
+        = draggedLine(axes, m_layout, data.m_studentLine, handle, m_currentPoint, m_lastPoint);
+    showDraggedLine(line);
+    if (m_session)
+        m_session->setStudentLine(line);
+    m_lastPoint = m_currentPoint;
     return true;
 }
 
-void CGraphView::ShowDraggedLine(const QLineF &line)
+void GraphView::showDraggedLine(const QLineF &line)
 {
-    if (!m_pDoc)
+    if (!m_doc)
         return;
     {
-        platform::CExactPainter overlay = BeginOverlay();
-        RedrawDraggedLine(
-            overlay, m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), line, m_strSumDrawn);
+        platform::ExactPainter overlay = beginOverlay();
+        redrawDraggedLine(overlay, m_doc->graph(), m_layout, m_doc->dataSet(), line, m_sumDrawn);
     }
-    EndOverlay();
+    endOverlay();
 }
 
-void CGraphView::mouseReleaseEvent(QMouseEvent *event)
+void GraphView::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
     event->accept();
     if (event->button() == Qt::LeftButton) {
-        const bool held = m_bDragging;
-        EndDrag();
+        const bool held = m_dragging;
+        endDrag();
         // The end of a drag is spoken as a key move is.
         if (held)
-            AnnounceChosenHandle(*this);
+            announceChosenHandle(*this);
     }
 }
 
-void CGraphView::EndDrag()
+void GraphView::endDrag()
 {
-    m_bDragging = false;
-    m_nDragHandle = kNoHandle;
+    m_dragging = false;
+    m_dragHandle = kNoHandle;
 }
 
-void CGraphView::EnsureScreenLayout()
+void GraphView::ensureScreenLayout()
 {
-    if (!LayoutIsCurrent() || m_picture.size() != PictureSize()
-        || m_dPictureRatio != PixelRatio()) {
-        LayOutScreen();
+    if (!layoutIsCurrent() || m_picture.size() != pictureSize() || m_pictureRatio != pixelRatio()) {
+        layOutScreen();
         repaint();
     }
 }
 
 // Keys
 
-void CGraphView::ChooseHandle(int handle)
+void GraphView::chooseHandle(int handle)
 {
-    if (handle < 0 || handle >= kHandleCount || handle == m_nChosenHandle)
+    if (handle < 0 || handle >= kHandleCount || handle == m_chosenHandle)
         return;
-    m_nChosenHandle = handle;
-    if (FocusMarksShown())
+    m_chosenHandle = handle;
+    if (focusMarksShown())
         update();
 }
 
-bool CGraphView::MoveChosenHandle(int dx, int dy)
+bool GraphView::moveChosenHandle(int dx, int dy)
 {
     // The mouse holding a handle keeps it: its steps go on from its own
     // last pixel.
-    if (!m_pDoc || !m_pDoc->DataSet().m_bFitLine || m_bDragging)
+    if (!m_doc || !m_doc->dataSet().m_fitLine || m_dragging)
         return false;
-    EnsureScreenLayout();
-    const QPoint from = HandlePixel(m_pDoc->Graph(), m_layout, m_pDoc->DataSet(), m_nChosenHandle);
+    ensureScreenLayout();
+    const QPoint from = handlePixel(m_doc->graph(), m_layout, m_doc->dataSet(), m_chosenHandle);
     // A handle far outside the plot lies near the limits of the pixel
     // range; the step from there stays outside and freezes.
-    const QPoint to(from.x() + KeyStepPixels(dx, m_dPictureRatio),
-        from.y() + KeyStepPixels(dy, m_dPictureRatio));
-    m_ptLast = from;
-    return DragStep(m_nChosenHandle, to);
+    const QPoint to(
+        from.x() + keyStepPixels(dx, m_pictureRatio), from.y() + keyStepPixels(dy, m_pictureRatio));
+    m_lastPoint = from;
+    return dragStep(m_chosenHandle, to);
 }
 
-void CGraphView::SetFocusVisible(bool visible)
+void GraphView::setFocusVisible(bool visible)
 {
-    if (visible == m_bFocusVisible)
+    if (visible == m_focusVisible)
         return;
-    const bool wasShown = FocusMarksShown();
-    m_bFocusVisible = visible;
-    if (FocusMarksShown() != wasShown)
+    const bool wasShown = focusMarksShown();
+    m_focusVisible = visible;
+    if (focusMarksShown() != wasShown)
         update();
 }
 
-bool CGraphView::FocusMarksShown() const
+bool GraphView::focusMarksShown() const
 {
-    return m_bFocusVisible && hasFocus() && m_pDoc && m_pDoc->DataSet().m_bFitLine;
+    return m_focusVisible && hasFocus() && m_doc && m_doc->dataSet().m_fitLine;
 }
 
-void CGraphView::keyPressEvent(QKeyEvent *event)
+void GraphView::keyPressEvent(QKeyEvent *event)
 {
-    SetFocusVisible(true);
+    setFocusVisible(true);
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     // Enter presses Forward, as it does in the text pane.
-    if (IsEnterKey(key) && plain) {
-        if (m_pSession && m_pSession->CanGoForward())
-            m_pSession->Forward();
+    if (isEnterKey(key) && plain) {
+        if (m_session && m_session->canGoForward())
+            m_session->forward();
         event->accept();
         return;
     }
-    if (!plain || !m_pDoc || !m_pDoc->DataSet().m_bFitLine) {
+    if (!plain || !m_doc || !m_doc->dataSet().m_fitLine) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -219,49 +217,49 @@ void CGraphView::keyPressEvent(QKeyEvent *event)
     const int step = shift ? kShiftKeyStep : kKeyStep;
     switch (key) {
     case Qt::Key_1:
-        ChooseHandle(kStartHandle);
+        chooseHandle(kStartHandle);
         break;
     case Qt::Key_2:
-        ChooseHandle(kMiddleHandle);
+        chooseHandle(kMiddleHandle);
         break;
     case Qt::Key_3:
-        ChooseHandle(kEndHandle);
+        chooseHandle(kEndHandle);
         break;
     case Qt::Key_Space:
-        ChooseHandle(NextHandleAlongTheLine(m_nChosenHandle, shift ? -1 : 1));
+        chooseHandle(nextHandleAlongTheLine(m_chosenHandle, shift ? -1 : 1));
         break;
     case Qt::Key_Left:
-        MoveChosenHandle(-step, 0);
+        moveChosenHandle(-step, 0);
         break;
     case Qt::Key_Right:
-        MoveChosenHandle(step, 0);
+        moveChosenHandle(step, 0);
         break;
     case Qt::Key_Up:
-        MoveChosenHandle(0, -step);
+        moveChosenHandle(0, -step);
         break;
     case Qt::Key_Down:
-        MoveChosenHandle(0, step);
+        moveChosenHandle(0, step);
         break;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    AnnounceChosenHandle(*this);
+    announceChosenHandle(*this);
     event->accept();
 }
 
-void CGraphView::focusInEvent(QFocusEvent *event)
+void GraphView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    m_bFocusVisible = FocusMarksVisibleAfter(event->reason(), m_bFocusVisible);
-    if (FocusMarksShown())
+    m_focusVisible = focusMarksVisibleAfter(event->reason(), m_focusVisible);
+    if (focusMarksShown())
         update();
 }
 
-void CGraphView::focusOutEvent(QFocusEvent *event)
+void GraphView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     // The marks go with the focus.
-    if (m_bFocusVisible && m_pDoc && m_pDoc->DataSet().m_bFitLine)
+    if (m_focusVisible && m_doc && m_doc->dataSet().m_fitLine)
         update();
 }

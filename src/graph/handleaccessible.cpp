@@ -9,10 +9,10 @@
 #include "lesson/plotwisedoc.h"
 
 // Whether the screen shows a line the student moves by its handles.
-bool ShowsLineHandles(const CPlotwiseDoc *doc)
+bool showsLineHandles(const PlotwiseDoc *doc)
 {
-    return doc && doc->DataSet().m_bFitLine && doc->DataSet().m_bShowStudentLine
-        && CGraphView::ShowsGraph(doc->CurrentScreen());
+    return doc && doc->dataSet().m_fitLine && doc->dataSet().m_showStudentLine
+        && GraphView::showsGraph(doc->currentScreen());
 }
 
 namespace {
@@ -21,42 +21,42 @@ namespace {
 // move. Its name says which handle it is, where it lies and what the line
 // does there, so that the screen reader speaks the whole of it when the
 // handle takes the focus and again whenever the name changes.
-class CHandleAccessible : public CChartHandleAccessible<CGraphView>
+class HandleAccessible : public ChartHandleAccessible<GraphView>
 {
 public:
-    using CChartHandleAccessible::CChartHandleAccessible;
+    using ChartHandleAccessible::ChartHandleAccessible;
 
-    bool isValid() const override { return m_view && ShowsLineHandles(m_view->GetDocument()); }
+    bool isValid() const override { return m_view && showsLineHandles(m_view->document()); }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        return HandleAnnouncement(m_view->GetDocument(), m_nHandle);
+        return handleAnnouncement(m_view->document(), m_handle);
     }
     QRect rect() const override
     {
-        if (!IsCurrent())
+        if (!isCurrent())
             return QRect();
-        const CPlotwiseDoc *doc = m_view->GetDocument();
-        return HitSquare(HandlePixel(doc->Graph(), m_view->Layout(), doc->DataSet(), m_nHandle),
-            m_view->PixelRatio());
+        const PlotwiseDoc *doc = m_view->document();
+        return hitSquare(handlePixel(doc->graph(), m_view->graphLayout(), doc->dataSet(), m_handle),
+            m_view->pixelRatio());
     }
 };
 
 } // namespace
 
-QAccessibleInterface *NewHandleAccessible(CGraphView *view, int handle)
+QAccessibleInterface *newHandleAccessible(GraphView *view, int handle)
 {
-    return new CHandleAccessible(view, handle);
+    return new HandleAccessible(view, handle);
 }
 
-QAccessibleInterface *NewScreenNoticeAccessible(CGraphView *view)
+QAccessibleInterface *newScreenNoticeAccessible(GraphView *view)
 {
-    return new CChartNoticeAccessible(view);
+    return new ChartNoticeAccessible(view);
 }
 
-void SetScreenNoticeText(QAccessibleInterface *notice, const QString &text)
+void setScreenNoticeText(QAccessibleInterface *notice, const QString &text)
 {
     if (notice)
-        static_cast<CChartNoticeAccessible *>(notice)->SetText(text);
+        static_cast<ChartNoticeAccessible *>(notice)->setText(text);
 }

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-class CGraphView;
-class CPlotwiseDoc;
+class GraphView;
+class PlotwiseDoc;
 class QAccessibleInterface;
 
 // The items of the graph pane that carry no widget of their own, besides the
@@ -12,16 +12,16 @@ class QAccessibleInterface;
 // screen. Each is made here and registered with Qt by the pane.
 
 // Whether the screen shows a line the student moves by its handles.
-bool ShowsLineHandles(const CPlotwiseDoc *doc);
+bool showsLineHandles(const PlotwiseDoc *doc);
 
 // A handle of the student's line in the pane `view` (0 start, 1 end,
-// 2 middle): a slider named by HandleAnnouncement (graphdescription.h), lying
+// 2 middle): a slider named by handleAnnouncement (graphdescription.h), lying
 // on the handle, selected while it is the chosen handle and focused while the
 // pane has the focus and the item is the pane's child for that handle.
-QAccessibleInterface *NewHandleAccessible(CGraphView *view, int handle);
+QAccessibleInterface *newHandleAccessible(GraphView *view, int handle);
 
 // The notice of a new screen in the pane `view`: a notification named by the
 // text last set, hidden while that text is empty.
-QAccessibleInterface *NewScreenNoticeAccessible(CGraphView *view);
-// Sets the text of a notice made by NewScreenNoticeAccessible.
-void SetScreenNoticeText(QAccessibleInterface *notice, const QString &text);
+QAccessibleInterface *newScreenNoticeAccessible(GraphView *view);
+// Sets the text of a notice made by newScreenNoticeAccessible.
+void setScreenNoticeText(QAccessibleInterface *notice, const QString &text);

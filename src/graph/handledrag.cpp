@@ -10,27 +10,27 @@
 #include "graph/sumdrawing.h"
 #include "platform/exactpainter.h"
 
-QPoint HandlePixel(
-    const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, int handle)
+QPoint handlePixel(
+    const GraphAxes &axes, const GraphLayout &layout, const DataSet &data, int handle)
 {
     const QLineF &line = data.m_studentLine;
     switch (handle) {
     case kStartHandle:
-        return ValueToPixel(axes, layout, line.p1());
+        return valueToPixel(axes, layout, line.p1());
     case kEndHandle:
-        return ValueToPixel(axes, layout, line.p2());
+        return valueToPixel(axes, layout, line.p2());
     default:
-        return ValueToPixel(axes, layout, Midpoint(line));
+        return valueToPixel(axes, layout, midpoint(line));
     }
 }
 
-int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, QPoint point,
-    int radius)
+int hitHandle(
+    const GraphAxes &axes, const GraphLayout &layout, const DataSet &data, QPoint point, int radius)
 {
-    if (!data.m_bFitLine)
+    if (!data.m_fitLine)
         return kNoHandle;
     for (int handle = 0; handle < kHandleCount; ++handle) {
-        const QPoint centre = HandlePixel(axes, layout, data, handle);
+        const QPoint centre = handlePixel(axes, layout, data, handle);
         // In 64 bits: a handle far outside the pane lies near the limits of int.
         const qint64 dx = qint64(point.x()) - centre.x();
         const qint64 dy = qint64(point.y()) - centre.y();
@@ -40,23 +40,23 @@ int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet 
     return kNoHandle;
 }
 
-QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLineF &line,
-    int handle, QPoint &current, QPoint last)
+QLineF draggedLine(const GraphAxes &axes, const GraphLayout &layout, const QLineF &line, int handle,
+    QPoint &current, QPoint last)
 {
     QLineF moved = line;
     switch (handle) {
     case kStartHandle: {
-        const int ex = ValueToPixel(axes, layout, line.p2()).x();
+        const int ex = valueToPixel(axes, layout, line.p2()).x();
         if (current.x() > ex - 1)
             current.setX(ex - 1);
-        moved.setP1(PixelToValue(axes, layout, current.x(), current.y()));
+        moved.setP1(pixelToValue(axes, layout, current.x(), current.y()));
         break;
     }
     case kEndHandle: {
-        const int sx = ValueToPixel(axes, layout, line.p1()).x();
+        const int sx = valueToPixel(axes, layout, line.p1()).x();
         if (current.x() < sx + 1)
             current.setX(sx + 1);
-        moved.setP2(PixelToValue(axes, layout, current.x(), current.y()));
+        moved.setP2(pixelToValue(axes, layout, current.x(), current.y()));
         break;
     }
     case kMiddleHandle: {
@@ -81,15 +81,15 @@ QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLin
 // drawing those layers again, in their order, after the new XOR layers. The
 // old sum text is wiped before anything new is drawn, so that a shorter new
 // text leaves nothing of the longer old one and wipes none of the new lines.
-void RedrawDraggedLine(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, CDataSet &data, const QLineF &line, QString &sumDrawn)
+void redrawDraggedLine(platform::ExactPainter &surface, const GraphAxes &axes,
+    const GraphLayout &layout, DataSet &data, const QLineF &line, QString &sumDrawn)
 {
-    DrawStudentLine(surface, axes, layout, data);
-    DrawLine(surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_bShowSavedLine);
-    DrawDifferentials(surface, axes, layout, data);
-    EraseSumOfDifferentials(data, surface, axes, layout, sumDrawn);
+    drawStudentLine(surface, axes, layout, data);
+    drawLine(surface, axes, layout, data.m_savedLine, data.m_savedLineColor, data.m_showSavedLine);
+    drawDifferentials(surface, axes, layout, data);
+    eraseSumOfDifferentials(data, surface, axes, layout, sumDrawn);
 
     data.m_studentLine = line;
 
-    DrawDataLayers(surface, axes, layout, data, &sumDrawn);
+    drawDataLayers(surface, axes, layout, data, &sumDrawn);
 }

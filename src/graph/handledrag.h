@@ -5,11 +5,11 @@
 #include <QPoint>
 #include <QString>
 
-class CDataSet;
-class CGraphAxes;
+class DataSet;
+class GraphAxes;
 struct GraphLayout;
 namespace platform {
-class CExactPainter;
+class ExactPainter;
 }
 
 // Dragging the student's line by its handles. The graph view's mouse
@@ -30,14 +30,14 @@ constexpr int kHandleCount = 3;
 constexpr int HandleHitRadius = 7;
 
 // The pixel of a handle of the student's line in the layout.
-QPoint HandlePixel(
-    const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, int handle);
+QPoint handlePixel(
+    const GraphAxes &axes, const GraphLayout &layout, const DataSet &data, int handle);
 
 // The handle that a press at `point` grabs: the first of start, end and
 // middle whose hit square holds it, or kNoHandle. Always kNoHandle when the
 // screen asks for no fitted line (whether the line is shown does not matter).
 // `radius` is HandleHitRadius in the pixels of the layout.
-int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet &data, QPoint point,
+int hitHandle(const GraphAxes &axes, const GraphLayout &layout, const DataSet &data, QPoint point,
     int radius = HandleHitRadius);
 
 // The line after one drag step of `handle` to `current` (a pixel inside the
@@ -46,8 +46,8 @@ int HitHandle(const CGraphAxes &axes, const GraphLayout &layout, const CDataSet 
 // first held at least one pixel from the other end (the held pixel is written
 // back to `current`). The middle handle shifts both ends by the distance from
 // `last` to `current`, keeping slope and length; the ends may leave the plot.
-QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLineF &line,
-    int handle, QPoint &current, QPoint last);
+QLineF draggedLine(const GraphAxes &axes, const GraphLayout &layout, const QLineF &line, int handle,
+    QPoint &current, QPoint last);
 
 // One drag step's redraw on the picture of the last paint: erases what moves
 // (the student's line with its handles and the differentials, by drawing them
@@ -56,5 +56,5 @@ QLineF DraggedLine(const CGraphAxes &axes, const GraphLayout &layout, const QLin
 // saved lines, the sum text and the points over it as a full paint layers
 // them. Afterwards the picture equals a full paint of the new state.
 // `sumDrawn` is the sum text on the picture, wiped and kept afresh.
-void RedrawDraggedLine(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, CDataSet &data, const QLineF &line, QString &sumDrawn);
+void redrawDraggedLine(platform::ExactPainter &surface, const GraphAxes &axes,
+    const GraphLayout &layout, DataSet &data, const QLineF &line, QString &sumDrawn);

@@ -27,115 +27,114 @@ constexpr QColor kHeadingColor = QColor(0, 255, 0); // the banners' green
 
 // Screen files do not change while the program runs: each heading is read
 // once.
-QString ExerciseTitle(int n, int number)
+QString exerciseTitle(int n, int number)
 {
     static std::map<int, QString> titles;
     auto it = titles.find(n);
     if (it == titles.end())
-        it = titles.emplace(n, ScreenTitle(n)).first;
+        it = titles.emplace(n, screenTitle(n)).first;
     return it->second.isEmpty() ? LessonSummaryText::tr("Exercise %1").arg(number) : it->second;
 }
 
-QString TriesText(int nTries)
+QString triesText(int tries)
 {
-    if (nTries < 0)
+    if (tries < 0)
         return QString();
-    return nTries == 1 ? LessonSummaryText::tr("1 try")
-                       : LessonSummaryText::tr("%1 tries").arg(nTries);
+    return tries == 1 ? LessonSummaryText::tr("1 try")
+                      : LessonSummaryText::tr("%1 tries").arg(tries);
 }
 
-QString ResultText(bool bPassed)
+QString resultText(bool passed)
 {
-    return bPassed ? LessonSummaryText::tr("passed") : LessonSummaryText::tr("not yet");
+    return passed ? LessonSummaryText::tr("passed") : LessonSummaryText::tr("not yet");
 }
 
-QString CountLine(const LessonSummary &summary)
+QString countLine(const LessonSummary &summary)
 {
     const auto passed = std::count_if(summary.rows.cbegin(), summary.rows.cend(),
-        [](const LessonSummaryRow &row) { return row.bPassed; });
+        [](const LessonSummaryRow &row) { return row.passed; });
     return LessonSummaryText::tr("Exercises passed: %1 of %2").arg(passed).arg(summary.rows.size());
 }
 
 } // namespace
 
-LessonSummary SummariseLesson(const CPlotwiseDoc &doc, int nLesson)
+LessonSummary summariseLesson(const PlotwiseDoc &doc, int lesson)
 {
     LessonSummary summary;
-    const int first = FirstScreenOfLesson(nLesson);
+    const int first = firstScreenOfLesson(lesson);
     if (first < 0)
         return summary;
-    if (Screen(first).banner)
-        summary.strHeading = ScreenBanner(first);
+    if (factsOfScreen(first).banner)
+        summary.heading = screenBanner(first);
     int number = 0;
-    for (int n : CProgress::ExerciseScreens()) {
-        if (CProgress::LessonOfScreen(n) != nLesson)
+    for (int n : Progress::exerciseScreens()) {
+        if (Progress::lessonOfScreen(n) != lesson)
             continue;
         LessonSummaryRow row;
-        row.strTitle = ExerciseTitle(n, ++number);
-        if (doc.Progress()) {
-            const ExerciseProgress record = doc.Progress()->Exercise(n);
-            row.bPassed = record.m_bPassed;
-            row.nTries = record.m_nTries;
+        row.title = exerciseTitle(n, ++number);
+        if (doc.progress()) {
+            const ExerciseProgress record = doc.progress()->exercise(n);
+            row.passed = record.m_passed;
+            row.tries = record.m_tries;
         } else {
-            row.bPassed = doc.Screens()[std::size_t(n)].m_bCompleted;
+            row.passed = doc.screens()[std::size_t(n)].m_completed;
         }
         summary.rows.append(row);
     }
     return summary;
 }
 
-QStringList LessonSummaryLines(const LessonSummary &summary)
+QStringList lessonSummaryLines(const LessonSummary &summary)
 {
-    QStringList lines { summary.strHeading };
+    QStringList lines { summary.heading };
     for (const LessonSummaryRow &row : summary.rows)
-        lines << QStringList { row.strTitle, ResultText(row.bPassed), TriesText(row.nTries) }.join(
+        lines << QStringList { row.title, resultText(row.passed), triesText(row.tries) }.join(
             u'\t');
-    lines << CountLine(summary);
+    lines << countLine(summary);
     return lines;
 }
 
-void DrawLessonSummary(platform::CExactPainter &surface, const LessonSummary &summary, QSize client)
+void drawLessonSummary(platform::ExactPainter &surface, const LessonSummary &summary, QSize client)
 {
-    const bool paper = surface.Printing();
+    const bool paper = surface.printing();
     // On paper the summary takes the page; on the screen the pane.
-    const QSize area = paper ? surface.PageSize() : client;
+    const QSize area = paper ? surface.pageSize() : client;
     const QColor background = paper ? kWhite : kBlack;
     const QColor text = paper ? kBlack : kWhite;
-    surface.FillRect(QRect(QPoint(0, 0), area), background);
+    surface.fillRect(QRect(QPoint(0, 0), area), background);
 
-    const platform::CExactPainter::CSavedState saved(surface);
-    surface.SetFont(CreateGraphFont(surface));
+    const platform::ExactPainter::SavedState saved(surface);
+    surface.setFont(createGraphFont(surface));
     const auto drawText = [&](int x, int y, const QString &line, const QColor &color) {
-        surface.DrawText(QPoint(x, y), Qt::AlignLeft | Qt::AlignTop, line, color, background);
+        surface.drawText(QPoint(x, y), Qt::AlignLeft | Qt::AlignTop, line, color, background);
     };
 
     // Three columns (title, result, tries), a line and a half apart, with
     // two average characters between the columns; a blank line under the
     // heading and above the count.
-    const int lineHeight = surface.TextSize(QString()).height();
+    const int lineHeight = surface.textSize(QString()).height();
     const int step = lineHeight + lineHeight / 2;
-    const int gap = 2 * surface.TextSize(QStringLiteral("x")).width();
+    const int gap = 2 * surface.textSize(QStringLiteral("x")).width();
     int widths[3] = { 0, 0, 0 };
     for (const LessonSummaryRow &row : summary.rows) {
-        const QString cells[3] = { row.strTitle, ResultText(row.bPassed), TriesText(row.nTries) };
+        const QString cells[3] = { row.title, resultText(row.passed), triesText(row.tries) };
         for (int c = 0; c < 3; ++c)
-            widths[c] = std::max(widths[c], surface.TextSize(cells[c]).width());
+            widths[c] = std::max(widths[c], surface.textSize(cells[c]).width());
     }
     const int blockWidth = std::max({ widths[0] + gap + widths[1] + gap + widths[2],
-        surface.TextSize(summary.strHeading).width(),
-        surface.TextSize(CountLine(summary)).width() });
+        surface.textSize(summary.heading).width(), surface.textSize(countLine(summary)).width() });
     const int blockHeight = step * (int(summary.rows.size()) + 4);
     const int left = std::max(lineHeight, (area.width() - blockWidth) / 2);
     int y = std::max(lineHeight, (area.height() - blockHeight) / 2);
 
-    drawText(left, y, summary.strHeading, paper ? kBlack : kHeadingColor);
+    drawText(left, y, summary.heading, paper ? kBlack : kHeadingColor);
     y += 2 * step;
     for (const LessonSummaryRow &row : summary.rows) {
-        drawText(left, y, row.strTitle, text);
-        drawText(left + widths[0] + gap, y, ResultText(row.bPassed), text);
-        drawText(left + widths[0] + gap + widths[1] + gap, y, TriesText(row.nTries), text);
+        drawText(left, y, row.title, text);
+        drawText(left + widths[0] + gap, y, resultText(row.passed), text);
+        drawText(left + widths[0] + gap + widths[1] + gap, y, triesText(row.tries), text);
         y += step;
     }
     y += step;
-    drawText(left, y, CountLine(summary), text);
+    drawText(left, y, countLine(summary), text);
 }

@@ -30,7 +30,7 @@ constexpr int kMostTickDecimals = 6;
 
 // The decimals that write every tick of an axis from `min` in steps of
 // `step` exactly (at most kMostTickDecimals).
-int TickDecimals(double min, double step)
+int tickDecimals(double min, double step)
 {
     for (int decimals = 0; decimals < kMostTickDecimals; ++decimals) {
         const double scale = std::pow(10.0, decimals);
@@ -46,32 +46,32 @@ int TickDecimals(double min, double step)
 
 // A value of an axis, with one decimal more than its ticks, and the axis's
 // unit.
-QString SpokenValue(double value, double min, double range, int divisions, const QString &label)
+QString spokenValue(double value, double min, double range, int divisions, const QString &label)
 {
     const double step = divisions > 0 ? range / divisions : range;
-    const int decimals = TickDecimals(min, step) + 1;
-    QString text = platform::FormatDecimals(value, decimals);
+    const int decimals = tickDecimals(min, step) + 1;
+    QString text = platform::formatDecimals(value, decimals);
     QString quantity;
     QString unit;
-    SplitHeading(label.trimmed(), &quantity, &unit);
+    splitHeading(label.trimmed(), &quantity, &unit);
     if (!unit.isEmpty())
         text += u' ' + unit;
     return text;
 }
 
-QString UnitOf(const QString &label)
+QString unitOf(const QString &label)
 {
     QString quantity;
     QString unit;
-    SplitHeading(label.trimmed(), &quantity, &unit);
+    splitHeading(label.trimmed(), &quantity, &unit);
     return unit;
 }
 
 // The slope's unit: the vertical unit over the horizontal one.
-QString SlopeUnit(const CGraphAxes &axes)
+QString slopeUnit(const GraphAxes &axes)
 {
-    const QString up = UnitOf(axes.m_yLabel);
-    const QString across = UnitOf(axes.m_xLabel);
+    const QString up = unitOf(axes.m_yLabel);
+    const QString across = unitOf(axes.m_xLabel);
     if (up.isEmpty() && across.isEmpty())
         return QString();
     if (across.isEmpty())
@@ -79,7 +79,7 @@ QString SlopeUnit(const CGraphAxes &axes)
     return (up.isEmpty() ? QStringLiteral("1") : up) + u'/' + across;
 }
 
-QPointF HandlePoint(const QLineF &line, int handle)
+QPointF handlePoint(const QLineF &line, int handle)
 {
     if (handle == kEndHandle)
         return line.p2();
@@ -88,31 +88,31 @@ QPointF HandlePoint(const QLineF &line, int handle)
     return line.p1();
 }
 
-class COwnDataAccessible;
+class OwnDataAccessible;
 
-COwnDataAccessible *PaneOf(COwnDataView *view);
+OwnDataAccessible *paneOf(OwnDataView *view);
 
 // A handle of the student's line: a slider whose value is the vertical
 // value where the handle lies, within the vertical axis's range.
-class COwnHandleAccessible : public CChartHandleAccessible<COwnDataView>,
-                             public QAccessibleValueInterface
+class OwnHandleAccessible : public ChartHandleAccessible<OwnDataView>,
+                            public QAccessibleValueInterface
 {
 public:
-    using CChartHandleAccessible::CChartHandleAccessible;
+    using ChartHandleAccessible::ChartHandleAccessible;
 
-    bool isValid() const override { return m_view && m_view->ShowsHandles(); }
+    bool isValid() const override { return m_view && m_view->showsHandles(); }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        return OwnHandleAnnouncement(
-            m_view->Axes(), *m_view->StudentLine(), m_nHandle, m_view->FiguresText());
+        return ownHandleAnnouncement(
+            m_view->axes(), *m_view->studentLine(), m_handle, m_view->figuresText());
     }
     QRect rect() const override
     {
-        if (!IsCurrent())
+        if (!isCurrent())
             return QRect();
-        return HitSquare(m_view->HandleDevicePixel(m_nHandle), m_view->PictureRatio());
+        return hitSquare(m_view->handleDevicePixel(m_handle), m_view->pictureRatio());
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -124,44 +124,44 @@ public:
     {
         if (!isValid())
             return QVariant();
-        return HandlePoint(*m_view->StudentLine(), m_nHandle).y();
+        return handlePoint(*m_view->studentLine(), m_handle).y();
     }
     // The handle moves by the keys and the mouse only.
     void setCurrentValue(const QVariant &) override { }
     QVariant maximumValue() const override
     {
-        return m_view ? m_view->Axes().m_yMin + m_view->Axes().m_yRange : QVariant();
+        return m_view ? m_view->axes().m_yMin + m_view->axes().m_yRange : QVariant();
     }
-    QVariant minimumValue() const override { return m_view ? m_view->Axes().m_yMin : QVariant(); }
+    QVariant minimumValue() const override { return m_view ? m_view->axes().m_yMin : QVariant(); }
     QVariant minimumStepSize() const override { return QVariant(); }
 };
 
 // The pane: a chart whose children are its child widgets, then the three
 // handles while the line is shown, then the notice.
-class COwnDataAccessible : public QAccessibleWidget
+class OwnDataAccessible : public QAccessibleWidget
 {
 public:
-    explicit COwnDataAccessible(COwnDataView *view)
+    explicit OwnDataAccessible(OwnDataView *view)
         : QAccessibleWidget(view, QAccessible::Chart)
     {
     }
 
-    COwnDataView *View() const { return static_cast<COwnDataView *>(widget()); }
+    OwnDataView *View() const { return static_cast<OwnDataView *>(widget()); }
 
     int childCount() const override
     {
-        return QAccessibleWidget::childCount() + HandleChildren() + 1;
+        return QAccessibleWidget::childCount() + handleChildren() + 1;
     }
     QAccessibleInterface *child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
-        const int handles = HandleChildren();
+        const int handles = handleChildren();
         if (index - widgets < handles)
-            return Handle(kHandlesAlongTheLine[index - widgets]);
+            return handle(kHandlesAlongTheLine[index - widgets]);
         if (index == widgets + handles)
-            return Notice();
+            return notice();
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface *iface) const override
@@ -169,8 +169,8 @@ public:
         if (!iface)
             return -1;
         const int widgets = QAccessibleWidget::childCount();
-        const int handles = HandleChildren();
-        const int place = m_handles.PlaceOf(iface, handles);
+        const int handles = handleChildren();
+        const int place = m_handles.placeOf(iface, handles);
         if (place >= 0)
             return widgets + place;
         if (m_noticeId && iface == QAccessible::accessibleInterface(m_noticeId))
@@ -179,89 +179,89 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        if (m_nFocusedHandle >= 0 && View()->hasFocus() && View()->ShowsHandles())
-            return Handle(View()->ChosenHandle());
+        if (m_focusedHandle >= 0 && View()->hasFocus() && View()->showsHandles())
+            return handle(View()->chosenHandle());
         return QAccessibleWidget::focusChild();
     }
 
-    void ScheduleHandle()
+    void scheduleHandle()
     {
-        m_bHandlePending = true;
-        Timer()->start(kSpeechDelayMs);
+        m_handlePending = true;
+        timer()->start(kSpeechDelayMs);
     }
-    void ScheduleResult(const QString &text)
+    void scheduleResult(const QString &text)
     {
-        m_strPendingResult = text;
-        Timer()->start(kSpeechDelayMs);
+        m_pendingResult = text;
+        timer()->start(kSpeechDelayMs);
     }
 
-    void Speak()
+    void speak()
     {
-        COwnDataView *view = View();
-        if (!m_strPendingResult.isEmpty()) {
+        OwnDataView *view = View();
+        if (!m_pendingResult.isEmpty()) {
             // Told once the window has the keyboard again (a dialog may
             // still be closing).
             if (!view->isActiveWindow())
                 return;
-            QAccessibleInterface *notice = Notice();
-            static_cast<CChartNoticeAccessible *>(notice)->SetText(
-                std::exchange(m_strPendingResult, QString()));
+            QAccessibleInterface *notice = this->notice();
+            static_cast<ChartNoticeAccessible *>(notice)->setText(
+                std::exchange(m_pendingResult, QString()));
             QAccessibleEvent event(notice, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&event);
         }
-        if (!std::exchange(m_bHandlePending, false) || !view->ShowsHandles() || !view->hasFocus())
+        if (!std::exchange(m_handlePending, false) || !view->showsHandles() || !view->hasFocus())
             return;
         // The item spoken is never the one already focused: the handle's
         // twin takes its turn.
-        const int handle = view->ChosenHandle();
-        m_handles.PassTurn(handle);
-        QAccessibleInterface *item = Handle(handle);
+        const int handle = view->chosenHandle();
+        m_handles.passTurn(handle);
+        QAccessibleInterface *item = this->handle(handle);
         if (!item)
             return;
-        m_nFocusedHandle = handle;
+        m_focusedHandle = handle;
         QAccessibleEvent event(view, QAccessible::Focus);
         event.setChild(indexOfChild(item));
         QAccessible::updateAccessibility(&event);
     }
 
-    void OnFocusChanged()
+    void focusChanged()
     {
         if (!View()->hasFocus())
-            m_nFocusedHandle = -1;
-        if (!m_strPendingResult.isEmpty() && View()->isActiveWindow())
-            Timer()->start(kSpeechDelayMs);
+            m_focusedHandle = -1;
+        if (!m_pendingResult.isEmpty() && View()->isActiveWindow())
+            timer()->start(kSpeechDelayMs);
     }
 
-    QString NoticeText() const { return static_cast<CChartNoticeAccessible *>(Notice())->Text(); }
+    QString noticeText() const { return static_cast<ChartNoticeAccessible *>(notice())->text(); }
 
 private:
-    int HandleChildren() const { return View()->ShowsHandles() ? kHandleCount : 0; }
+    int handleChildren() const { return View()->showsHandles() ? kHandleCount : 0; }
 
-    QAccessibleInterface *Handle(int handle) const
+    QAccessibleInterface *handle(int handle) const
     {
         if (handle < 0 || handle >= kHandleCount)
             return nullptr;
-        QAccessible::Id &id = m_handles.Current(handle);
+        QAccessible::Id &id = m_handles.current(handle);
         if (id)
             if (QAccessibleInterface *item = QAccessible::accessibleInterface(id))
                 return item;
-        id = QAccessible::registerAccessibleInterface(new COwnHandleAccessible(View(), handle));
-        Remember(id);
+        id = QAccessible::registerAccessibleInterface(new OwnHandleAccessible(View(), handle));
+        remember(id);
         return QAccessible::accessibleInterface(id);
     }
 
-    QAccessibleInterface *Notice() const
+    QAccessibleInterface *notice() const
     {
         if (m_noticeId)
             if (QAccessibleInterface *notice = QAccessible::accessibleInterface(m_noticeId))
                 return notice;
-        m_noticeId = QAccessible::registerAccessibleInterface(new CChartNoticeAccessible(View()));
-        Remember(m_noticeId);
+        m_noticeId = QAccessible::registerAccessibleInterface(new ChartNoticeAccessible(View()));
+        remember(m_noticeId);
         return QAccessible::accessibleInterface(m_noticeId);
     }
 
     // The items without an object of their own go with the view.
-    void Remember(QAccessible::Id id) const
+    void remember(QAccessible::Id id) const
     {
         QObject::connect(View(), &QObject::destroyed, [id] {
             if (QAccessible::accessibleInterface(id))
@@ -269,50 +269,50 @@ private:
         });
     }
 
-    QTimer *Timer()
+    QTimer *timer()
     {
         if (!m_timer) {
-            COwnDataView *view = View();
+            OwnDataView *view = View();
             m_timer = new QTimer(view);
             m_timer->setSingleShot(true);
             QObject::connect(m_timer, &QTimer::timeout, view, [view] {
-                if (COwnDataAccessible *pane = PaneOf(view))
-                    pane->Speak();
+                if (OwnDataAccessible *pane = paneOf(view))
+                    pane->speak();
             });
             QObject::connect(qApp, &QApplication::focusChanged, m_timer, [view] {
-                if (COwnDataAccessible *pane = PaneOf(view))
-                    pane->OnFocusChanged();
+                if (OwnDataAccessible *pane = paneOf(view))
+                    pane->focusChanged();
             });
         }
         return m_timer;
     }
 
-    mutable CHandleTwins m_handles;
+    mutable HandleTwins m_handles;
     mutable QAccessible::Id m_noticeId = 0;
     QPointer<QTimer> m_timer;
-    bool m_bHandlePending = false;
-    QString m_strPendingResult;
-    int m_nFocusedHandle = -1;
+    bool m_handlePending = false;
+    QString m_pendingResult;
+    int m_focusedHandle = -1;
 };
 
-COwnDataAccessible *PaneOf(COwnDataView *view)
+OwnDataAccessible *paneOf(OwnDataView *view)
 {
-    return dynamic_cast<COwnDataAccessible *>(QAccessible::queryAccessibleInterface(view));
+    return dynamic_cast<OwnDataAccessible *>(QAccessible::queryAccessibleInterface(view));
 }
 
-QAccessibleInterface *OwnDataAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface *ownDataAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("COwnDataView") && object && object->isWidgetType())
-        return new COwnDataAccessible(static_cast<COwnDataView *>(object));
+    if (className == QLatin1String("OwnDataView") && object && object->isWidgetType())
+        return new OwnDataAccessible(static_cast<OwnDataView *>(object));
     return nullptr;
 }
 
 } // namespace
 
-void InstallOwnDataAccessibility(COwnDataView &view)
+void installOwnDataAccessibility(OwnDataView &view)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(OwnDataAccessibleFactory);
+        QAccessible::installFactory(ownDataAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
@@ -320,51 +320,51 @@ void InstallOwnDataAccessibility(COwnDataView &view)
     // the object is still a plain QWidget; that one is kept for the
     // object's life unless taken away.
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&view);
-    if (iface && !dynamic_cast<COwnDataAccessible *>(iface))
+    if (iface && !dynamic_cast<OwnDataAccessible *>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-QString OwnHandleAnnouncement(
-    const CGraphAxes &axes, const QLineF &line, int handle, const QString &figures)
+QString ownHandleAnnouncement(
+    const GraphAxes &axes, const QLineF &line, int handle, const QString &figures)
 {
     if (handle < 0 || handle >= kHandleCount)
         return QString();
-    const QPointF at = HandlePoint(line, handle);
+    const QPointF at = handlePoint(line, handle);
     const double dx = line.x2() - line.x1();
     QString slope;
     if (dx != 0.0) {
-        slope = SpokenFigure((line.y2() - line.y1()) / dx);
-        const QString unit = SlopeUnit(axes);
+        slope = spokenFigure((line.y2() - line.y1()) / dx);
+        const QString unit = slopeUnit(axes);
         if (!unit.isEmpty())
             slope += u' ' + unit;
     }
     QStringList parts;
-    parts << HandlePlaceText(handle,
-        SpokenValue(at.x(), axes.m_xMin, axes.m_xRange, axes.m_xDivisions, axes.m_xLabel),
-        SpokenValue(at.y(), axes.m_yMin, axes.m_yRange, axes.m_yDivisions, axes.m_yLabel), slope);
+    parts << handlePlaceText(handle,
+        spokenValue(at.x(), axes.m_xMin, axes.m_xRange, axes.m_xDivisions, axes.m_xLabel),
+        spokenValue(at.y(), axes.m_yMin, axes.m_yRange, axes.m_yDivisions, axes.m_yLabel), slope);
     if (!figures.isEmpty())
         parts << figures;
     return parts.join(u' ');
 }
 
-void AnnounceOwnHandle(COwnDataView &view)
+void announceOwnHandle(OwnDataView &view)
 {
     if (!QAccessible::isActive())
         return;
-    if (COwnDataAccessible *pane = PaneOf(&view))
-        pane->ScheduleHandle();
+    if (OwnDataAccessible *pane = paneOf(&view))
+        pane->scheduleHandle();
 }
 
-void AnnounceOwnResult(COwnDataView &view, const QString &text)
+void announceOwnResult(OwnDataView &view, const QString &text)
 {
     if (!QAccessible::isActive() || text.trimmed().isEmpty())
         return;
-    if (COwnDataAccessible *pane = PaneOf(&view))
-        pane->ScheduleResult(text.simplified());
+    if (OwnDataAccessible *pane = paneOf(&view))
+        pane->scheduleResult(text.simplified());
 }
 
-QString OwnResultNotice(COwnDataView &view)
+QString ownResultNotice(OwnDataView &view)
 {
-    COwnDataAccessible *pane = PaneOf(&view);
-    return pane ? pane->NoticeText() : QString();
+    OwnDataAccessible *pane = paneOf(&view);
+    return pane ? pane->noticeText() : QString();
 }

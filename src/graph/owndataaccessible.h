@@ -3,8 +3,8 @@
 
 #include <QString>
 
-class COwnDataView;
-class CGraphAxes;
+class OwnDataView;
+class GraphAxes;
 class QLineF;
 
 // What the pane of the student's own data tells assistive technology. The
@@ -12,7 +12,7 @@ class QLineF;
 // live figures of the student's line (the points above and below it and the
 // mean squared residual). While the line is shown, its three handles are
 // sliders inside the chart, in their order along the line, each named by
-// OwnHandleAnnouncement and valued by its vertical value in the data's units;
+// ownHandleAnnouncement and valued by its vertical value in the data's units;
 // last comes a notification that carries the results the workspace reads
 // out.
 //
@@ -28,25 +28,25 @@ class QLineF;
 // Called from the view's constructor: an interface Qt made for the view
 // while it was still being constructed (a plain widget's, when a screen
 // reader already listens) is replaced.
-void InstallOwnDataAccessibility(COwnDataView &view);
+void installOwnDataAccessibility(OwnDataView &view);
 
 // What is said of a handle (0 start, 1 end, 2 middle) of `line` on a graph
 // framed by `axes`, with the line's live figures in words (`figures`, as
-// COwnDataView::FiguresText gives them): "End handle at 8.6 mA, 92 V. Slope
+// OwnDataView::figuresText gives them): "End handle at 8.6 mA, 92 V. Slope
 // 10.3 V/mA. 7 points above, 8 below. Mean squared residual 8.1." The
 // position has one decimal more than the axes' ticks, each value the unit of
 // its axis's label.
-QString OwnHandleAnnouncement(
-    const CGraphAxes &axes, const QLineF &line, int handle, const QString &figures);
+QString ownHandleAnnouncement(
+    const GraphAxes &axes, const QLineF &line, int handle, const QString &figures);
 
 // The chosen handle is spoken once the keys rest, while the pane has the
 // focus and shows the line.
-void AnnounceOwnHandle(COwnDataView &view);
+void announceOwnHandle(OwnDataView &view);
 
 // `text` is spoken once the keys rest, through the pane's notification,
 // while the pane's window is active. Empty text says nothing.
-void AnnounceOwnResult(COwnDataView &view, const QString &text);
+void announceOwnResult(OwnDataView &view, const QString &text);
 
 // The text of the pane's notification as last shown (for tests and the
 // screen reader's review).
-QString OwnResultNotice(COwnDataView &view);
+QString ownResultNotice(OwnDataView &view);

@@ -27,19 +27,19 @@ constexpr double kInchesPerMetre = 39.37007874015748;
 constexpr int kMaxDigits = 17;
 
 // A number as a box reads it; nothing for a text that is not one whole.
-std::optional<double> NumberOf(const QString &text)
+std::optional<double> numberOf(const QString &text)
 {
     qsizetype end = 0;
-    bool bOverflow = false;
-    const double value = platform::StrToD(text, &end, &bOverflow);
-    if (text.isEmpty() || end != text.size() || bOverflow || !std::isfinite(value))
+    bool overflow = false;
+    const double value = platform::strToD(text, &end, &overflow);
+    if (text.isEmpty() || end != text.size() || overflow || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
 // "2.50e+09" as "2.5e9": no plus sign, no leading zeros in the exponent, no
 // trailing zeros in the figures before it.
-QString Tidy(QString text)
+QString tidy(QString text)
 {
     const qsizetype e = text.indexOf(u'e');
     if (e < 0)
@@ -52,29 +52,29 @@ QString Tidy(QString text)
         if (figures.endsWith(u'.'))
             figures.chop(1);
     }
-    const bool bNegative = exponent.startsWith(u'-');
-    if (bNegative || exponent.startsWith(u'+'))
+    const bool negative = exponent.startsWith(u'-');
+    if (negative || exponent.startsWith(u'+'))
         exponent.remove(0, 1);
     while (exponent.size() > 1 && exponent.startsWith(u'0'))
         exponent.remove(0, 1);
-    return figures + u'e' + (bNegative ? QStringLiteral("-") : QString()) + exponent;
+    return figures + u'e' + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
 // The same number in the fewest figures that fit the box, plain or with an
 // exponent ("8000000000" as "8e9"); the text itself when it fits, is no
 // number, or no form of it fits.
-QString FittingText(const CGraphEdit &box, const QString &text)
+QString fittingText(const GraphEdit &box, const QString &text)
 {
-    if (box.Fits(text))
+    if (box.fits(text))
         return text;
-    const std::optional<double> value = NumberOf(text);
+    const std::optional<double> value = numberOf(text);
     if (!value)
         return text;
     for (int digits = 1; digits <= kMaxDigits; ++digits) {
         for (const char format : { 'g', 'e' }) {
             const QString candidate
-                = Tidy(QString::number(*value, format, format == 'e' ? digits - 1 : digits));
-            if (NumberOf(candidate) == value && box.Fits(candidate))
+                = tidy(QString::number(*value, format, format == 'e' ? digits - 1 : digits));
+            if (numberOf(candidate) == value && box.fits(candidate))
                 return candidate;
         }
     }
@@ -84,115 +84,115 @@ QString FittingText(const CGraphEdit &box, const QString &text)
 // Puts a text into a box whole: the box refuses what the student types
 // beyond its width, but a text it is given is never cut. One too wide shows
 // from its start.
-void PutWhole(CGraphEdit &box, const QString &text)
+void putWhole(GraphEdit &box, const QString &text)
 {
-    if (box.Fits(text)) {
+    if (box.fits(text)) {
         box.setText(text);
         return;
     }
-    const QValidator *pValidator = box.validator();
+    const QValidator *validator = box.validator();
     box.setValidator(nullptr);
     box.setText(text);
-    box.setValidator(pValidator);
+    box.setValidator(validator);
     box.setCursorPosition(0);
 }
 
 } // namespace
 
-COwnDataBoxes::COwnDataBoxes(COwnDataView &view, int nPerAxis)
+OwnDataBoxes::OwnDataBoxes(OwnDataView &view, int perAxis)
     : m_view(view)
-    , m_nPerAxis(std::max(nPerAxis, 2))
+    , m_perAxis(std::max(perAxis, 2))
 {
-    m_pBoxes = std::make_unique<CAxisEditBoxes>(
-        &view, m_nPerAxis, m_nPerAxis, EditBoxFont(), [this](Axis, int, const QString &) {
-            KeepTextsInAxes();
-            emit textsEdited(Texts(Axis::Vertical), Texts(Axis::Horizontal));
+    m_boxes = std::make_unique<AxisEditBoxes>(
+        &view, m_perAxis, m_perAxis, editBoxFont(), [this](Axis, int, const QString &) {
+            keepTextsInAxes();
+            emit textsEdited(texts(Axis::Vertical), texts(Axis::Horizontal));
         });
-    if (QLineEdit *pTop = TopVerticalBox())
-        QWidget::setTabOrder(&m_view, pTop);
+    if (QLineEdit *top = topVerticalBox())
+        QWidget::setTabOrder(&m_view, top);
     // Beside the table and the buttons, the keyboard leaves the boxes at
     // their ends: back to the graph before the first, on to the window's
     // next widget after the last.
-    m_pBoxes->SetLeaveAtEnds([this](bool bBackwards) {
-        if (bBackwards)
+    m_boxes->setLeaveAtEnds([this](bool backwards) {
+        if (backwards)
             m_view.setFocus(Qt::BacktabFocusReason);
-        else if (QWidget *pNext = NextAfterBoxes())
-            pNext->setFocus(Qt::TabFocusReason);
+        else if (QWidget *next = nextAfterBoxes())
+            next->setFocus(Qt::TabFocusReason);
     });
     // A child of the view made after its boxes, so that the view deletes
     // the boxes first: this object then finds them gone and leaves them.
     setParent(&view);
     m_view.installEventFilter(this);
-    SetShown(true);
-    Place();
+    setShown(true);
+    place();
 }
 
-COwnDataBoxes::~COwnDataBoxes()
+OwnDataBoxes::~OwnDataBoxes()
 {
     m_view.removeEventFilter(this);
 }
 
-QStringList COwnDataBoxes::Texts(Axis axis) const
+QStringList OwnDataBoxes::texts(Axis axis) const
 {
     QStringList texts;
-    for (int i = 0; i < m_nPerAxis; ++i)
-        texts.append(m_pBoxes->Text(axis, i));
+    for (int i = 0; i < m_perAxis; ++i)
+        texts.append(m_boxes->text(axis, i));
     return texts;
 }
 
-void COwnDataBoxes::SetTexts(const QStringList &vertical, const QStringList &horizontal)
+void OwnDataBoxes::setTexts(const QStringList &vertical, const QStringList &horizontal)
 {
     for (const auto &[axis, texts] :
         { std::pair { Axis::Vertical, &vertical }, std::pair { Axis::Horizontal, &horizontal } }) {
-        for (int i = 0; i < m_nPerAxis; ++i) {
-            auto *pBox = qobject_cast<CGraphEdit *>(m_pBoxes->Box(axis, i));
+        for (int i = 0; i < m_perAxis; ++i) {
+            auto *pBox = qobject_cast<GraphEdit *>(m_boxes->box(axis, i));
             if (!pBox)
                 continue;
             const QString text = texts->value(i);
             // A number too wide for the box, as "Scale for me" may write
             // it, shows in a shorter form of the same value.
-            const QString shown = FittingText(*pBox, text);
+            const QString shown = fittingText(*pBox, text);
             if (pBox->text() != shown)
-                PutWhole(*pBox, shown);
+                putWhole(*pBox, shown);
         }
     }
-    KeepTextsInAxes();
+    keepTextsInAxes();
 }
 
-void COwnDataBoxes::SetShown(bool bShown)
+void OwnDataBoxes::setShown(bool bShown)
 {
-    m_bShown = bShown;
-    CGraphAxes &axes = m_view.Axes();
+    m_shown = bShown;
+    GraphAxes &axes = m_view.axes();
     if (bShown) {
-        axes.m_bEditMode = 1;
-        if (axes.m_xTexts.size() != m_nPerAxis || axes.m_yTexts.size() != m_nPerAxis) {
+        axes.m_editMode = 1;
+        if (axes.m_xTexts.size() != m_perAxis || axes.m_yTexts.size() != m_perAxis) {
             // The record's boxes follow its divisions: as many as there are
             // boxes here, whatever the divisions were.
-            axes.m_xDivisions = m_nPerAxis - 1;
-            axes.m_yDivisions = m_nPerAxis - 1;
-            axes.CreateEditBoxes();
+            axes.m_xDivisions = m_perAxis - 1;
+            axes.m_yDivisions = m_perAxis - 1;
+            axes.createEditBoxes();
         }
-        KeepTextsInAxes();
+        keepTextsInAxes();
     } else {
-        axes.RemoveEditBoxes();
+        axes.removeEditBoxes();
     }
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (int i = 0; i < m_nPerAxis; ++i)
-            if (QLineEdit *pBox = m_pBoxes->Box(axis, i))
+        for (int i = 0; i < m_perAxis; ++i)
+            if (QLineEdit *pBox = m_boxes->box(axis, i))
                 pBox->setVisible(bShown);
 }
 
-void COwnDataBoxes::KeepTextsInAxes()
+void OwnDataBoxes::keepTextsInAxes()
 {
-    CGraphAxes &axes = m_view.Axes();
-    if (!axes.HasEditBoxes())
+    GraphAxes &axes = m_view.axes();
+    if (!axes.hasEditBoxes())
         return;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (int i = 0; i < m_nPerAxis; ++i)
-            axes.SetAxisText(axis, i, m_pBoxes->Text(axis, i));
+        for (int i = 0; i < m_perAxis; ++i)
+            axes.setAxisText(axis, i, m_boxes->text(axis, i));
 }
 
-void COwnDataBoxes::Place()
+void OwnDataBoxes::place()
 {
     const double viewRatio = m_view.devicePixelRatioF();
     const double ratio = viewRatio > 0 ? viewRatio : 1.0;
@@ -201,35 +201,35 @@ void COwnDataBoxes::Place()
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(m_view.logicalDpiX() * ratio * kInchesPerMetre));
     probe.setDotsPerMeterY(qRound(m_view.logicalDpiY() * ratio * kInchesPerMetre));
-    platform::CExactPainter surface(&probe);
-    surface.SetPixelRatio(ratio);
-    m_layout = LayOutGraph(m_view.Axes(), surface, DeviceClientSize(m_view.size(), ratio));
-    if (m_bShown)
-        m_pBoxes->Place(m_layout);
+    platform::ExactPainter surface(&probe);
+    surface.setPixelRatio(ratio);
+    m_layout = layOutGraph(m_view.axes(), surface, deviceClientSize(m_view.size(), ratio));
+    if (m_shown)
+        m_boxes->place(m_layout);
 }
 
-QLineEdit *COwnDataBoxes::Box(Axis axis, int i) const
+QLineEdit *OwnDataBoxes::box(Axis axis, int i) const
 {
-    return m_pBoxes->Box(axis, i);
+    return m_boxes->box(axis, i);
 }
 
-QLineEdit *COwnDataBoxes::TopVerticalBox() const
+QLineEdit *OwnDataBoxes::topVerticalBox() const
 {
-    return m_pBoxes->Box(Axis::Vertical, m_nPerAxis - 1);
+    return m_boxes->box(Axis::Vertical, m_perAxis - 1);
 }
 
-QWidget *COwnDataBoxes::NextAfterBoxes() const
+QWidget *OwnDataBoxes::nextAfterBoxes() const
 {
-    QLineEdit *pLast = m_pBoxes->Box(Axis::Horizontal, m_nPerAxis - 1);
-    if (!pLast)
+    QLineEdit *last = m_boxes->box(Axis::Horizontal, m_perAxis - 1);
+    if (!last)
         return nullptr;
     const auto isBox = [this](const QWidget *w) {
-        for (int i = 0; i < m_nPerAxis; ++i)
-            if (w == m_pBoxes->Box(Axis::Horizontal, i) || w == m_pBoxes->Box(Axis::Vertical, i))
+        for (int i = 0; i < m_perAxis; ++i)
+            if (w == m_boxes->box(Axis::Horizontal, i) || w == m_boxes->box(Axis::Vertical, i))
                 return true;
         return false;
     };
-    for (QWidget *w = pLast->nextInFocusChain(); w && w != pLast; w = w->nextInFocusChain()) {
+    for (QWidget *w = last->nextInFocusChain(); w && w != last; w = w->nextInFocusChain()) {
         if (w != &m_view && !isBox(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
             && w->isEnabled())
             return w;
@@ -237,19 +237,19 @@ QWidget *COwnDataBoxes::NextAfterBoxes() const
     return nullptr;
 }
 
-bool COwnDataBoxes::HasFocus() const
+bool OwnDataBoxes::hasFocus() const
 {
-    const QWidget *pFocus = QApplication::focusWidget();
-    if (!pFocus)
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus)
         return false;
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
-        for (int i = 0; i < m_nPerAxis; ++i)
-            if (m_pBoxes->Box(axis, i) == pFocus)
+        for (int i = 0; i < m_perAxis; ++i)
+            if (m_boxes->box(axis, i) == focus)
                 return true;
     return false;
 }
 
-bool COwnDataBoxes::IsGraphKey(const QKeyEvent &event)
+bool OwnDataBoxes::isGraphKey(const QKeyEvent &event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -270,17 +270,17 @@ bool COwnDataBoxes::IsGraphKey(const QKeyEvent &event)
     }
 }
 
-bool COwnDataBoxes::eventFilter(QObject *pWatched, QEvent *pEvent)
+bool OwnDataBoxes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (pWatched == &m_view) {
-        switch (pEvent->type()) {
+    if (watched == &m_view) {
+        switch (event->type()) {
         case QEvent::KeyPress:
             // A key a box had no use for goes on to its parent, the graph,
             // where it would move the line: it stops here instead.
-            if (HasFocus() && IsGraphKey(*static_cast<QKeyEvent *>(pEvent))) {
-                pEvent->accept();
+            if (hasFocus() && isGraphKey(*static_cast<QKeyEvent *>(event))) {
+                event->accept();
                 // Enter in a box checks the scale, as in the lessons.
-                const int key = static_cast<QKeyEvent *>(pEvent)->key();
+                const int key = static_cast<QKeyEvent *>(event)->key();
                 if (key == Qt::Key_Return || key == Qt::Key_Enter)
                     emit checkRequested();
                 return true;
@@ -289,11 +289,11 @@ bool COwnDataBoxes::eventFilter(QObject *pWatched, QEvent *pEvent)
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::ScreenChangeInternal:
-            Place();
+            place();
             break;
         default:
             break;
         }
     }
-    return QObject::eventFilter(pWatched, pEvent);
+    return QObject::eventFilter(watched, event);
 }

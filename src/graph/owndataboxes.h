@@ -10,8 +10,8 @@
 
 #include <memory>
 
-class CAxisEditBoxes;
-class COwnDataView;
+class AxisEditBoxes;
+class OwnDataView;
 class QKeyEvent;
 class QLineEdit;
 
@@ -31,44 +31,44 @@ class QLineEdit;
 // (Place). What the student types goes to textsEdited with every box's text.
 // The keys that move the graph's line do nothing to it from a box; Enter
 // there asks for the scale to be checked (checkRequested).
-class COwnDataBoxes : public QObject
+class OwnDataBoxes : public QObject
 {
     Q_OBJECT
 
 public:
-    // nPerAxis boxes on each axis of the view, which owns this object.
-    COwnDataBoxes(COwnDataView &view, int nPerAxis);
-    ~COwnDataBoxes() override;
+    // perAxis boxes on each axis of the view, which owns this object.
+    OwnDataBoxes(OwnDataView &view, int perAxis);
+    ~OwnDataBoxes() override;
 
     // The boxes' texts: vertical from the bottom, horizontal from the left.
-    QStringList Texts(Axis axis) const;
+    QStringList texts(Axis axis) const;
     // Puts texts into the boxes (not an edit: textsEdited hears nothing); a
     // box whose text is already that keeps it, with its cursor. Missing
     // texts empty their boxes. A number too wide for its box shows in the
     // fewest figures that write the same value and fit ("8e9" for
     // "8000000000"); a text that still does not fit is put in whole, never
     // cut.
-    void SetTexts(const QStringList &vertical, const QStringList &horizontal);
+    void setTexts(const QStringList &vertical, const QStringList &horizontal);
 
     // Shows the boxes with the view's axes in edit mode, or hides them and
     // takes the axes out of it (as for the residual plot, whose vertical
     // axis is not the student's scale). Call Place after the axes are set.
-    void SetShown(bool bShown);
-    bool IsShown() const { return m_bShown; }
+    void setShown(bool shown);
+    bool isShown() const { return m_shown; }
 
     // Lays the view's axes out for the view as it is now and moves the boxes
     // to their ticks; the layout is kept.
-    void Place();
-    const GraphLayout &Layout() const { return m_layout; }
+    void place();
+    const GraphLayout &graphLayout() const { return m_layout; }
 
     // Box i of the axis, or null; the top vertical box, where the focus
     // enters.
-    QLineEdit *Box(Axis axis, int i) const;
-    QLineEdit *TopVerticalBox() const;
+    QLineEdit *box(Axis axis, int i) const;
+    QLineEdit *topVerticalBox() const;
     // The widget Tab reaches after the last box: the next one in the
     // window's focus chain that is none of the boxes nor the graph, shown,
     // enabled and taking Tab; null when there is none.
-    QWidget *NextAfterBoxes() const;
+    QWidget *nextAfterBoxes() const;
 
 signals:
     // The student typed into a box: every box's text, vertical from the
@@ -78,20 +78,20 @@ signals:
     void checkRequested();
 
 protected:
-    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Whether one of the boxes has the keyboard focus.
-    bool HasFocus() const;
+    bool hasFocus() const;
     // A key the graph acts on (choosing or moving a handle, checking).
-    static bool IsGraphKey(const QKeyEvent &event);
+    static bool isGraphKey(const QKeyEvent &event);
     // Puts the boxes' texts into the axes' record, which keeps them while
     // it has edit boxes.
-    void KeepTextsInAxes();
+    void keepTextsInAxes();
 
-    COwnDataView &m_view;
-    int m_nPerAxis = 0;
-    std::unique_ptr<CAxisEditBoxes> m_pBoxes;
+    OwnDataView &m_view;
+    int m_perAxis = 0;
+    std::unique_ptr<AxisEditBoxes> m_boxes;
     GraphLayout m_layout;
-    bool m_bShown = true;
+    bool m_shown = true;
 };

@@ -10,45 +10,44 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-QPoint COwnDataView::HandleDevicePixel(int handle) const
+QPoint OwnDataView::handleDevicePixel(int handle) const
 {
-    return HandlePixel(m_axes, m_layout, m_lines, handle);
+    return handlePixel(m_axes, m_layout, m_lines, handle);
 }
 
-bool COwnDataView::FocusMarksShown() const
+bool OwnDataView::focusMarksShown() const
 {
-    return m_bFocusVisible && hasFocus() && ShowsHandles();
+    return m_focusVisible && hasFocus() && showsHandles();
 }
 
-void COwnDataView::SetFocusVisible(bool visible)
+void OwnDataView::setFocusVisible(bool visible)
 {
-    if (visible == m_bFocusVisible)
+    if (visible == m_focusVisible)
         return;
-    const bool wasShown = FocusMarksShown();
-    m_bFocusVisible = visible;
-    if (FocusMarksShown() != wasShown)
+    const bool wasShown = focusMarksShown();
+    m_focusVisible = visible;
+    if (focusMarksShown() != wasShown)
         update();
 }
 
-void COwnDataView::focusInEvent(QFocusEvent *event)
+void OwnDataView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     // The first key in the pane shows the marks too.
-    m_bFocusVisible = FocusMarksVisibleAfter(event->reason(), m_bFocusVisible);
-    if (FocusMarksShown())
+    m_focusVisible = focusMarksVisibleAfter(event->reason(), m_focusVisible);
+    if (focusMarksShown())
         update();
 }
 
-void COwnDataView::focusOutEvent(QFocusEvent *event)
+void OwnDataView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     // The marks go with the focus.
-    if (m_bFocusVisible)
+    if (m_focusVisible)
         update();
 }
 
-void COwnDataView::PaintFocusMarks(QPainter &painter) const
+void OwnDataView::paintFocusMarks(QPainter &painter) const
 {
-    ::PaintFocusMarks(
-        painter, m_picture.size(), HandleDevicePixel(m_nChosenHandle), m_dPictureRatio);
+    ::paintFocusMarks(painter, m_picture.size(), handleDevicePixel(m_chosenHandle), m_pictureRatio);
 }

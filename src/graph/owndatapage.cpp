@@ -22,42 +22,42 @@ constexpr double kInchesPerMetre = 100.0 / 2.54;
 // labels and ticks would leave no plot.
 constexpr int kMinimumGraphLines = 8;
 
-QString Translate(const char *text)
+QString translate(const char *text)
 {
     return QCoreApplication::translate("OwnDataPage", text);
 }
 
-int LineHeight(const platform::CExactPainter &surface, const QFont &font)
+int lineHeight(const platform::ExactPainter &surface, const QFont &font)
 {
-    return std::max(1, surface.TextSize(font, QStringLiteral("Xg")).height());
+    return std::max(1, surface.textSize(font, QStringLiteral("Xg")).height());
 }
 
 } // namespace
 
-QString OwnDataPageText(const CWorkspaceSession &session, const QString &dataName)
+QString ownDataPageText(const WorkspaceSession &session, const QString &dataName)
 {
-    if (session.FitShown() && session.Report().bFitted)
-        return session.ResultsText();
-    const TransformedPoints shown = session.Points();
-    const qsizetype count = shown.points.Size();
-    QString text = count == 1 ? Translate("%1: 1 point").arg(dataName)
-                              : Translate("%1: %2 points").arg(dataName).arg(count);
-    const QString across = SheetHeading(shown.across);
-    const QString up = SheetHeading(shown.up);
+    if (session.isFitShown() && session.fitReport().fitted)
+        return session.resultsText();
+    const TransformedPoints shown = session.points();
+    const qsizetype count = shown.points.size();
+    QString text = count == 1 ? translate("%1: 1 point").arg(dataName)
+                              : translate("%1: %2 points").arg(dataName).arg(count);
+    const QString across = sheetHeading(shown.across);
+    const QString up = sheetHeading(shown.up);
     if (!across.isEmpty() || !up.isEmpty()) {
-        text += Translate(", %1 against %2")
+        text += translate(", %1 against %2")
                     .arg(up.isEmpty() ? QStringLiteral("y") : up,
                         across.isEmpty() ? QStringLiteral("x") : across);
     }
     text += u'.';
-    const QString more = session.ResultsText();
+    const QString more = session.resultsText();
     if (!more.isEmpty())
         text += QStringLiteral("\n\n") + more;
     return text;
 }
 
-QStringList WrapText(
-    const platform::CExactPainter &surface, const QFont &font, const QString &text, int width)
+QStringList wrapText(
+    const platform::ExactPainter &surface, const QFont &font, const QString &text, int width)
 {
     QStringList lines;
     QString body = text;
@@ -74,7 +74,7 @@ QStringList WrapText(
         QString line;
         for (const QString &word : words) {
             const QString longer = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && surface.TextSize(font, longer).width() > width) {
+            if (!line.isEmpty() && surface.textSize(font, longer).width() > width) {
                 lines.append(line);
                 line = word;
             } else {
@@ -86,26 +86,26 @@ QStringList WrapText(
     return lines;
 }
 
-void OwnDataPageAxes(const CGraphAxes &pane, CGraphAxes &page)
+void ownDataPageAxes(const GraphAxes &pane, GraphAxes &page)
 {
-    page.CopyFrom(pane);
-    page.RemoveEditBoxes();
+    page.copyFrom(pane);
+    page.removeEditBoxes();
 }
 
-OwnDataPageLayout LayOutOwnDataPage(
-    platform::CExactPainter &surface, const OwnDataPage &page, QSize pageSize)
+OwnDataPageLayout layOutOwnDataPage(
+    platform::ExactPainter &surface, const OwnDataPage &page, QSize pageSize)
 {
     OwnDataPageLayout layout;
     if (pageSize.isEmpty())
         return layout;
-    const QFont font = CreateGraphFont(surface);
-    layout.lineHeight = LineHeight(surface, font);
+    const QFont font = createGraphFont(surface);
+    layout.lineHeight = lineHeight(surface, font);
     // The text starts one line below the graph and is indented as far.
     const int gap = layout.lineHeight;
-    layout.lines = WrapText(surface, font, page.text, pageSize.width() - 2 * gap);
+    layout.lines = wrapText(surface, font, page.text, pageSize.width() - 2 * gap);
     const int textHeight = int(layout.lines.size()) * layout.lineHeight;
     const int room = pageSize.height() - textHeight - (layout.lines.isEmpty() ? 0 : gap);
-    const int height = surface.Printing() ? std::min(room, pageSize.width() * 3 / 4) : room;
+    const int height = surface.printing() ? std::min(room, pageSize.width() * 3 / 4) : room;
     if (height < kMinimumGraphLines * layout.lineHeight)
         return layout;
     layout.graph = QRect(0, 0, pageSize.width(), height);
@@ -113,30 +113,30 @@ OwnDataPageLayout LayOutOwnDataPage(
     return layout;
 }
 
-bool DrawOwnDataPage(
-    platform::CExactPainter &surface, const OwnDataPage &page, QSize pageSize, bool sheet)
+bool drawOwnDataPage(
+    platform::ExactPainter &surface, const OwnDataPage &page, QSize pageSize, bool sheet)
 {
-    if (!surface.IsActive())
+    if (!surface.isActive())
         return false;
-    const OwnDataPageLayout layout = LayOutOwnDataPage(surface, page, pageSize);
+    const OwnDataPageLayout layout = layOutOwnDataPage(surface, page, pageSize);
     if (layout.graph.isEmpty())
         return false;
-    const bool paper = surface.Printing();
+    const bool paper = surface.printing();
     const QColor background = paper ? kWhite : kBlack;
     if (sheet)
-        surface.FillRect(QRect(QPoint(0, 0), pageSize), background);
-    CDataSet lines;
-    SetOwnLines(lines, page.fitLine, page.studentLine, page.bResidualPlot);
-    CGraphAxes axes;
-    OwnDataPageAxes(page.axes, axes);
-    DrawOwnGraph(surface, axes, page.points, lines, layout.graph.size());
-    const platform::CExactPainter::CSavedState saved(surface);
-    surface.SetFont(CreateGraphFont(surface));
+        surface.fillRect(QRect(QPoint(0, 0), pageSize), background);
+    DataSet lines;
+    setOwnLines(lines, page.fitLine, page.studentLine, page.residualPlot);
+    GraphAxes axes;
+    ownDataPageAxes(page.axes, axes);
+    drawOwnGraph(surface, axes, page.points, lines, layout.graph.size());
+    const platform::ExactPainter::SavedState saved(surface);
+    surface.setFont(createGraphFont(surface));
     const QColor ink = paper ? kBlack : page.axes.m_labelColor;
     QPoint at = layout.textTopLeft;
     for (const QString &line : layout.lines) {
         if (!line.isEmpty())
-            surface.DrawText(at, Qt::AlignLeft | Qt::AlignTop, line, ink, background);
+            surface.drawText(at, Qt::AlignLeft | Qt::AlignTop, line, ink, background);
         at.ry() += layout.lineHeight;
     }
     return true;
@@ -144,7 +144,7 @@ bool DrawOwnDataPage(
 
 namespace {
 
-QImage BlankPicture(QSize size, int dotsPerInch)
+QImage blankPicture(QSize size, int dotsPerInch)
 {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
@@ -157,35 +157,35 @@ QImage BlankPicture(QSize size, int dotsPerInch)
 
 } // namespace
 
-int OwnDataPictureTextHeight(const OwnDataPage &page, int width, int dotsPerInch)
+int ownDataPictureTextHeight(const OwnDataPage &page, int width, int dotsPerInch)
 {
-    QImage probe = BlankPicture(QSize(8, 8), dotsPerInch);
-    platform::CExactPainter surface(&probe);
-    const QFont font = CreateGraphFont(surface);
-    const int lineHeight = LineHeight(surface, font);
-    const QStringList lines = WrapText(surface, font, page.text, width - 2 * lineHeight);
+    QImage probe = blankPicture(QSize(8, 8), dotsPerInch);
+    platform::ExactPainter surface(&probe);
+    const QFont font = createGraphFont(surface);
+    const int lineHeight = ::lineHeight(surface, font);
+    const QStringList lines = wrapText(surface, font, page.text, width - 2 * lineHeight);
     return lines.isEmpty() ? 0 : (int(lines.size()) + 1) * lineHeight;
 }
 
-int OwnDataPictureMinimumHeight(const OwnDataPage &page, int width, int dotsPerInch)
+int ownDataPictureMinimumHeight(const OwnDataPage &page, int width, int dotsPerInch)
 {
-    QImage probe = BlankPicture(QSize(8, 8), dotsPerInch);
-    platform::CExactPainter surface(&probe);
-    const int lineHeight = LineHeight(surface, CreateGraphFont(surface));
-    return OwnDataPictureTextHeight(page, width, dotsPerInch) + kMinimumGraphLines * lineHeight;
+    QImage probe = blankPicture(QSize(8, 8), dotsPerInch);
+    platform::ExactPainter surface(&probe);
+    const int lineHeight = ::lineHeight(surface, createGraphFont(surface));
+    return ownDataPictureTextHeight(page, width, dotsPerInch) + kMinimumGraphLines * lineHeight;
 }
 
-QImage RenderOwnDataPicture(const OwnDataPage &page, QSize size, int dotsPerInch, int maxSide)
+QImage renderOwnDataPicture(const OwnDataPage &page, QSize size, int dotsPerInch, int maxSide)
 {
     if (size.isEmpty() || size.width() > maxSide || size.height() > maxSide)
         return QImage();
-    QImage image = BlankPicture(size, dotsPerInch);
+    QImage image = blankPicture(size, dotsPerInch);
     if (image.isNull())
         return image;
     bool drawn = false;
     {
-        platform::CExactPainter surface(&image);
-        drawn = DrawOwnDataPage(surface, page, size, false);
+        platform::ExactPainter surface(&image);
+        drawn = drawOwnDataPage(surface, page, size, false);
     }
     return drawn ? image : QImage();
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr int kSvgResolution = 600;
 constexpr QSize kSvgPageSize(4961, 7016);
 
-bool Written(bool drawn, const QString &path)
+bool written(bool drawn, const QString &path)
 {
     const QFileInfo written(path);
     return drawn && written.isFile() && written.size() > 0;
@@ -23,28 +23,28 @@ bool Written(bool drawn, const QString &path)
 
 } // namespace
 
-bool PrintOwnDataPage(const OwnDataPage &page, QPrinter &printer)
+bool printOwnDataPage(const OwnDataPage &page, QPrinter &printer)
 {
     bool printed = false;
     {
-        platform::CExactPainter surface(&printer, true);
-        if (surface.IsActive())
-            printed = DrawOwnDataPage(surface, page, surface.PageSize(), false);
+        platform::ExactPainter surface(&printer, true);
+        if (surface.isActive())
+            printed = drawOwnDataPage(surface, page, surface.pageSize(), false);
     } // ending the painter ends the page and the job
     return printed;
 }
 
-bool ExportOwnDataPng(const OwnDataPage &page, const QString &path, QSize size, int dotsPerInch)
+bool exportOwnDataPng(const OwnDataPage &page, const QString &path, QSize size, int dotsPerInch)
 {
-    const QImage image = RenderOwnDataPicture(page, size, dotsPerInch, kMaxExportSide);
+    const QImage image = renderOwnDataPicture(page, size, dotsPerInch, kMaxExportSide);
     return !image.isNull() && image.save(path, "PNG");
 }
 
-bool ExportOwnDataPdf(const OwnDataPage &page, const QString &path)
+bool exportOwnDataPdf(const OwnDataPage &page, const QString &path)
 {
     // A PDF printer still loads Qt's print support, which the printer test
     // on its worker thread may be loading too: let that test finish first.
-    platform::WaitForPrinterQuery();
+    platform::waitForPrinterQuery();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -53,10 +53,10 @@ bool ExportOwnDataPdf(const OwnDataPage &page, const QString &path)
     printer.setDocName(page.axes.m_title);
     printer.setCreator(QStringLiteral("Plotwise"));
     printer.setOutputFileName(path);
-    return Written(PrintOwnDataPage(page, printer), path);
+    return written(printOwnDataPage(page, printer), path);
 }
 
-bool ExportOwnDataSvg(const OwnDataPage &page, const QString &path)
+bool exportOwnDataSvg(const OwnDataPage &page, const QString &path)
 {
     QSvgGenerator generator;
     generator.setFileName(path);
@@ -66,9 +66,9 @@ bool ExportOwnDataSvg(const OwnDataPage &page, const QString &path)
     generator.setTitle(page.axes.m_title);
     bool drawn = false;
     {
-        platform::CExactPainter surface(&generator, true);
+        platform::ExactPainter surface(&generator, true);
         // A white sheet under the page's drawing, as on paper.
-        drawn = surface.IsActive() && DrawOwnDataPage(surface, page, kSvgPageSize, true);
+        drawn = surface.isActive() && drawOwnDataPage(surface, page, kSvgPageSize, true);
     } // ending the painter writes the file
-    return Written(drawn, path);
+    return written(drawn, path);
 }

@@ -15,12 +15,12 @@ class QPrinter;
 // Prints the page on the printer and ends the job. False, with nothing
 // drawn, when no page could be begun on the printer or the page has no room
 // for the graph.
-bool PrintOwnDataPage(const OwnDataPage &page, QPrinter &printer);
+bool printOwnDataPage(const OwnDataPage &page, QPrinter &printer);
 
 // Each writes the file and returns whether it was written.
 // A picture of `size` pixels at the pane's `dotsPerInch`.
-bool ExportOwnDataPng(const OwnDataPage &page, const QString &path, QSize size, int dotsPerInch);
+bool exportOwnDataPng(const OwnDataPage &page, const QString &path, QSize size, int dotsPerInch);
 // One upright A4 page.
-bool ExportOwnDataPdf(const OwnDataPage &page, const QString &path);
+bool exportOwnDataPdf(const OwnDataPage &page, const QString &path);
 // One upright A4 page at 600 pixels per inch.
-bool ExportOwnDataSvg(const OwnDataPage &page, const QString &path);
+bool exportOwnDataSvg(const OwnDataPage &page, const QString &path);

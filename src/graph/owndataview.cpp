@@ -23,235 +23,235 @@ constexpr int kShiftKeyStep = 10;
 // Space steps through the handles in their order along the line.
 constexpr int kHandlesAlongTheLine[kHandleCount] = { kStartHandle, kMiddleHandle, kEndHandle };
 
-QString Figure(double value)
+QString figure(double value)
 {
     return QString::number(value, 'g', 3);
 }
 
 } // namespace
 
-COwnDataView::COwnDataView(QWidget *parent)
+OwnDataView::OwnDataView(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    InstallOwnDataAccessibility(*this);
+    installOwnDataAccessibility(*this);
     setAccessibleName(tr("Graph of your data"));
-    m_axes.ResetForScreen();
-    UpdateLines();
-    UpdateFigures();
+    m_axes.resetForScreen();
+    updateLines();
+    updateFigures();
 }
 
-void COwnDataView::SetPoints(SheetPoints points)
+void OwnDataView::setPoints(SheetPoints points)
 {
     m_points = std::move(points);
-    m_cover.Invalidate();
-    if (m_bResiduals)
-        m_residuals = ResidualPoints(m_points, m_dResidualSlope, m_dResidualIntercept);
-    UpdateFigures();
-    Refresh();
+    m_cover.invalidate();
+    if (m_showsResiduals)
+        m_residuals = residualPoints(m_points, m_residualSlope, m_residualIntercept);
+    updateFigures();
+    refresh();
 }
 
-void COwnDataView::SetFitLine(const std::optional<QLineF> &line)
+void OwnDataView::setFitLine(const std::optional<QLineF> &line)
 {
     m_fitLine = line;
-    UpdateLines();
-    Refresh();
+    updateLines();
+    refresh();
 }
 
-void COwnDataView::SetStudentLine(const std::optional<QLineF> &line)
+void OwnDataView::setStudentLine(const std::optional<QLineF> &line)
 {
     m_studentLine = line;
-    UpdateLines();
-    UpdateFigures();
-    Refresh();
+    updateLines();
+    updateFigures();
+    refresh();
 }
 
-std::optional<QLineF> COwnDataView::StudentLine() const
+std::optional<QLineF> OwnDataView::studentLine() const
 {
     return m_studentLine;
 }
 
-void COwnDataView::ShowResiduals(double slope, double intercept)
+void OwnDataView::showResiduals(double slope, double intercept)
 {
-    m_dResidualSlope = slope;
-    m_dResidualIntercept = intercept;
-    m_residuals = ResidualPoints(m_points, slope, intercept);
-    m_cover.Invalidate();
-    m_bResiduals = true;
-    m_nDragHandle = kNoHandle;
-    UpdateLines();
-    Refresh();
+    m_residualSlope = slope;
+    m_residualIntercept = intercept;
+    m_residuals = residualPoints(m_points, slope, intercept);
+    m_cover.invalidate();
+    m_showsResiduals = true;
+    m_dragHandle = kNoHandle;
+    updateLines();
+    refresh();
 }
 
-void COwnDataView::ShowData()
+void OwnDataView::showData()
 {
-    m_bResiduals = false;
+    m_showsResiduals = false;
     m_residuals = SheetPoints();
-    m_cover.Invalidate();
-    UpdateLines();
-    Refresh();
+    m_cover.invalidate();
+    updateLines();
+    refresh();
 }
 
-void COwnDataView::UpdateLines()
+void OwnDataView::updateLines()
 {
-    if (m_bResiduals)
-        SetOwnLines(m_lines, std::nullopt, std::nullopt, true);
+    if (m_showsResiduals)
+        setOwnLines(m_lines, std::nullopt, std::nullopt, true);
     else
-        SetOwnLines(m_lines, m_fitLine, m_studentLine);
+        setOwnLines(m_lines, m_fitLine, m_studentLine);
 }
 
-void COwnDataView::Refresh()
+void OwnDataView::refresh()
 {
-    m_bPictureCurrent = false;
+    m_pictureCurrent = false;
     update();
 }
 
-QString COwnDataView::FiguresText() const
+QString OwnDataView::figuresText() const
 {
-    if (!m_studentLine || m_bResiduals)
+    if (!m_studentLine || m_showsResiduals)
         return QString();
-    QString text = tr("%1 points above, %2 below").arg(m_figures.nAbove).arg(m_figures.nBelow);
-    if (m_figures.nOn > 0)
-        text += tr(", %1 on the line").arg(m_figures.nOn);
-    text += tr(". Mean squared residual %1.").arg(Figure(m_figures.meanSquaredResidual));
+    QString text = tr("%1 points above, %2 below").arg(m_figures.above).arg(m_figures.below);
+    if (m_figures.on > 0)
+        text += tr(", %1 on the line").arg(m_figures.on);
+    text += tr(". Mean squared residual %1.").arg(figure(m_figures.meanSquaredResidual));
     return text;
 }
 
-void COwnDataView::UpdateFigures()
+void OwnDataView::updateFigures()
 {
-    m_figures = m_studentLine ? MeasureLine(m_points, *m_studentLine) : LiveLineFigures();
-    setAccessibleDescription(FiguresText());
+    m_figures = m_studentLine ? measureLine(m_points, *m_studentLine) : LiveLineFigures();
+    setAccessibleDescription(figuresText());
 }
 
-double COwnDataView::Ratio() const
+double OwnDataView::ratio() const
 {
     const double ratio = devicePixelRatioF();
     return ratio > 0 ? ratio : 1.0;
 }
 
-QPoint COwnDataView::DevicePixel(QPointF position) const
+QPoint OwnDataView::devicePixel(QPointF position) const
 {
-    const double ratio = m_dPictureRatio;
+    const double ratio = m_pictureRatio;
     if (ratio == 1.0)
         return position.toPoint();
     // The nearest device pixel, halves down.
     constexpr double kAllowance = 1e-6;
-    return QPoint(TruncateToPixel(std::ceil(position.x() * ratio - 0.5 - kAllowance)),
-        TruncateToPixel(std::ceil(position.y() * ratio - 0.5 - kAllowance)));
+    return QPoint(truncateToPixel(std::ceil(position.x() * ratio - 0.5 - kAllowance)),
+        truncateToPixel(std::ceil(position.y() * ratio - 0.5 - kAllowance)));
 }
 
-void COwnDataView::EnsurePicture()
+void OwnDataView::ensurePicture()
 {
-    const double ratio = Ratio();
-    const QSize client = DeviceClientSize(size(), ratio);
+    const double ratio = this->ratio();
+    const QSize client = deviceClientSize(size(), ratio);
     const QSize pictureSize = client.isEmpty() ? QSize(1, 1) : client;
-    if (m_bPictureCurrent && m_picture.size() == pictureSize && m_dPictureRatio == ratio)
+    if (m_pictureCurrent && m_picture.size() == pictureSize && m_pictureRatio == ratio)
         return;
     m_picture = QImage(pictureSize, QImage::Format_RGB32);
-    m_dPictureRatio = ratio;
+    m_pictureRatio = ratio;
     m_picture.setDotsPerMeterX(qRound(logicalDpiX() * ratio * kInchesPerMetre));
     m_picture.setDotsPerMeterY(qRound(logicalDpiY() * ratio * kInchesPerMetre));
     m_picture.fill(Qt::black);
-    platform::CExactPainter surface(&m_picture);
-    surface.SetPixelRatio(ratio);
-    m_layout = DrawOwnGraph(
-        surface, m_axes, m_bResiduals ? m_residuals : m_points, m_lines, client, &m_cover);
-    m_bPictureCurrent = true;
+    platform::ExactPainter surface(&m_picture);
+    surface.setPixelRatio(ratio);
+    m_layout = drawOwnGraph(
+        surface, m_axes, m_showsResiduals ? m_residuals : m_points, m_lines, client, &m_cover);
+    m_pictureCurrent = true;
 }
 
-void COwnDataView::paintEvent(QPaintEvent *)
+void OwnDataView::paintEvent(QPaintEvent *)
 {
-    EnsurePicture();
+    ensurePicture();
     QImage shown(m_picture.constBits(), m_picture.width(), m_picture.height(),
         m_picture.bytesPerLine(), m_picture.format());
-    shown.setDevicePixelRatio(m_dPictureRatio);
+    shown.setDevicePixelRatio(m_pictureRatio);
     QPainter painter(this);
     painter.drawImage(0, 0, shown);
-    if (FocusMarksShown()) {
-        painter.scale(1.0 / m_dPictureRatio, 1.0 / m_dPictureRatio);
-        PaintFocusMarks(painter);
+    if (focusMarksShown()) {
+        painter.scale(1.0 / m_pictureRatio, 1.0 / m_pictureRatio);
+        paintFocusMarks(painter);
     }
 }
 
-void COwnDataView::resizeEvent(QResizeEvent *event)
+void OwnDataView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_bPictureCurrent = false;
+    m_pictureCurrent = false;
 }
 
-bool COwnDataView::DragStep(int handle, QPoint point)
+bool OwnDataView::dragStep(int handle, QPoint point)
 {
-    if (!m_studentLine || m_bResiduals || !IsInPlot(m_layout, point.x(), point.y()))
+    if (!m_studentLine || m_showsResiduals || !isInPlot(m_layout, point.x(), point.y()))
         return false;
     QPoint current = point;
     const QLineF line
-        = DraggedLine(m_axes, m_layout, m_lines.m_studentLine, handle, current, m_ptLast);
+        = draggedLine(m_axes, m_layout, m_lines.m_studentLine, handle, current, m_lastPoint);
     {
-        platform::CExactPainter surface(&m_picture);
-        surface.SetPixelRatio(m_dPictureRatio);
-        RedrawOwnDraggedLine(surface, m_axes, m_layout, m_lines, m_cover, line);
+        platform::ExactPainter surface(&m_picture);
+        surface.setPixelRatio(m_pictureRatio);
+        redrawOwnDraggedLine(surface, m_axes, m_layout, m_lines, m_cover, line);
     }
     m_studentLine = line;
-    m_ptLast = current;
-    UpdateFigures();
+    m_lastPoint = current;
+    updateFigures();
     repaint();
     emit lineMoved(line, m_figures);
     return true;
 }
 
-void COwnDataView::mousePressEvent(QMouseEvent *event)
+void OwnDataView::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    m_nDragHandle = kNoHandle;
-    if (event->button() != Qt::LeftButton || !m_studentLine || m_bResiduals)
+    m_dragHandle = kNoHandle;
+    if (event->button() != Qt::LeftButton || !m_studentLine || m_showsResiduals)
         return;
-    EnsurePicture();
-    const QPoint point = DevicePixel(event->position());
-    const int radius = platform::ScaledPixels(HandleHitRadius, m_dPictureRatio);
-    const int handle = HitHandle(m_axes, m_layout, m_lines, point, radius);
-    SetFocusVisible(false);
+    ensurePicture();
+    const QPoint point = devicePixel(event->position());
+    const int radius = platform::scaledPixels(HandleHitRadius, m_pictureRatio);
+    const int handle = hitHandle(m_axes, m_layout, m_lines, point, radius);
+    setFocusVisible(false);
     if (handle == kNoHandle)
         return;
-    m_nDragHandle = handle;
-    m_nChosenHandle = handle;
-    m_ptLast = HandlePixel(m_axes, m_layout, m_lines, handle);
+    m_dragHandle = handle;
+    m_chosenHandle = handle;
+    m_lastPoint = handlePixel(m_axes, m_layout, m_lines, handle);
 }
 
-void COwnDataView::mouseMoveEvent(QMouseEvent *event)
+void OwnDataView::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    if (m_nDragHandle == kNoHandle)
+    if (m_dragHandle == kNoHandle)
         return;
-    if (!m_studentLine || m_bResiduals) {
-        m_nDragHandle = kNoHandle;
+    if (!m_studentLine || m_showsResiduals) {
+        m_dragHandle = kNoHandle;
         return;
     }
-    EnsurePicture();
-    DragStep(m_nDragHandle, DevicePixel(event->position()));
+    ensurePicture();
+    dragStep(m_dragHandle, devicePixel(event->position()));
 }
 
-void COwnDataView::mouseReleaseEvent(QMouseEvent *event)
+void OwnDataView::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || m_nDragHandle == kNoHandle)
+    if (event->button() != Qt::LeftButton || m_dragHandle == kNoHandle)
         return;
-    m_nDragHandle = kNoHandle;
+    m_dragHandle = kNoHandle;
     // The handle let go is spoken where it lies.
-    AnnounceOwnHandle(*this);
+    announceOwnHandle(*this);
 }
 
-void COwnDataView::keyPressEvent(QKeyEvent *event)
+void OwnDataView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         event->accept();
-        if (m_nDragHandle == kNoHandle)
+        if (m_dragHandle == kNoHandle)
             emit checkRequested();
         return;
     }
-    if (!plain || !m_studentLine || m_bResiduals || m_nDragHandle != kNoHandle) {
+    if (!plain || !m_studentLine || m_showsResiduals || m_dragHandle != kNoHandle) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -260,21 +260,21 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
     int dy = 0;
     switch (event->key()) {
     case Qt::Key_1:
-        m_nChosenHandle = kStartHandle;
+        m_chosenHandle = kStartHandle;
         break;
     case Qt::Key_2:
-        m_nChosenHandle = kMiddleHandle;
+        m_chosenHandle = kMiddleHandle;
         break;
     case Qt::Key_3:
-        m_nChosenHandle = kEndHandle;
+        m_chosenHandle = kEndHandle;
         break;
     case Qt::Key_Space: {
         int at = 0;
-        while (at < kHandleCount && kHandlesAlongTheLine[at] != m_nChosenHandle)
+        while (at < kHandleCount && kHandlesAlongTheLine[at] != m_chosenHandle)
             ++at;
         // Shift+Space steps back.
         const int by = (modifiers & Qt::ShiftModifier) ? kHandleCount - 1 : 1;
-        m_nChosenHandle = kHandlesAlongTheLine[(at + by) % kHandleCount];
+        m_chosenHandle = kHandlesAlongTheLine[(at + by) % kHandleCount];
         break;
     }
     case Qt::Key_Left:
@@ -294,16 +294,16 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    SetFocusVisible(true);
+    setFocusVisible(true);
     if (dx == 0 && dy == 0) {
         update();
-        AnnounceOwnHandle(*this);
+        announceOwnHandle(*this);
         return;
     }
-    EnsurePicture();
-    const QPoint from = HandlePixel(m_axes, m_layout, m_lines, m_nChosenHandle);
+    ensurePicture();
+    const QPoint from = handlePixel(m_axes, m_layout, m_lines, m_chosenHandle);
     const auto scaled = [this](int logical) {
-        const int pixels = platform::ScaledPixels(std::abs(logical), m_dPictureRatio);
+        const int pixels = platform::scaledPixels(std::abs(logical), m_pictureRatio);
         return logical < 0 ? -pixels : pixels;
     };
     // A handle far outside the plot lies near the limits of the pixel range:
@@ -312,7 +312,7 @@ void COwnDataView::keyPressEvent(QKeyEvent *event)
     const qint64 toY = qint64(from.y()) + scaled(dy);
     if (std::abs(toX) > (1 << 28) || std::abs(toY) > (1 << 28))
         return;
-    m_ptLast = from;
-    DragStep(m_nChosenHandle, QPoint(int(toX), int(toY)));
-    AnnounceOwnHandle(*this);
+    m_lastPoint = from;
+    dragStep(m_chosenHandle, QPoint(int(toX), int(toY)));
+    announceOwnHandle(*this);
 }

@@ -35,57 +35,57 @@ class QPainter;
 // never in it. The handles are sliders for the screen reader
 // (owndataaccessible.h), the chosen one spoken after each choice, key move
 // and drag.
-class COwnDataView : public QWidget
+class OwnDataView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit COwnDataView(QWidget *parent = nullptr);
+    explicit OwnDataView(QWidget *parent = nullptr);
 
     // The record whose title, labels and ranges frame the graph; call
     // Refresh after changing it.
-    CGraphAxes &Axes() { return m_axes; }
-    const CGraphAxes &Axes() const { return m_axes; }
+    GraphAxes &axes() { return m_axes; }
+    const GraphAxes &axes() const { return m_axes; }
     // The points (x across, y up), kept by the pane.
-    void SetPoints(SheetPoints points);
-    const SheetPoints &Points() const { return m_points; }
+    void setPoints(SheetPoints points);
+    const SheetPoints &points() const { return m_points; }
     // The least-squares line, drawn when given.
-    void SetFitLine(const std::optional<QLineF> &line);
+    void setFitLine(const std::optional<QLineF> &line);
     // The student's line with its handles, when given.
-    void SetStudentLine(const std::optional<QLineF> &line);
-    std::optional<QLineF> StudentLine() const;
+    void setStudentLine(const std::optional<QLineF> &line);
+    std::optional<QLineF> studentLine() const;
     // A residual plot instead: the residuals of the points from the
     // least-squares line y = intercept + slope·x against x, about the zero
     // line, without the student's line.
-    void ShowResiduals(double slope, double intercept);
-    void ShowData();
-    bool ShowsResiduals() const { return m_bResiduals; }
+    void showResiduals(double slope, double intercept);
+    void showData();
+    bool showsResiduals() const { return m_showsResiduals; }
     // What the picture draws: the points, or the residuals on a residual
     // plot, and the least-squares line when shown (none on a residual plot).
-    const SheetPoints &ShownPoints() const { return m_bResiduals ? m_residuals : m_points; }
-    std::optional<QLineF> FitLine() const { return m_fitLine; }
+    const SheetPoints &shownPoints() const { return m_showsResiduals ? m_residuals : m_points; }
+    std::optional<QLineF> fitLine() const { return m_fitLine; }
 
     // Draws the picture again in full at the next paint.
-    void Refresh();
+    void refresh();
 
     // The handle the keys move.
-    int ChosenHandle() const { return m_nChosenHandle; }
+    int chosenHandle() const { return m_chosenHandle; }
     // The student's line's figures over the points; zero without a line.
-    LiveLineFigures Figures() const { return m_figures; }
+    LiveLineFigures figures() const { return m_figures; }
     // The figures in words, as the screen reader hears them: "7 points
     // above, 8 below. Mean squared residual 8.1."
-    QString FiguresText() const;
+    QString figuresText() const;
 
     // The picture of the last paint and the layout it was drawn with.
-    const QImage &Picture() const { return m_picture; }
-    const GraphLayout &Layout() const { return m_layout; }
-    double PictureRatio() const { return m_dPictureRatio; }
+    const QImage &picture() const { return m_picture; }
+    const GraphLayout &graphLayout() const { return m_layout; }
+    double pictureRatio() const { return m_pictureRatio; }
     // Whether the student's line and its handles are shown.
-    bool ShowsHandles() const { return m_studentLine && !m_bResiduals; }
+    bool showsHandles() const { return m_studentLine && !m_showsResiduals; }
     // Where a handle lies on the picture (device pixels).
-    QPoint HandleDevicePixel(int handle) const;
+    QPoint handleDevicePixel(int handle) const;
     // Whether the focus marks are drawn over the picture now.
-    bool FocusMarksShown() const;
+    bool focusMarksShown() const;
 
 signals:
     // A drag or key step moved the student's line.
@@ -107,34 +107,34 @@ protected:
 
 private:
     // Draws the focus marks over the pane (device pixels).
-    void PaintFocusMarks(QPainter &painter) const;
+    void paintFocusMarks(QPainter &painter) const;
     // Shown after a key in the pane, hidden after a press of the mouse.
-    void SetFocusVisible(bool visible);
-    double Ratio() const;
-    QPoint DevicePixel(QPointF position) const;
+    void setFocusVisible(bool visible);
+    double ratio() const;
+    QPoint devicePixel(QPointF position) const;
     // Draws the whole picture when it is out of date (or its size is).
-    void EnsurePicture();
-    void UpdateLines();
-    bool DragStep(int handle, QPoint point);
-    void UpdateFigures();
+    void ensurePicture();
+    void updateLines();
+    bool dragStep(int handle, QPoint point);
+    void updateFigures();
 
-    CGraphAxes m_axes;
+    GraphAxes m_axes;
     SheetPoints m_points;
     SheetPoints m_residuals;
-    CDataSet m_lines; // the lines only, no points
+    DataSet m_lines; // the lines only, no points
     std::optional<QLineF> m_fitLine;
     std::optional<QLineF> m_studentLine;
-    bool m_bResiduals = false;
-    double m_dResidualSlope = 0.0;
-    double m_dResidualIntercept = 0.0;
+    bool m_showsResiduals = false;
+    double m_residualSlope = 0.0;
+    double m_residualIntercept = 0.0;
     QImage m_picture;
-    double m_dPictureRatio = 1.0;
+    double m_pictureRatio = 1.0;
     GraphLayout m_layout;
-    COwnPointsCover m_cover;
-    bool m_bPictureCurrent = false;
+    OwnPointsCover m_cover;
+    bool m_pictureCurrent = false;
     LiveLineFigures m_figures;
-    int m_nChosenHandle = 0;
-    int m_nDragHandle = -1;
-    QPoint m_ptLast;
-    bool m_bFocusVisible = false;
+    int m_chosenHandle = 0;
+    int m_dragHandle = -1;
+    QPoint m_lastPoint;
+    bool m_focusVisible = false;
 };

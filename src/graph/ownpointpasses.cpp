@@ -18,7 +18,7 @@ namespace {
 
 // ORs `in` (nIn words) moved by `shift` bits (towards higher bits when
 // positive) into `out` (nOut words); bits moved past either end are lost.
-void OrShifted(std::uint64_t *out, int nOut, const std::uint64_t *in, int nIn, int shift)
+void orShifted(std::uint64_t *out, int nOut, const std::uint64_t *in, int nIn, int shift)
 {
     // Bit b of out takes bit b - shift of in: word w takes word w - words
     // moved up by `bits`, and the top of the word below it.
@@ -39,20 +39,20 @@ void OrShifted(std::uint64_t *out, int nOut, const std::uint64_t *in, int nIn, i
 // Spreads each set bit of `row` (n words) over `length` bits from it
 // upwards: bit b of the result is set when any of bits b - length + 1..b of
 // the row is. `scratch` holds n words.
-void SpreadRun(std::uint64_t *row, std::uint64_t *scratch, int n, int length)
+void spreadRun(std::uint64_t *row, std::uint64_t *scratch, int n, int length)
 {
     int covered = 1;
     while (covered < length) {
         const int step = std::min(covered, length - covered);
         std::copy(row, row + n, scratch);
-        OrShifted(row, n, scratch, n, step);
+        orShifted(row, n, scratch, n, step);
         covered += step;
     }
 }
 
 // The pixel a coordinate truncates to, when it lies from lo to hi; false
 // otherwise (also for no number).
-inline bool PixelIn(double p, int lo, int hi, int &pixel)
+inline bool pixelIn(double p, int lo, int hi, int &pixel)
 {
     if (!(p > lo - 1 && p < hi + 1))
         return false;
@@ -61,12 +61,12 @@ inline bool PixelIn(double p, int lo, int hi, int &pixel)
 }
 
 #if PLOTWISE_AVX2_MARKS
-// MarkCentres's pass four points at a time, on a processor with AVX2: the
+// markCentres's pass four points at a time, on a processor with AVX2: the
 // same products, band and guard, each point's pixel then set (or judged
 // exactly) as the plain pass does. Returns how many points it took: all but
 // the last few, which the plain pass takes.
 template <typename MarkExact>
-__attribute__((target("avx2"))) std::size_t MarkCentresAvx2(PixelBits &centres,
+__attribute__((target("avx2"))) std::size_t markCentresAvx2(PixelBits &centres,
     const AxisMapping &across, const AxisMapping &up, const SheetPoints &points,
     const QRect &reachable, const MarkExact &markExact)
 {
@@ -143,19 +143,19 @@ __attribute__((target("avx2"))) std::size_t MarkCentresAvx2(PixelBits &centres,
 
 } // namespace
 
-// The shape DrawMarker gives a marker of `size` screen pixels at the pixel
+// The shape drawMarker gives a marker of `size` screen pixels at the pixel
 // ratio, read from a drawing of one on a scratch picture. A filled circle has
 // one run of pixels on each of its rows.
-std::vector<MarkerRow> MarkerShape(int size, double ratio)
+std::vector<MarkerRow> markerShape(int size, double ratio)
 {
     QImage scratch(4 * size + 16, 4 * size + 16, QImage::Format_RGB32);
     scratch.fill(Qt::black);
     const int centre = scratch.width() / 2;
     {
-        platform::CExactPainter painter(&scratch);
-        painter.SetPixelRatio(ratio);
-        const int w = painter.ScalePixels(size);
-        DrawMarker(painter, Qt::white, Qt::white, centre, centre, w, w);
+        platform::ExactPainter painter(&scratch);
+        painter.setPixelRatio(ratio);
+        const int w = painter.scalePixels(size);
+        drawMarker(painter, Qt::white, Qt::white, centre, centre, w, w);
     }
     std::vector<MarkerRow> rows;
     for (int y = 0; y < scratch.height(); ++y) {
@@ -174,9 +174,9 @@ std::vector<MarkerRow> MarkerShape(int size, double ratio)
     return rows;
 }
 
-// Sets the bit of each point's pixel (ValueToPixel) that lies in `reachable`
+// Sets the bit of each point's pixel (valueToPixel) that lies in `reachable`
 // in `centres`.
-PLOTWISE_VECTOR_PASS void MarkCentres(PixelBits &centres, const AxisMapping &across,
+PLOTWISE_VECTOR_PASS void markCentres(PixelBits &centres, const AxisMapping &across,
     const AxisMapping &up, const SheetPoints &points, const QRect &reachable)
 {
     const int left = reachable.left();
@@ -198,11 +198,11 @@ PLOTWISE_VECTOR_PASS void MarkCentres(PixelBits &centres, const AxisMapping &acr
     const auto markExact = [&](std::size_t i) {
         int ix = 0;
         int iy = 0;
-        if (PixelIn(across.Exact(xs[i]), left, right, ix)
-            && PixelIn(up.Exact(ys[i]), top, bottom, iy))
+        if (pixelIn(across.exact(xs[i]), left, right, ix)
+            && pixelIn(up.exact(ys[i]), top, bottom, iy))
             mark(ix, iy);
     };
-    if (!across.bFast || !up.bFast) {
+    if (!across.fast || !up.fast) {
         for (std::size_t i = 0; i < n; ++i)
             markExact(i);
         return;
@@ -223,7 +223,7 @@ PLOTWISE_VECTOR_PASS void MarkCentres(PixelBits &centres, const AxisMapping &acr
     std::size_t i = 0;
 #if PLOTWISE_AVX2_MARKS
     if (__builtin_cpu_supports("avx2"))
-        i = MarkCentresAvx2(centres, across, up, points, reachable, markExact);
+        i = markCentresAvx2(centres, across, up, points, reachable, markExact);
 #endif
     for (; i < n; ++i) {
         const double x = (xs[i] - xMin) * xFactor + xOrigin;
@@ -233,10 +233,10 @@ PLOTWISE_VECTOR_PASS void MarkCentres(PixelBits &centres, const AxisMapping &acr
         const int ix = static_cast<int>(x);
         const int iy = static_cast<int>(y);
         // Everything within kGuard truncates alike: so does the exact value.
-        const bool bSure = (static_cast<int>(x - kGuard) == ix)
+        const bool sure = (static_cast<int>(x - kGuard) == ix)
             & (static_cast<int>(x + kGuard) == ix) & (static_cast<int>(y - kGuard) == iy)
             & (static_cast<int>(y + kGuard) == iy);
-        if (!bSure) [[unlikely]] {
+        if (!sure) [[unlikely]] {
             markExact(i);
             continue;
         }
@@ -247,7 +247,7 @@ PLOTWISE_VECTOR_PASS void MarkCentres(PixelBits &centres, const AxisMapping &acr
 
 // ORs the markers over the centres into the cover's bits (`stride` words a
 // row over `bounds`).
-PLOTWISE_VECTOR_PASS void SpreadMarkers(const PixelBits &centres,
+PLOTWISE_VECTOR_PASS void spreadMarkers(const PixelBits &centres,
     const std::vector<MarkerRun> &runs, int reach, std::uint64_t *bits, const QRect &bounds,
     int stride)
 {
@@ -263,13 +263,13 @@ PLOTWISE_VECTOR_PASS void SpreadMarkers(const PixelBits &centres,
             continue;
         for (const MarkerRun &run : runs) {
             std::copy(row, row + cStride, spread.begin());
-            SpreadRun(spread.data(), scratch.data(), cStride, run.dx1 - run.dx0 + 1);
+            spreadRun(spread.data(), scratch.data(), cStride, run.dx1 - run.dx0 + 1);
             for (const int dy : run.dys) {
                 const int y = cy + dy;
                 if (y < bounds.top() || y > bounds.bottom())
                     continue;
                 std::uint64_t *out = bits + std::size_t(y - bounds.top()) * stride;
-                OrShifted(out, stride, spread.data(), cStride, run.dx0 - reach);
+                orShifted(out, stride, spread.data(), cStride, run.dx0 - reach);
             }
         }
     }

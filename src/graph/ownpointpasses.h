@@ -39,10 +39,10 @@ struct MarkerRow
     int dx1 = 0;
 };
 
-// The shape DrawMarker gives a marker of `size` screen pixels at the pixel
+// The shape drawMarker gives a marker of `size` screen pixels at the pixel
 // ratio, read from a drawing of one on a scratch picture. A filled circle has
 // one run of pixels on each of its rows.
-std::vector<MarkerRow> MarkerShape(int size, double ratio);
+std::vector<MarkerRow> markerShape(int size, double ratio);
 
 // A bitmap over a rectangle of pixels, 64 to a word along each row.
 struct PixelBits
@@ -51,7 +51,7 @@ struct PixelBits
     int stride = 0;
     std::vector<std::uint64_t> bits;
 
-    void Reset(const QRect &r)
+    void reset(const QRect &r)
     {
         area = r.isValid() ? r : QRect();
         stride = area.isEmpty() ? 0 : (area.width() + 63) / 64;
@@ -63,7 +63,7 @@ struct PixelBits
         return bits.data() + std::size_t(y - area.top()) * stride;
     }
     // Sets the bit of (x, y), inside the area; whether it was clear.
-    bool Set(int x, int y)
+    bool set(int x, int y)
     {
         const int bx = x - area.left();
         std::uint64_t &word = Row(y)[bx / 64];
@@ -74,7 +74,7 @@ struct PixelBits
     }
 };
 
-// One axis of ValueToPixel's mapping: pixel = origin ± size · (v - min) /
+// One axis of valueToPixel's mapping: pixel = origin ± size · (v - min) /
 // range, truncated. The division is the costly step of a pass over a
 // million values; (v - min) times ±size / range differs from the quotient by
 // a few units in the last place of the distance at most, far less than
@@ -91,29 +91,29 @@ struct AxisMapping
     double origin = 0;
     bool bUp = false; // pixel = origin - size · (v - min) / range
     double factor = 0; // ±size / range
-    bool bFast = false; // the factor may stand for the division
+    bool fast = false; // the factor may stand for the division
 
-    AxisMapping(double size_, double min_, double range_, double origin_, bool bUp_)
+    AxisMapping(double size_, double min_, double range_, double origin_, bool up_)
         : size(size_)
         , min(min_)
         , range(range_)
         , origin(origin_)
-        , bUp(bUp_)
-        , factor((bUp_ ? -size_ : size_) / range_)
+        , bUp(up_)
+        , factor((up_ ? -size_ : size_) / range_)
     {
-        bFast = std::isnormal(range) && std::isfinite(min) && std::isnormal(factor)
+        fast = std::isnormal(range) && std::isfinite(min) && std::isnormal(factor)
             && std::abs(origin) < (1 << 20) && std::abs(size) < (1 << 20);
     }
-    // Exactly as ValueToPixel works it out.
-    double Exact(double v) const
+    // Exactly as valueToPixel works it out.
+    double exact(double v) const
     {
         return bUp ? origin - size * (v - min) / range : size * (v - min) / range + origin;
     }
 };
 
-// Sets the bit of each point's pixel (ValueToPixel) that lies in `reachable`
+// Sets the bit of each point's pixel (valueToPixel) that lies in `reachable`
 // in `centres`.
-void MarkCentres(PixelBits &centres, const AxisMapping &across, const AxisMapping &up,
+void markCentres(PixelBits &centres, const AxisMapping &across, const AxisMapping &up,
     const SheetPoints &points, const QRect &reachable);
 
 // Rows of a marker's shape with the same run across (dx0..dx1), at the
@@ -127,7 +127,7 @@ struct MarkerRun
 
 // ORs the markers over the centres into the cover's bits (`stride` words a
 // row over `bounds`).
-void SpreadMarkers(const PixelBits &centres, const std::vector<MarkerRun> &runs, int reach,
+void spreadMarkers(const PixelBits &centres, const std::vector<MarkerRun> &runs, int reach,
     std::uint64_t *bits, const QRect &bounds, int stride);
 
 } // namespace ownpoints

@@ -19,30 +19,30 @@ constexpr int kColumnCount = 2; // horizontal value, vertical value
 
 // The screen rectangle of the plot area in the view's layout, or of the
 // whole pane while the view has no plot laid out.
-QRect PlotRect(const CGraphView &view)
+QRect PlotRect(const GraphView &view)
 {
     const QRect pane(view.mapToGlobal(QPoint(0, 0)), view.size());
-    const QRect &area = view.Layout().plot;
+    const QRect &area = view.graphLayout().plot;
     if (area.width() <= 0 || area.height() <= 0)
         return pane;
-    const double ratio = view.PixelRatio();
+    const double ratio = view.pixelRatio();
     const QRect plot(QPoint(qRound(area.left() / ratio), qRound(area.top() / ratio)),
         QSize(qRound(area.width() / ratio), qRound(area.height() / ratio)));
     return plot.translated(pane.topLeft()) & pane;
 }
 
-class CPointsTableAccessible;
+class PointsTableAccessible;
 
 // A cell of the "Points" table (row 0 and up), or the header of its column
 // (row -1).
-class CPointCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+class PointCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    CPointCellAccessible(CGraphView *view, CPointsTableAccessible *table, int row, int column)
+    PointCellAccessible(GraphView *view, PointsTableAccessible *table, int row, int column)
         : m_view(view)
         , m_table(table)
-        , m_nRow(row)
-        , m_nColumn(column)
+        , m_row(row)
+        , m_column(column)
     {
     }
 
@@ -59,7 +59,7 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override
     {
-        return m_nRow < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+        return m_row < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
     QAccessible::State state() const override
     {
@@ -69,7 +69,7 @@ public:
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface && m_nRow >= 0)
+        if (type == QAccessible::TableCellInterface && m_row >= 0)
             return static_cast<QAccessibleTableCellInterface *>(this);
         return nullptr;
     }
@@ -78,32 +78,32 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface *> columnHeaderCells() const override;
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_nColumn; }
-    int rowIndex() const override { return m_nRow; }
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override;
 
 private:
-    QPointer<CGraphView> m_view;
-    CPointsTableAccessible *m_table;
-    int m_nRow;
-    int m_nColumn;
+    QPointer<GraphView> m_view;
+    PointsTableAccessible *m_table;
+    int m_row;
+    int m_column;
 };
 
-class CPointsTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface
+class PointsTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface
 {
 public:
-    CPointsTableAccessible(CGraphView *view, std::shared_ptr<AccessibleIdList> ids)
+    PointsTableAccessible(GraphView *view, std::shared_ptr<AccessibleIdList> ids)
         : m_view(view)
         , m_ids(std::move(ids))
     {
     }
 
-    const CPlotwiseDoc *Doc() const { return m_view ? m_view->GetDocument() : nullptr; }
-    CGraphView *View() const { return m_view; }
+    const PlotwiseDoc *doc() const { return m_view ? m_view->document() : nullptr; }
+    GraphView *View() const { return m_view; }
     // The interface of a cell (row -1 for a column's header), made once.
-    QAccessibleInterface *Cell(int row, int column) const
+    QAccessibleInterface *cell(int row, int column) const
     {
         if (column < 0 || column >= kColumnCount || row < -1 || row >= rowCount())
             return nullptr;
@@ -112,15 +112,15 @@ public:
         if (found != m_cells.end())
             if (QAccessibleInterface *cell = QAccessible::accessibleInterface(found->second))
                 return cell;
-        auto *cell = new CPointCellAccessible(
-            m_view, const_cast<CPointsTableAccessible *>(this), row, column);
+        auto *cell = new PointCellAccessible(
+            m_view, const_cast<PointsTableAccessible *>(this), row, column);
         const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);
         m_cells[key] = id;
         m_ids->push_back(id);
         return cell;
     }
 
-    bool isValid() const override { return m_view && m_view->GetDocument(); }
+    bool isValid() const override { return m_view && m_view->document(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int x, int y) const override
@@ -142,9 +142,9 @@ public:
         if (index < 0 || index >= childCount())
             return nullptr;
         if (index < kColumnCount)
-            return Cell(-1, index);
+            return cell(-1, index);
         index -= kColumnCount;
-        return Cell(index / kColumnCount, index % kColumnCount);
+        return cell(index / kColumnCount, index % kColumnCount);
     }
     int childCount() const override { return kColumnCount * (rowCount() + 1); }
     int indexOfChild(const QAccessibleInterface *iface) const override
@@ -154,22 +154,22 @@ public:
         if (cell && cell->table() == this)
             return kColumnCount * (cell->rowIndex() + 1) + cell->columnIndex();
         for (int column = 0; column < kColumnCount; ++column)
-            if (iface && iface == Cell(-1, column))
+            if (iface && iface == this->cell(-1, column))
                 return column;
         return -1;
     }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return PointsTableName();
+            return pointsTableName();
         if (t == QAccessible::Description)
-            return PointsTableDescription(rowCount());
+            return pointsTableDescription(rowCount());
         return QString();
     }
     void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
-        const CPlotwiseDoc *doc = Doc();
+        const PlotwiseDoc *doc = this->doc();
         return doc ? PlotRect(*m_view) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -191,28 +191,28 @@ public:
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        return row >= 0 ? Cell(row, column) : nullptr;
+        return row >= 0 ? cell(row, column) : nullptr;
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
-        const CPlotwiseDoc *doc = Doc();
+        const PlotwiseDoc *doc = this->doc();
         if (!doc || column < 0 || column >= kColumnCount)
             return QString();
-        return PointsColumnName(doc->Graph(), column);
+        return pointsColumnName(doc->graph(), column);
     }
     QString rowDescription(int row) const override
     {
-        return row >= 0 && row < rowCount() ? PointsRowName(row) : QString();
+        return row >= 0 && row < rowCount() ? pointsRowName(row) : QString();
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return kColumnCount; }
     int rowCount() const override
     {
-        const CPlotwiseDoc *doc = Doc();
-        return doc ? ShownPointCount(doc->Graph(), doc->DataSet()) : 0;
+        const PlotwiseDoc *doc = this->doc();
+        return doc ? shownPointCount(doc->graph(), doc->dataSet()) : 0;
     }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
@@ -225,71 +225,71 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override { }
 
 private:
-    QPointer<CGraphView> m_view;
+    QPointer<GraphView> m_view;
     std::shared_ptr<AccessibleIdList> m_ids;
     mutable std::map<std::pair<int, int>, QAccessible::Id> m_cells;
 };
 
-bool CPointCellAccessible::isValid() const
+bool PointCellAccessible::isValid() const
 {
-    return m_view && m_view->GetDocument() && m_nRow < m_table->rowCount();
+    return m_view && m_view->document() && m_row < m_table->rowCount();
 }
 
-QAccessibleInterface *CPointCellAccessible::parent() const
+QAccessibleInterface *PointCellAccessible::parent() const
 {
     return m_table;
 }
 
-QAccessibleInterface *CPointCellAccessible::table() const
+QAccessibleInterface *PointCellAccessible::table() const
 {
     return m_table;
 }
 
-QList<QAccessibleInterface *> CPointCellAccessible::columnHeaderCells() const
+QList<QAccessibleInterface *> PointCellAccessible::columnHeaderCells() const
 {
-    if (QAccessibleInterface *header = m_table->Cell(-1, m_nColumn))
+    if (QAccessibleInterface *header = m_table->cell(-1, m_column))
         return { header };
     return {};
 }
 
-QString CPointCellAccessible::text(QAccessible::Text t) const
+QString PointCellAccessible::text(QAccessible::Text t) const
 {
-    const CPlotwiseDoc *doc = m_table->Doc();
+    const PlotwiseDoc *doc = m_table->doc();
     if (!doc || !isValid())
         return QString();
-    const QString header = m_table->columnDescription(m_nColumn);
-    if (m_nRow < 0)
+    const QString header = m_table->columnDescription(m_column);
+    if (m_row < 0)
         return t == QAccessible::Name ? header : QString();
-    const CGraphAxes &axes = doc->Graph();
-    const QPointF &point = doc->DataSet().m_points.points[m_nRow];
+    const GraphAxes &axes = doc->graph();
+    const QPointF &point = doc->dataSet().m_points.points[m_row];
     if (t == QAccessible::Name)
-        return PointCellName(axes, point, m_nColumn);
+        return pointCellName(axes, point, m_column);
     if (t == QAccessible::Description)
-        return PointCellDescription(m_nRow, header);
+        return pointCellDescription(m_row, header);
     return QString();
 }
 
-QRect CPointCellAccessible::rect() const
+QRect PointCellAccessible::rect() const
 {
-    const CPlotwiseDoc *doc = m_table->Doc();
+    const PlotwiseDoc *doc = m_table->doc();
     if (!doc || !isValid())
         return QRect();
-    const CGraphAxes &axes = doc->Graph();
-    if (m_nRow < 0)
+    const GraphAxes &axes = doc->graph();
+    if (m_row < 0)
         return m_table->rect();
     // The point's marker on the pane.
-    const double ratio = m_view->PixelRatio();
+    const double ratio = m_view->pixelRatio();
     const QPoint centre
-        = ValueToPixel(axes, m_view->Layout(), doc->DataSet().m_points.points[m_nRow]);
-    const int size = qMax(1, qRound(doc->DataSet().m_points.nMarkerSize / ratio));
+        = valueToPixel(axes, m_view->graphLayout(), doc->dataSet().m_points.points[m_row]);
+    const int size = qMax(1, qRound(doc->dataSet().m_points.markerSize / ratio));
     const QPoint logical(qRound(centre.x() / ratio), qRound(centre.y() / ratio));
     return QRect(m_view->mapToGlobal(logical) - QPoint(size / 2, size / 2), QSize(size, size));
 }
 
 } // namespace
 
-QAccessibleInterface *NewPointsTableAccessible(
-    CGraphView *view, std::shared_ptr<AccessibleIdList> ids)
+QAccessibleInterface *newPointsTableAccessible(
+    GraphView *view, std::shared_ptr<AccessibleIdList> ids)
 {
-    return new CPointsTableAccessible(view, std::move(ids));
+    return new PointsTableAccessible(view, std::move(ids));
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class CGraphView;
+class GraphView;
 
 // The ids of the accessible interfaces without an object of their own that
 // belong to one graph pane (the "Points" table, its cells, the handles, the
@@ -18,5 +18,5 @@ using AccessibleIdList = std::vector<QAccessible::Id>;
 // axis labels (graphdescription.h gives the texts). Its parent is the pane;
 // its cells lie on the points' markers. The interfaces of its cells, made on
 // request, are registered with Qt and their ids added to `ids`.
-QAccessibleInterface *NewPointsTableAccessible(
-    CGraphView *view, std::shared_ptr<AccessibleIdList> ids);
+QAccessibleInterface *newPointsTableAccessible(
+    GraphView *view, std::shared_ptr<AccessibleIdList> ids);

@@ -21,15 +21,15 @@ constexpr double kAnchorY = 0.94;
 
 namespace {
 
-QPoint Anchor(const CGraphAxes &axes, const GraphLayout &layout)
+QPoint anchorPoint(const GraphAxes &axes, const GraphLayout &layout)
 {
-    return ValueToPixel(axes, layout, axes.m_xMin + kAnchorX * axes.m_xRange,
+    return valueToPixel(axes, layout, axes.m_xMin + kAnchorX * axes.m_xRange,
         axes.m_yMin + kAnchorY * axes.m_yRange);
 }
 
-QColor Background(const platform::CExactPainter &surface)
+QColor backgroundColour(const platform::ExactPainter &surface)
 {
-    return surface.Printing() ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    return surface.printing() ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
 // Where the text may draw on the screen: the plot's inside, clear of the
@@ -38,14 +38,14 @@ QColor Background(const platform::CExactPainter &surface)
 // a shorter new text leaves no hole in the frame or a tick whatever the
 // length of the old one (a long text in a narrow pane stops short of the
 // frame). The inside itself is background, the colour the text is wiped in.
-QRect TextArea(
-    const platform::CExactPainter &surface, const CGraphAxes &axes, const GraphLayout &layout)
+QRect textArea(
+    const platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout)
 {
     int tick = 0;
     for (double fraction :
         { axes.m_xMajorTick, axes.m_xMinorTick, axes.m_yMajorTick, axes.m_yMinorTick })
-        tick = std::max(tick, TickLength(layout, fraction));
-    const int edge = std::max(tick + 1, surface.ThinLineWidth());
+        tick = std::max(tick, tickLength(layout, fraction));
+    const int edge = std::max(tick + 1, surface.thinLineWidth());
     const QRect &plot = layout.plot;
     return QRect(plot.left() + edge, plot.top() + edge, plot.width() + 1 - 2 * edge,
         plot.height() + 1 - 2 * edge);
@@ -55,70 +55,70 @@ QRect TextArea(
 // the text's area, else broken before its " = " into two, so that a narrow
 // pane still shows the whole figure. The break depends on the text alone, so
 // that a text is wiped exactly as it was drawn.
-QStringList Lines(const platform::CExactPainter &surface, const CGraphAxes &axes,
+QStringList lineTexts(const platform::ExactPainter &surface, const GraphAxes &axes,
     const GraphLayout &layout, const QPoint &anchor, const QString &text)
 {
-    const int room = TextArea(surface, axes, layout).right() + 1 - anchor.x();
+    const int room = textArea(surface, axes, layout).right() + 1 - anchor.x();
     const qsizetype at = text.indexOf(QStringLiteral(" = "));
-    if (at < 0 || surface.TextSize(text).width() <= room)
+    if (at < 0 || surface.textSize(text).width() <= room)
         return { text };
     return { text.left(at), text.mid(at + 1) };
 }
 
-void DrawTextLines(platform::CExactPainter &surface, const CGraphAxes &axes,
+void drawTextLines(platform::ExactPainter &surface, const GraphAxes &axes,
     const GraphLayout &layout, const QPoint &anchor, const QString &text, const QColor &textColor,
     const QColor &background)
 {
-    const QStringList lines = Lines(surface, axes, layout, anchor, text);
+    const QStringList lines = lineTexts(surface, axes, layout, anchor, text);
     int y = anchor.y();
     for (const QString &line : lines) {
-        surface.DrawText(
+        surface.drawText(
             QPoint(anchor.x(), y), Qt::AlignLeft | Qt::AlignTop, line, textColor, background);
-        y += surface.TextSize(line).height();
+        y += surface.textSize(line).height();
     }
 }
 
 // At the anchor, left-aligned from its top, in the graph font: draws `wiped`
 // in the background colour on the background, then `text` (unless it is
 // null) in the text colour. Puts back what it set.
-void DrawAtAnchor(platform::CExactPainter &surface, const CGraphAxes &axes,
-    const GraphLayout &layout, const QString &wiped, const QString &text)
+void drawAtAnchor(platform::ExactPainter &surface, const GraphAxes &axes, const GraphLayout &layout,
+    const QString &wiped, const QString &text)
 {
-    const platform::CExactPainter::CSavedState saved(surface);
-    surface.SetFont(CreateGraphFont(surface));
-    const QPoint anchor = Anchor(axes, layout);
-    const QColor background = Background(surface);
+    const platform::ExactPainter::SavedState saved(surface);
+    surface.setFont(createGraphFont(surface));
+    const QPoint anchor = anchorPoint(axes, layout);
+    const QColor background = backgroundColour(surface);
     // A page is drawn once: its text is not held off the frame.
-    const bool screen = !surface.Printing();
+    const bool screen = !surface.printing();
     if (screen)
-        surface.SetClipRect(TextArea(surface, axes, layout));
-    DrawTextLines(surface, axes, layout, anchor, wiped, background, background);
+        surface.setClipRect(textArea(surface, axes, layout));
+    drawTextLines(surface, axes, layout, anchor, wiped, background, background);
     if (!text.isNull()) {
-        DrawTextLines(surface, axes, layout, anchor, text,
+        drawTextLines(surface, axes, layout, anchor, text,
             screen ? QColor(255, 255, 255) : QColor(0, 0, 0), background);
     }
     if (screen)
-        surface.ClearClipRect();
+        surface.clearClipRect();
 }
 
 } // namespace
 
-void DrawSumOfDifferentials(const CDataSet &data, platform::CExactPainter &surface,
-    const CGraphAxes &axes, const GraphLayout &layout, QString *pDrawn)
+void drawSumOfDifferentials(const DataSet &data, platform::ExactPainter &surface,
+    const GraphAxes &axes, const GraphLayout &layout, QString *drawn)
 {
-    if (!data.m_bShowSumOfDifferentials)
+    if (!data.m_showSumOfDifferentials)
         return;
-    const QString text = SumOfDifferentialsText(data);
-    DrawAtAnchor(surface, axes, layout, pDrawn ? *pDrawn : QString(), text);
-    if (pDrawn)
-        *pDrawn = text;
+    const QString text = sumOfDifferentialsText(data);
+    drawAtAnchor(surface, axes, layout, drawn ? *drawn : QString(), text);
+    if (drawn)
+        *drawn = text;
 }
 
-void EraseSumOfDifferentials(const CDataSet &data, platform::CExactPainter &surface,
-    const CGraphAxes &axes, const GraphLayout &layout, QString &drawn)
+void eraseSumOfDifferentials(const DataSet &data, platform::ExactPainter &surface,
+    const GraphAxes &axes, const GraphLayout &layout, QString &drawn)
 {
-    if (!data.m_bShowSumOfDifferentials)
+    if (!data.m_showSumOfDifferentials)
         return;
-    DrawAtAnchor(surface, axes, layout, drawn, QString());
+    drawAtAnchor(surface, axes, layout, drawn, QString());
     drawn.clear();
 }

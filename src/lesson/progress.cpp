@@ -50,9 +50,9 @@ const QString kDateKey = QStringLiteral("date");
 const QString kRepeatsKey = QStringLiteral("repeats");
 
 // The screens navigation enters: every screen but the reviews.
-bool IsVisitedScreen(int n)
+bool isVisitedScreen(int n)
 {
-    return IsScreen(n) && Screen(n).kind != ScreenKind::Review;
+    return isScreen(n) && factsOfScreen(n).kind != ScreenKind::Review;
 }
 
 // The exercise screens in order, and how many there are.
@@ -62,12 +62,12 @@ struct ExerciseScreenList
     std::size_t count = 0;
 };
 
-const ExerciseScreenList &ExerciseScreenTable()
+const ExerciseScreenList &exerciseScreenTable()
 {
     static const ExerciseScreenList list = [] {
         ExerciseScreenList made;
         for (int n = kFirstScreen; n <= kLastScreen; ++n)
-            if (Screen(n).kind == ScreenKind::Exercise)
+            if (factsOfScreen(n).kind == ScreenKind::Exercise)
                 made.screens[made.count++] = n;
         return made;
     }();
@@ -75,7 +75,7 @@ const ExerciseScreenList &ExerciseScreenTable()
 }
 
 // A JSON number that is a whole int in [lo, hi].
-bool ReadInt(const QJsonValue &value, int lo, int hi, int *out)
+bool readInt(const QJsonValue &value, int lo, int hi, int *out)
 {
     if (!value.isDouble())
         return false;
@@ -88,92 +88,92 @@ bool ReadInt(const QJsonValue &value, int lo, int hi, int *out)
 
 } // namespace
 
-CProgress::CProgress(QString path)
-    : m_strPath(std::move(path))
+Progress::Progress(QString path)
+    : m_path(std::move(path))
 {
 }
 
-QString CProgress::DefaultFilePath()
+QString Progress::defaultFilePath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return folder.isEmpty() ? QString() : folder + u'/' + kFileName;
 }
 
-std::span<const int> CProgress::ExerciseScreens()
+std::span<const int> Progress::exerciseScreens()
 {
-    const ExerciseScreenList &list = ExerciseScreenTable();
+    const ExerciseScreenList &list = exerciseScreenTable();
     return std::span<const int>(list.screens.data(), list.count);
 }
 
-bool CProgress::IsExerciseScreen(int n)
+bool Progress::isExerciseScreen(int n)
 {
-    return IsScreen(n) && ::Screen(n).kind == ScreenKind::Exercise;
+    return isScreen(n) && ::factsOfScreen(n).kind == ScreenKind::Exercise;
 }
 
-int CProgress::LessonOfScreen(int n)
+int Progress::lessonOfScreen(int n)
 {
-    return ::Screen(n).nLesson;
+    return ::factsOfScreen(n).lesson;
 }
 
-ExerciseProgress CProgress::Exercise(int n) const
+ExerciseProgress Progress::exercise(int n) const
 {
     const auto it = m_exercises.find(n);
     return it == m_exercises.end() ? ExerciseProgress() : it->second;
 }
 
-CProgress::LoadResult CProgress::Load()
+Progress::LoadResult Progress::load()
 {
-    m_nScreen = 0;
-    m_strStudent.clear();
+    m_screen = 0;
+    m_student.clear();
     m_exercises.clear();
-    m_bSaveBlocked = false;
-    if (m_strPath.isEmpty())
+    m_saveBlocked = false;
+    if (m_path.isEmpty())
         return LoadResult::Fresh;
-    RemoveLeftovers();
+    removeLeftovers();
     QByteArray bytes;
     QString reason;
     bool missing = false;
-    if (!platform::ReadRegularFile(m_strPath, kMaxFileSize, &bytes, &reason, &missing)) {
+    if (!platform::readRegularFile(m_path, kMaxFileSize, &bytes, &reason, &missing)) {
         // Nothing there is a first run; a dangling link is kept aside like
         // any record that cannot be read.
-        if (missing && !QFileInfo(m_strPath).isSymLink())
+        if (missing && !QFileInfo(m_path).isSymLink())
             return LoadResult::Fresh;
     } else {
-        const ReadResult read = ReadRecord(bytes, &reason);
+        const ReadResult read = readRecord(bytes, &reason);
         if (read == ReadResult::Read)
             return LoadResult::Loaded;
         if (read == ReadResult::Newer) {
-            m_bSaveBlocked = true;
-            NoteProblem(Problem::Read,
+            m_saveBlocked = true;
+            noteProblem(Problem::Read,
                 tr("The record of your progress in %1 was written by a newer version "
                    "of Plotwise. This version leaves it as it is and does not save: "
                    "the lessons go on, but what you do now will not be kept. Use the "
                    "newer version to go on with your record.")
-                    .arg(QDir::toNativeSeparators(m_strPath)));
+                    .arg(QDir::toNativeSeparators(m_path)));
             return LoadResult::Newer;
         }
     }
-    m_nScreen = 0;
-    m_strStudent.clear();
+    m_screen = 0;
+    m_student.clear();
     m_exercises.clear();
-    MoveAside(reason);
+    moveAside(reason);
     return LoadResult::Damaged;
 }
 
-void CProgress::RemoveLeftovers()
+void Progress::removeLeftovers()
 {
-    const QFileInfo record(m_strPath);
+    const QFileInfo record(m_path);
     const QString pattern = record.fileName() + QStringLiteral(".??????");
     const QDateTime before = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
     const QFileInfoList found
         = record.dir().entryInfoList({ pattern }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &file : found) {
-        if (IsLeftover(file, record.fileName()) && file.lastModified() < before)
+        if (isLeftover(file, record.fileName()) && file.lastModified() < before)
             QFile::remove(file.absoluteFilePath());
     }
 }
 
-bool CProgress::IsLeftover(const QFileInfo &file, const QString &recordName)
+bool Progress::isLeftover(const QFileInfo &file, const QString &recordName)
 {
     // Only a save's own kind of file: a plain file named after the record
     // and six random letters and digits (at least one digit or capital, so
@@ -200,7 +200,7 @@ bool CProgress::IsLeftover(const QFileInfo &file, const QString &recordName)
     return content.open(QIODevice::ReadOnly) && content.getChar(&first) && first == '{';
 }
 
-CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *reason)
+Progress::ReadResult Progress::readRecord(const QByteArray &bytes, QString *reason)
 {
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
@@ -214,10 +214,10 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
     *reason = tr("its contents make no sense");
     // A later format is another program's business: only its number is read.
     if (json.isObject()
-        && ReadInt(root.value(kFormatKey), kFormat + 1, std::numeric_limits<int>::max(), &format))
+        && readInt(root.value(kFormatKey), kFormat + 1, std::numeric_limits<int>::max(), &format))
         return ReadResult::Newer;
-    if (!json.isObject() || !ReadInt(root.value(kFormatKey), kOldestFormat, kFormat, &format)
-        || !ReadInt(root.value(kScreenKey), 0, kLastScreen, &screen) || !IsVisitedScreen(screen))
+    if (!json.isObject() || !readInt(root.value(kFormatKey), kOldestFormat, kFormat, &format)
+        || !readInt(root.value(kScreenKey), 0, kLastScreen, &screen) || !isVisitedScreen(screen))
         return ReadResult::Damaged;
     const QJsonValue student = root.value(kStudentKey);
     if (!student.isString() && !student.isUndefined())
@@ -232,38 +232,38 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
         const QJsonObject entry = value.toObject();
         int n = 0;
         ExerciseProgress record;
-        if (!ReadInt(entry.value(kScreenKey), 0, kLastScreen, &n) || !IsExerciseScreen(n)
+        if (!readInt(entry.value(kScreenKey), 0, kLastScreen, &n) || !isExerciseScreen(n)
             || records.count(n) || !entry.value(kPassedKey).isBool()
-            || !ReadInt(entry.value(kTriesKey), 0, kMaxTries, &record.m_nTries)
+            || !readInt(entry.value(kTriesKey), 0, kMaxTries, &record.m_tries)
             || !entry.value(kDateKey).isString())
             return ReadResult::Damaged;
-        record.m_bPassed = entry.value(kPassedKey).toBool();
+        record.m_passed = entry.value(kPassedKey).toBool();
         // Tries after the pass: absent from the records of earlier versions,
         // and none before a pass.
         const QJsonValue repeats = entry.value(kRepeatsKey);
         if (!repeats.isUndefined()
-            && (!ReadInt(repeats, 0, kMaxTries, &record.m_nRepeatTries)
-                || (!record.m_bPassed && record.m_nRepeatTries != 0)))
+            && (!readInt(repeats, 0, kMaxTries, &record.m_repeatTries)
+                || (!record.m_passed && record.m_repeatTries != 0)))
             return ReadResult::Damaged;
         const QString date = entry.value(kDateKey).toString();
-        if (record.m_bPassed) {
+        if (record.m_passed) {
             // A pass has a date and took at least one try.
             record.m_passedAt = QDateTime::fromString(date, Qt::ISODate);
-            if (!record.m_passedAt.isValid() || record.m_nTries < 1)
+            if (!record.m_passedAt.isValid() || record.m_tries < 1)
                 return ReadResult::Damaged;
         } else if (!date.isEmpty()) {
             return ReadResult::Damaged;
         }
         records[n] = record;
     }
-    m_nScreen = screen;
-    m_strStudent = student.toString();
+    m_screen = screen;
+    m_student = student.toString();
     m_exercises = std::move(records);
     reason->clear();
-    if (m_strStudent.size() > kMaxNameLength) {
-        const qsizetype length = m_strStudent.size();
-        m_strStudent = LimitName(m_strStudent);
-        NoteProblem(Problem::Name,
+    if (m_student.size() > kMaxNameLength) {
+        const qsizetype length = m_student.size();
+        m_student = limitName(m_student);
+        noteProblem(Problem::Name,
             tr("The student's name in the record of your progress is %1 characters "
                "long. Plotwise keeps its first %2 characters, the most a name may "
                "have.")
@@ -273,7 +273,7 @@ CProgress::ReadResult CProgress::ReadRecord(const QByteArray &bytes, QString *re
     return ReadResult::Read;
 }
 
-QString CProgress::LimitName(const QString &name)
+QString Progress::limitName(const QString &name)
 {
     if (name.size() <= kMaxNameLength)
         return name;
@@ -284,9 +284,9 @@ QString CProgress::LimitName(const QString &name)
     return name.first(length);
 }
 
-void CProgress::MoveAside(const QString &reason)
+void Progress::moveAside(const QString &reason)
 {
-    const QFileInfo info(m_strPath);
+    const QFileInfo info(m_path);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside;
     for (int i = 0; i < 100; ++i) {
@@ -296,16 +296,16 @@ void CProgress::MoveAside(const QString &reason)
         if (!QFileInfo::exists(aside))
             break;
     }
-    const QString file = QDir::toNativeSeparators(m_strPath);
-    if (QDir().rename(m_strPath, aside)) {
-        NoteProblem(Problem::Read,
+    const QString file = QDir::toNativeSeparators(m_path);
+    if (QDir().rename(m_path, aside)) {
+        noteProblem(Problem::Read,
             tr("Plotwise could not read the record of your progress in %1: "
                "%2. It has been kept as %3, and a fresh record begins.")
                 .arg(file, reason, QDir::toNativeSeparators(aside)));
     } else {
         // Saving now would write over the only copy of the damaged record.
-        m_bSaveBlocked = true;
-        NoteProblem(Problem::Read,
+        m_saveBlocked = true;
+        noteProblem(Problem::Read,
             tr("Plotwise could not read the record of your progress in %1: %2. It "
                "could not be moved aside either, so Plotwise leaves it as it is and "
                "does not save: the lessons go on, but what you do now will not be "
@@ -314,30 +314,30 @@ void CProgress::MoveAside(const QString &reason)
     }
 }
 
-bool CProgress::Save()
+bool Progress::save()
 {
-    if (m_strPath.isEmpty())
+    if (m_path.isEmpty())
         return true;
-    if (m_bSaveBlocked)
+    if (m_saveBlocked)
         return false;
     QJsonArray exercises;
     for (const auto &[n, record] : m_exercises) {
         QJsonObject entry;
         entry.insert(kScreenKey, n);
-        entry.insert(kPassedKey, record.m_bPassed);
-        entry.insert(kTriesKey, record.m_nTries);
+        entry.insert(kPassedKey, record.m_passed);
+        entry.insert(kTriesKey, record.m_tries);
         entry.insert(
-            kDateKey, record.m_bPassed ? record.m_passedAt.toString(Qt::ISODate) : QString());
-        entry.insert(kRepeatsKey, record.m_nRepeatTries);
+            kDateKey, record.m_passed ? record.m_passedAt.toString(Qt::ISODate) : QString());
+        entry.insert(kRepeatsKey, record.m_repeatTries);
         exercises.append(entry);
     }
     QJsonObject root;
     root.insert(kFormatKey, kFormat);
-    root.insert(kScreenKey, m_nScreen);
-    root.insert(kStudentKey, m_strStudent);
+    root.insert(kScreenKey, m_screen);
+    root.insert(kStudentKey, m_student);
     root.insert(kExercisesKey, exercises);
 
-    const QFileInfo info(m_strPath);
+    const QFileInfo info(m_path);
     QString reason;
     if (!QDir().mkpath(info.absolutePath())) {
         reason = tr("its folder cannot be made");
@@ -346,7 +346,7 @@ bool CProgress::Save()
         // record replaces the last good one only when every byte was
         // written (a QSaveFile not committed removes its temporary file).
         const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-        QSaveFile file(m_strPath);
+        QSaveFile file(m_path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             reason = file.errorString();
         } else if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
@@ -358,75 +358,75 @@ bool CProgress::Save()
     }
     if (reason.isEmpty())
         return true;
-    NoteProblem(Problem::Save,
+    noteProblem(Problem::Save,
         tr("Plotwise cannot save your progress in %1: %2. The last record saved is "
            "kept as it was. The lessons go on, but what you do now will not be kept "
            "for next time unless a later save succeeds.")
-            .arg(QDir::toNativeSeparators(m_strPath), reason));
+            .arg(QDir::toNativeSeparators(m_path), reason));
     return false;
 }
 
-void CProgress::NoteScreen(int n)
+void Progress::noteScreen(int n)
 {
-    if (n <= 0 || !IsVisitedScreen(n) || n == m_nScreen)
+    if (n <= 0 || !isVisitedScreen(n) || n == m_screen)
         return;
-    m_nScreen = n;
-    Save();
+    m_screen = n;
+    save();
 }
 
-void CProgress::NoteAttempt(int n, bool passed, const QDateTime &when)
+void Progress::noteAttempt(int n, bool passed, const QDateTime &when)
 {
-    if (!IsExerciseScreen(n))
+    if (!isExerciseScreen(n))
         return;
     ExerciseProgress &record = m_exercises[n];
-    if (record.m_bPassed) {
+    if (record.m_passed) {
         // Practice after the pass: counted apart, the pass stays as it was.
-        record.m_nRepeatTries = std::min(record.m_nRepeatTries + 1, kMaxTries);
-        Save();
+        record.m_repeatTries = std::min(record.m_repeatTries + 1, kMaxTries);
+        save();
         return;
     }
-    record.m_nTries = std::min(record.m_nTries + 1, kMaxTries);
+    record.m_tries = std::min(record.m_tries + 1, kMaxTries);
     if (passed) {
-        record.m_bPassed = true;
+        record.m_passed = true;
         record.m_passedAt = when;
     }
-    Save();
+    save();
 }
 
-void CProgress::SetStudentName(const QString &name)
+void Progress::setStudentName(const QString &name)
 {
-    const QString simplified = LimitName(name.simplified());
-    if (simplified == m_strStudent)
+    const QString simplified = limitName(name.simplified());
+    if (simplified == m_student)
         return;
-    m_strStudent = simplified;
-    Save();
+    m_student = simplified;
+    save();
 }
 
-void CProgress::Clear()
+void Progress::clear()
 {
-    m_nScreen = 0;
+    m_screen = 0;
     m_exercises.clear();
-    Save();
+    save();
 }
 
-void CProgress::ApplyMarks(CPlotwiseDoc &doc) const
+void Progress::applyMarks(PlotwiseDoc &doc) const
 {
     for (const auto &[n, record] : m_exercises) {
-        if (record.m_bPassed && n >= 0 && n < kScreenCount)
-            doc.Screens()[n].m_bCompleted = true;
+        if (record.m_passed && n >= 0 && n < kScreenCount)
+            doc.screens()[n].m_completed = true;
     }
 }
 
-void CProgress::NoteProblem(Problem kind, const QString &text)
+void Progress::noteProblem(Problem kind, const QString &text)
 {
     const unsigned bit = 1u << unsigned(kind);
-    if (m_nProblemsNoted & bit)
+    if (m_problemsNoted & bit)
         return;
-    m_nProblemsNoted |= bit;
+    m_problemsNoted |= bit;
     m_problems.append(text);
 }
 
-QString CProgress::TakeProblem()
+QString Progress::takeProblem()
 {
     const QString text = m_problems.join(QStringLiteral("\n\n"));
     m_problems.clear();

@@ -37,7 +37,7 @@ enum class ResultCode : int {
 };
 
 // Whether the code is a fault of the axis scaling (2 to 11).
-constexpr bool IsScalingFault(ResultCode code)
+constexpr bool isScalingFault(ResultCode code)
 {
     return code >= ResultCode::YNotNumber && code <= ResultCode::XUneven;
 }

@@ -19,7 +19,7 @@ namespace {
 // whole word of the file can be one.
 constexpr qsizetype kMaxWordLength = 499;
 
-bool IsWordSeparator(QChar c)
+bool isWordSeparator(QChar c)
 {
     // The C locale's white space. A zero character, which only a damaged file
     // holds, separates words too, so that it never reaches the screen text.
@@ -37,13 +37,13 @@ bool IsWordSeparator(QChar c)
     }
 }
 
-bool StopsCollecting(QStringView word)
+bool stopsCollecting(QStringView word)
 {
     return word == u"!End" || word == u"!AskQuestion" || word == u"!ReviewAnswer"
         || word == u"!IfAskQuestions" || word == u"!IfReviewAnswers";
 }
 
-void AppendWord(QString &text, QStringView word)
+void appendWord(QString &text, QStringView word)
 {
     while (word.size() > kMaxWordLength) {
         qsizetype piece = kMaxWordLength;
@@ -60,24 +60,24 @@ void AppendWord(QString &text, QStringView word)
 
 } // namespace
 
-QString ParseScreenText(const QString &fileText)
+QString parseScreenText(const QString &fileText)
 {
     QString text;
     bool collecting = false;
     const qsizetype size = fileText.size();
     qsizetype pos = 0;
     while (pos < size) {
-        while (pos < size && IsWordSeparator(fileText[pos]))
+        while (pos < size && isWordSeparator(fileText[pos]))
             ++pos;
         const qsizetype start = pos;
-        while (pos < size && !IsWordSeparator(fileText[pos]))
+        while (pos < size && !isWordSeparator(fileText[pos]))
             ++pos;
         if (pos == start)
             break;
         const QStringView word = QStringView(fileText).sliced(start, pos - start);
         if (word == u"!Start") {
             collecting = true;
-        } else if (StopsCollecting(word)) {
+        } else if (stopsCollecting(word)) {
             collecting = false;
         } else if (!collecting) {
             continue;
@@ -86,13 +86,13 @@ QString ParseScreenText(const QString &fileText)
         } else if (word == u"!T") {
             text += u'\t';
         } else {
-            AppendWord(text, word);
+            appendWord(text, word);
         }
     }
     return text;
 }
 
-QString ScreenFolder(const QString &programFolder)
+QString screenFolder(const QString &programFolder)
 {
     const QString beside = programFolder + QStringLiteral("Data/Screens/");
     if (QDir(beside).exists())
@@ -100,20 +100,20 @@ QString ScreenFolder(const QString &programFolder)
     return QDir::cleanPath(programFolder + QStringLiteral("../share/plotwise/Data/Screens")) + u'/';
 }
 
-QString ScreenFilePath(int n)
+QString screenFilePath(int n)
 {
     if (n < 0 || n >= kScreenCount)
         return {};
-    return ScreenFolder(platform::GetModuleFolder()) + QString::fromUtf16(kScreenFiles[n]);
+    return screenFolder(platform::moduleFolder()) + QString::fromUtf16(kScreenFiles[n]);
 }
 
-QString ReadScreenFile(const QString &path)
+QString readScreenFile(const QString &path)
 {
     QString fileText;
     QString reason;
     if (path.isEmpty())
         return {};
-    if (!platform::ReadUnicodeTextFile(path, &fileText, &reason)) {
+    if (!platform::readUnicodeTextFile(path, &fileText, &reason)) {
         // A missing file leaves the screen without text, as a damaged
         // installation would; anything else in its place is named.
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
@@ -121,20 +121,20 @@ QString ReadScreenFile(const QString &path)
                                         .arg(QDir::toNativeSeparators(path), reason);
         return {};
     }
-    return ParseScreenText(fileText);
+    return parseScreenText(fileText);
 }
 
-void LoadScreen(ScreenRecord &rec, int n)
+void loadScreen(ScreenRecord &rec, int n)
 {
-    rec.m_nIndex = n;
-    rec.m_strText.clear();
-    rec.m_strText = ReadScreenFile(ScreenFilePath(n));
+    rec.m_index = n;
+    rec.m_text.clear();
+    rec.m_text = readScreenFile(screenFilePath(n));
 }
 
-QString ScreenTitle(int n)
+QString screenTitle(int n)
 {
     if (n < 0 || n >= kScreenCount)
         return QString();
-    const QString text = ReadScreenFile(ScreenFilePath(n));
+    const QString text = readScreenFile(screenFilePath(n));
     return text.section(QStringLiteral("\r\n"), 0, 0).trimmed();
 }

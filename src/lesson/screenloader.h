@@ -5,34 +5,34 @@
 
 #include <QString>
 
-// Fills the record of screen n (0 to 54) from its screen file: sets m_nIndex,
-// and sets m_strText to the file's text with the directives applied, or to
-// an empty text when the file cannot be opened. m_bCompleted is left alone.
+// Fills the record of screen n (0 to 54) from its screen file: sets m_index,
+// and sets m_text to the file's text with the directives applied, or to
+// an empty text when the file cannot be opened. m_completed is left alone.
 // The file is read afresh on every call.
-void LoadScreen(ScreenRecord &rec, int n);
+void loadScreen(ScreenRecord &rec, int n);
 
 // The heading of screen n: the first line of its screen text, without the
 // spaces around it ("Scaling Exercise 1"); empty when the file cannot be read
 // or its text is empty.
-QString ScreenTitle(int n);
+QString screenTitle(int n);
 
 // The full path of screen n's file: the program folder's Data/Screens/, or,
 // when the program folder has no such folder, the installed
 // ../share/plotwise/Data/Screens/ beside it.
-QString ScreenFilePath(int n);
+QString screenFilePath(int n);
 
 // The folder of the screen files for a program in programFolder (which ends
 // with '/'); the result ends with '/'.
-QString ScreenFolder(const QString &programFolder);
+QString screenFolder(const QString &programFolder);
 
 // The screen text of the screen file at path: its text with the directives
 // applied, or an empty text when the file cannot be opened. Anything but a
 // regular file in its place (a named pipe, a device) is refused at once and
 // named on standard error.
-QString ReadScreenFile(const QString &path);
+QString readScreenFile(const QString &path);
 
 // Applies the directives of a screen file's text, word by word, and returns
 // the screen text: the words between "!Start" and the next "!End",
 // "!AskQuestion", "!ReviewAnswer", "!IfAskQuestions" or "!IfReviewAnswers",
 // each followed by one space, with "!N" a line break (CR LF) and "!T" a tab.
-QString ParseScreenText(const QString &fileText);
+QString parseScreenText(const QString &fileText);

@@ -7,7 +7,7 @@
 // control pane shows it, and whether its exercise has been passed.
 struct ScreenRecord
 {
-    int m_nIndex = 0;
-    QString m_strText;
-    bool m_bCompleted = false;
+    int m_index = 0;
+    QString m_text;
+    bool m_completed = false;
 };

@@ -52,17 +52,17 @@ enum class CheckKind {
 struct ScreenFacts
 {
     ScreenKind kind = ScreenKind::Example;
-    int nLesson = 0; // 1 to 5; 0 on the welcome and final screens
+    int lesson = 0; // 1 to 5; 0 on the welcome and final screens
     const char *banner = nullptr; // the banner's words as written in the source, or null
-    bool bGraph = false; // shows a plot (not a banner or an empty pane)
-    bool bPrintable = false; // the print and export commands apply
-    bool bBack = false; // Back is available
+    bool graph = false; // shows a plot (not a banner or an empty pane)
+    bool printable = false; // the print and export commands apply
+    bool back = false; // Back is available
     ForwardStep forward = ForwardStep::None;
     CheckKind check = CheckKind::None;
-    int nNext = 0; // the screen Forward leads to
-    int nNextSkippingFollowUp = 0; // the same, past an exercise's follow-up screen
-    bool bLastExercise = false; // the lesson's last exercise: its "Correct!" ends the lesson
-    bool bKeepsLine = false; // its passed line is shown again on the next screen
+    int next = 0; // the screen Forward leads to
+    int nextSkippingFollowUp = 0; // the same, past an exercise's follow-up screen
+    bool lastExercise = false; // the lesson's last exercise: its "Correct!" ends the lesson
+    bool keepsLine = false; // its passed line is shown again on the next screen
     const char *question = nullptr; // the error type question (27 to 30), as written
 };
 
@@ -71,22 +71,22 @@ constexpr int kLessonCount = 5;
 
 // The facts of screen n; a number outside 0 to 54 gets the facts of no
 // screen (no graph, nothing printable, Forward and Back do nothing).
-const ScreenFacts &Screen(int n);
+const ScreenFacts &factsOfScreen(int n);
 
 // Screen n's banner as the student reads it (translated), or a null string
 // when it has none; the same for its error type question.
-QString ScreenBanner(int n);
-QString ScreenQuestion(int n);
+QString screenBanner(int n);
+QString screenQuestion(int n);
 
 // Whether n is a screen number, 0 to 54.
-constexpr bool IsScreen(int n)
+constexpr bool isScreen(int n)
 {
     return n >= kFirstScreen && n <= kLastScreen;
 }
 
 // The first screen of a lesson, 1 to 5; -1 for any other number.
-int FirstScreenOfLesson(int nLesson);
+int firstScreenOfLesson(int lesson);
 
 // The lesson (1 to 5) that screen n's banner stands for: its own lesson on a
 // lesson's intro, 0 on every other screen.
-int BannerLesson(int n);
+int bannerLesson(int n);

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-QFont DialogFont()
+QFont dialogFont()
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);

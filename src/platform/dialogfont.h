@@ -7,6 +7,6 @@ namespace platform {
 
 // The font of the program's dialogs and its text pane: the desktop's
 // standard sans-serif face at 8 points.
-QFont DialogFont();
+QFont dialogFont();
 
 } // namespace platform

@@ -23,7 +23,7 @@ namespace {
 
 // The value of a Qt option given as "-name value", "--name value" or
 // "-name=value"; the last one given counts, as in Qt. Empty when absent.
-QString OptionValue(const QStringList &arguments, const QString &name)
+QString optionValue(const QStringList &arguments, const QString &name)
 {
     QString value;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -41,9 +41,9 @@ QString OptionValue(const QStringList &arguments, const QString &name)
 }
 
 // The platforms Qt tries, in its order (QGuiApplication's choice on Linux).
-QStringList PlatformCandidates(const QStringList &arguments, const QProcessEnvironment &env)
+QStringList platformCandidates(const QStringList &arguments, const QProcessEnvironment &env)
 {
-    QString chosen = OptionValue(arguments, QStringLiteral("platform"));
+    QString chosen = optionValue(arguments, QStringLiteral("platform"));
     if (chosen.isEmpty())
         chosen = env.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!chosen.isEmpty())
@@ -57,7 +57,7 @@ QStringList PlatformCandidates(const QStringList &arguments, const QProcessEnvir
 }
 
 // The compositor's socket the Wayland client library would connect to.
-QString WaylandSocket(const QProcessEnvironment &env)
+QString waylandSocket(const QProcessEnvironment &env)
 {
     QString name = env.value(QStringLiteral("WAYLAND_DISPLAY"));
     if (name.isEmpty())
@@ -70,14 +70,14 @@ QString WaylandSocket(const QProcessEnvironment &env)
 
 } // namespace
 
-QString FindMissingDisplay(const QStringList &arguments, const QProcessEnvironment &environment,
+QString findMissingDisplay(const QStringList &arguments, const QProcessEnvironment &environment,
     const std::function<bool(const QString &)> &canConnectX)
 {
     QStringList missing;
-    for (const QString &candidate : PlatformCandidates(arguments, environment)) {
+    for (const QString &candidate : platformCandidates(arguments, environment)) {
         const QString base = candidate.section(u':', 0, 0).trimmed();
         if (base == QStringLiteral("xcb")) {
-            QString display = OptionValue(arguments, QStringLiteral("display"));
+            QString display = optionValue(arguments, QStringLiteral("display"));
             QString source = QStringLiteral("-display ");
             if (display.isEmpty()) {
                 display = environment.value(QStringLiteral("DISPLAY"));
@@ -87,12 +87,12 @@ QString FindMissingDisplay(const QStringList &arguments, const QProcessEnvironme
                 missing << DisplayCheck::tr("DISPLAY is not set (no X server)");
                 continue;
             }
-            const bool answers = canConnectX ? canConnectX(display) : CanConnectToX(display);
+            const bool answers = canConnectX ? canConnectX(display) : canConnectToX(display);
             if (answers)
                 return {};
             missing << DisplayCheck::tr("no X server answers at %1%2").arg(source, display);
         } else if (base.startsWith(QStringLiteral("wayland"))) {
-            const QString socket = WaylandSocket(environment);
+            const QString socket = waylandSocket(environment);
             if (!socket.isEmpty() && QFileInfo::exists(socket))
                 return {};
             if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
@@ -109,7 +109,7 @@ QString FindMissingDisplay(const QStringList &arguments, const QProcessEnvironme
     return missing.join(DisplayCheck::tr(", and "));
 }
 
-QString NoDisplayMessage(const QString &missing, const QString &program)
+QString noDisplayMessage(const QString &missing, const QString &program)
 {
     return DisplayCheck::tr(
         "Plotwise: there is no display to show the window on: %1.\n"
@@ -120,7 +120,7 @@ QString NoDisplayMessage(const QString &missing, const QString &program)
         .arg(missing, program);
 }
 
-bool CanConnectToX(const QString &display)
+bool canConnectToX(const QString &display)
 {
     const QByteArray name = display.toLocal8Bit();
     xcb_connection_t *connection

@@ -22,15 +22,15 @@ namespace platform {
 // name; the default one connects for a moment and hangs up. The program asks
 // only once Qt has failed to start its platform: a bare X server (Xvfb)
 // resets when its last client hangs up, and a Qt connecting just then fails.
-QString FindMissingDisplay(const QStringList &arguments, const QProcessEnvironment &environment,
+QString findMissingDisplay(const QStringList &arguments, const QProcessEnvironment &environment,
     const std::function<bool(const QString &)> &canConnectX = {});
 
 // The message of a program that has no display: what is missing and how to
 // run the program anyway (`program` as the user started it).
-QString NoDisplayMessage(const QString &missing, const QString &program);
+QString noDisplayMessage(const QString &missing, const QString &program);
 
 // Asks the X server named `display` (empty: the default one) whether it
 // accepts a connection.
-bool CanConnectToX(const QString &display);
+bool canConnectToX(const QString &display);
 
 } // namespace platform

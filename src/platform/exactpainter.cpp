@@ -18,14 +18,14 @@ namespace platform {
 
 namespace {
 
-bool PointLess(const QPoint &a, const QPoint &b)
+bool pointLess(const QPoint &a, const QPoint &b)
 {
     return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
 }
 
-void SortUnique(std::vector<QPoint> *pixels)
+void sortUnique(std::vector<QPoint> *pixels)
 {
-    std::sort(pixels->begin(), pixels->end(), PointLess);
+    std::sort(pixels->begin(), pixels->end(), pointLess);
     pixels->erase(std::unique(pixels->begin(), pixels->end()), pixels->end());
 }
 
@@ -33,10 +33,10 @@ void SortUnique(std::vector<QPoint> *pixels)
 // each widened to `thickness` pixels across the line's run: a line that runs
 // more across than down grows downwards (towards +y), a steeper one to the
 // right (towards +x), or the other way when `side` is -1. Appended to `out`.
-void WidenedLinePixels(QPoint from, QPoint to, int thickness, int side, std::vector<QPoint> *out)
+void widenedLinePixels(QPoint from, QPoint to, int thickness, int side, std::vector<QPoint> *out)
 {
     const size_t first = out->size();
-    LinePixels(from, to, out);
+    linePixels(from, to, out);
     const size_t last = out->size();
     if (thickness <= 1)
         return;
@@ -53,7 +53,7 @@ void WidenedLinePixels(QPoint from, QPoint to, int thickness, int side, std::vec
 
 } // namespace
 
-int ScaledPixels(int logical, double ratio)
+int scaledPixels(int logical, double ratio)
 {
     if (ratio == 1.0 || !std::isfinite(ratio))
         return logical;
@@ -64,7 +64,7 @@ int ScaledPixels(int logical, double ratio)
     return logical > 0 ? std::max(1, pixels) : pixels;
 }
 
-int ScaleRounded(int a, int b, int c)
+int scaleRounded(int a, int b, int c)
 {
     if (c == 0)
         return -1;
@@ -76,7 +76,7 @@ int ScaleRounded(int a, int b, int c)
     return static_cast<int>(q);
 }
 
-void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out)
+void linePixels(QPoint from, QPoint to, std::vector<QPoint> *out)
 {
     int x = from.x();
     int y = from.y();
@@ -99,15 +99,15 @@ void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out)
     }
 }
 
-CExactPainter::CExactPainter(QPaintDevice *device, bool printing)
+ExactPainter::ExactPainter(QPaintDevice *device, bool printing)
     : m_painter(std::make_unique<QPainter>(device))
     , m_device(device)
     , m_image(device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr)
-    , m_bPrinting(printing)
+    , m_printing(printing)
 {
     // A device that takes no painting (a printer without a page) leaves the
-    // painter inactive: IsActive tells the caller, who draws nothing.
-    m_state.font = MakeGraphFont(device->logicalDpiY());
+    // painter inactive: isActive tells the caller, who draws nothing.
+    m_state.font = makeGraphFont(device->logicalDpiY());
     if (!m_painter->isActive())
         return;
     m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -118,102 +118,102 @@ CExactPainter::CExactPainter(QPaintDevice *device, bool printing)
     m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
-bool CExactPainter::IsActive() const
+bool ExactPainter::isActive() const
 {
     return m_painter && m_painter->isActive();
 }
 
-CExactPainter::~CExactPainter() = default;
-CExactPainter::CExactPainter(CExactPainter &&other) noexcept = default;
-CExactPainter &CExactPainter::operator=(CExactPainter &&other) noexcept = default;
+ExactPainter::~ExactPainter() = default;
+ExactPainter::ExactPainter(ExactPainter &&other) noexcept = default;
+ExactPainter &ExactPainter::operator=(ExactPainter &&other) noexcept = default;
 
-void CExactPainter::SetPixelRatio(double ratio)
+void ExactPainter::setPixelRatio(double ratio)
 {
     // Far beyond any screen's ratio; keeps scaled pixel values inside int.
     constexpr double kLargestRatio = 16.0;
-    m_dPixelRatio = std::isfinite(ratio) && ratio >= 1.0 / kLargestRatio && ratio <= kLargestRatio
+    m_pixelRatio = std::isfinite(ratio) && ratio >= 1.0 / kLargestRatio && ratio <= kLargestRatio
         ? ratio
         : 1.0;
 }
 
-int CExactPainter::ScalePixels(int logical) const
+int ExactPainter::scalePixels(int logical) const
 {
-    return ScaledPixels(logical, m_dPixelRatio);
+    return scaledPixels(logical, m_pixelRatio);
 }
 
-int CExactPainter::ThinLineWidth() const
+int ExactPainter::thinLineWidth() const
 {
-    return ScaledPixels(1, m_dPixelRatio);
+    return scaledPixels(1, m_pixelRatio);
 }
 
-QPoint CExactPainter::ToLogical(QPoint device) const
+QPoint ExactPainter::toLogical(QPoint device) const
 {
-    if (m_dPixelRatio == 1.0)
+    if (m_pixelRatio == 1.0)
         return device;
     return QPoint(
-        int(std::lround(device.x() / m_dPixelRatio)), int(std::lround(device.y() / m_dPixelRatio)));
+        int(std::lround(device.x() / m_pixelRatio)), int(std::lround(device.y() / m_pixelRatio)));
 }
 
-void CExactPainter::SetPageArea(const QRect &area)
+void ExactPainter::setPageArea(const QRect &area)
 {
-    if (!IsActive() || area.isEmpty())
+    if (!isActive() || area.isEmpty())
         return;
     m_painter->translate(area.topLeft() - m_pageArea.topLeft());
     m_pageArea = area;
 }
 
-int CExactPainter::Resolution() const
+int ExactPainter::resolution() const
 {
     return m_device->logicalDpiY();
 }
 
-QSize CExactPainter::PageSize() const
+QSize ExactPainter::pageSize() const
 {
     if (!m_pageArea.isEmpty())
         return m_pageArea.size();
     return QSize(m_device->width(), m_device->height());
 }
 
-QSize CExactPainter::PageSizeMm() const
+QSize ExactPainter::pageSizeMm() const
 {
     if (!m_pageArea.isEmpty()) {
         const int width = m_device->width() > 0
-            ? ScaleRounded(m_pageArea.width(), m_device->widthMM(), m_device->width())
+            ? scaleRounded(m_pageArea.width(), m_device->widthMM(), m_device->width())
             : 0;
         const int height = m_device->height() > 0
-            ? ScaleRounded(m_pageArea.height(), m_device->heightMM(), m_device->height())
+            ? scaleRounded(m_pageArea.height(), m_device->heightMM(), m_device->height())
             : 0;
         return QSize(width, height);
     }
     return QSize(m_device->widthMM(), m_device->heightMM());
 }
 
-void CExactPainter::SetPen(const QColor &color, int width)
+void ExactPainter::setPen(const QColor &color, int width)
 {
     m_state.penColor = color;
     m_state.penWidth = width;
 }
 
-void CExactPainter::SetBrush(const QColor &color)
+void ExactPainter::setBrush(const QColor &color)
 {
     m_state.brushColor = color;
     m_state.hasBrush = true;
 }
 
-void CExactPainter::SetNoBrush()
+void ExactPainter::setNoBrush()
 {
     m_state.hasBrush = false;
 }
 
-void CExactPainter::ApplyMode()
+void ExactPainter::applyMode()
 {
     m_painter->setCompositionMode(m_state.xorMode ? QPainter::RasterOp_SourceXorDestination
                                                   : QPainter::CompositionMode_SourceOver);
 }
 
-void CExactPainter::DrawThinLine(QPoint from, QPoint to)
+void ExactPainter::drawThinLine(QPoint from, QPoint to)
 {
-    const int thickness = ThinLineWidth();
+    const int thickness = thinLineWidth();
     // Lines this long reach far outside any device; the painter clips them
     // instead of our walking every pixel.
     constexpr int kLongestWalkedLine = 1 << 16;
@@ -224,40 +224,40 @@ void CExactPainter::DrawThinLine(QPoint from, QPoint to)
         return;
     }
     std::vector<QPoint> pixels;
-    WidenedLinePixels(from, to, thickness, 1, &pixels);
+    widenedLinePixels(from, to, thickness, 1, &pixels);
     if (pixels.empty())
         return;
     // The one-pixel line has one point in each column (row) along its run,
     // so the widened points are all distinct: each is drawn once, and XOR
     // takes the line out again exactly.
-    DrawPixels(pixels);
+    drawPixels(pixels);
 }
 
-void CExactPainter::DrawPixels(const std::vector<QPoint> &pixels)
+void ExactPainter::drawPixels(const std::vector<QPoint> &pixels)
 {
-    if (!WritePixels(pixels)) {
+    if (!writePixels(pixels)) {
         m_painter->setPen(QPen(m_state.penColor, 1));
         m_painter->drawPoints(pixels.data(), int(pixels.size()));
     }
 }
 
-QImage *CExactPainter::WritableImage() const
+QImage *ExactPainter::writableImage() const
 {
-    if (!m_image || !IsActive() || m_image->format() != QImage::Format_RGB32
+    if (!m_image || !isActive() || m_image->format() != QImage::Format_RGB32
         || !m_image->isDetached() || !m_painter->transform().isIdentity()
         || m_painter->hasClipping())
         return nullptr;
     return m_image;
 }
 
-bool CExactPainter::WritePixels(const std::vector<QPoint> &pixels)
+bool ExactPainter::writePixels(const std::vector<QPoint> &pixels)
 {
     // The painter's point drawing takes about a microsecond a pixel under
     // XOR; a drag step draws thousands. On a plain RGB32 image, which the
     // raster painter writes straight into, the pixels are set directly with
     // the same result. A shared image (copied while the surface is open) is
     // left to the painter.
-    if (!WritableImage())
+    if (!writableImage())
         return false;
     uchar *bits = m_image->bits();
     const qsizetype stride = m_image->bytesPerLine();
@@ -274,11 +274,11 @@ bool CExactPainter::WritePixels(const std::vector<QPoint> &pixels)
     return true;
 }
 
-void CExactPainter::DrawLine(QPoint from, QPoint to)
+void ExactPainter::drawLine(QPoint from, QPoint to)
 {
-    ApplyMode();
+    applyMode();
     if (m_state.penWidth <= 1) {
-        DrawThinLine(from, to);
+        drawThinLine(from, to);
     } else if (from != to) {
         m_painter->setPen(
             QPen(m_state.penColor, m_state.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -286,7 +286,7 @@ void CExactPainter::DrawLine(QPoint from, QPoint to)
     }
 }
 
-void CExactPainter::DrawBox(const QRect &box)
+void ExactPainter::drawBox(const QRect &box)
 {
     const int left = box.x();
     const int top = box.y();
@@ -296,13 +296,13 @@ void CExactPainter::DrawBox(const QRect &box)
     const int bottom = top + h;
     if (w < 1 || h < 1)
         return;
-    ApplyMode();
+    applyMode();
     const QColor pen = m_state.penColor;
     if (m_state.penWidth <= 1) {
         // The fill and the four sides cover disjoint pixels, so that each
         // pixel is XORed once. The sides are the thin line's width, inside
         // the rectangle; one too small for both sides is all frame.
-        const int thickness = ThinLineWidth();
+        const int thickness = thinLineWidth();
         const int rows = std::min(thickness, h);
         const int columns = std::min(thickness, w);
         const int bottomRows = std::min(thickness, h - rows);
@@ -332,7 +332,7 @@ void CExactPainter::DrawBox(const QRect &box)
     m_painter->drawRect(QRectF(left + 0.5, top + 0.5, w - 1, h - 1));
 }
 
-void CExactPainter::DrawEllipse(const QRect &box)
+void ExactPainter::drawEllipse(const QRect &box)
 {
     const int left = box.x();
     const int top = box.y();
@@ -340,18 +340,18 @@ void CExactPainter::DrawEllipse(const QRect &box)
     const int h = box.height();
     if (w < 1 || h < 1)
         return;
-    ApplyMode();
+    applyMode();
     m_painter->setPen(QPen(m_state.penColor, m_state.penWidth <= 1 ? 1 : m_state.penWidth));
     m_painter->setBrush(!m_state.hasBrush ? QBrush(Qt::NoBrush) : QBrush(m_state.brushColor));
     m_painter->drawEllipse(QRect(left, top, w - 1, h - 1));
 }
 
-void CExactPainter::DrawPolygon(const QPolygon &polygon)
+void ExactPainter::drawPolygon(const QPolygon &polygon)
 {
     const int count = int(polygon.size());
     if (count < 2)
         return;
-    ApplyMode();
+    applyMode();
     const QPoint *points = polygon.constData();
     if (m_state.hasBrush) {
         m_painter->setPen(Qt::NoPen);
@@ -368,7 +368,7 @@ void CExactPainter::DrawPolygon(const QPolygon &polygon)
             twiceArea
                 += static_cast<long long>(a.x()) * b.y() - static_cast<long long>(b.x()) * a.y();
         }
-        const int thickness = ThinLineWidth();
+        const int thickness = thinLineWidth();
         std::vector<QPoint> pixels;
         for (int i = 0; i < count; ++i) {
             const QPoint a = points[i];
@@ -378,12 +378,12 @@ void CExactPainter::DrawPolygon(const QPolygon &polygon)
             // otherwise; its component across the side's run gives the side.
             const int inward = std::abs(d.x()) >= std::abs(d.y()) ? d.x() : -d.y();
             const int side = (twiceArea >= 0) == (inward >= 0) ? 1 : -1;
-            WidenedLinePixels(a, b, thickness, side, &pixels);
+            widenedLinePixels(a, b, thickness, side, &pixels);
         }
-        SortUnique(&pixels);
+        sortUnique(&pixels);
         if (pixels.empty())
             pixels.push_back(points[0]);
-        DrawPixels(pixels);
+        drawPixels(pixels);
     } else {
         m_painter->setPen(
             QPen(m_state.penColor, m_state.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -392,17 +392,17 @@ void CExactPainter::DrawPolygon(const QPolygon &polygon)
     }
 }
 
-void CExactPainter::SetClipRect(const QRect &area)
+void ExactPainter::setClipRect(const QRect &area)
 {
     m_painter->setClipRect(area);
 }
 
-void CExactPainter::ClearClipRect()
+void ExactPainter::clearClipRect()
 {
     m_painter->setClipping(false);
 }
 
-void CExactPainter::FillRect(const QRect &area, const QColor &color)
+void ExactPainter::fillRect(const QRect &area, const QColor &color)
 {
     if (area.width() < 1 || area.height() < 1)
         return;
@@ -410,7 +410,7 @@ void CExactPainter::FillRect(const QRect &area, const QColor &color)
     m_painter->fillRect(area, color);
 }
 
-void CExactPainter::DrawText(QPoint anchor, Qt::Alignment align, const QString &text,
+void ExactPainter::drawText(QPoint anchor, Qt::Alignment align, const QString &text,
     const QColor &textColor, const QColor &background, bool upward)
 {
     if (text.isEmpty())
@@ -445,12 +445,12 @@ void CExactPainter::DrawText(QPoint anchor, Qt::Alignment align, const QString &
     m_painter->setBackgroundMode(Qt::TransparentMode);
 }
 
-QSize CExactPainter::TextSize(const QString &text) const
+QSize ExactPainter::textSize(const QString &text) const
 {
-    return TextSize(m_state.font, text);
+    return textSize(m_state.font, text);
 }
 
-QSize CExactPainter::TextSize(const QFont &font, const QString &text) const
+QSize ExactPainter::textSize(const QFont &font, const QString &text) const
 {
     const QFontMetrics metrics(font, m_device);
     return QSize(metrics.horizontalAdvance(text), metrics.height());

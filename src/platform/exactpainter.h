@@ -21,21 +21,21 @@ namespace platform {
 // device: the screen's off-screen image, a printer or PDF page, a test image.
 // All coordinates are device pixels, antialiasing is off, and the pixel rules
 // are those the graph code is written for:
-//  - DrawLine(a, b) colours a and every pixel of the line up to b, but not b
+//  - drawLine(a, b) colours a and every pixel of the line up to b, but not b
 //    itself (thin pens take exact Bresenham points); wider pens draw a solid
 //    line with round ends.
-//  - DrawBox(r) fills and frames exactly the pixels of r (columns
-//    r.left()..r.right(), rows r.top()..r.bottom()); DrawEllipse(r) keeps to
+//  - drawBox(r) fills and frames exactly the pixels of r (columns
+//    r.left()..r.right(), rows r.top()..r.bottom()); drawEllipse(r) keeps to
 //    the same box.
 //  - In XOR mode the pen and brush colours are XORed into the picture, each
 //    outline pixel of a box or polygon once, so the same drawing made twice
-//    restores it exactly (on an RGB32 image). DrawText and FillRect always
+//    restores it exactly (on an RGB32 image). drawText and fillRect always
 //    copy, whatever the mode.
-//  - DrawText puts the text's reference point, chosen by the alignment, on
+//  - drawText puts the text's reference point, chosen by the alignment, on
 //    the anchor, on an opaque box of the background colour; upward text is
 //    turned to read from the bottom up about the anchor.
 // A new painter has a black thin pen, a white brush, the graph font, copy
-// mode and a pixel ratio of 1. CSavedState puts back the pen, brush, font and
+// mode and a pixel ratio of 1. SavedState puts back the pen, brush, font and
 // mode that a piece of drawing changes.
 //
 // Pixel ratio. A picture for a screen that scales its windows (a HiDPI screen
@@ -43,15 +43,15 @@ namespace platform {
 // the screen's device pixels, with the device's resolution made that many
 // times the logical one, so that fonts and everything laid out from them grow
 // with it. The few sizes that the drawing code gives in screen pixels
-// (handles, point markers, the axis edit boxes) are scaled with ScalePixels.
+// (handles, point markers, the axis edit boxes) are scaled with scalePixels.
 // Pens of width 0 or 1 draw one logical pixel wide, on whole device pixels
-// (ThinLineWidth): DrawLine widens the exact one-pixel line across its run (a
+// (thinLineWidth): drawLine widens the exact one-pixel line across its run (a
 // line running more across than down grows downwards, a steeper one to the
 // right), and the sides of boxes and polygons grow inwards; each pixel is
 // still drawn once, so XOR stays exact. Paper keeps the ratio 1.
-class CExactPainter
+class ExactPainter
 {
-    // What CSavedState keeps.
+    // What SavedState keeps.
     struct State
     {
         QColor penColor = QColor(0, 0, 0);
@@ -65,135 +65,135 @@ class CExactPainter
 public:
     // Opens a painter on the device. `printing` is set for a printer page or
     // a print preview, and for test pages drawn as paper.
-    explicit CExactPainter(QPaintDevice *device, bool printing = false);
-    ~CExactPainter();
-    CExactPainter(CExactPainter &&other) noexcept;
-    CExactPainter &operator=(CExactPainter &&other) noexcept;
-    CExactPainter(const CExactPainter &) = delete;
-    CExactPainter &operator=(const CExactPainter &) = delete;
+    explicit ExactPainter(QPaintDevice *device, bool printing = false);
+    ~ExactPainter();
+    ExactPainter(ExactPainter &&other) noexcept;
+    ExactPainter &operator=(ExactPainter &&other) noexcept;
+    ExactPainter(const ExactPainter &) = delete;
+    ExactPainter &operator=(const ExactPainter &) = delete;
 
     // Whether the picture is a printer page (or its preview).
-    bool Printing() const { return m_bPrinting; }
+    bool printing() const { return m_printing; }
     // Whether the painter could begin on the device (a printer without a
     // queue or a PDF printer without a file cannot): draw nothing otherwise.
-    bool IsActive() const;
+    bool isActive() const;
     // Device pixels to one logical pixel of the screen the picture is shown
     // on: 1 for paper and for plain images. A ratio that is not a number
     // from 1/16 to 16 is taken as 1.
-    void SetPixelRatio(double ratio);
-    double PixelRatio() const { return m_dPixelRatio; }
+    void setPixelRatio(double ratio);
+    double pixelRatio() const { return m_pixelRatio; }
     // A length in the screen's logical pixels as device pixels: multiplied by
     // the pixel ratio and rounded to the nearest pixel (the length itself at
     // ratio 1; never 0 for a positive length).
-    int ScalePixels(int logical) const;
+    int scalePixels(int logical) const;
     // The logical pixel of the screen nearest to a device pixel (the point
     // itself at ratio 1).
-    QPoint ToLogical(QPoint device) const;
+    QPoint toLogical(QPoint device) const;
     // How many device pixels wide a pen of width 0 or 1 draws: one logical
-    // pixel, ScalePixels(1) (1 at ratio 1 and 1.25, 2 at 1.5 and 2).
-    int ThinLineWidth() const;
+    // pixel, scalePixels(1) (1 at ratio 1 and 1.25, 2 at 1.5 and 2).
+    int thinLineWidth() const;
 
     // The device's logical resolution down the page, in pixels per inch.
-    int Resolution() const;
+    int resolution() const;
     // The size of the page (the page area, once one is set) in pixels and in
     // whole millimetres at the device's resolution.
-    QSize PageSize() const;
-    QSize PageSizeMm() const;
+    QSize pageSize() const;
+    QSize pageSizeMm() const;
     // Makes a part of the device the page: drawing lands shifted to the
-    // area's top left corner, and PageSize and PageSizeMm report the area.
-    void SetPageArea(const QRect &area);
+    // area's top left corner, and pageSize and pageSizeMm report the area.
+    void setPageArea(const QRect &area);
 
     // XOR mode on or off (off: the colours are copied).
-    void SetXor(bool on) { m_state.xorMode = on; }
-    bool Xor() const { return m_state.xorMode; }
+    void setXor(bool on) { m_state.xorMode = on; }
+    bool xorMode() const { return m_state.xorMode; }
     // A solid pen: width in whole device pixels; 0 and 1 both draw one
-    // logical pixel wide (ThinLineWidth).
-    void SetPen(const QColor &color, int width = 0);
-    QColor PenColor() const { return m_state.penColor; }
-    int PenWidth() const { return m_state.penWidth; }
+    // logical pixel wide (thinLineWidth).
+    void setPen(const QColor &color, int width = 0);
+    QColor penColor() const { return m_state.penColor; }
+    int penWidth() const { return m_state.penWidth; }
     // A solid brush, or none: boxes, ellipses and polygons drawn unfilled.
-    void SetBrush(const QColor &color);
-    void SetNoBrush();
-    bool HasBrush() const { return m_state.hasBrush; }
-    QColor BrushColor() const { return m_state.brushColor; }
-    // The font DrawText and TextSize use, sized in this device's pixels.
-    void SetFont(const QFont &font) { m_state.font = font; }
-    const QFont &Font() const { return m_state.font; }
+    void setBrush(const QColor &color);
+    void setNoBrush();
+    bool hasBrush() const { return m_state.hasBrush; }
+    QColor brushColor() const { return m_state.brushColor; }
+    // The font drawText and textSize use, sized in this device's pixels.
+    void setFont(const QFont &font) { m_state.font = font; }
+    const QFont &font() const { return m_state.font; }
 
-    void DrawLine(QPoint from, QPoint to);
-    void DrawBox(const QRect &box);
-    void DrawEllipse(const QRect &box);
+    void drawLine(QPoint from, QPoint to);
+    void drawBox(const QRect &box);
+    void drawEllipse(const QRect &box);
     // A closed polygon through the points (the last joins the first), filled
     // with the brush and outlined with the pen; every outline pixel once.
-    void DrawPolygon(const QPolygon &polygon);
-    // Confines all drawing to `area` until ClearClipRect (an empty area
+    void drawPolygon(const QPolygon &polygon);
+    // Confines all drawing to `area` until clearClipRect (an empty area
     // takes nothing).
-    void SetClipRect(const QRect &area);
-    void ClearClipRect();
+    void setClipRect(const QRect &area);
+    void clearClipRect();
     // Fills the rectangle with a colour, pen and brush untouched.
-    void FillRect(const QRect &area, const QColor &color);
+    void fillRect(const QRect &area, const QColor &color);
     // The image the painter draws on when its pixels may be written
     // straight, with the same result as the painter's copy-mode drawing: a
     // plain RGB32 image not shared with a copy, with no page area moved and
     // no clip; otherwise null. Coordinates are the image's own.
-    QImage *WritableImage() const;
+    QImage *writableImage() const;
 
     // Draws text in the font with its reference point on the anchor: left,
     // right or horizontally centred, and top, bottom (of the descent) or
     // baseline. Upward text reads from the bottom up, turned about the anchor.
-    void DrawText(QPoint anchor, Qt::Alignment align, const QString &text, const QColor &textColor,
+    void drawText(QPoint anchor, Qt::Alignment align, const QString &text, const QColor &textColor,
         const QColor &background, bool upward = false);
     // Width (advance) and height (ascent + descent) of the text in the font,
     // in this device's pixels. Empty text is 0 wide and a line high.
-    QSize TextSize(const QString &text) const;
-    QSize TextSize(const QFont &font, const QString &text) const;
+    QSize textSize(const QString &text) const;
+    QSize textSize(const QFont &font, const QString &text) const;
 
     // Puts back the pen, brush, font and XOR mode of the painter it was made
     // on when it goes.
-    class CSavedState
+    class SavedState
     {
     public:
-        explicit CSavedState(CExactPainter &painter)
+        explicit SavedState(ExactPainter &painter)
             : m_painter(painter)
             , m_state(painter.m_state)
         {
         }
-        ~CSavedState() { m_painter.m_state = m_state; }
-        CSavedState(const CSavedState &) = delete;
-        CSavedState &operator=(const CSavedState &) = delete;
+        ~SavedState() { m_painter.m_state = m_state; }
+        SavedState(const SavedState &) = delete;
+        SavedState &operator=(const SavedState &) = delete;
 
     private:
-        CExactPainter &m_painter;
+        ExactPainter &m_painter;
         // The painter's state when the guard was made.
         State m_state;
     };
 
 private:
-    void ApplyMode();
-    void DrawThinLine(QPoint from, QPoint to);
-    void DrawPixels(const std::vector<QPoint> &pixels);
-    bool WritePixels(const std::vector<QPoint> &pixels);
+    void applyMode();
+    void drawThinLine(QPoint from, QPoint to);
+    void drawPixels(const std::vector<QPoint> &pixels);
+    bool writePixels(const std::vector<QPoint> &pixels);
 
     std::unique_ptr<QPainter> m_painter;
     QPaintDevice *m_device = nullptr;
     QImage *m_image = nullptr; // the device, when it is an image
-    bool m_bPrinting = false;
+    bool m_printing = false;
     State m_state;
-    double m_dPixelRatio = 1.0;
+    double m_pixelRatio = 1.0;
     QRect m_pageArea; // empty: the whole device
 };
 
 // The points of a one-pixel line from `from` towards `to`, without `to`
 // itself (Bresenham's rule). Empty when the two are the same.
-void LinePixels(QPoint from, QPoint to, std::vector<QPoint> *out);
+void linePixels(QPoint from, QPoint to, std::vector<QPoint> *out);
 
 // A length of `logical` pixels on a screen of `ratio` device pixels to the
 // logical one, in device pixels: rounded to the nearest (the length itself at
 // ratio 1; never 0 for a positive length).
-int ScaledPixels(int logical, double ratio);
+int scaledPixels(int logical, double ratio);
 
 // a × b / c rounded to the nearest integer (halves away from zero), or -1
 // when c is 0.
-int ScaleRounded(int a, int b, int c);
+int scaleRounded(int a, int b, int c);
 
 } // namespace platform

@@ -38,7 +38,7 @@ public:
     }
 
     // A missing argument counts as 0.
-    double NextDouble()
+    double nextDouble()
     {
         if (m_next >= m_args.size())
             return 0.0;
@@ -50,7 +50,7 @@ public:
 
     // A double is truncated toward zero; one outside the int range is
     // clamped to it and a NaN counts as 0.
-    int NextInt()
+    int nextInt()
     {
         if (m_next >= m_args.size())
             return 0;
@@ -72,7 +72,7 @@ private:
     qsizetype m_next = 0;
 };
 
-std::string ToChars(double value, std::chars_format style, int precision)
+std::string toChars(double value, std::chars_format style, int precision)
 {
     std::string buffer(std::size_t(precision) + 400, '\0');
     const auto result
@@ -83,7 +83,7 @@ std::string ToChars(double value, std::chars_format style, int precision)
 
 // Gives the exponent of a scientific-notation number ("4.00e-03") a sign and at
 // least three digits ("4.00e-003").
-std::string WidenExponent(std::string text)
+std::string widenExponent(std::string text)
 {
     const std::size_t e = text.find('e');
     if (e == std::string::npos)
@@ -101,7 +101,7 @@ std::string WidenExponent(std::string text)
 
 // Removes the zeros at the end of the fraction, and the point if nothing is
 // left after it, keeping any exponent.
-std::string StripTrailingZeros(std::string text)
+std::string stripTrailingZeros(std::string text)
 {
     const std::size_t point = text.find('.');
     if (point == std::string::npos)
@@ -118,7 +118,7 @@ std::string StripTrailingZeros(std::string text)
 }
 
 // Puts a decimal point into a number that has none (the '#' flag).
-std::string ForcePoint(std::string text)
+std::string forcePoint(std::string text)
 {
     if (text.find('.') != std::string::npos)
         return text;
@@ -128,36 +128,36 @@ std::string ForcePoint(std::string text)
 }
 
 // The digits of a finite, non-negative value, without sign, for %f, %e or %g.
-std::string FormatMagnitude(double value, const ConversionSpecifier &conv)
+std::string formatMagnitude(double value, const ConversionSpecifier &conv)
 {
     const char conversion = char(std::tolower(conv.conversion));
     const int precision = conv.precision < 0 ? 6 : std::min(conv.precision, kMaxPrecision);
     std::string text;
     if (conversion == 'f') {
-        text = ToChars(value, std::chars_format::fixed, precision);
+        text = toChars(value, std::chars_format::fixed, precision);
     } else if (conversion == 'e') {
-        text = ToChars(value, std::chars_format::scientific, precision);
+        text = toChars(value, std::chars_format::scientific, precision);
     } else {
         // %g: P significant digits; exponent style when the exponent X of the
         // rounded value is below -4 or at least P, fixed style otherwise, with
         // trailing zeros removed unless '#' is given.
         const int p = precision == 0 ? 1 : precision;
-        const std::string scientific = ToChars(value, std::chars_format::scientific, p - 1);
+        const std::string scientific = toChars(value, std::chars_format::scientific, p - 1);
         const int x = std::atoi(scientific.c_str() + scientific.find('e') + 1);
         if (x < -4 || x >= p)
             text = scientific;
         else
-            text = ToChars(value, std::chars_format::fixed, p - 1 - x);
+            text = toChars(value, std::chars_format::fixed, p - 1 - x);
         if (!conv.alternate)
-            text = StripTrailingZeros(text);
+            text = stripTrailingZeros(text);
     }
     if (conv.alternate)
-        text = ForcePoint(text);
-    return WidenExponent(text);
+        text = forcePoint(text);
+    return widenExponent(text);
 }
 
 // Pads the sign/prefix and digits of one conversion to the field width.
-std::string Pad(const std::string &prefix, const std::string &digits,
+std::string pad(const std::string &prefix, const std::string &digits,
     const ConversionSpecifier &conv, bool zeroAllowed)
 {
     const int width = std::min(conv.width, kMaxWidth);
@@ -172,7 +172,7 @@ std::string Pad(const std::string &prefix, const std::string &digits,
     return std::string(fill, ' ') + prefix + digits;
 }
 
-std::string SignPrefix(bool negative, const ConversionSpecifier &conv)
+std::string signPrefix(bool negative, const ConversionSpecifier &conv)
 {
     if (negative)
         return "-";
@@ -183,7 +183,7 @@ std::string SignPrefix(bool negative, const ConversionSpecifier &conv)
     return {};
 }
 
-std::string FormatDouble(double value, const ConversionSpecifier &conv)
+std::string formatDouble(double value, const ConversionSpecifier &conv)
 {
     const bool upper = std::isupper(static_cast<unsigned char>(conv.conversion)) != 0;
     const bool negative = std::signbit(value);
@@ -194,21 +194,21 @@ std::string FormatDouble(double value, const ConversionSpecifier &conv)
     else if (std::isinf(value))
         digits = "inf";
     else
-        digits = FormatMagnitude(std::fabs(value), conv);
+        digits = formatMagnitude(std::fabs(value), conv);
     if (upper)
         std::transform(digits.begin(), digits.end(), digits.begin(),
             [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
-    return Pad(SignPrefix(negative, conv), digits, conv, finite);
+    return pad(signPrefix(negative, conv), digits, conv, finite);
 }
 
-std::string FormatInteger(int value, const ConversionSpecifier &conv)
+std::string formatInteger(int value, const ConversionSpecifier &conv)
 {
     const char conversion = conv.conversion;
     const bool isSigned = conversion == 'd' || conversion == 'i';
     std::string prefix;
     unsigned int magnitude = 0;
     if (isSigned) {
-        prefix = SignPrefix(value < 0, conv);
+        prefix = signPrefix(value < 0, conv);
         magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
     } else {
         magnitude = unsigned(value);
@@ -232,19 +232,19 @@ std::string FormatInteger(int value, const ConversionSpecifier &conv)
             digits.insert(0, 1, '0');
     }
     // A precision switches zero padding off for integers.
-    return Pad(prefix, digits, conv, conv.precision < 0);
+    return pad(prefix, digits, conv, conv.precision < 0);
 }
 
-bool IsDigit(QChar c)
+bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 // Reads a decimal number at pos, capped so that it cannot overflow.
-int ReadNumber(const QString &format, qsizetype &pos)
+int readNumber(const QString &format, qsizetype &pos)
 {
     int value = 0;
-    while (pos < format.size() && IsDigit(format[pos])) {
+    while (pos < format.size() && isDigit(format[pos])) {
         value = std::min(value * 10 + (format[pos].unicode() - u'0'), kMaxWidth * 10);
         ++pos;
     }
@@ -253,7 +253,7 @@ int ReadNumber(const QString &format, qsizetype &pos)
 
 } // namespace
 
-QString FormatList(const QString &format, const QList<FormatArg> &args)
+QString formatList(const QString &format, const QList<FormatArg> &args)
 {
     ArgReader reader(args);
     QString out;
@@ -290,23 +290,23 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
         }
         if (pos < format.size() && format[pos] == u'*') {
             ++pos;
-            conv.width = reader.NextInt();
+            conv.width = reader.nextInt();
             if (conv.width < 0) {
                 conv.left = true;
                 conv.width = conv.width == INT_MIN ? kMaxWidth : -conv.width;
             }
         } else {
-            conv.width = ReadNumber(format, pos);
+            conv.width = readNumber(format, pos);
         }
         if (pos < format.size() && format[pos] == u'.') {
             ++pos;
             if (pos < format.size() && format[pos] == u'*') {
                 ++pos;
-                conv.precision = reader.NextInt();
+                conv.precision = reader.nextInt();
                 if (conv.precision < 0)
                     conv.precision = -1;
             } else {
-                conv.precision = ReadNumber(format, pos);
+                conv.precision = readNumber(format, pos);
             }
         }
         while (pos < format.size() && QStringView(u"hlLqjzt").contains(format[pos]))
@@ -323,7 +323,7 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
         case 'x':
         case 'X':
             conv.conversion = conversion;
-            text = FormatInteger(reader.NextInt(), conv);
+            text = formatInteger(reader.nextInt(), conv);
             break;
         case 'f':
         case 'F':
@@ -332,7 +332,7 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
         case 'g':
         case 'G':
             conv.conversion = conversion;
-            text = FormatDouble(reader.NextDouble(), conv);
+            text = formatDouble(reader.nextDouble(), conv);
             break;
         default:
             // Not a conversion this program writes: the text stays as it is.
@@ -345,9 +345,9 @@ QString FormatList(const QString &format, const QList<FormatArg> &args)
     return out;
 }
 
-QString FormatDecimals(double value, int nMaxDecimals)
+QString formatDecimals(double value, int maxDecimals)
 {
-    QString text = QString::number(value, 'f', qBound(0, nMaxDecimals, 15));
+    QString text = QString::number(value, 'f', qBound(0, maxDecimals, 15));
     if (text.contains(u'.')) {
         while (text.endsWith(u'0'))
             text.chop(1);
@@ -357,11 +357,11 @@ QString FormatDecimals(double value, int nMaxDecimals)
     return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
 }
 
-QString PowerOfTen(int nPower)
+QString powerOfTen(int power)
 {
     static const char16_t kRaised[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
     QString text = QStringLiteral("10");
-    for (const QChar c : QString::number(nPower))
+    for (const QChar c : QString::number(power))
         text += c == u'-' ? QChar(u'⁻') : QChar(kRaised[c.digitValue()]);
     return text;
 }

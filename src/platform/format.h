@@ -16,20 +16,20 @@ using FormatArg = std::variant<int, double>;
 // locale: the decimal separator is always a point. "%%" writes one percent
 // sign. Each conversion takes the next argument: an int for %d and %i, a double
 // for %f, %e, %g (an int is widened, a double given to %d is truncated).
-QString FormatList(const QString &format, const QList<FormatArg> &args);
+QString formatList(const QString &format, const QList<FormatArg> &args);
 
-// The value with as many decimals as it needs, at most nMaxDecimals (rounded
+// The value with as many decimals as it needs, at most maxDecimals (rounded
 // there), trailing zeros and a bare point dropped, no exponent, and "0" for
 // a negative value that rounds to zero: 7.5 is "7.5", 10 is "10".
-QString FormatDecimals(double value, int nMaxDecimals);
+QString formatDecimals(double value, int maxDecimals);
 
 // A power of ten as the screens write it, with raised digits: "10⁻³" for
 // -3, "10⁴" for 4.
-QString PowerOfTen(int nPower);
+QString powerOfTen(int power);
 
-template <typename... Args> QString Format(const QString &format, Args... args)
+template <typename... Args> QString format(const QString &format, Args... args)
 {
-    return FormatList(format, QList<FormatArg> { FormatArg(args)... });
+    return formatList(format, QList<FormatArg> { FormatArg(args)... });
 }
 
 } // namespace platform

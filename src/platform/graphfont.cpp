@@ -13,7 +13,7 @@ constexpr int kPointsPerInch = 72;
 constexpr int kDefaultLogPixels = 96;
 } // namespace
 
-QFont MakeGraphFont(int logPixelsY)
+QFont makeGraphFont(int logPixelsY)
 {
     // 10 points at logPixelsY, rounded to the nearest pixel (halves away from
     // zero) as the character height of the font.
@@ -30,7 +30,7 @@ QFont MakeGraphFont(int logPixelsY)
     return font;
 }
 
-int ScreenLogPixelsY()
+int screenLogPixelsY()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -8,10 +8,10 @@ namespace platform {
 // The graph's font: 10-point "Verdana" (regular, not antialiased) for a surface
 // of logPixelsY pixels per inch down, so its pixel size is 10 × logPixelsY / 72
 // rounded.
-QFont MakeGraphFont(int logPixelsY);
+QFont makeGraphFont(int logPixelsY);
 
 // The vertical resolution of the primary screen in pixels per inch, or 96 when
 // there is no screen.
-int ScreenLogPixelsY();
+int screenLogPixelsY();
 
 } // namespace platform

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-QString GetModuleFolder()
+QString moduleFolder()
 {
     QString folder;
     if (QCoreApplication::instance()) {

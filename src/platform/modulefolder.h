@@ -6,6 +6,6 @@
 namespace platform {
 
 // The folder of the running program's file, with a trailing '/'.
-QString GetModuleFolder();
+QString moduleFolder();
 
 } // namespace platform

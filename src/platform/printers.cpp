@@ -13,13 +13,13 @@
 namespace platform {
 
 namespace {
-std::function<bool()> &Query()
+std::function<bool()> &storedPrinterQuery()
 {
     static std::function<bool()> query;
     return query;
 }
 
-std::unique_ptr<QPrinter> &PrinterStorage()
+std::unique_ptr<QPrinter> &printerStorage()
 {
     static std::unique_ptr<QPrinter> printer;
     return printer;
@@ -28,39 +28,40 @@ std::unique_ptr<QPrinter> &PrinterStorage()
 // The worker thread of the running query, if any. Touched on the user
 // interface's thread only: the thread object lives there and is deleted
 // there once it has finished.
-QPointer<QThread> &QueryThread()
+QPointer<QThread> &queryThread()
 {
     static QPointer<QThread> thread;
     return thread;
 }
 
-bool AskSystemForDefaultPrinter()
+bool askSystemForDefaultPrinter()
 {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
 // The printer goes with the application: its print engine must not outlive
 // the platform's printing support.
-void ReleaseAppPrinter()
+void releaseAppPrinter()
 {
-    PrinterStorage().reset();
+    printerStorage().reset();
 }
 } // namespace
 
-bool HasDefaultPrinter()
+bool hasDefaultPrinter()
 {
-    if (Query())
-        return Query()();
-    return AskSystemForDefaultPrinter();
+    if (storedPrinterQuery())
+        return storedPrinterQuery()();
+    return askSystemForDefaultPrinter();
 }
 
-void QueryDefaultPrinterLater(QObject *context, std::function<void(bool)> answer)
+void queryDefaultPrinterLater(QObject *context, std::function<void(bool)> answer)
 {
-    WaitForPrinterQuery();
+    waitForPrinterQuery();
     // The worker gets its own copy of the query: a test may replace the
     // query while the worker runs.
-    std::function<bool()> query
-        = Query() ? Query() : std::function<bool()>(AskSystemForDefaultPrinter);
+    std::function<bool()> query = storedPrinterQuery()
+        ? storedPrinterQuery()
+        : std::function<bool()>(askSystemForDefaultPrinter);
     auto found = std::make_shared<std::atomic<bool>>(false);
     QThread *thread = QThread::create([query = std::move(query), found] { *found = query(); });
     thread->setObjectName(QStringLiteral("Plotwise printer query"));
@@ -69,45 +70,45 @@ void QueryDefaultPrinterLater(QObject *context, std::function<void(bool)> answer
     QObject::connect(thread, &QThread::finished, context,
         [answer = std::move(answer), found] { answer(found->load()); });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    QueryThread() = thread;
+    queryThread() = thread;
     thread->start();
 }
 
-void WaitForPrinterQuery()
+void waitForPrinterQuery()
 {
-    if (QThread *thread = QueryThread())
+    if (QThread *thread = queryThread())
         thread->wait();
 }
 
-void SetDefaultPrinterQuery(std::function<bool()> query)
+void setDefaultPrinterQuery(std::function<bool()> query)
 {
-    Query() = std::move(query);
+    storedPrinterQuery() = std::move(query);
 }
 
-QPrinter &AppPrinter()
+QPrinter &appPrinter()
 {
-    std::unique_ptr<QPrinter> &printer = PrinterStorage();
+    std::unique_ptr<QPrinter> &printer = printerStorage();
     if (!printer) {
-        WaitForPrinterQuery();
+        waitForPrinterQuery();
         // QPrinter picks the system's default printer by itself, or makes a
         // PDF printer when there is none.
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        qAddPostRoutine(ReleaseAppPrinter);
+        qAddPostRoutine(releaseAppPrinter);
     }
     return *printer;
 }
 
-bool CanPrintOn(const QPrinter &printer)
+bool canPrintOn(const QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return !printer.outputFileName().isEmpty();
     return printer.isValid();
 }
 
-void PrintSetup(QWidget *parent)
+void printSetup(QWidget *parent)
 {
-    WaitForPrinterQuery();
-    QPageSetupDialog dialog(&AppPrinter(), parent);
+    waitForPrinterQuery();
+    QPageSetupDialog dialog(&appPrinter(), parent);
     dialog.exec();
 }
 

@@ -24,7 +24,7 @@ RandState &State()
 
 } // namespace
 
-int Rand()
+int nextRandom()
 {
     RandState &state = State();
     if (state.source)
@@ -38,14 +38,14 @@ int Rand()
     return int(state.engine() >> 17);
 }
 
-void SeedRand(unsigned int seed)
+void seedRand(unsigned int seed)
 {
     RandState &state = State();
     state.engine.seed(seed);
     state.seedDue = false;
 }
 
-void SetRandSource(std::function<int()> source)
+void setRandSource(std::function<int()> source)
 {
     State().source = std::move(source);
 }

@@ -22,7 +22,7 @@ struct RegularFile
 
 namespace platform {
 
-bool ReadRegularFile(
+bool readRegularFile(
     const QString &path, qint64 maxSize, QByteArray *bytes, QString *reason, bool *missing)
 {
     if (missing)

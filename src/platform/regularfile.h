@@ -13,7 +13,7 @@ namespace platform {
 // the file cannot be opened or read, is no regular file or is larger than
 // `maxSize`; `*missing` is set when nothing exists at `path` (nor could:
 // a file stands where a folder of the path should be).
-bool ReadRegularFile(const QString &path, qint64 maxSize, QByteArray *bytes, QString *reason,
+bool readRegularFile(const QString &path, qint64 maxSize, QByteArray *bytes, QString *reason,
     bool *missing = nullptr);
 
 } // namespace platform

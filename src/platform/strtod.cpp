@@ -9,12 +9,12 @@
 namespace platform {
 
 namespace {
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
-bool IsDigit(const QString &text, qsizetype i)
+bool isDigit(const QString &text, qsizetype i)
 {
     return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
 }
@@ -22,7 +22,7 @@ bool IsDigit(const QString &text, qsizetype i)
 // The power of ten of the first digit other than 0 in a scanned number
 // (digits, an optional point, an optional exponent with digits), saturated
 // far beyond the range of a double; 0 for a number of zeros only.
-long long LeadingDigitPower(const std::string &number)
+long long leadingDigitPower(const std::string &number)
 {
     constexpr long long kSaturation = 1'000'000'000;
     const std::size_t exponentAt = number.find_first_of("eE");
@@ -51,7 +51,7 @@ long long LeadingDigitPower(const std::string &number)
 }
 } // namespace
 
-double StrToD(const QString &text, qsizetype *pEnd, bool *pbOverflow)
+double strToD(const QString &text, qsizetype *pEnd, bool *pbOverflow)
 {
     if (pEnd)
         *pEnd = 0;
@@ -59,7 +59,7 @@ double StrToD(const QString &text, qsizetype *pEnd, bool *pbOverflow)
         *pbOverflow = false;
 
     qsizetype i = 0;
-    while (i < text.size() && IsBlank(text[i]))
+    while (i < text.size() && isBlank(text[i]))
         ++i;
     bool bNegative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -68,13 +68,13 @@ double StrToD(const QString &text, qsizetype *pEnd, bool *pbOverflow)
     }
     const qsizetype numberStart = i;
     qsizetype nDigits = 0;
-    while (IsDigit(text, i)) {
+    while (isDigit(text, i)) {
         ++i;
         ++nDigits;
     }
     if (i < text.size() && text[i] == u'.') {
         ++i;
-        while (IsDigit(text, i)) {
+        while (isDigit(text, i)) {
             ++i;
             ++nDigits;
         }
@@ -86,8 +86,8 @@ double StrToD(const QString &text, qsizetype *pEnd, bool *pbOverflow)
         qsizetype j = i + 1;
         if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
             ++j;
-        if (IsDigit(text, j)) {
-            while (IsDigit(text, j))
+        if (isDigit(text, j)) {
+            while (isDigit(text, j))
                 ++j;
             i = j;
         }
@@ -103,7 +103,7 @@ double StrToD(const QString &text, qsizetype *pEnd, bool *pbOverflow)
         // whose first significant digit stands above the units is too large,
         // one below them too small (the range ends lie hundreds of powers of
         // ten away, so the order of magnitude alone tells them apart).
-        if (LeadingDigitPower(number) < 0) {
+        if (leadingDigitPower(number) < 0) {
             value = 0.0;
         } else {
             value = std::numeric_limits<double>::infinity();

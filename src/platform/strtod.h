@@ -12,9 +12,9 @@ namespace platform {
 // a point, never a comma) and an optional exponent (e or E, an optional sign
 // and digits). Hexadecimal numbers, "inf" and "nan" are not numbers.
 //
-// *pEnd receives the index just past the number, or 0 when text does not start
+// *end receives the index just past the number, or 0 when text does not start
 // with one (then the result is 0). *pbOverflow is set when the number is too
 // large for a double; the result is then plus or minus infinity.
-double StrToD(const QString &text, qsizetype *pEnd = nullptr, bool *pbOverflow = nullptr);
+double strToD(const QString &text, qsizetype *end = nullptr, bool *pbOverflow = nullptr);
 
 } // namespace platform

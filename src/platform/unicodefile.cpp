@@ -13,7 +13,7 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 // UTF-16 little-endian code units, two bytes each; an odd last byte is
 // dropped, and a surrogate without its partner becomes U+FFFD.
-QString DecodeUtf16Le(QByteArrayView bytes)
+QString decodeUtf16Le(QByteArrayView bytes)
 {
     const qsizetype units = bytes.size() / 2;
     QString text;
@@ -36,7 +36,7 @@ QString DecodeUtf16Le(QByteArrayView bytes)
 }
 
 // UTF-8; every invalid or truncated sequence becomes U+FFFD.
-QString DecodeUtf8(QByteArrayView bytes, bool *valid = nullptr)
+QString decodeUtf8(QByteArrayView bytes, bool *valid = nullptr)
 {
     QStringDecoder decoder(QStringConverter::Utf8,
         QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
@@ -48,11 +48,11 @@ QString DecodeUtf8(QByteArrayView bytes, bool *valid = nullptr)
 
 } // namespace
 
-bool ReadUnicodeTextFile(const QString &path, QString *text, QString *reason)
+bool readUnicodeTextFile(const QString &path, QString *text, QString *reason)
 {
     QByteArray content;
     QString why;
-    if (!ReadRegularFile(path, -1, &content, &why)) {
+    if (!readRegularFile(path, -1, &content, &why)) {
         if (reason)
             *reason = why;
         return false;
@@ -61,9 +61,9 @@ bool ReadUnicodeTextFile(const QString &path, QString *text, QString *reason)
 
     QString decoded;
     if (bytes.startsWith("\xFF\xFE")) {
-        decoded = DecodeUtf16Le(bytes.sliced(2));
+        decoded = decodeUtf16Le(bytes.sliced(2));
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        decoded = DecodeUtf8(bytes.sliced(3));
+        decoded = decodeUtf8(bytes.sliced(3));
     } else {
         // No byte order mark: UTF-16 little-endian, as the format has it,
         // unless the bytes hold no zero byte and are valid UTF-8 (a file
@@ -72,9 +72,9 @@ bool ReadUnicodeTextFile(const QString &path, QString *text, QString *reason)
         // two cannot be confused in practice.
         bool valid = false;
         if (!bytes.contains('\0'))
-            decoded = DecodeUtf8(bytes, &valid);
+            decoded = decodeUtf8(bytes, &valid);
         if (!valid)
-            decoded = DecodeUtf16Le(bytes);
+            decoded = decodeUtf16Le(bytes);
     }
     if (text)
         *text = decoded;

@@ -11,6 +11,6 @@ namespace platform {
 // Returns false, with the reason in words, when the file cannot be opened or
 // is no regular file (a named pipe is refused at once, never waited on); any
 // content, however malformed, is decoded without reading out of bounds.
-bool ReadUnicodeTextFile(const QString &path, QString *text, QString *reason = nullptr);
+bool readUnicodeTextFile(const QString &path, QString *text, QString *reason = nullptr);
 
 } // namespace platform

@@ -17,7 +17,7 @@ struct DataArgument
 
 } // namespace
 
-DataFileArgument DataFileFromArguments(const QStringList &positional, const QString &currentFolder)
+DataFileArgument dataFileFromArguments(const QStringList &positional, const QString &currentFolder)
 {
     DataFileArgument argument;
     if (positional.isEmpty())

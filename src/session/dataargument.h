@@ -21,4 +21,4 @@ struct DataFileArgument
 // already taken off), a relative name read from the folder given. One file
 // at most: the first is opened and the rest are named as ignored. A name
 // that is no file is refused, saying so.
-DataFileArgument DataFileFromArguments(const QStringList &positional, const QString &currentFolder);
+DataFileArgument dataFileFromArguments(const QStringList &positional, const QString &currentFolder);

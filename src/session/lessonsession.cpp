@@ -10,17 +10,17 @@
 namespace {
 
 // Marks a slot as running for as long as it lives.
-class CBusy
+class Busy
 {
 public:
-    explicit CBusy(bool &flag)
+    explicit Busy(bool &flag)
         : m_flag(flag)
     {
         m_flag = true;
     }
-    ~CBusy() { m_flag = false; }
-    CBusy(const CBusy &) = delete;
-    CBusy &operator=(const CBusy &) = delete;
+    ~Busy() { m_flag = false; }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
 
 private:
     bool &m_flag;
@@ -28,194 +28,194 @@ private:
 
 } // namespace
 
-CLessonSession::CLessonSession(CStudent &student, QObject *parent)
+LessonSession::LessonSession(Student &student, QObject *parent)
     : QObject(parent)
     , m_student(student)
-    , m_pNavigation(std::make_unique<CNavigation>(m_doc, student))
-    , m_nCheckedLesson(kNoLesson)
+    , m_navigation(std::make_unique<Navigation>(m_doc, student))
+    , m_checkedLesson(kNoLesson)
 {
-    connect(m_pNavigation.get(), &CNavigation::correctLineRevealed, this,
-        &CLessonSession::graphChanged);
-    connect(m_pNavigation.get(), &CNavigation::checked, this, &CLessonSession::checked);
+    connect(
+        m_navigation.get(), &Navigation::correctLineRevealed, this, &LessonSession::graphChanged);
+    connect(m_navigation.get(), &Navigation::checked, this, &LessonSession::checked);
 }
 
-CLessonSession::~CLessonSession()
+LessonSession::~LessonSession()
 {
-    m_doc.SetProgress(nullptr);
+    m_doc.setProgress(nullptr);
 }
 
-bool CLessonSession::CanGoBack() const
+bool LessonSession::canGoBack() const
 {
-    return IsScreen(Screen()) && IsBackEnabled(Screen());
+    return isScreen(screen()) && isBackEnabled(screen());
 }
 
-bool CLessonSession::CanGoForward() const
+bool LessonSession::canGoForward() const
 {
-    return IsScreen(Screen()) && ::Screen(Screen()).nNext != Screen();
+    return isScreen(screen()) && ::factsOfScreen(screen()).next != screen();
 }
 
-bool CLessonSession::CanPrintScreen() const
+bool LessonSession::canPrintScreen() const
 {
-    return m_bPrinterAvailable && IsScreen(Screen()) && ::Screen(Screen()).bPrintable;
+    return m_printerAvailable && isScreen(screen()) && ::factsOfScreen(screen()).printable;
 }
 
-bool CLessonSession::CanContinue() const
+bool LessonSession::canContinue() const
 {
-    return m_pProgress && m_pProgress->HasPlace();
+    return m_progress && m_progress->hasPlace();
 }
 
-bool CLessonSession::ShowsContinueHint() const
+bool LessonSession::showsContinueHint() const
 {
-    return m_bShowContinueHint && CanContinue();
+    return m_showContinueHint && canContinue();
 }
 
-int CLessonSession::LastScalingResult() const
+int LessonSession::lastScalingResult() const
 {
-    return m_pNavigation->ScalingResult();
+    return m_navigation->scalingResult();
 }
 
-int CLessonSession::LastExponentResult() const
+int LessonSession::lastExponentResult() const
 {
-    return m_pNavigation->ExponentResult();
+    return m_navigation->exponentResult();
 }
 
-void CLessonSession::ShowCurrent()
+void LessonSession::showCurrent()
 {
-    const int n = Screen();
+    const int n = screen();
     emit screenShown(n);
-    if (m_pProgress) {
-        m_pProgress->NoteScreen(n);
-        ReportProgressProblem();
+    if (m_progress) {
+        m_progress->noteScreen(n);
+        reportProgressProblem();
     }
 }
 
-void CLessonSession::AfterMove(bool offer)
+void LessonSession::afterMove(bool offer)
 {
-    ShowCurrent();
+    showCurrent();
     // Declining one offer may enter another passed exercise, which offers
     // in turn.
-    while (offer && m_pNavigation->OfferRepeat()) {
-        CheckBannerLesson();
-        ShowCurrent();
+    while (offer && m_navigation->offerRepeat()) {
+        checkBannerLesson();
+        showCurrent();
     }
     emit commandsChanged();
 }
 
-void CLessonSession::CheckBannerLesson()
+void LessonSession::checkBannerLesson()
 {
-    const int n = Screen();
-    if (!IsScreen(n) || !::Screen(n).banner)
+    const int n = screen();
+    if (!isScreen(n) || !::factsOfScreen(n).banner)
         return;
-    m_nCheckedLesson = BannerLesson(n);
+    m_checkedLesson = bannerLesson(n);
 }
 
-void CLessonSession::Start()
+void LessonSession::start()
 {
-    if (m_bBusy)
+    if (m_busy)
         return;
-    const CBusy busy(m_bBusy);
-    m_bPrinterAvailable = false;
-    m_doc.EnterScreen(0);
-    CheckBannerLesson();
-    AfterMove(false);
+    const Busy busy(m_busy);
+    m_printerAvailable = false;
+    m_doc.enterScreen(0);
+    checkBannerLesson();
+    afterMove(false);
 }
 
-void CLessonSession::Back()
+void LessonSession::back()
 {
-    if (m_bBusy)
+    if (m_busy)
         return;
-    const CBusy busy(m_bBusy);
-    m_pNavigation->Back();
-    CheckBannerLesson();
-    AfterMove(true);
+    const Busy busy(m_busy);
+    m_navigation->back();
+    checkBannerLesson();
+    afterMove(true);
 }
 
-void CLessonSession::Forward()
+void LessonSession::forward()
 {
-    if (m_bBusy || Screen() == kLastScreen)
+    if (m_busy || screen() == kLastScreen)
         return;
-    const CBusy busy(m_bBusy);
-    m_pNavigation->Forward();
-    CheckBannerLesson();
-    AfterMove(true);
+    const Busy busy(m_busy);
+    m_navigation->forward();
+    checkBannerLesson();
+    afterMove(true);
 }
 
-void CLessonSession::StartLesson(int nLesson)
+void LessonSession::startLesson(int lesson)
 {
-    if (m_bBusy || FirstScreenOfLesson(nLesson) < 0)
+    if (m_busy || firstScreenOfLesson(lesson) < 0)
         return;
-    const CBusy busy(m_bBusy);
-    m_nCheckedLesson = nLesson;
-    m_pNavigation->StartLesson(nLesson);
-    AfterMove(false);
+    const Busy busy(m_busy);
+    m_checkedLesson = lesson;
+    m_navigation->startLesson(lesson);
+    afterMove(false);
 }
 
-void CLessonSession::ContinueWhereLeftOff()
+void LessonSession::continueWhereLeftOff()
 {
-    if (m_bBusy || !CanContinue())
+    if (m_busy || !canContinue())
         return;
-    const CBusy busy(m_bBusy);
-    const int n = m_pProgress->Screen();
-    m_nCheckedLesson = ::Screen(n).nLesson;
-    m_pNavigation->Continue(n);
-    CheckBannerLesson();
-    AfterMove(true);
+    const Busy busy(m_busy);
+    const int n = m_progress->screen();
+    m_checkedLesson = ::factsOfScreen(n).lesson;
+    m_navigation->continueAt(n);
+    checkBannerLesson();
+    afterMove(true);
 }
 
-void CLessonSession::StartOver()
+void LessonSession::startOver()
 {
-    if (m_bBusy || !m_pProgress)
+    if (m_busy || !m_progress)
         return;
-    const CBusy busy(m_bBusy);
-    m_pProgress->Clear();
-    m_bShowContinueHint = false;
-    for (ScreenRecord &record : m_doc.Screens())
-        record.m_bCompleted = false;
-    m_nCheckedLesson = kNoLesson;
-    m_doc.EnterScreen(0);
-    AfterMove(false);
+    const Busy busy(m_busy);
+    m_progress->clear();
+    m_showContinueHint = false;
+    for (ScreenRecord &record : m_doc.screens())
+        record.m_completed = false;
+    m_checkedLesson = kNoLesson;
+    m_doc.enterScreen(0);
+    afterMove(false);
 }
 
-void CLessonSession::OpenProgress(const QString &path)
+void LessonSession::openProgress(const QString &path)
 {
-    if (m_bBusy)
+    if (m_busy)
         return;
-    const CBusy busy(m_bBusy);
-    m_doc.SetProgress(nullptr);
-    m_pProgress = std::make_unique<CProgress>(path);
-    m_pProgress->Load();
-    m_bShowContinueHint = m_pProgress->HasPlace();
-    m_pProgress->ApplyMarks(m_doc);
-    m_doc.SetProgress(m_pProgress.get());
+    const Busy busy(m_busy);
+    m_doc.setProgress(nullptr);
+    m_progress = std::make_unique<Progress>(path);
+    m_progress->load();
+    m_showContinueHint = m_progress->hasPlace();
+    m_progress->applyMarks(m_doc);
+    m_doc.setProgress(m_progress.get());
     // The welcome screen gains the hint to continue.
-    if (Screen() == 0)
-        ShowCurrent();
-    ReportProgressProblem();
+    if (screen() == 0)
+        showCurrent();
+    reportProgressProblem();
     emit commandsChanged();
 }
 
-void CLessonSession::SetPrinterAvailable(bool available)
+void LessonSession::setPrinterAvailable(bool available)
 {
-    m_bPrinterAvailable = available;
+    m_printerAvailable = available;
     emit commandsChanged();
 }
 
-void CLessonSession::SetStudentLine(const QLineF &line)
+void LessonSession::setStudentLine(const QLineF &line)
 {
-    m_doc.DataSet().SetStudentLine(line);
+    m_doc.dataSet().setStudentLine(line);
     emit lineMoved();
 }
 
-void CLessonSession::SetAxisText(Axis axis, int i, const QString &text)
+void LessonSession::setAxisText(Axis axis, int i, const QString &text)
 {
-    m_doc.Graph().SetAxisText(axis, i, text);
+    m_doc.graph().setAxisText(axis, i, text);
 }
 
-void CLessonSession::ReportProgressProblem()
+void LessonSession::reportProgressProblem()
 {
-    if (!m_pProgress)
+    if (!m_progress)
         return;
-    const QString problem = m_pProgress->TakeProblem();
+    const QString problem = m_progress->takeProblem();
     if (!problem.isEmpty())
         emit progressProblem(problem);
 }

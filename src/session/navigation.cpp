@@ -6,26 +6,26 @@
 #include "lesson/plotwisedoc.h"
 #include "lesson/student.h"
 
-const char kRepeatOffer[] = QT_TRANSLATE_NOOP("CNavigation",
+const char kRepeatOffer[] = QT_TRANSLATE_NOOP("Navigation",
     "You have already successfully completed this exercise.\n\nDo you want to repeat this "
     "exercise for extra practice?");
 
-int NextScreenIndex(int a, bool skipFollowUp)
+int nextScreenIndex(int a, bool skipFollowUp)
 {
-    const ScreenFacts &facts = Screen(a);
-    return skipFollowUp ? facts.nNextSkippingFollowUp : facts.nNext;
+    const ScreenFacts &facts = factsOfScreen(a);
+    return skipFollowUp ? facts.nextSkippingFollowUp : facts.next;
 }
 
-bool IsBackEnabled(int n)
+bool isBackEnabled(int n)
 {
-    return Screen(n).bBack;
+    return factsOfScreen(n).back;
 }
 
 namespace {
 
 // The checks that reveal the correct line when the attempts run out (the
 // answer checks of lesson 5 give the answer in their own message instead).
-bool RevealsTheLine(CheckKind check)
+bool revealsTheLine(CheckKind check)
 {
     return check == CheckKind::LineFit || check == CheckKind::ErrorType
         || check == CheckKind::LeastSquares;
@@ -33,49 +33,49 @@ bool RevealsTheLine(CheckKind check)
 
 } // namespace
 
-CNavigation::CNavigation(CPlotwiseDoc &doc, CStudent &student)
+Navigation::Navigation(PlotwiseDoc &doc, Student &student)
     : m_doc(doc)
     , m_student(student)
 {
 }
 
-ResultCode CNavigation::Grade(CheckKind check)
+ResultCode Navigation::grade(CheckKind check)
 {
-    return GradeScreen(m_doc, m_student, check);
+    return gradeScreen(m_doc, m_student, check);
 }
 
-void CNavigation::Enter(int n)
+void Navigation::enter(int n)
 {
     // A follow-up screen shows the work of the exercise before it, which
     // only a pass just now leaves in the document: any other way there
     // leads to the exercise itself.
-    if (IsScreen(n) && Screen(n).kind == ScreenKind::FollowUp && n != m_nFollowUpReady)
+    if (isScreen(n) && factsOfScreen(n).kind == ScreenKind::FollowUp && n != m_followUpReady)
         --n;
-    m_nFollowUpReady = -1;
-    m_doc.EnterScreen(n);
-    m_bOfferPending = true;
+    m_followUpReady = -1;
+    m_doc.enterScreen(n);
+    m_offerPending = true;
 }
 
 // The way on after a pass of exercise a: its follow-up screen, if it has
 // one, is ready for it.
-void CNavigation::EnterAfterPass(int a)
+void Navigation::enterAfterPass(int a)
 {
-    const int next = NextScreenIndex(a, false);
-    m_nFollowUpReady = next;
-    Enter(next);
+    const int next = nextScreenIndex(a, false);
+    m_followUpReady = next;
+    enter(next);
 }
 
-void CNavigation::Back()
+void Navigation::back()
 {
-    const int a = m_doc.CurrentScreen();
-    if (a >= 1 && a <= kLastScreen && IsBackEnabled(a))
-        Enter(a - 1);
+    const int a = m_doc.currentScreen();
+    if (a >= 1 && a <= kLastScreen && isBackEnabled(a))
+        enter(a - 1);
 }
 
-void CNavigation::Continue(int n)
+void Navigation::continueAt(int n)
 {
-    if (IsScreen(n))
-        Enter(n);
+    if (isScreen(n))
+        enter(n);
 }
 
 // After a line-fit check or an answer check: on to the next screen when it
@@ -83,41 +83,41 @@ void CNavigation::Continue(int n)
 // answer asks for new data, otherwise stay. A line check out of attempts
 // shows the correct line first, and says so while it is on the graph. Fresh
 // data after a check is no new entry: it offers no repeat.
-void CNavigation::ActOnFitResult(int a, CheckKind check, ResultCode r)
+void Navigation::actOnFitResult(int a, CheckKind check, ResultCode r)
 {
-    if (r == ResultCode::AttemptsExceeded && RevealsTheLine(check)) {
+    if (r == ResultCode::AttemptsExceeded && revealsTheLine(check)) {
         emit correctLineRevealed();
-        ShowFeedback(m_student, a, {}, ResultCode::AttemptsExceeded, 0);
+        showFeedback(m_student, a, {}, ResultCode::AttemptsExceeded, 0);
     }
     if (r == ResultCode::Correct) {
-        EnterAfterPass(a);
+        enterAfterPass(a);
     } else if (r == ResultCode::AttemptsExceeded || r == ResultCode::NewData) {
-        m_doc.EnterScreen(a);
-        m_bOfferPending = false;
+        m_doc.enterScreen(a);
+        m_offerPending = false;
     }
 }
 
-void CNavigation::Forward()
+void Navigation::forward()
 {
-    const int a = m_doc.CurrentScreen();
+    const int a = m_doc.currentScreen();
     if (a == kLastScreen)
         return;
-    const ScreenFacts &facts = Screen(a);
+    const ScreenFacts &facts = factsOfScreen(a);
     // An offer not taken when its screen was entered is not made later.
-    m_bOfferPending = false;
+    m_offerPending = false;
     switch (facts.forward) {
     case ForwardStep::Advance:
-        Enter(NextScreenIndex(a, false));
+        enter(nextScreenIndex(a, false));
         break;
     case ForwardStep::Check: {
-        const ResultCode r = Grade(facts.check);
+        const ResultCode r = grade(facts.check);
         emit checked(a, r);
         if (facts.check == CheckKind::Scaling || facts.check == CheckKind::Exponent) {
-            (facts.check == CheckKind::Scaling ? m_nScalingResult : m_nExponentResult) = int(r);
+            (facts.check == CheckKind::Scaling ? m_scalingResult : m_exponentResult) = int(r);
             if (r == ResultCode::Correct)
-                EnterAfterPass(a);
+                enterAfterPass(a);
         } else {
-            ActOnFitResult(a, facts.check, r);
+            actOnFitResult(a, facts.check, r);
         }
         break;
     }
@@ -125,11 +125,11 @@ void CNavigation::Forward()
     case ForwardStep::ActOnExponent: {
         // The exercise this screen follows up: the one before it.
         const auto r = ResultCode(
-            facts.forward == ForwardStep::ActOnScaling ? m_nScalingResult : m_nExponentResult);
+            facts.forward == ForwardStep::ActOnScaling ? m_scalingResult : m_exponentResult);
         if (r == ResultCode::Correct)
-            Enter(NextScreenIndex(a, false));
-        else if (IsScalingFault(r))
-            Enter(a - 1);
+            enter(nextScreenIndex(a, false));
+        else if (isScalingFault(r))
+            enter(a - 1);
         break;
     }
     case ForwardStep::None:
@@ -137,32 +137,32 @@ void CNavigation::Forward()
     }
 }
 
-bool CNavigation::OfferRepeat()
+bool Navigation::offerRepeat()
 {
-    const int n = m_doc.CurrentScreen();
+    const int n = m_doc.currentScreen();
     // Only on entering a screen, once: never after a check on it.
-    if (!m_bOfferPending || !IsScreen(n))
+    if (!m_offerPending || !isScreen(n))
         return false;
-    m_bOfferPending = false;
-    ScreenRecord &record = m_doc.Screens()[std::size_t(n)];
-    if (!record.m_bCompleted)
+    m_offerPending = false;
+    ScreenRecord &record = m_doc.screens()[std::size_t(n)];
+    if (!record.m_completed)
         return false;
-    if (m_student.OfferRepeat(tr(kRepeatOffer))) {
+    if (m_student.offerRepeat(tr(kRepeatOffer))) {
         // Stay: the exercise has fresh data from its entry just now.
-        record.m_bCompleted = false;
+        record.m_completed = false;
         return false;
     }
-    Enter(NextScreenIndex(n, true));
+    enter(nextScreenIndex(n, true));
     return true;
 }
 
-bool CNavigation::StartLesson(int nLesson)
+bool Navigation::startLesson(int lesson)
 {
-    const int first = FirstScreenOfLesson(nLesson);
+    const int first = firstScreenOfLesson(lesson);
     if (first < 0)
         return false;
-    Enter(first);
+    enter(first);
     // A lesson started from the menu is never offered for repeating.
-    m_bOfferPending = false;
+    m_offerPending = false;
     return true;
 }

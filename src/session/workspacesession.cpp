@@ -21,7 +21,7 @@ constexpr quint64 kNeverSaved = ~quint64(0);
 
 const QString kGroup = u"Workspace"_s;
 
-QStringList Boxes(const QStringList &texts)
+QStringList boxes(const QStringList &texts)
 {
     QStringList boxes = texts.mid(0, kOwnScaleBoxes);
     while (boxes.size() < kOwnScaleBoxes)
@@ -29,7 +29,7 @@ QStringList Boxes(const QStringList &texts)
     return boxes;
 }
 
-ColumnTransform TransformFrom(int nValue)
+ColumnTransform transformFrom(int nValue)
 {
     if (nValue < int(ColumnTransform::None) || nValue > int(ColumnTransform::Log10))
         return ColumnTransform::None;
@@ -38,162 +38,162 @@ ColumnTransform TransformFrom(int nValue)
 } // namespace
 
 // What the thread that opens a file and the session share.
-struct CWorkspaceSession::OpenJob
+struct WorkspaceSession::OpenJob
 {
     QString path;
-    std::atomic<bool> bCancel = false;
+    std::atomic<bool> cancel = false;
     // Written by the thread, read once it has finished.
-    CMeasurementSheet sheet;
-    bool bOpened = false;
-    bool bCancelled = false;
+    MeasurementSheet sheet;
+    bool opened = false;
+    bool cancelled = false;
     QString reason;
 };
 
-CWorkspaceSession::CWorkspaceSession(QSettings *pSettings, QObject *parent)
+WorkspaceSession::WorkspaceSession(QSettings *pSettings, QObject *parent)
     : QObject(parent)
-    , m_vertical(Boxes({}))
-    , m_horizontal(Boxes({}))
-    , m_pSettings(pSettings)
+    , m_vertical(boxes({}))
+    , m_horizontal(boxes({}))
+    , m_settings(pSettings)
 {
 }
 
-CWorkspaceSession::~CWorkspaceSession()
+WorkspaceSession::~WorkspaceSession()
 {
-    if (m_pThread) {
-        m_pJob->bCancel = true;
-        m_pThread->wait();
-        delete m_pThread;
+    if (m_thread) {
+        m_job->cancel = true;
+        m_thread->wait();
+        delete m_thread;
     }
 }
 
-QSettings &CWorkspaceSession::Settings()
+QSettings &WorkspaceSession::workspaceSettings()
 {
-    if (m_pSettings)
-        return *m_pSettings;
-    if (!m_pOwnSettings)
-        m_pOwnSettings = std::make_unique<QSettings>();
-    return *m_pOwnSettings;
+    if (m_settings)
+        return *m_settings;
+    if (!m_ownSettings)
+        m_ownSettings = std::make_unique<QSettings>();
+    return *m_ownSettings;
 }
 
-TransformedPoints CWorkspaceSession::Points() const
+TransformedPoints WorkspaceSession::points() const
 {
-    return TransformPoints(m_sheet, m_across, m_up);
+    return transformPoints(m_sheet, m_across, m_up);
 }
 
-LiveLineFigures CWorkspaceSession::LineFigures() const
+LiveLineFigures WorkspaceSession::lineFigures() const
 {
-    return MeasureLine(Points().points, m_studentLine);
+    return measureLine(points().points, m_studentLine);
 }
 
-FitReport CWorkspaceSession::Report() const
+FitReport WorkspaceSession::fitReport() const
 {
-    return ReportSheetFit(m_sheet, m_model, m_across, m_up);
+    return reportSheetFit(m_sheet, m_model, m_across, m_up);
 }
 
-std::optional<OwnLineComparison> CWorkspaceSession::Comparison() const
+std::optional<OwnLineComparison> WorkspaceSession::lineComparison() const
 {
     if (m_studentLine.isNull())
         return std::nullopt;
-    return CompareWithFit(Points().points, Report(), m_studentLine);
+    return compareWithFit(points().points, fitReport(), m_studentLine);
 }
 
-QString CWorkspaceSession::ResultsText() const
+QString WorkspaceSession::resultsText() const
 {
-    const FitReport report = Report();
-    if (!report.bFitted)
+    const FitReport report = fitReport();
+    if (!report.fitted)
         return report.reason;
-    if (!m_bFitShown)
-        return m_strNote;
+    if (!m_fitShown)
+        return m_note;
     QString text = report.text;
-    if (const auto comparison = Comparison())
+    if (const auto comparison = lineComparison())
         text += u"\n\n"_s + comparison->text;
     return text;
 }
 
-void CWorkspaceSession::NoteSheetEdited()
+void WorkspaceSession::noteSheetEdited()
 {
     emit sheetChanged();
-    emit unsavedChanged(HasUnsavedChanges());
+    emit unsavedChanged(hasUnsavedChanges());
 }
 
-void CWorkspaceSession::Replaced(bool bUnsaved)
+void WorkspaceSession::replaced(bool unsaved)
 {
-    m_nSavedRevision = bUnsaved ? kNeverSaved : m_sheet.Revision();
-    m_strNote.clear();
+    m_savedRevision = unsaved ? kNeverSaved : m_sheet.revision();
+    m_note.clear();
     emit sheetReplaced();
     emit sheetChanged();
-    emit unsavedChanged(HasUnsavedChanges());
+    emit unsavedChanged(hasUnsavedChanges());
     emit filePathChanged(m_path);
 }
 
-void CWorkspaceSession::NewSheet()
+void WorkspaceSession::newSheet()
 {
-    CancelOpen();
-    WaitForOpen();
-    m_sheet = CMeasurementSheet();
+    cancelOpen();
+    waitForOpen();
+    m_sheet = MeasurementSheet();
     m_path.clear();
     m_studentLine = QLineF();
-    m_vertical = Boxes({});
-    m_horizontal = Boxes({});
-    m_bFitShown = false;
+    m_vertical = boxes({});
+    m_horizontal = boxes({});
+    m_fitShown = false;
     m_across = m_up = ColumnTransform::None;
-    Replaced(false);
+    replaced(false);
     emit axisTextsChanged();
     emit lineMoved();
     emit fitShown(false);
 }
 
-void CWorkspaceSession::Swap()
+void WorkspaceSession::swap()
 {
-    m_sheet.Swap();
+    m_sheet.swap();
     // The line and the boxes belonged to the axes as they were.
     std::swap(m_across, m_up);
     std::swap(m_vertical, m_horizontal);
     m_studentLine = QLineF();
-    NoteSheetEdited();
+    noteSheetEdited();
     emit axisTextsChanged();
     emit lineMoved();
 }
 
-void CWorkspaceSession::Open(const QString &path)
+void WorkspaceSession::open(const QString &path)
 {
-    if (m_pThread) {
-        CancelOpen();
-        WaitForOpen();
+    if (m_thread) {
+        cancelOpen();
+        waitForOpen();
     }
-    auto pJob = std::make_shared<OpenJob>();
-    pJob->path = path;
-    m_pJob = pJob;
-    m_pThread = QThread::create([this, pJob] {
-        const QFileInfo info(pJob->path);
+    auto job = std::make_shared<OpenJob>();
+    job->path = path;
+    m_job = job;
+    m_thread = QThread::create([this, job] {
+        const QFileInfo info(job->path);
         if (info.isDir()) {
-            pJob->reason = tr("Plotwise could not open “%1”. It is a folder, not a file.")
-                               .arg(info.fileName());
+            job->reason = tr("Plotwise could not open “%1”. It is a folder, not a file.")
+                              .arg(info.fileName());
             return;
         }
         // Only a regular file is read: a named pipe or a device would hold
         // the reading up for ever.
         if (info.isFile() && info.size() > kMaxMeasurementBytes) {
-            pJob->reason
+            job->reason
                 = tr("Plotwise could not open “%1”. The file is larger than %2 MB.")
                       .arg(info.fileName(), QString::number(kMaxMeasurementBytes / (1024 * 1024)));
             return;
         }
         QByteArray bytes;
         QString reason;
-        if (!platform::ReadRegularFile(pJob->path, kMaxMeasurementBytes, &bytes, &reason)) {
+        if (!platform::readRegularFile(job->path, kMaxMeasurementBytes, &bytes, &reason)) {
             if (!reason.isEmpty())
                 reason[0] = reason[0].toUpper();
-            pJob->reason = tr("Plotwise could not open “%1”. %2.").arg(info.fileName(), reason);
+            job->reason = tr("Plotwise could not open “%1”. %2.").arg(info.fileName(), reason);
             return;
         }
-        if (pJob->bCancel) {
-            pJob->bCancelled = true;
+        if (job->cancel) {
+            job->cancelled = true;
             return;
         }
         double lastSent = -1.0;
-        const auto progress = [this, pJob, &lastSent](double fraction) {
-            if (pJob->bCancel)
+        const auto progress = [this, job, &lastSent](double fraction) {
+            if (job->cancel)
                 return false;
             if (fraction - lastSent >= 0.01 || fraction >= 1.0) {
                 lastSent = fraction;
@@ -202,101 +202,101 @@ void CWorkspaceSession::Open(const QString &path)
             }
             return true;
         };
-        pJob->bOpened = pJob->sheet.LoadFile(bytes, &reason, progress);
-        pJob->bCancelled = !pJob->bOpened && pJob->bCancel;
-        if (!pJob->bOpened)
-            pJob->reason = tr("Plotwise could not open “%1”. %2").arg(info.fileName(), reason);
+        job->opened = job->sheet.loadFile(bytes, &reason, progress);
+        job->cancelled = !job->opened && job->cancel;
+        if (!job->opened)
+            job->reason = tr("Plotwise could not open “%1”. %2").arg(info.fileName(), reason);
     });
     // A finished signal still queued for a job already taken (by
-    // WaitForOpen) finds another job or none, and does nothing.
-    const std::weak_ptr<OpenJob> pWeak = pJob;
-    connect(m_pThread, &QThread::finished, this, [this, pWeak] {
-        if (m_pJob && pWeak.lock() == m_pJob)
-            TakeOpened();
+    // waitForOpen) finds another job or none, and does nothing.
+    const std::weak_ptr<OpenJob> weak = job;
+    connect(m_thread, &QThread::finished, this, [this, weak] {
+        if (m_job && weak.lock() == m_job)
+            takeOpened();
     });
-    m_pThread->start();
+    m_thread->start();
     emit openStarted();
 }
 
-void CWorkspaceSession::CancelOpen()
+void WorkspaceSession::cancelOpen()
 {
-    if (m_pJob)
-        m_pJob->bCancel = true;
+    if (m_job)
+        m_job->cancel = true;
 }
 
-void CWorkspaceSession::WaitForOpen()
+void WorkspaceSession::waitForOpen()
 {
-    if (!m_pThread)
+    if (!m_thread)
         return;
-    m_pThread->wait();
-    TakeOpened();
+    m_thread->wait();
+    takeOpened();
 }
 
-void CWorkspaceSession::TakeOpened()
+void WorkspaceSession::takeOpened()
 {
-    // Called by the thread's finished signal, or at once by WaitForOpen:
+    // Called by the thread's finished signal, or at once by waitForOpen:
     // whichever comes first takes the result.
-    if (!m_pThread)
+    if (!m_thread)
         return;
-    m_pThread->wait();
-    delete m_pThread;
-    m_pThread = nullptr;
-    const std::shared_ptr<OpenJob> pJob = std::move(m_pJob);
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    const std::shared_ptr<OpenJob> job = std::move(m_job);
     const std::optional<Restoring> restoring = std::exchange(m_restoring, std::nullopt);
-    const bool bCancelled = pJob->bCancelled || pJob->bCancel;
-    if (restoring && restoring->bKept && !pJob->bOpened && !bCancelled) {
+    const bool cancelled = job->cancelled || job->cancel;
+    if (restoring && restoring->kept && !job->opened && !cancelled) {
         // A kept table without a value in it reads as no table: its
         // headings come back all the same.
-        pJob->sheet = CMeasurementSheet();
-        pJob->bOpened = true;
+        job->sheet = MeasurementSheet();
+        job->opened = true;
     }
-    if (!pJob->bOpened) {
-        if (!bCancelled)
-            emit problem(pJob->reason);
+    if (!job->opened) {
+        if (!cancelled)
+            emit problem(job->reason);
         emit openFinished(false);
         return;
     }
-    m_sheet = std::move(pJob->sheet);
+    m_sheet = std::move(job->sheet);
     if (restoring) {
         m_path = restoring->path;
-        if (restoring->bKept) {
+        if (restoring->kept) {
             // The copy names a column without a heading "Column 1": the
             // headings come from the settings instead.
-            for (int n = 0; n < CMeasurementSheet::kColumns; ++n)
-                m_sheet.SetColumn(n, restoring->columns[n]);
+            for (int n = 0; n < MeasurementSheet::kColumns; ++n)
+                m_sheet.setColumn(n, restoring->columns[n]);
         }
-        if (restoring->nAcross != m_sheet.AcrossColumn())
-            m_sheet.Swap();
+        if (restoring->nAcross != m_sheet.acrossColumn())
+            m_sheet.swap();
     } else {
-        m_path = pJob->path;
+        m_path = job->path;
         m_studentLine = QLineF();
-        m_vertical = Boxes({});
-        m_horizontal = Boxes({});
-        m_bFitShown = false;
+        m_vertical = boxes({});
+        m_horizontal = boxes({});
+        m_fitShown = false;
         m_across = m_up = ColumnTransform::None;
     }
-    Replaced(restoring && restoring->bUnsaved);
+    replaced(restoring && restoring->unsaved);
     emit axisTextsChanged();
     emit lineMoved();
-    emit fitShown(m_bFitShown);
+    emit fitShown(m_fitShown);
     emit openFinished(true);
 }
 
-bool CWorkspaceSession::Save()
+bool WorkspaceSession::save()
 {
     if (m_path.isEmpty())
         return false;
-    return SaveAs(m_path);
+    return saveAs(m_path);
 }
 
-bool CWorkspaceSession::SaveAs(const QString &path)
+bool WorkspaceSession::saveAs(const QString &path)
 {
     QString message;
-    if (!SaveMeasurementSheet(m_sheet, path, &message)) {
+    if (!saveMeasurementSheet(m_sheet, path, &message)) {
         emit problem(message);
         return false;
     }
-    m_nSavedRevision = m_sheet.Revision();
+    m_savedRevision = m_sheet.revision();
     if (m_path != path) {
         m_path = path;
         emit filePathChanged(m_path);
@@ -305,7 +305,7 @@ bool CWorkspaceSession::SaveAs(const QString &path)
     return true;
 }
 
-void CWorkspaceSession::SetTransforms(ColumnTransform across, ColumnTransform up)
+void WorkspaceSession::setTransforms(ColumnTransform across, ColumnTransform up)
 {
     if (across == m_across && up == m_up)
         return;
@@ -317,60 +317,60 @@ void CWorkspaceSession::SetTransforms(ColumnTransform across, ColumnTransform up
     emit lineMoved();
 }
 
-void CWorkspaceSession::SetStudentLine(const QLineF &line)
+void WorkspaceSession::setStudentLine(const QLineF &line)
 {
     m_studentLine = line;
     emit lineMoved();
 }
 
-void CWorkspaceSession::SetAxisTexts(const QStringList &vertical, const QStringList &horizontal)
+void WorkspaceSession::setAxisTexts(const QStringList &vertical, const QStringList &horizontal)
 {
-    m_vertical = Boxes(vertical);
-    m_horizontal = Boxes(horizontal);
+    m_vertical = boxes(vertical);
+    m_horizontal = boxes(horizontal);
     emit axisTextsChanged();
 }
 
-OwnScaleVerdict CWorkspaceSession::CheckScale()
+OwnScaleVerdict WorkspaceSession::checkScale()
 {
-    OwnScaleVerdict verdict = CheckOwnScale(m_vertical, m_horizontal, Points().points);
+    OwnScaleVerdict verdict = checkOwnScale(m_vertical, m_horizontal, points().points);
     emit scaleChecked(verdict.message);
     return verdict;
 }
 
-OwnScale CWorkspaceSession::ScaleForMe()
+OwnScale WorkspaceSession::scaleForMe()
 {
-    const TransformedPoints points = Points();
-    OwnScale scale = ::ScaleForMe(
-        points.points, SheetHeading(points.across), SheetHeading(points.up), kOwnScaleBoxes);
-    if (scale.across.bFound)
-        m_horizontal = Boxes(scale.across.texts);
-    if (scale.up.bFound)
-        m_vertical = Boxes(scale.up.texts);
+    const TransformedPoints points = this->points();
+    OwnScale scale = ::scaleForMe(
+        points.points, sheetHeading(points.across), sheetHeading(points.up), kOwnScaleBoxes);
+    if (scale.across.found)
+        m_horizontal = boxes(scale.across.texts);
+    if (scale.up.found)
+        m_vertical = boxes(scale.up.texts);
     emit axisTextsChanged();
     emit scaleChecked(scale.text);
     return scale;
 }
 
-void CWorkspaceSession::ShowFit(bool bShow)
+void WorkspaceSession::showFit(bool show)
 {
-    m_bFitShown = bShow;
-    if (bShow)
-        m_strNote.clear();
-    emit fitShown(bShow);
+    m_fitShown = show;
+    if (show)
+        m_note.clear();
+    emit fitShown(show);
 }
 
-void CWorkspaceSession::CompareLine(const QLineF &line)
+void WorkspaceSession::compareLine(const QLineF &line)
 {
-    const FitReport report = Report();
-    if (!report.bFitted) {
+    const FitReport report = fitReport();
+    if (!report.fitted) {
         emit lineCompared(report.reason);
         return;
     }
-    if (!m_bFitShown) {
+    if (!m_fitShown) {
         const QString note = tr("To compare your line with the best fit line, press \"Show best "
                                 "fit\" first.");
-        if (m_strNote != note) {
-            m_strNote = note;
+        if (m_note != note) {
+            m_note = note;
             emit resultsChanged();
         }
         emit lineCompared(note);
@@ -380,43 +380,43 @@ void CWorkspaceSession::CompareLine(const QLineF &line)
         emit lineCompared(tr("There is no line of yours on the graph to compare yet."));
         return;
     }
-    if (const auto comparison = CompareWithFit(Points().points, report, line))
+    if (const auto comparison = compareWithFit(points().points, report, line))
         emit lineCompared(comparison->text);
     else
         emit lineCompared(tr("Your line stands upright: it has no slope to compare."));
 }
 
-void CWorkspaceSession::ShowResidualPlot(bool bShow)
+void WorkspaceSession::showResidualPlot(bool show)
 {
-    if (m_bResidualPlot == bShow)
+    if (m_residualPlot == show)
         return;
-    m_bResidualPlot = bShow;
-    emit fitShown(m_bFitShown);
+    m_residualPlot = show;
+    emit fitShown(m_fitShown);
 }
 
-void CWorkspaceSession::SetModel(FitModel model)
+void WorkspaceSession::setModel(FitModel model)
 {
     if (model == m_model)
         return;
     m_model = model;
-    emit fitShown(m_bFitShown);
+    emit fitShown(m_fitShown);
 }
 
-QString CWorkspaceSession::KeepFolder() const
+QString WorkspaceSession::keepFolder() const
 {
     if (!m_keepFolder.isEmpty())
         return m_keepFolder;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void CWorkspaceSession::Remember(bool bKeepChanges)
+void WorkspaceSession::remember(bool keepChanges)
 {
-    QSettings &settings = Settings();
+    QSettings &settings = workspaceSettings();
     settings.beginGroup(kGroup);
     settings.remove(QString());
-    const QString kept = QDir(KeepFolder()).filePath(u"workspace.csv"_s);
-    const bool bDiscard = !bKeepChanges && HasUnsavedChanges();
-    if (bDiscard && m_path.isEmpty()) {
+    const QString kept = QDir(keepFolder()).filePath(u"workspace.csv"_s);
+    const bool discard = !keepChanges && hasUnsavedChanges();
+    if (discard && m_path.isEmpty()) {
         // A table never saved and let go: nothing comes back.
         if (QFileInfo(kept).isFile())
             QFile::remove(kept);
@@ -425,80 +425,80 @@ void CWorkspaceSession::Remember(bool bKeepChanges)
         return;
     }
     settings.setValue(u"path"_s, m_path);
-    if (bDiscard) {
+    if (discard) {
         // The file as it is on disk, read afresh: no copy, and the columns
         // the way the file has them.
         if (QFileInfo(kept).isFile())
             QFile::remove(kept);
-    } else if (m_path.isEmpty() || HasUnsavedChanges()) {
+    } else if (m_path.isEmpty() || hasUnsavedChanges()) {
         QString message;
-        if (!QDir().mkpath(KeepFolder()) || !SaveMeasurementSheet(m_sheet, kept, &message)) {
+        if (!QDir().mkpath(keepFolder()) || !saveMeasurementSheet(m_sheet, kept, &message)) {
             emit problem(message.isEmpty()
                     ? tr("Plotwise could not keep the table: the folder %1 cannot be made.")
-                          .arg(QDir::toNativeSeparators(KeepFolder()))
+                          .arg(QDir::toNativeSeparators(keepFolder()))
                     : message);
         } else {
             settings.setValue(u"kept"_s, kept);
-            settings.setValue(u"unsaved"_s, HasUnsavedChanges());
-            for (int n = 0; n < CMeasurementSheet::kColumns; ++n) {
-                settings.setValue(u"quantity%1"_s.arg(n), m_sheet.Column(n).quantity);
-                settings.setValue(u"unit%1"_s.arg(n), m_sheet.Column(n).unit);
+            settings.setValue(u"unsaved"_s, hasUnsavedChanges());
+            for (int n = 0; n < MeasurementSheet::kColumns; ++n) {
+                settings.setValue(u"quantity%1"_s.arg(n), m_sheet.column(n).quantity);
+                settings.setValue(u"unit%1"_s.arg(n), m_sheet.column(n).unit);
             }
         }
     } else if (QFileInfo(kept).isFile()) {
         // Saved in its own file: the copy of an earlier run is of no use.
         QFile::remove(kept);
     }
-    if (!bDiscard)
-        settings.setValue(u"across"_s, m_sheet.AcrossColumn());
+    if (!discard)
+        settings.setValue(u"across"_s, m_sheet.acrossColumn());
     settings.setValue(u"transformAcross"_s, int(m_across));
     settings.setValue(u"transformUp"_s, int(m_up));
     settings.setValue(u"vertical"_s, m_vertical);
     settings.setValue(u"horizontal"_s, m_horizontal);
-    settings.setValue(u"fitShown"_s, m_bFitShown);
+    settings.setValue(u"fitShown"_s, m_fitShown);
     settings.setValue(u"throughOrigin"_s, m_model == FitModel::ThroughOrigin);
-    settings.setValue(u"residualPlot"_s, m_bResidualPlot);
+    settings.setValue(u"residualPlot"_s, m_residualPlot);
     settings.endGroup();
     settings.sync();
 }
 
-bool CWorkspaceSession::Restore()
+bool WorkspaceSession::restore()
 {
-    QSettings &settings = Settings();
+    QSettings &settings = workspaceSettings();
     settings.beginGroup(kGroup);
-    const bool bAny = settings.contains(u"path"_s);
+    const bool any = settings.contains(u"path"_s);
     Restoring restoring;
     restoring.path = settings.value(u"path"_s).toString();
     const QString kept = settings.value(u"kept"_s).toString();
-    restoring.bKept = !kept.isEmpty();
-    restoring.bUnsaved = settings.value(u"unsaved"_s).toBool();
-    for (int n = 0; n < CMeasurementSheet::kColumns; ++n) {
+    restoring.kept = !kept.isEmpty();
+    restoring.unsaved = settings.value(u"unsaved"_s).toBool();
+    for (int n = 0; n < MeasurementSheet::kColumns; ++n) {
         restoring.columns[n].quantity = settings.value(u"quantity%1"_s.arg(n)).toString();
         restoring.columns[n].unit = settings.value(u"unit%1"_s.arg(n)).toString();
     }
     restoring.nAcross = settings.value(u"across"_s).toInt() == 1 ? 1 : 0;
-    const ColumnTransform across = TransformFrom(settings.value(u"transformAcross"_s).toInt());
-    const ColumnTransform up = TransformFrom(settings.value(u"transformUp"_s).toInt());
+    const ColumnTransform across = transformFrom(settings.value(u"transformAcross"_s).toInt());
+    const ColumnTransform up = transformFrom(settings.value(u"transformUp"_s).toInt());
     const QStringList vertical = settings.value(u"vertical"_s).toStringList();
     const QStringList horizontal = settings.value(u"horizontal"_s).toStringList();
-    const bool bFit = settings.value(u"fitShown"_s).toBool();
-    const bool bOrigin = settings.value(u"throughOrigin"_s).toBool();
-    const bool bResidual = settings.value(u"residualPlot"_s).toBool();
+    const bool fit = settings.value(u"fitShown"_s).toBool();
+    const bool origin = settings.value(u"throughOrigin"_s).toBool();
+    const bool residual = settings.value(u"residualPlot"_s).toBool();
     settings.endGroup();
-    if (!bAny || (!restoring.bKept && restoring.path.isEmpty()))
+    if (!any || (!restoring.kept && restoring.path.isEmpty()))
         return false;
 
-    CancelOpen();
-    WaitForOpen();
+    cancelOpen();
+    waitForOpen();
     m_across = across;
     m_up = up;
-    m_vertical = Boxes(vertical);
-    m_horizontal = Boxes(horizontal);
-    m_bFitShown = bFit;
-    m_model = bOrigin ? FitModel::ThroughOrigin : FitModel::WithIntercept;
-    m_bResidualPlot = bResidual;
+    m_vertical = boxes(vertical);
+    m_horizontal = boxes(horizontal);
+    m_fitShown = fit;
+    m_model = origin ? FitModel::ThroughOrigin : FitModel::WithIntercept;
+    m_residualPlot = residual;
     m_studentLine = QLineF();
-    Open(restoring.bKept ? kept : restoring.path);
+    open(restoring.kept ? kept : restoring.path);
     m_restoring = restoring;
     return true;
 }

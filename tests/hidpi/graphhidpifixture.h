@@ -39,7 +39,7 @@
 constexpr QRgb kBlack = 0xFF000000;
 
 // The ratio this run was started for: QT_SCALE_FACTOR, or 1.
-inline double ExpectedRatio()
+inline double expectedRatio()
 {
     bool ok = false;
     const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
@@ -48,7 +48,7 @@ inline double ExpectedRatio()
 
 // The offscreen screen is 800 × 600 device pixels; the pane takes most of it
 // at every ratio.
-inline QSize PaneSize(double ratio)
+inline QSize paneSize(double ratio)
 {
     return QSize(int(780 / ratio), int(580 / ratio));
 }
@@ -56,7 +56,7 @@ inline QSize PaneSize(double ratio)
 // What the pane shows, from the window system's copy of it, in device pixels.
 // The offscreen platform gives as many device pixels as the window has
 // logical ones, from its top left corner: at a ratio above 1 only part of it.
-inline QImage OnScreen(QWidget &view)
+inline QImage screenImage(QWidget &view)
 {
     QImage shown
         = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -64,14 +64,14 @@ inline QImage OnScreen(QWidget &view)
     return shown;
 }
 
-inline QRgb Rgb(const QColor &color)
+inline QRgb rgb(const QColor &color)
 {
     return qRgb(color.red(), color.green(), color.blue());
 }
 
 // Device pixels of one logical pixel at the ratio: what every graph line is
 // wide.
-inline int LineWidth(double ratio)
+inline int lineWidth(double ratio)
 {
     return int(std::lround(ratio));
 }
@@ -80,50 +80,53 @@ struct Pane
 {
     explicit Pane(int screen, QSize logical = QSize())
     {
-        doc.EnterScreen(screen);
-        view.resize(logical.isValid() ? logical : PaneSize(ExpectedRatio()));
+        doc.enterScreen(screen);
+        view.resize(logical.isValid() ? logical : paneSize(expectedRatio()));
         view.show();
     }
 
-    CGraphAxes &Axes() { return doc.Graph(); }
-    CDataSet &Data() { return doc.DataSet(); }
-    double Ratio() { return view.devicePixelRatioF(); }
+    GraphAxes &axes() { return doc.graph(); }
+    DataSet &data() { return doc.dataSet(); }
+    double ratio() { return view.devicePixelRatioF(); }
     // The view's layout, which its picture was drawn with.
-    const GraphLayout &Layout() const { return view.Layout(); }
-    QPoint Handle(int handle) { return HandlePixel(doc.Graph(), Layout(), doc.DataSet(), handle); }
-    QRect Plot() { return Layout().plot; }
+    const GraphLayout &graphLayout() const { return view.graphLayout(); }
+    QPoint handle(int handle)
+    {
+        return handlePixel(doc.graph(), graphLayout(), doc.dataSet(), handle);
+    }
+    QRect plot() { return graphLayout().plot; }
     // The logical position whose device pixel is nearest to `device`.
-    QPoint Logical(QPoint device)
+    QPoint logical(QPoint device)
     {
         return QPoint(
-            int(std::lround(device.x() / Ratio())), int(std::lround(device.y() / Ratio())));
+            int(std::lround(device.x() / ratio())), int(std::lround(device.y() / ratio())));
     }
 
-    CPlotwiseDoc doc;
-    CGraphView view { &doc };
+    PlotwiseDoc doc;
+    GraphView view { &doc };
 };
 
-inline bool Ready(Pane &pane)
+inline bool ready(Pane &pane)
 {
     if (!QTest::qWaitForWindowExposed(&pane.view))
         return false;
     pane.view.repaint();
-    return pane.view.Picture().size() == pane.view.PictureSize();
+    return pane.view.picture().size() == pane.view.pictureSize();
 }
 
 // Only the axes: the screen's data set emptied.
-inline void AxesOnly(Pane &pane)
+inline void axesOnly(Pane &pane)
 {
-    pane.Data().Reset();
+    pane.data().reset();
     pane.view.repaint();
 }
 
 // The kept picture must be exactly a full paint of the same state.
-inline void CheckPictureIsFullPaint(Pane &pane)
+inline void checkPictureIsFullPaint(Pane &pane)
 {
-    const QImage kept = pane.view.Picture().copy();
+    const QImage kept = pane.view.picture().copy();
     pane.view.repaint();
-    const QImage full = pane.view.Picture();
+    const QImage full = pane.view.picture();
     QCOMPARE(kept.size(), full.size());
     if (kept != full) {
         int differing = 0;
@@ -140,9 +143,9 @@ inline void CheckPictureIsFullPaint(Pane &pane)
 }
 
 // The run is at the ratio it was registered for, or it tests nothing new.
-inline void CheckTheRunsRatio()
+inline void checkTheRunsRatio()
 {
     Pane pane(18);
-    QVERIFY(Ready(pane));
-    QCOMPARE(pane.Ratio(), ExpectedRatio());
+    QVERIFY(ready(pane));
+    QCOMPARE(pane.ratio(), expectedRatio());
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The run of pixels of `color` through (x, y) along one column (`down`) or
 // one row: its first pixel and its length.
-std::pair<int, int> RunThrough(const QImage &image, QRgb color, int x, int y, bool down)
+std::pair<int, int> runThrough(const QImage &image, QRgb color, int x, int y, bool down)
 {
     if (image.pixel(x, y) != color)
         return { down ? y : x, 0 };
@@ -48,7 +48,7 @@ private slots:
 
 void TestGraphHiDpi::initTestCase()
 {
-    CheckTheRunsRatio();
+    checkTheRunsRatio();
 }
 
 void TestGraphHiDpi::pictureIsThePanesDevicePixels_data()
@@ -65,15 +65,15 @@ void TestGraphHiDpi::pictureIsThePanesDevicePixels()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    QVERIFY(Ready(pane));
-    const double ratio = pane.Ratio();
+    QVERIFY(ready(pane));
+    const double ratio = pane.ratio();
     const QSize logical = pane.view.size();
     const QSize device(
         int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
-    QCOMPARE(pane.view.Picture().size(), device);
-    const QImage picture = pane.view.Picture().copy();
+    QCOMPARE(pane.view.picture().size(), device);
+    const QImage picture = pane.view.picture().copy();
     // Part of the window, from the screen.
-    const QImage shown = OnScreen(pane.view);
+    const QImage shown = screenImage(pane.view);
     const QRect common = picture.rect() & shown.rect();
     QVERIFY(common.width() >= logical.width() && common.height() >= logical.height());
     QCOMPARE(shown.copy(common), picture.copy(common));
@@ -102,21 +102,21 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    pane.view.OnScreenShown(screen);
-    QVERIFY(Ready(pane));
-    const QImage &kept = pane.view.Picture();
+    pane.view.onScreenShown(screen);
+    QVERIFY(ready(pane));
+    const QImage &kept = pane.view.picture();
     QImage fresh(kept.size(), QImage::Format_RGB32);
     fresh.setDotsPerMeterX(kept.dotsPerMeterX());
     fresh.setDotsPerMeterY(kept.dotsPerMeterY());
     fresh.fill(Qt::black);
     GraphLayout layout;
     {
-        platform::CExactPainter surface(&fresh);
-        surface.SetPixelRatio(pane.Ratio());
-        layout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), fresh.size());
+        platform::ExactPainter surface(&fresh);
+        surface.setPixelRatio(pane.ratio());
+        layout = drawGraphScreen(surface, pane.axes(), pane.data(), fresh.size());
     }
-    const GraphLayout &own = pane.Layout();
-    QCOMPARE(own.pixelRatio, pane.Ratio());
+    const GraphLayout &own = pane.graphLayout();
+    QCOMPARE(own.pixelRatio, pane.ratio());
     QCOMPARE(own.plot, layout.plot);
     QCOMPARE(own.xTickBox, layout.xTickBox);
     QCOMPARE(own.yTickBox, layout.yTickBox);
@@ -125,7 +125,7 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
     QCOMPARE(own.yBoxTopLeft, layout.yBoxTopLeft);
     QCOMPARE(kept, fresh);
     // The boxes of a scaling exercise stand where that layout puts them.
-    const auto boxes = pane.view.AxisBoxes(Axis::Vertical);
+    const auto boxes = pane.view.axisBoxes(Axis::Vertical);
     QCOMPARE(qsizetype(boxes.size()), own.yBoxTopLeft.size());
     for (std::size_t i = 0; i < boxes.size(); ++i)
         QCOMPARE(boxes[i]->pos(), own.yBoxTopLeft[qsizetype(i)]);
@@ -139,14 +139,14 @@ void TestGraphHiDpi::layoutIsThePicturesOwn()
 void TestGraphHiDpi::frameAndTicksAreOneLogicalPixel()
 {
     Pane pane(18);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    AxesOnly(pane);
-    const QImage picture = pane.view.Picture();
-    const CGraphAxes &axes = pane.Axes();
-    const int t = LineWidth(pane.Ratio());
-    const QRgb frame = Rgb(axes.m_frameColor);
-    const QRect plot = pane.Plot();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    axesOnly(pane);
+    const QImage picture = pane.view.picture();
+    const GraphAxes &axes = pane.axes();
+    const int t = lineWidth(pane.ratio());
+    const QRgb frame = rgb(axes.m_frameColor);
+    const QRect plot = pane.plot();
     const int left = plot.left();
     const int top = plot.top();
     const int right = left + layout.plot.width(); // the frame's right column
@@ -184,7 +184,7 @@ void TestGraphHiDpi::frameAndTicksAreOneLogicalPixel()
     // The minor ticks of both axes, at the values the axis drawing steps
     // through: t device pixels wide over their whole length (from the edge
     // into the plot), background on both sides.
-    const QRgb back = Rgb(axes.m_backColor);
+    const QRgb back = rgb(axes.m_backColor);
     const int minor = int(layout.plot.height() * axes.m_xMinorTick);
     QVERIFY(minor >= 2);
     int ticks = 0;
@@ -198,15 +198,15 @@ void TestGraphHiDpi::frameAndTicksAreOneLogicalPixel()
             for (int j = 1; j < m; ++j) {
                 u = u + (range / n) / m;
                 if (horizontal) {
-                    const QPoint p = ValueToPixel(axes, layout, u, axes.m_yMin);
+                    const QPoint p = valueToPixel(axes, layout, u, axes.m_yMin);
                     // Past the frame's band, up to the tick's end.
                     for (int y = p.y() - minor; y <= p.y() - t; ++y)
-                        QCOMPARE(RunThrough(picture, frame, p.x(), y, false), std::pair(p.x(), t));
+                        QCOMPARE(runThrough(picture, frame, p.x(), y, false), std::pair(p.x(), t));
                     QCOMPARE(picture.pixel(p.x(), p.y() - minor - 1), back);
                 } else {
-                    const QPoint p = ValueToPixel(axes, layout, axes.m_xMin, u);
+                    const QPoint p = valueToPixel(axes, layout, axes.m_xMin, u);
                     for (int x = p.x() + t; x <= p.x() + minor; ++x)
-                        QCOMPARE(RunThrough(picture, frame, x, p.y(), true), std::pair(p.y(), t));
+                        QCOMPARE(runThrough(picture, frame, x, p.y(), true), std::pair(p.y(), t));
                     QCOMPARE(picture.pixel(p.x() + minor + 1, p.y()), back);
                 }
                 ++ticks;
@@ -249,11 +249,11 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
     Pane pane(18);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    CDataSet &data = pane.Data();
-    const CGraphAxes &axes = pane.Axes();
-    data.Reset();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    DataSet &data = pane.data();
+    const GraphAxes &axes = pane.axes();
+    data.reset();
     data.m_points.points.clear();
     const QLineF drawn(axes.m_xMin + from.x() * axes.m_xRange,
         axes.m_yMin + from.y() * axes.m_yRange, axes.m_xMin + to.x() * axes.m_xRange,
@@ -263,38 +263,38 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
     if (line == QLatin1String("differential")) {
         // The point at the differential's start (its marker covers the
         // first pixels), the level line through its end.
-        data.m_bFitLine = true;
-        data.m_bShowStudentLine = true;
-        data.m_bShowDifferentials = true;
+        data.m_fitLine = true;
+        data.m_showStudentLine = true;
+        data.m_showDifferentials = true;
         const double y = drawn.y2();
         data.m_studentLine
             = QLineF(axes.m_xMin + 0.05 * axes.m_xRange, y, axes.m_xMin + 0.95 * axes.m_xRange, y);
         data.m_points.points = QList<QPointF>(1);
         data.m_points.points[0] = drawn.p1();
-        color = Rgb(data.m_differentialColor);
+        color = rgb(data.m_differentialColor);
     } else if (student) {
-        data.m_bFitLine = true;
-        data.m_bShowStudentLine = true;
+        data.m_fitLine = true;
+        data.m_showStudentLine = true;
         data.m_studentLine = drawn;
-        color = Rgb(data.m_studentLineColor);
+        color = rgb(data.m_studentLineColor);
     } else if (line == QLatin1String("correct")) {
-        data.m_bShowCorrectLine = true;
+        data.m_showCorrectLine = true;
         data.m_correctLine = drawn;
-        color = Rgb(data.m_correctLineColor);
+        color = rgb(data.m_correctLineColor);
     } else {
-        data.m_bShowSavedLine = true;
+        data.m_showSavedLine = true;
         data.m_savedLine = drawn;
-        color = Rgb(data.m_savedLineColor);
+        color = rgb(data.m_savedLineColor);
     }
     pane.view.repaint();
-    const QImage picture = pane.view.Picture();
-    const int t = LineWidth(pane.Ratio());
-    const QPoint a = ValueToPixel(axes, layout, drawn.p1());
-    const QPoint b = ValueToPixel(axes, layout, drawn.p2());
-    const QPoint mid = ValueToPixel(axes, layout, Midpoint(drawn));
+    const QImage picture = pane.view.picture();
+    const int t = lineWidth(pane.ratio());
+    const QPoint a = valueToPixel(axes, layout, drawn.p1());
+    const QPoint b = valueToPixel(axes, layout, drawn.p2());
+    const QPoint mid = valueToPixel(axes, layout, midpoint(drawn));
     const bool across = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     // Clear of the handles (the student's line has one in its middle).
-    const int handle = platform::ScaledPixels(8, pane.Ratio());
+    const int handle = platform::scaledPixels(8, pane.ratio());
     const int runFrom = across ? a.x() : a.y();
     const int runTo = across ? b.x() : b.y();
     const int step = runTo > runFrom ? 1 : -1;
@@ -309,7 +309,7 @@ void TestGraphHiDpi::linesAreOneLogicalPixelAcrossTheirRun()
         const double exact = across ? a.y() + f * (b.y() - a.y()) : a.x() + f * (b.x() - a.x());
         // Every pixel of the colour across the run, inside the plot.
         QList<int> found;
-        const QRect plot = pane.Plot();
+        const QRect plot = pane.plot();
         for (int v = across ? plot.top() : plot.left();
              v <= (across ? plot.bottom() : plot.right()); ++v)
             if (picture.pixel(across ? u : v, across ? v : u) == color)
@@ -340,17 +340,17 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const CGraphAxes &axes = pane.Axes();
-    const CDataSet &data = pane.Data();
-    const QImage before = pane.view.Picture().copy();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const GraphAxes &axes = pane.axes();
+    const DataSet &data = pane.data();
+    const QImage before = pane.view.picture().copy();
     QImage picture = before.copy();
-    const auto twice = [&](const std::function<void(platform::CExactPainter &)> &draw) {
+    const auto twice = [&](const std::function<void(platform::ExactPainter &)> &draw) {
         for (int pass = 0; pass < 2; ++pass) {
             {
-                platform::CExactPainter surface(&picture);
-                surface.SetPixelRatio(pane.Ratio());
+                platform::ExactPainter surface(&picture);
+                surface.setPixelRatio(pane.ratio());
                 draw(surface);
             }
             if (pass == 0)
@@ -358,24 +358,24 @@ void TestGraphHiDpi::movingPartsTwiceByXorRestoreThePicture()
         }
         QVERIFY(picture == before);
     };
-    twice([&](platform::CExactPainter &surface) { DrawStudentLine(surface, axes, layout, data); });
-    if (data.m_bShowDifferentials)
-        twice([&](platform::CExactPainter &surface) {
-            DrawDifferentials(surface, axes, layout, data);
+    twice([&](platform::ExactPainter &surface) { drawStudentLine(surface, axes, layout, data); });
+    if (data.m_showDifferentials)
+        twice([&](platform::ExactPainter &surface) {
+            drawDifferentials(surface, axes, layout, data);
         });
     // A fan of lines through the plot's centre, and handles beside it.
-    const QPoint centre = pane.Plot().center();
+    const QPoint centre = pane.plot().center();
     for (int angle = 0; angle < 360; angle += 15) {
         const double radians = angle * M_PI / 180;
         const QPoint end = centre
             + QPoint(
                 int(std::lround(90 * std::cos(radians))), int(std::lround(90 * std::sin(radians))));
-        twice([&](platform::CExactPainter &surface) {
-            surface.SetXor(true);
-            surface.SetPen(data.m_studentLineColor, 1);
-            surface.DrawLine(centre, end);
-            DrawHandle(surface, data.m_handleColor, QColor(0, 0, 0), end.x(), end.y(),
-                surface.ScalePixels(8), surface.ScalePixels(8));
+        twice([&](platform::ExactPainter &surface) {
+            surface.setXor(true);
+            surface.setPen(data.m_studentLineColor, 1);
+            surface.drawLine(centre, end);
+            drawHandle(surface, data.m_handleColor, QColor(0, 0, 0), end.x(), end.y(),
+                surface.scalePixels(8), surface.scalePixels(8));
         });
         if (QTest::currentTestFailed())
             return;
@@ -396,12 +396,12 @@ void TestGraphHiDpi::noBlendedPixels()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    QVERIFY(Ready(pane));
-    const CGraphAxes &axes = pane.Axes();
-    const CDataSet &data = pane.Data();
-    std::set<QRgb> drawn = { kBlack, 0xFFFFFFFF, Rgb(QColor(0, 255, 0)), Rgb(axes.m_frameColor),
-        Rgb(axes.m_backColor), Rgb(axes.m_titleColor), Rgb(axes.m_labelColor),
-        Rgb(data.m_points.markerColor), Rgb(data.m_correctLineColor), Rgb(data.m_savedLineColor) };
+    QVERIFY(ready(pane));
+    const GraphAxes &axes = pane.axes();
+    const DataSet &data = pane.data();
+    std::set<QRgb> drawn = { kBlack, 0xFFFFFFFF, rgb(QColor(0, 255, 0)), rgb(axes.m_frameColor),
+        rgb(axes.m_backColor), rgb(axes.m_titleColor), rgb(axes.m_labelColor),
+        rgb(data.m_points.markerColor), rgb(data.m_correctLineColor), rgb(data.m_savedLineColor) };
     // The XOR layers over any of those, and over each other.
     const QColor xored[]
         = { data.m_studentLineColor, data.m_handleColor, data.m_differentialColor };
@@ -411,10 +411,10 @@ void TestGraphHiDpi::noBlendedPixels()
             QRgb value = base;
             for (int bit = 0; bit < 3; ++bit)
                 if (mask & (1 << bit))
-                    value ^= Rgb(xored[bit]) & 0xFFFFFF;
+                    value ^= rgb(xored[bit]) & 0xFFFFFF;
             withXor.insert(value);
         }
-    const QImage picture = pane.view.Picture();
+    const QImage picture = pane.view.picture();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (!withXor.count(picture.pixel(x, y)))

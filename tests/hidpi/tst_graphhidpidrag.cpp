@@ -24,7 +24,7 @@ private slots:
 
 void TestGraphHiDpiDrag::initTestCase()
 {
-    CheckTheRunsRatio();
+    checkTheRunsRatio();
 }
 
 void TestGraphHiDpiDrag::pressAtAHandleGrabsIt_data()
@@ -58,15 +58,15 @@ void TestGraphHiDpiDrag::pressAtAHandleGrabsIt()
     QFETCH(QPoint, offset);
     QFETCH(bool, grabs);
     Pane pane(screen);
-    QVERIFY(Ready(pane));
-    const QPoint at = pane.Logical(pane.Handle(handle)) + offset;
+    QVERIFY(ready(pane));
+    const QPoint at = pane.logical(pane.handle(handle)) + offset;
     QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.Dragging(), grabs);
-    QCOMPARE(pane.view.DragHandle(), grabs ? handle : kNoHandle);
+    QCOMPARE(pane.view.dragging(), grabs);
+    QCOMPARE(pane.view.dragHandle(), grabs ? handle : kNoHandle);
     if (grabs)
-        QCOMPARE(pane.view.LastDragPixel(), pane.Handle(handle));
+        QCOMPARE(pane.view.lastDragPixel(), pane.handle(handle));
     QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(pane.view.Dragging(), false);
+    QCOMPARE(pane.view.dragging(), false);
 }
 
 void TestGraphHiDpiDrag::dragPutsTheEndUnderTheMouse_data()
@@ -91,15 +91,15 @@ void TestGraphHiDpiDrag::dragPutsTheEndUnderTheMouse()
     QFETCH(int, handle);
     QFETCH(QSize, logical);
     if (logical.isValid()) {
-        const double ratio = ExpectedRatio();
+        const double ratio = expectedRatio();
         logical = logical.boundedTo(QSize(int(780 / ratio), int(580 / ratio)));
     }
     Pane pane(screen, logical);
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
     QTest::mousePress(
-        &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-    QVERIFY(pane.view.Dragging());
+        &pane.view, Qt::LeftButton, Qt::NoModifier, pane.logical(pane.handle(handle)));
+    QVERIFY(pane.view.dragging());
     // Points on the handle's own side of the plot, so no clamp applies.
     const int side = handle == kStartHandle ? 0 : 1;
     const QList<QPointF> fractions = { { 0.10 + 0.7 * side, 0.25 }, { 0.15 + 0.7 * side, 0.6 },
@@ -107,14 +107,14 @@ void TestGraphHiDpiDrag::dragPutsTheEndUnderTheMouse()
     for (const QPointF &f : fractions) {
         const QPoint target(
             plot.left() + int(plot.width() * f.x()), plot.top() + int(plot.height() * f.y()));
-        const QPoint at = pane.Logical(target);
+        const QPoint at = pane.logical(target);
         QTest::mouseMove(&pane.view, at);
-        const QPoint under = pane.view.DevicePixel(QPointF(at));
+        const QPoint under = pane.view.devicePixel(QPointF(at));
         QVERIFY(std::abs(under.x() - target.x()) <= 1 && std::abs(under.y() - target.y()) <= 1);
-        QCOMPARE(pane.Handle(handle), under);
-        QCOMPARE(pane.view.LastDragPixel(), under);
+        QCOMPARE(pane.handle(handle), under);
+        QCOMPARE(pane.view.lastDragPixel(), under);
     }
-    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.logical(plot.center()));
 }
 
 void TestGraphHiDpiDrag::dragStepsEqualAFullRepaint_data()
@@ -134,29 +134,29 @@ void TestGraphHiDpiDrag::dragStepsEqualAFullRepaint()
     QFETCH(int, screen);
     QFETCH(QSize, logical);
     if (logical.isValid()) {
-        const double ratio = ExpectedRatio();
+        const double ratio = expectedRatio();
         logical = logical.boundedTo(QSize(int(780 / ratio), int(580 / ratio)));
     }
     Pane pane(screen, logical);
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
     for (int handle : { kMiddleHandle, kStartHandle, kEndHandle }) {
-        const QPoint from = pane.Logical(pane.Handle(handle));
+        const QPoint from = pane.logical(pane.handle(handle));
         QTest::mousePress(&pane.view, Qt::LeftButton, Qt::NoModifier, from);
-        QVERIFY(pane.view.Dragging());
+        QVERIFY(pane.view.dragging());
         for (const QPoint &step : { QPoint(3, -5), QPoint(7, -9), QPoint(-4, 11), QPoint(1, 1) }) {
-            const QPoint at = pane.Logical(pane.Handle(handle)) + step;
+            const QPoint at = pane.logical(pane.handle(handle)) + step;
             QTest::mouseMove(&pane.view, at);
-            CheckPictureIsFullPaint(pane);
+            checkPictureIsFullPaint(pane);
             if (QTest::currentTestFailed())
                 return;
         }
         // What the pane shows is the kept picture.
-        const QImage shown = OnScreen(pane.view);
-        const QRect common = pane.view.Picture().rect() & shown.rect();
-        QCOMPARE(shown.copy(common), pane.view.Picture().copy(common));
+        const QImage shown = screenImage(pane.view);
+        const QRect common = pane.view.picture().rect() & shown.rect();
+        QCOMPARE(shown.copy(common), pane.view.picture().copy(common));
         QTest::mouseRelease(
-            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
+            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.logical(plot.center()));
     }
 }
 
@@ -174,38 +174,38 @@ void TestGraphHiDpiDrag::keyAndMouseStepsEqualAFullRepaint()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    QVERIFY(Ready(pane));
-    const QRect plot = pane.Plot();
+    QVERIFY(ready(pane));
+    const QRect plot = pane.plot();
     const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys = { { Qt::Key_Up, Qt::ShiftModifier },
         { Qt::Key_Right, Qt::NoModifier }, { Qt::Key_Down, Qt::NoModifier },
         { Qt::Key_Left, Qt::ShiftModifier }, { Qt::Key_Up, Qt::NoModifier } };
     for (const auto &[choose, handle] : { std::pair(Qt::Key_1, kStartHandle),
              std::pair(Qt::Key_3, kEndHandle), std::pair(Qt::Key_2, kMiddleHandle) }) {
         QTest::keyClick(&pane.view, choose);
-        QCOMPARE(pane.view.ChosenHandle(), handle);
-        const QPoint before = pane.Handle(handle);
+        QCOMPARE(pane.view.chosenHandle(), handle);
+        const QPoint before = pane.handle(handle);
         for (const auto &[key, modifiers] : keys) {
             QTest::keyClick(&pane.view, key, modifiers);
-            CheckPictureIsFullPaint(pane);
+            checkPictureIsFullPaint(pane);
             if (QTest::currentTestFailed())
                 return;
         }
         // The keys moved it, nine logical pixels left and ten up in all.
-        QVERIFY(pane.Handle(handle).x() < before.x() && pane.Handle(handle).y() < before.y());
+        QVERIFY(pane.handle(handle).x() < before.x() && pane.handle(handle).y() < before.y());
         QTest::mousePress(
-            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(handle)));
-        QVERIFY(pane.view.Dragging());
+            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.logical(pane.handle(handle)));
+        QVERIFY(pane.view.dragging());
         for (const QPoint &step : { QPoint(5, 8), QPoint(-9, -3) }) {
-            QTest::mouseMove(&pane.view, pane.Logical(pane.Handle(handle)) + step);
-            CheckPictureIsFullPaint(pane);
+            QTest::mouseMove(&pane.view, pane.logical(pane.handle(handle)) + step);
+            checkPictureIsFullPaint(pane);
             if (QTest::currentTestFailed())
                 return;
         }
         QTest::mouseRelease(
-            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
+            &pane.view, Qt::LeftButton, Qt::NoModifier, pane.logical(plot.center()));
         for (const auto &[key, modifiers] : keys) {
             QTest::keyClick(&pane.view, key, modifiers);
-            CheckPictureIsFullPaint(pane);
+            checkPictureIsFullPaint(pane);
             if (QTest::currentTestFailed())
                 return;
         }

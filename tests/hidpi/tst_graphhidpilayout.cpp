@@ -9,7 +9,7 @@
 namespace {
 
 // The rectangle that holds every pixel of a colour inside `area`.
-QRect Bounds(const QImage &image, QRgb color, QRect area)
+QRect bounds(const QImage &image, QRgb color, QRect area)
 {
     QRect bounds;
     area &= image.rect();
@@ -40,7 +40,7 @@ private slots:
 
 void TestGraphHiDpiLayout::initTestCase()
 {
-    CheckTheRunsRatio();
+    checkTheRunsRatio();
 }
 
 // The title is drawn with a font made for the device pixels: as tall as the
@@ -48,34 +48,34 @@ void TestGraphHiDpiLayout::initTestCase()
 void TestGraphHiDpiLayout::textGrowsWithTheRatio()
 {
     Pane pane(18);
-    QVERIFY(Ready(pane));
-    AxesOnly(pane);
-    const double ratio = pane.Ratio();
-    const QRgb title = Rgb(pane.Axes().m_titleColor);
-    const QRect shown = Bounds(
-        pane.view.Picture(), title, QRect(0, 0, pane.view.Picture().width(), pane.Plot().top()));
+    QVERIFY(ready(pane));
+    axesOnly(pane);
+    const double ratio = pane.ratio();
+    const QRgb title = rgb(pane.axes().m_titleColor);
+    const QRect shown = bounds(
+        pane.view.picture(), title, QRect(0, 0, pane.view.picture().width(), pane.plot().top()));
 
     // The same graph at the logical resolution, on an image of 96 dpi.
     QImage logical(pane.view.size(), QImage::Format_RGB32);
     logical.setDotsPerMeterX(3780);
     logical.setDotsPerMeterY(3780);
     logical.fill(Qt::black);
-    CGraphAxes axes;
-    axes.SetTitle(pane.Axes().m_title);
-    axes.SetXLabel(pane.Axes().m_xLabel);
-    axes.SetYLabel(pane.Axes().m_yLabel);
-    axes.m_xMin = pane.Axes().m_xMin;
-    axes.m_xRange = pane.Axes().m_xRange;
-    axes.m_yMin = pane.Axes().m_yMin;
-    axes.m_yRange = pane.Axes().m_yRange;
+    GraphAxes axes;
+    axes.setTitle(pane.axes().m_title);
+    axes.setXLabel(pane.axes().m_xLabel);
+    axes.setYLabel(pane.axes().m_yLabel);
+    axes.m_xMin = pane.axes().m_xMin;
+    axes.m_xRange = pane.axes().m_xRange;
+    axes.m_yMin = pane.axes().m_yMin;
+    axes.m_yRange = pane.axes().m_yRange;
     GraphLayout logicalLayout;
     {
-        platform::CExactPainter surface(&logical);
-        QCOMPARE(surface.Resolution(), 96);
-        logicalLayout = DrawGraphScreen(surface, axes, CDataSet(), pane.view.size());
+        platform::ExactPainter surface(&logical);
+        QCOMPARE(surface.resolution(), 96);
+        logicalLayout = drawGraphScreen(surface, axes, DataSet(), pane.view.size());
     }
     const QRect small
-        = Bounds(logical, title, QRect(0, 0, logical.width(), logicalLayout.plot.top()));
+        = bounds(logical, title, QRect(0, 0, logical.width(), logicalLayout.plot.top()));
     QVERIFY(!shown.isEmpty() && !small.isEmpty());
     // Within 15 percent: the font's pixel size is rounded, and hinting moves
     // the glyphs a little.
@@ -94,13 +94,13 @@ void TestGraphHiDpiLayout::textGrowsWithTheRatio()
 void TestGraphHiDpiLayout::handlesAndMarkersGrowWithTheRatio()
 {
     Pane pane(18);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    CDataSet &data = pane.Data();
-    const CGraphAxes &axes = pane.Axes();
-    data.Reset();
-    data.m_bFitLine = true;
-    data.m_bShowStudentLine = true;
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    DataSet &data = pane.data();
+    const GraphAxes &axes = pane.axes();
+    data.reset();
+    data.m_fitLine = true;
+    data.m_showStudentLine = true;
     const double midY = axes.m_yMin + axes.m_yRange / 2;
     data.m_studentLine
         = QLineF(axes.m_xMin + axes.m_xRange * 0.2, midY, axes.m_xMin + axes.m_xRange * 0.8, midY);
@@ -108,19 +108,19 @@ void TestGraphHiDpiLayout::handlesAndMarkersGrowWithTheRatio()
     data.m_points.points[0]
         = QPointF(axes.m_xMin + axes.m_xRange / 2, axes.m_yMin + axes.m_yRange * 0.8);
     pane.view.repaint();
-    const QImage picture = pane.view.Picture();
-    const int d = platform::ScaledPixels(8, pane.Ratio());
-    QCOMPARE(d, int(std::lround(8 * pane.Ratio())));
+    const QImage picture = pane.view.picture();
+    const int d = platform::scaledPixels(8, pane.ratio());
+    QCOMPARE(d, int(std::lround(8 * pane.ratio())));
 
     // The start handle: a square outline from x - d/2 to x + d/2.
-    const QPoint h = pane.Handle(kStartHandle);
-    const QRgb outline = Rgb(data.m_handleColor);
-    const QRect handle = Bounds(picture, outline, QRect(h - QPoint(d, d), QSize(2 * d, 2 * d)));
+    const QPoint h = pane.handle(kStartHandle);
+    const QRgb outline = rgb(data.m_handleColor);
+    const QRect handle = bounds(picture, outline, QRect(h - QPoint(d, d), QSize(2 * d, 2 * d)));
     QCOMPARE(
         handle, QRect(QPoint(h.x() - d / 2, h.y() - d / 2), QPoint(h.x() + d / 2, h.y() + d / 2)));
     // Its outline the line width thick on each side (but where the line
     // leaves it on the right, XORed with the line), black inside.
-    const int t = LineWidth(pane.Ratio());
+    const int t = lineWidth(pane.ratio());
     for (int k = 0; k < t; ++k) {
         for (int x = handle.left(); x <= handle.right(); ++x) {
             QCOMPARE(picture.pixel(x, handle.top() + k), outline);
@@ -130,7 +130,7 @@ void TestGraphHiDpiLayout::handlesAndMarkersGrowWithTheRatio()
             QCOMPARE(picture.pixel(handle.left() + k, y), outline);
             const bool line = y >= h.y() && y < h.y() + t;
             QCOMPARE(picture.pixel(handle.right() - k, y),
-                line ? outline ^ (Rgb(data.m_studentLineColor) & 0xFFFFFF) : outline);
+                line ? outline ^ (rgb(data.m_studentLineColor) & 0xFFFFFF) : outline);
         }
     }
     for (int x = handle.left() + t; x <= handle.right() - t; ++x) {
@@ -139,13 +139,13 @@ void TestGraphHiDpiLayout::handlesAndMarkersGrowWithTheRatio()
     }
 
     // The marker: a filled circle of s × s pixels, s the marker size scaled.
-    const int s = platform::ScaledPixels(data.m_points.nMarkerSize, pane.Ratio());
-    QCOMPARE(s, int(std::lround(data.m_points.nMarkerSize * pane.Ratio())));
-    const QPoint p = ValueToPixel(axes, layout, data.m_points.points[0]);
-    const QRect marker = Bounds(
-        picture, Rgb(data.m_points.markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
+    const int s = platform::scaledPixels(data.m_points.markerSize, pane.ratio());
+    QCOMPARE(s, int(std::lround(data.m_points.markerSize * pane.ratio())));
+    const QPoint p = valueToPixel(axes, layout, data.m_points.points[0]);
+    const QRect marker = bounds(
+        picture, rgb(data.m_points.markerColor), QRect(p - QPoint(s, s), QSize(2 * s, 2 * s)));
     QCOMPARE(marker, QRect(p.x() - s / 2, p.y() - s / 2, s, s));
-    QCOMPARE(picture.pixel(p), Rgb(data.m_points.markerColor));
+    QCOMPARE(picture.pixel(p), rgb(data.m_points.markerColor));
 }
 
 void TestGraphHiDpiLayout::sumTextStaysOffTheFrameAndTicks_data()
@@ -165,16 +165,16 @@ void TestGraphHiDpiLayout::sumTextStaysOffTheFrameAndTicks()
     QFETCH(int, screen);
     QFETCH(QSize, logical);
     Pane pane(screen, logical);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    CDataSet &data = pane.Data();
-    const CGraphAxes &axes = pane.Axes();
-    QVERIFY(data.m_bShowSumOfDifferentials);
-    const QImage with = pane.view.Picture().copy();
-    data.m_bShowSumOfDifferentials = false;
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    DataSet &data = pane.data();
+    const GraphAxes &axes = pane.axes();
+    QVERIFY(data.m_showSumOfDifferentials);
+    const QImage with = pane.view.picture().copy();
+    data.m_showSumOfDifferentials = false;
     pane.view.repaint();
-    const QImage without = pane.view.Picture().copy();
-    data.m_bShowSumOfDifferentials = true;
+    const QImage without = pane.view.picture().copy();
+    data.m_showSumOfDifferentials = true;
     pane.view.repaint();
     QRect text;
     for (int y = 0; y < with.height(); ++y)
@@ -185,18 +185,18 @@ void TestGraphHiDpiLayout::sumTextStaysOffTheFrameAndTicks()
     // The last column clear of the frame and of the longest tick (k pixels
     // long, k + 1 from the frame's right column).
     const int tick
-        = std::max(TickLength(layout, axes.m_yMajorTick), TickLength(layout, axes.m_xMajorTick));
+        = std::max(tickLength(layout, axes.m_yMajorTick), tickLength(layout, axes.m_xMajorTick));
     const int lastClear
-        = layout.plot.left() + layout.plot.width() - std::max(tick + 1, LineWidth(pane.Ratio()));
+        = layout.plot.left() + layout.plot.width() - std::max(tick + 1, lineWidth(pane.ratio()));
     QVERIFY2(text.right() <= lastClear,
         qPrintable(
             QStringLiteral("text up to column %1, past %2").arg(text.right()).arg(lastClear)));
     // Laid out in full, from where it starts, the text would run on past
     // that column.
-    QImage scratch = pane.view.Picture().copy();
-    platform::CExactPainter surface(&scratch);
-    const int advance = surface.TextSize(CreateGraphFont(surface), pane.view.SumDrawn()).width();
-    QVERIFY2(text.left() + advance > lastClear + platform::ScaledPixels(4, pane.Ratio()),
+    QImage scratch = pane.view.picture().copy();
+    platform::ExactPainter surface(&scratch);
+    const int advance = surface.textSize(createGraphFont(surface), pane.view.sumDrawn()).width();
+    QVERIFY2(text.left() + advance > lastClear + platform::scaledPixels(4, pane.ratio()),
         qPrintable(QStringLiteral("text from column %1, %2 wide, the last clear column %3")
                        .arg(text.left())
                        .arg(advance)
@@ -204,23 +204,23 @@ void TestGraphHiDpiLayout::sumTextStaysOffTheFrameAndTicks()
 
     // The end handle up and down across the plot, the figure growing and
     // shrinking.
-    const QRect plot = pane.Plot();
+    const QRect plot = pane.plot();
     QTest::mousePress(
-        &pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(pane.Handle(kEndHandle)));
-    QVERIFY(pane.view.Dragging());
+        &pane.view, Qt::LeftButton, Qt::NoModifier, pane.logical(pane.handle(kEndHandle)));
+    QVERIFY(pane.view.dragging());
     QStringList figures;
     for (double f : { 0.05, 0.95, 0.5, 0.1, 0.9, 0.3, 0.7 }) {
         const QPoint target(
             plot.left() + int(plot.width() * 0.9), plot.top() + int(plot.height() * f));
-        QTest::mouseMove(&pane.view, pane.Logical(target));
-        figures << pane.view.SumDrawn();
-        CheckPictureIsFullPaint(pane);
+        QTest::mouseMove(&pane.view, pane.logical(target));
+        figures << pane.view.sumDrawn();
+        checkPictureIsFullPaint(pane);
         if (QTest::currentTestFailed())
             return;
     }
     figures.removeDuplicates();
     QVERIFY(figures.size() > 2);
-    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.Logical(plot.center()));
+    QTest::mouseRelease(&pane.view, Qt::LeftButton, Qt::NoModifier, pane.logical(plot.center()));
 }
 
 void TestGraphHiDpiLayout::editBoxesSitAtTheirTicks_data()
@@ -238,18 +238,18 @@ void TestGraphHiDpiLayout::editBoxesSitAtTheirTicks()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    const GraphLayout &layout = pane.Layout();
-    QVERIFY(Ready(pane));
-    const CGraphAxes &axes = pane.Axes();
-    QVERIFY(axes.m_bEditMode);
-    const double ratio = pane.Ratio();
+    const GraphLayout &layout = pane.graphLayout();
+    QVERIFY(ready(pane));
+    const GraphAxes &axes = pane.axes();
+    QVERIFY(axes.m_editMode);
+    const double ratio = pane.ratio();
     const QRectF plot(layout.plot.left() / ratio, layout.plot.top() / ratio,
         layout.plot.width() / ratio, layout.plot.height() / ratio);
     constexpr double kRounding = 1.5; // logical pixels
-    QCOMPARE(int(pane.view.AxisBoxes(Axis::Horizontal).size()), axes.m_xDivisions + 1);
+    QCOMPARE(int(pane.view.axisBoxes(Axis::Horizontal).size()), axes.m_xDivisions + 1);
     for (int i = 0; i <= axes.m_xDivisions; ++i) {
-        const QLineEdit *box = pane.view.AxisBoxes(Axis::Horizontal)[size_t(i)];
-        const QPoint tick = ValueToPixel(
+        const QLineEdit *box = pane.view.axisBoxes(Axis::Horizontal)[size_t(i)];
+        const QPoint tick = valueToPixel(
             axes, layout, axes.m_xMin + i * axes.m_xRange / axes.m_xDivisions, axes.m_yMin);
         const QRectF at = box->geometry();
         QVERIFY2(std::abs(at.center().x() - (tick.x() + 0.5) / ratio) <= kRounding,
@@ -261,10 +261,10 @@ void TestGraphHiDpiLayout::editBoxesSitAtTheirTicks()
         QVERIFY(!at.intersects(plot));
         QVERIFY(at.bottom() <= pane.view.height());
     }
-    QCOMPARE(int(pane.view.AxisBoxes(Axis::Vertical).size()), axes.m_yDivisions + 1);
+    QCOMPARE(int(pane.view.axisBoxes(Axis::Vertical).size()), axes.m_yDivisions + 1);
     for (int i = 0; i <= axes.m_yDivisions; ++i) {
-        const QLineEdit *box = pane.view.AxisBoxes(Axis::Vertical)[size_t(i)];
-        const QPoint tick = ValueToPixel(
+        const QLineEdit *box = pane.view.axisBoxes(Axis::Vertical)[size_t(i)];
+        const QPoint tick = valueToPixel(
             axes, layout, axes.m_xMin, axes.m_yMin + i * axes.m_yRange / axes.m_yDivisions);
         const QRectF at = box->geometry();
         QVERIFY(std::abs(at.center().y() - (tick.y() + 0.5) / ratio) <= kRounding);
@@ -288,7 +288,7 @@ void TestGraphHiDpiLayout::pageIsLaidOutFromTheLogicalPane()
 {
     QFETCH(int, screen);
     Pane pane(screen);
-    QVERIFY(Ready(pane));
+    QVERIFY(ready(pane));
     // An upright page of 12 pixels per millimetre (about 305 dpi).
     const QSize page(2400, 3360);
     const auto paper = [&page] {
@@ -299,22 +299,22 @@ void TestGraphHiDpiLayout::pageIsLaidOutFromTheLogicalPane()
         return image;
     };
     QImage fromView = paper();
-    const QRect screenPlot = pane.Plot();
+    const QRect screenPlot = pane.plot();
     GraphLayout pageLayout;
     {
-        platform::CExactPainter surface(&fromView, true);
-        pageLayout = pane.view.OnDraw(surface);
+        platform::ExactPainter surface(&fromView, true);
+        pageLayout = pane.view.drawScreen(surface);
     }
     QImage direct = paper();
     GraphLayout directLayout;
     {
-        platform::CExactPainter surface(&direct, true);
-        directLayout = DrawGraphScreen(surface, pane.Axes(), pane.Data(), pane.view.size());
+        platform::ExactPainter surface(&direct, true);
+        directLayout = drawGraphScreen(surface, pane.axes(), pane.data(), pane.view.size());
     }
     QCOMPARE(directLayout.plot, pageLayout.plot);
     QCOMPARE(pageLayout.printScale, double(page.width() / pane.view.width()));
     // The pane's own layout is untouched by the page.
-    QCOMPARE(pane.Plot(), screenPlot);
+    QCOMPARE(pane.plot(), screenPlot);
     QVERIFY(fromView == direct);
     pane.view.repaint();
 }

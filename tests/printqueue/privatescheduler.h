@@ -25,26 +25,26 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-class CPrivateScheduler
+class PrivateScheduler
 {
 public:
     static constexpr const char *kQueue = "PlotwiseTest";
 
-    CPrivateScheduler() = default;
-    CPrivateScheduler(const CPrivateScheduler &) = delete;
-    CPrivateScheduler &operator=(const CPrivateScheduler &) = delete;
-    ~CPrivateScheduler() { Stop(); }
+    PrivateScheduler() = default;
+    PrivateScheduler(const PrivateScheduler &) = delete;
+    PrivateScheduler &operator=(const PrivateScheduler &) = delete;
+    ~PrivateScheduler() { stop(); }
 
     // Why the scheduler cannot run here, or an empty string. It needs root
     // (the scheduler starts as root and runs its jobs as the user lp) and the
     // Debian packages cups-daemon and cups-client.
-    static QString WhyNot()
+    static QString whyNot()
     {
         if (geteuid() != 0)
             return QStringLiteral("a CUPS scheduler starts as root, and this test runs as user %1")
                 .arg(geteuid());
         for (const char *tool : { "cupsd", "lpadmin", "lpstat" }) {
-            if (FindTool(QString::fromLatin1(tool)).isEmpty())
+            if (findTool(QString::fromLatin1(tool)).isEmpty())
                 return QStringLiteral("%1 is not installed (Debian packages cups-daemon and "
                                       "cups-client)")
                     .arg(QString::fromLatin1(tool));
@@ -58,7 +58,7 @@ public:
     }
 
     // Sets the scheduler up and starts it; an empty string, or what failed.
-    QString Start()
+    QString start()
     {
         if (!m_dir.isValid())
             return QStringLiteral("no temporary folder");
@@ -81,7 +81,7 @@ public:
                     target, root.filePath(QStringLiteral("serverbin/") + QString::fromLatin1(sub)));
         }
         const QString backend = root.filePath(QStringLiteral("serverbin/backend/plotwisefile"));
-        if (!WriteFile(backend, BackendScript()))
+        if (!writeFile(backend, backendScript()))
             return QStringLiteral("cannot write the backend");
         // Run as lp (not root): the scheduler wants 0755 and root's ownership.
         QFile::setPermissions(backend,
@@ -96,10 +96,10 @@ public:
                 return QStringLiteral("cannot give %1 to lp").arg(QString::fromLatin1(sub));
         }
 
-        m_strSocket = root.filePath(QStringLiteral("run/cups.sock"));
+        m_socket = root.filePath(QStringLiteral("run/cups.sock"));
         const QString conf = root.filePath(QStringLiteral("conf/cupsd.conf"));
         const QString files = root.filePath(QStringLiteral("conf/cups-files.conf"));
-        if (!WriteFile(conf,
+        if (!writeFile(conf,
                 QStringLiteral("Listen %1\n"
                                "LogLevel info\n"
                                "Browsing No\n"
@@ -114,9 +114,9 @@ public:
                                "    Order deny,allow\n"
                                "  </Limit>\n"
                                "</Policy>\n")
-                    .arg(m_strSocket)
+                    .arg(m_socket)
                     .toUtf8())
-            || !WriteFile(files,
+            || !writeFile(files,
                 QStringLiteral("User lp\n"
                                "Group lp\n"
                                "SystemGroup root\n"
@@ -138,32 +138,32 @@ public:
         // The scheduler dies with this process, however it ends.
         m_cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_cupsd.start(FindTool(QStringLiteral("cupsd")),
+        m_cupsd.start(findTool(QStringLiteral("cupsd")),
             { QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), files });
         if (!m_cupsd.waitForStarted())
             return QStringLiteral("cupsd did not start: ") + m_cupsd.errorString();
-        m_nPid = m_cupsd.processId();
-        for (int i = 0; i < 200 && !QFileInfo::exists(m_strSocket); ++i) {
+        m_pid = m_cupsd.processId();
+        for (int i = 0; i < 200 && !QFileInfo::exists(m_socket); ++i) {
             if (m_cupsd.state() != QProcess::Running)
-                return QStringLiteral("cupsd stopped at once: ") + ErrorLog();
+                return QStringLiteral("cupsd stopped at once: ") + errorLog();
             QTest::qWait(50);
         }
-        if (!QFileInfo::exists(m_strSocket))
-            return QStringLiteral("cupsd made no socket: ") + ErrorLog();
-        qputenv("CUPS_SERVER", QFile::encodeName(m_strSocket));
+        if (!QFileInfo::exists(m_socket))
+            return QStringLiteral("cupsd made no socket: ") + errorLog();
+        qputenv("CUPS_SERVER", QFile::encodeName(m_socket));
 
         const QString queue = QString::fromLatin1(kQueue);
-        QString error = RunTool(QStringLiteral("lpadmin"),
+        QString error = runTool(QStringLiteral("lpadmin"),
             { QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                QStringLiteral("plotwisefile:") + OutputFolder(), QStringLiteral("-D"),
+                QStringLiteral("plotwisefile:") + outputFolder(), QStringLiteral("-D"),
                 QStringLiteral("Plotwise test printer") });
         if (error.isEmpty())
-            error = RunTool(QStringLiteral("lpadmin"), { QStringLiteral("-d"), queue });
+            error = runTool(QStringLiteral("lpadmin"), { QStringLiteral("-d"), queue });
         return error;
     }
 
     // Stops the scheduler, by its process id; true once it is gone.
-    bool Stop()
+    bool stop()
     {
         if (m_cupsd.state() != QProcess::NotRunning) {
             m_cupsd.terminate();
@@ -175,9 +175,9 @@ public:
         return m_cupsd.state() == QProcess::NotRunning;
     }
 
-    qint64 Pid() const { return m_nPid; }
-    QString OutputFolder() const { return m_dir.filePath(QStringLiteral("out")); }
-    QString ErrorLog() const
+    qint64 pid() const { return m_pid; }
+    QString outputFolder() const { return m_dir.filePath(QStringLiteral("out")); }
+    QString errorLog() const
     {
         QFile log(m_dir.filePath(QStringLiteral("log/error_log")));
         return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(2000))
@@ -186,7 +186,7 @@ public:
 
     // Runs a CUPS tool against the scheduler CUPS_SERVER names (or, with
     // `machine`, against the machine's own); an empty string, or what failed.
-    static QString RunTool(const QString &tool, const QStringList &arguments,
+    static QString runTool(const QString &tool, const QStringList &arguments,
         QString *output = nullptr, bool machine = false)
     {
         QProcess process;
@@ -195,7 +195,7 @@ public:
             env.remove(QStringLiteral("CUPS_SERVER"));
             process.setProcessEnvironment(env);
         }
-        process.start(FindTool(tool), arguments);
+        process.start(findTool(tool), arguments);
         if (!process.waitForFinished(30000))
             return tool + QStringLiteral(" did not finish");
         if (output)
@@ -209,14 +209,14 @@ public:
 private:
     static constexpr const char *kServerBin = "/usr/lib/cups";
 
-    static QString FindTool(const QString &name)
+    static QString findTool(const QString &name)
     {
         return QStandardPaths::findExecutable(name,
             { QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"),
                 QStringLiteral("/bin") });
     }
 
-    static bool WriteFile(const QString &path, const QByteArray &bytes)
+    static bool writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -226,7 +226,7 @@ private:
     // The backend: "plotwisefile:FOLDER" writes job N, titled T, to
     // FOLDER/T-N.pdf, whole or not at all (written under a hidden name, then
     // renamed).
-    static QByteArray BackendScript()
+    static QByteArray backendScript()
     {
         return QByteArrayLiteral(
             "#!/bin/sh\n"
@@ -245,6 +245,6 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_cupsd;
-    QString m_strSocket;
-    qint64 m_nPid = 0;
+    QString m_socket;
+    qint64 m_pid = 0;
 };

@@ -54,80 +54,80 @@ private slots:
 
 private:
     // Waits for the queue's PDF of the job named `job` and checks its page.
-    void CheckJobPage(const QString &job, bool landscape);
+    void checkJobPage(const QString &job, bool landscape);
 
-    std::unique_ptr<CPrivateScheduler> m_pScheduler;
-    QString m_strMachineDefault;
+    std::unique_ptr<PrivateScheduler> m_scheduler;
+    QString m_machineDefault;
     RecordingStudent m_student;
-    CLessonSession *m_session = nullptr;
-    CPlotwiseDoc *m_doc = nullptr;
-    CGraphView *m_view = nullptr;
-    int m_nJob = 0;
+    LessonSession *m_session = nullptr;
+    PlotwiseDoc *m_doc = nullptr;
+    GraphView *m_view = nullptr;
+    int m_job = 0;
 };
 
 void TestPrintQueue::initTestCase()
 {
-    const QString whyNot = CPrivateScheduler::WhyNot();
+    const QString whyNot = PrivateScheduler::whyNot();
     if (!whyNot.isEmpty())
         QSKIP(qPrintable(QStringLiteral("No private CUPS scheduler: ") + whyNot
             + QStringLiteral(". scripts/test.sh runs this test as root.")));
     // The machine's default printer, to see that it stays as it is (lpstat
     // fails when the machine runs no scheduler: its message is compared).
-    CPrivateScheduler::RunTool(
-        QStringLiteral("lpstat"), { QStringLiteral("-d") }, &m_strMachineDefault, true);
+    PrivateScheduler::runTool(
+        QStringLiteral("lpstat"), { QStringLiteral("-d") }, &m_machineDefault, true);
 
-    m_pScheduler = std::make_unique<CPrivateScheduler>();
-    const QString error = m_pScheduler->Start();
+    m_scheduler = std::make_unique<PrivateScheduler>();
+    const QString error = m_scheduler->start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    QVERIFY2(!printer.isNull(), qPrintable(m_pScheduler->ErrorLog()));
-    QCOMPARE(printer.printerName(), QString::fromLatin1(CPrivateScheduler::kQueue));
+    QVERIFY2(!printer.isNull(), qPrintable(m_scheduler->errorLog()));
+    QCOMPARE(printer.printerName(), QString::fromLatin1(PrivateScheduler::kQueue));
 
-    SeedRand(20261217);
-    m_session = new CLessonSession(m_student);
-    m_doc = &m_session->Document();
-    m_view = new CGraphView(*m_session);
-    m_session->Start();
+    seedRand(20261217);
+    m_session = new LessonSession(m_student);
+    m_doc = &m_session->document();
+    m_view = new GraphView(*m_session);
+    m_session->start();
     // The program's own printer test finds the queue.
     QObject context;
     bool answered = false;
-    TestForPrinter(*m_session, &context, [&answered] { answered = true; });
+    testForPrinter(*m_session, &context, [&answered] { answered = true; });
     QTRY_VERIFY(answered);
-    QVERIFY(m_session->PrinterAvailable());
+    QVERIFY(m_session->printerAvailable());
     m_view->resize(kClient);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
 
-    QPrinter &app = AppPrinter();
+    QPrinter &app = appPrinter();
     QCOMPARE(app.outputFormat(), QPrinter::NativeFormat);
-    QCOMPARE(app.printerName(), QString::fromLatin1(CPrivateScheduler::kQueue));
-    QVERIFY(CanPrintOn(app));
+    QCOMPARE(app.printerName(), QString::fromLatin1(PrivateScheduler::kQueue));
+    QVERIFY(canPrintOn(app));
 }
 
 void TestPrintQueue::cleanupTestCase()
 {
     delete m_view;
     delete m_session;
-    if (!m_pScheduler)
+    if (!m_scheduler)
         return;
-    const qint64 pid = m_pScheduler->Pid();
-    QVERIFY2(m_pScheduler->Stop(), "the private scheduler would not stop");
-    m_pScheduler.reset();
+    const qint64 pid = m_scheduler->pid();
+    QVERIFY2(m_scheduler->stop(), "the private scheduler would not stop");
+    m_scheduler.reset();
     // No scheduler of the test's is left, and the machine's default printer
     // is what it was.
     QVERIFY(pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0);
     QString machineDefault;
-    CPrivateScheduler::RunTool(
+    PrivateScheduler::runTool(
         QStringLiteral("lpstat"), { QStringLiteral("-d") }, &machineDefault, true);
-    QCOMPARE(machineDefault, m_strMachineDefault);
+    QCOMPARE(machineDefault, m_machineDefault);
 }
 
-void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
+void TestPrintQueue::checkJobPage(const QString &job, bool landscape)
 {
     // The queue writes the file some time after the job is sent: wait for it
     // to appear and to read as a whole PDF.
-    const QDir folder(m_pScheduler->OutputFolder());
+    const QDir folder(m_scheduler->outputFolder());
     QString path;
     pdfpage::Info info;
     QString error;
@@ -138,12 +138,12 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
             return false;
         path = folder.filePath(files.first());
         error.clear();
-        info = pdfpage::ReadInfo(path, &error);
+        info = pdfpage::readInfo(path, &error);
         return error.isEmpty() && info.pages > 0;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(ready(),
         qPrintable(QStringLiteral("the queue wrote no readable PDF for job %1 into %2. %3 %4")
-                       .arg(job, m_pScheduler->OutputFolder(), error, m_pScheduler->ErrorLog())),
+                       .arg(job, m_scheduler->outputFolder(), error, m_scheduler->errorLog())),
         120000);
     QCOMPARE(info.pages, 1);
     // The queue keeps the page as the program made it: lying when asked.
@@ -151,13 +151,13 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
 
     // Black on white: no colour anywhere, white corners, and more pure
     // black than grey.
-    const QImage colour = pdfpage::Rasterise(path, kRasterDpi, &error, true);
+    const QImage colour = pdfpage::rasterise(path, kRasterDpi, &error, true);
     QVERIFY2(!colour.isNull(), qPrintable(error));
-    QCOMPARE(pdfpage::CountColoured(colour), 0);
-    const QImage page = pdfpage::Rasterise(path, kRasterDpi, &error);
+    QCOMPARE(pdfpage::countColoured(colour), 0);
+    const QImage page = pdfpage::rasterise(path, kRasterDpi, &error);
     QVERIFY2(!page.isNull(), qPrintable(error));
     QFile::remove(path);
-    const pdfpage::Ink ink = pdfpage::CountInk(page);
+    const pdfpage::Ink ink = pdfpage::countInk(page);
     QVERIFY(ink.black > 1000);
     QVERIFY2(ink.other < ink.black,
         qPrintable(QStringLiteral("%1 grey against %2 black").arg(ink.other).arg(ink.black)));
@@ -168,7 +168,7 @@ void TestPrintQueue::CheckJobPage(const QString &job, bool landscape)
     // a pane's worth of the print scale: across an upright page (the pane's
     // width), from top to bottom of a lying one (the pane's height). The
     // plot is wider than high either way.
-    const QRect frame = pdfpage::FindFrame(page, ink.inked);
+    const QRect frame = pdfpage::findFrame(page, ink.inked);
     QVERIFY(!frame.isNull());
     if (landscape)
         QVERIFY2(ink.inked.height() > 0.8 * page.height(),
@@ -192,30 +192,30 @@ void TestPrintQueue::printDirect()
 {
     QFETCH(int, screen);
     QFETCH(bool, landscape);
-    m_doc->EnterScreen(screen);
+    m_doc->enterScreen(screen);
     m_view->repaint();
-    QPrinter &printer = AppPrinter();
+    QPrinter &printer = appPrinter();
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QString job = QStringLiteral("plotwise-queue-%1-%2")
                             .arg(QCoreApplication::applicationPid())
-                            .arg(++m_nJob);
+                            .arg(++m_job);
     printer.setDocName(job);
-    PrintLessonGraphDirect(*m_view);
-    CheckJobPage(job, landscape);
+    printLessonGraphDirect(*m_view);
+    checkJobPage(job, landscape);
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
 void TestPrintQueue::printThroughTheDialog()
 {
-    m_doc->EnterScreen(18);
+    m_doc->enterScreen(18);
     m_view->repaint();
-    QPrinter &printer = AppPrinter();
+    QPrinter &printer = appPrinter();
     const QString job = QStringLiteral("plotwise-queue-%1-%2")
                             .arg(QCoreApplication::applicationPid())
-                            .arg(++m_nJob);
+                            .arg(++m_job);
     printer.setDocName(job);
     bool answered = false;
-    auto answer = AnswerNextModal([&answered](QWidget *modal) {
+    auto answer = answerNextModal([&answered](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         QVERIFY(dialog);
         // Qt's print dialog calls its OK button Print.
@@ -230,9 +230,9 @@ void TestPrintQueue::printThroughTheDialog()
         }
         dialog->reject();
     });
-    PrintLessonGraph(*m_view, m_view);
+    printLessonGraph(*m_view, m_view);
     QVERIFY2(answered, "the print dialog had no Print button");
-    CheckJobPage(job, false);
+    checkJobPage(job, false);
 }
 
 QTEST_MAIN(TestPrintQueue)

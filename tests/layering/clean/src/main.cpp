@@ -2,5 +2,5 @@
 
 int main()
 {
-    return CFrame().m_view.Width();
+    return Frame().m_view.width();
 }

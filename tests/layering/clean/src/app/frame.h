@@ -3,7 +3,7 @@
 #include "graph/view.h"
 #include "resource.h"
 
-struct CFrame
+struct Frame
 {
-    CGraphView m_view;
+    GraphView m_view;
 };

@@ -1,6 +1,6 @@
 #include "graph/geometry.h"
 
-int PlotWidth(const CDocument &doc)
+int plotWidth(const Document &doc)
 {
-    return doc.m_nScreen * 2;
+    return doc.m_screen * 2;
 }

@@ -2,4 +2,4 @@
 
 #include "lesson/document.h"
 
-int PlotWidth(const CDocument &doc);
+int plotWidth(const Document &doc);

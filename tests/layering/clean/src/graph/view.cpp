@@ -2,9 +2,9 @@
 
 #include "../lesson/document.h"
 
-int CGraphView::Width() const
+int GraphView::width() const
 {
-    return PlotWidth(CDocument());
+    return plotWidth(Document());
 }
 
 // Written by the build beside the object file, not in the tree.

@@ -2,8 +2,8 @@
 
 #include "graph/geometry.h"
 
-class CGraphView
+class GraphView
 {
 public:
-    int Width() const;
+    int width() const;
 };

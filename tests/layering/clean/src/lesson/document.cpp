@@ -1,6 +1,6 @@
 #include "document.h"
 
-int ScreenOf(const CDocument &doc)
+int screenOf(const Document &doc)
 {
-    return FormatNumber(doc.m_nScreen);
+    return formatNumber(doc.m_screen);
 }

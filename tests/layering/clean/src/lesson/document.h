@@ -2,7 +2,7 @@
 
 #include "platform/format.h"
 
-struct CDocument
+struct Document
 {
-    int m_nScreen = 0;
+    int m_screen = 0;
 };

@@ -6,7 +6,7 @@
 #include "app/frame.h"
 */
 
-int FormatNumber(int nValue)
+int formatNumber(int value)
 {
-    return nValue + kIdFrame;
+    return value + kIdFrame;
 }

@@ -1,3 +1,3 @@
 #pragma once
 
-int FormatNumber(int nValue);
+int formatNumber(int value);
