@@ -38,20 +38,20 @@ HEADER = """\
 #include <QCoreApplication>
 #include <QWidget>
 
-class CPane : public QWidget
+class Pane : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CPane(QWidget *pParent = nullptr);
+    explicit Pane(QWidget *parent = nullptr);
 };
 
-class CRecord
+class Record
 {
-    Q_DECLARE_TR_FUNCTIONS(CRecord)
+    Q_DECLARE_TR_FUNCTIONS(Record)
 
 public:
-    QString Reason() const;
+    QString reason() const;
 };
 """
 # Every kind of text the house writes, each as it should be.
@@ -72,29 +72,29 @@ const char kHeading[] = QT_TRANSLATE_NOOP("Words", "Heading");
 
 } // namespace
 
-CPane::CPane(QWidget *pParent)
-    : QWidget(pParent)
+Pane::Pane(QWidget *parent)
+    : QWidget(parent)
 {
     setWindowTitle(tr("Pane"));
-    auto *pLabel = new QLabel(Words::tr(kHeading), this);
-    pLabel->setObjectName(QStringLiteral("headingLabel"));
-    auto *pButton = new QPushButton(tr("&Go on"), this);
-    pButton->setObjectName(u"goOnButton"_s);
-    pButton->setToolTip(QCoreApplication::translate("Words", "Goes on to %1").arg(1));
-    // pButton->setText(QStringLiteral("Not code"));
-    /* pLabel->setText(u"Nor this"_s); */
-    pLabel->setText(QStringLiteral("<a href=\\"mailto:%1\\">%1</a>").arg(QString()));
-    pLabel->setAccessibleName(QStringLiteral(", "));
+    auto *label = new QLabel(Words::tr(kHeading), this);
+    label->setObjectName(QStringLiteral("headingLabel"));
+    auto *button = new QPushButton(tr("&Go on"), this);
+    button->setObjectName(u"goOnButton"_s);
+    button->setToolTip(QCoreApplication::translate("Words", "Goes on to %1").arg(1));
+    // button->setText(QStringLiteral("Not code"));
+    /* label->setText(u"Nor this"_s); */
+    label->setText(QStringLiteral("<a href=\\"mailto:%1\\">%1</a>").arg(QString()));
+    label->setAccessibleName(QStringLiteral(", "));
 }
 
-QString CRecord::Reason() const
+QString Record::reason() const
 {
     return tr("it is not a record");
 }
 """
 
 # The start of a member function of the pane, whose body is the case's line.
-MEMBER = '#include "pane/pane.h"\n\nvoid CPane::More()\n{\n'
+MEMBER = '#include "pane/pane.h"\n\nvoid Pane::more()\n{\n'
 
 
 @unittest.skipUnless(LUPDATE, "lupdate not found (package qt6-l10n-tools)")
@@ -149,7 +149,7 @@ class TranslationCheck(unittest.TestCase):
 
     def test_texts_shown_without_tr_are_named(self):
         cases = {
-            "a label's text": ('    pLabel->setText(QStringLiteral("Hello"));\n', 1, "Hello"),
+            "a label's text": ('    label->setText(QStringLiteral("Hello"));\n', 1, "Hello"),
             "a window title": ('    setWindowTitle(u"My pane"_s);\n', 1, "My pane"),
             "a message's text": ('    QMessageBox::warning(this, tr("Pane"),\n'
                                  '        QStringLiteral("It went wrong."));\n', 2,
