@@ -223,14 +223,14 @@ void TestMeasurementFile::readsFiles()
     const MeasurementTable table = readMeasurements(bytes);
     QVERIFY2(table.read, qPrintable(table.reason));
     QCOMPARE(QString(table.separator), separator);
-    QCOMPARE(table.bDecimalComma, decimalComma);
+    QCOMPARE(table.decimalComma, decimalComma);
     QCOMPARE(table.heading, !headings.first().isEmpty());
     QCOMPARE(qsizetype(table.columns.size()), headings.size());
     for (qsizetype c = 0; c < headings.size(); ++c) {
         QCOMPARE(table.columns[std::size_t(c)].heading, headings[c]);
         QCOMPARE(::values(table.columns[std::size_t(c)]), values[c]);
     }
-    QCOMPARE(table.nRows, 3);
+    QCOMPARE(table.rows, 3);
 }
 
 void TestMeasurementFile::refusesFiles_data()
@@ -308,7 +308,7 @@ void TestMeasurementFile::namesTheCellsLeftOut()
     // Every cell left out is a gap in its column, never a made-up value.
     for (const CellProblem &problem : table.problems)
         QVERIFY(std::isnan(
-            table.columns[std::size_t(problem.nColumn - 1)].values[std::size_t(problem.row - 1)]));
+            table.columns[std::size_t(problem.column - 1)].values[std::size_t(problem.row - 1)]));
 }
 
 void TestMeasurementFile::textColumnsAreNoFaults()
@@ -378,7 +378,7 @@ void TestMeasurementFile::longFilesReportProgressAndCanBeCancelled()
         return true;
     });
     QVERIFY(table.read);
-    QCOMPARE(table.nRows, nRows);
+    QCOMPARE(table.rows, nRows);
     QCOMPARE(table.columns[1].values.back(), double((nRows - 1) % 97));
     QVERIFY(fractions.size() > 5);
     QVERIFY(std::is_sorted(fractions.begin(), fractions.end()));
@@ -397,7 +397,7 @@ void TestMeasurementFile::readsTheReferenceData()
     struct Expected
     {
         const char *file;
-        qsizetype nRows;
+        qsizetype rows;
         double firstX, firstY, lastX, lastY;
     };
     for (const Expected &e : { Expected { "norris.csv", 36, 0.2, 0.1, 0.5, 0.2 },
@@ -407,7 +407,7 @@ void TestMeasurementFile::readsTheReferenceData()
         const MeasurementTable table = readMeasurements(file.readAll());
         QVERIFY2(table.read, qPrintable(table.reason));
         QCOMPARE(table.numericColumns(), (std::vector<int> { 0, 1 }));
-        QCOMPARE(table.nRows, e.nRows);
+        QCOMPARE(table.rows, e.rows);
         QCOMPARE(table.nProblems, 0);
         QCOMPARE(table.columns[0].heading, u"x"_s);
         QCOMPARE(table.columns[0].values.front(), e.firstX);
@@ -431,7 +431,7 @@ void TestMeasurementFile::randomBytesNeverCrash()
         const MeasurementTable table = readMeasurements(bytes);
         QVERIFY(table.read || !table.reason.isEmpty());
         for (const MeasurementColumn &column : table.columns)
-            QCOMPARE(qsizetype(column.values.size()), table.nRows);
+            QCOMPARE(qsizetype(column.values.size()), table.rows);
     }
 }
 

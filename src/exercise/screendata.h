@@ -53,7 +53,7 @@ struct LineEnds
 
 struct ScreenDataSettings
 {
-    int nScreen = 0;
+    int screen = 0;
 
     // The set-up (setUpExercise).
     // The power of ten of the x values, 0 for none (the exponents stay as
