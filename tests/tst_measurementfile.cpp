@@ -304,7 +304,7 @@ void TestMeasurementFile::namesTheCellsLeftOut()
     for (const CellProblem &problem : table.problems)
         texts += cellProblemText(problem, table);
     QCOMPARE(texts, problems);
-    QCOMPARE(table.nProblems, problems.size());
+    QCOMPARE(table.problemCount, problems.size());
     // Every cell left out is a gap in its column, never a made-up value.
     for (const CellProblem &problem : table.problems)
         QVERIFY(std::isnan(
@@ -317,7 +317,7 @@ void TestMeasurementFile::textColumnsAreNoFaults()
         = readMeasurements("Sample,Mass (g),Remark\nA,1.5,ok\nB,2.5,spilt\nC,,\n"_ba);
     QVERIFY(table.read);
     QCOMPARE(table.numericColumns(), std::vector<int> { 1 });
-    QCOMPARE(table.nProblems, 1);
+    QCOMPARE(table.problemCount, 1);
     QCOMPARE(
         cellProblemText(table.problems.front(), table), u"Row 3, Mass (g): the cell is empty."_s);
 }
@@ -334,7 +334,7 @@ void TestMeasurementFile::shortRowsHaveEmptyCells()
     QCOMPARE(table.columns.size(), std::size_t(3));
     QCOMPARE(table.columns[2].values.size(), std::size_t(81));
     QCOMPARE(table.columns[2].values.back(), 5.0);
-    QCOMPARE(table.nProblems, 80);
+    QCOMPARE(table.problemCount, 80);
     QCOMPARE(
         cellProblemText(table.problems.front(), table), u"Row 1, column 3: the cell is empty."_s);
 }
@@ -346,7 +346,7 @@ void TestMeasurementFile::quotedDecimalCommasAreNamed()
     const MeasurementTable table
         = readMeasurements("Current (mA),Voltage (V)\n1,\"2,5\"\n2,\"4,5\"\n"_ba);
     QVERIFY(table.read);
-    QCOMPARE(table.nProblems, 2);
+    QCOMPARE(table.problemCount, 2);
     QCOMPARE(cellProblemText(table.problems.front(), table),
         u"Row 1, Voltage (V): “2,5” is not a number. Write a decimal point, not a comma."_s);
 }
@@ -358,7 +358,7 @@ void TestMeasurementFile::problemsAreCountedBeyondTheFirstThousand()
         bytes += QByteArray::number(i) + (i % 2 ? ",?\n" : ",1\n");
     const MeasurementTable table = readMeasurements(bytes);
     QVERIFY(table.read);
-    QCOMPARE(table.nProblems, 1500);
+    QCOMPARE(table.problemCount, 1500);
     QCOMPARE(qsizetype(table.problems.size()), MeasurementTable::kMaxProblems);
     QCOMPARE(table.problems.front().row, 2);
     QCOMPARE(table.problems.front().line, 3);
@@ -408,7 +408,7 @@ void TestMeasurementFile::readsTheReferenceData()
         QVERIFY2(table.read, qPrintable(table.reason));
         QCOMPARE(table.numericColumns(), (std::vector<int> { 0, 1 }));
         QCOMPARE(table.rows, e.rows);
-        QCOMPARE(table.nProblems, 0);
+        QCOMPARE(table.problemCount, 0);
         QCOMPARE(table.columns[0].heading, u"x"_s);
         QCOMPARE(table.columns[0].values.front(), e.firstX);
         QCOMPARE(table.columns[1].values.front(), e.firstY);

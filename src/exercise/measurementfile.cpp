@@ -214,7 +214,7 @@ MeasurementTable readMeasurementText(const QString &text, const MeasurementProgr
     for (const ColumnProblems &column : problems) {
         if (!column.number && !column.numberLike)
             continue;
-        table.nProblems += column.count;
+        table.problemCount += column.count;
         table.problems.insert(table.problems.end(), column.first.begin(), column.first.end());
     }
     std::sort(table.problems.begin(), table.problems.end(),

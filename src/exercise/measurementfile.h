@@ -59,7 +59,7 @@ struct MeasurementTable
     // there are in all.
     static constexpr qsizetype kMaxProblems = 1000;
     std::vector<CellProblem> problems;
-    qsizetype nProblems = 0;
+    qsizetype problemCount = 0;
 
     // The columns that hold at least one number, by index into `columns`.
     std::vector<int> numericColumns() const;

@@ -23,7 +23,7 @@ constexpr ScreenDataSettings scalingExercise(
         .randomError = 2,
         .correctLine = correctLine,
         .points = PointSource::HiddenTable,
-        .nPoints = nPoints };
+        .pointCount = nPoints };
 }
 
 constexpr ScreenDataSettings keptPoints(int nScreen)
@@ -48,7 +48,7 @@ constexpr ScreenDataSettings redLineExample(int nScreen, double randomError, Red
         .redLine = redLine,
         .showSavedLine = true,
         .points = PointSource::Line,
-        .nPoints = 20 };
+        .pointCount = 20 };
 }
 
 constexpr ScreenDataSettings lineFitExercise(int nScreen)
@@ -61,7 +61,7 @@ constexpr ScreenDataSettings lineFitExercise(int nScreen)
         .lineFrom = 0.15,
         .lineTo = 0.85,
         .points = PointSource::Line,
-        .nPoints = 15,
+        .pointCount = 15,
         .fit = ReferenceFit::Points };
 }
 
@@ -80,7 +80,7 @@ constexpr ScreenDataSettings beersLaw(int nScreen, double randomError, double sy
         .showCorrectLine = true,
         .showSavedLine = true,
         .points = PointSource::Line,
-        .nPoints = 10 };
+        .pointCount = 10 };
 }
 
 // As on every error type exercise: balanced about the expected line with
@@ -99,7 +99,7 @@ constexpr ScreenDataSettings errorTypeExercise(
         .lineFrom = 0.15,
         .lineTo = 0.85,
         .points = PointSource::Line,
-        .nPoints = 20,
+        .pointCount = 20,
         .fit = ReferenceFit::Points };
 }
 
@@ -117,7 +117,7 @@ constexpr ScreenDataSettings leastSquaresScreen(
         .showSumOfDifferentials = true,
         .showDifferentials = showDifferentials,
         .points = PointSource::Line,
-        .nPoints = nPoints,
+        .pointCount = nPoints,
         .fit = fit };
 }
 
@@ -188,7 +188,7 @@ constexpr ScreenDataSettings kScreens[] = {
         .showCorrectLine = true,
         .showSavedLine = true,
         .points = PointSource::Line,
-        .nPoints = 9,
+        .pointCount = 9,
         .outlier = true,
         .redLineFrom = kAllPointsScreen },
 };

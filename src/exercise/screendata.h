@@ -85,7 +85,7 @@ struct ScreenDataSettings
 
     // The points (generateData).
     PointSource points = PointSource::Line;
-    int nPoints = 0; // of the random sources
+    int pointCount = 0; // of the random sources
     // One point, the same on each of these screens, replaced by a far
     // outlier.
     bool outlier = false;

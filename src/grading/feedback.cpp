@@ -43,22 +43,22 @@ QString decimalCommaHint(const QString &boxText)
 QString notANumberText(bool vertical, const QString &boxText, int index)
 {
     const QString axis = vertical ? Feedback::tr("vertical") : Feedback::tr("horizontal");
-    QString strWhere;
+    QString where;
     if (index == 0) {
-        strWhere = Feedback::tr("in the lower left corner of the graph");
+        where = Feedback::tr("in the lower left corner of the graph");
     } else if (vertical) {
-        strWhere = index == 1
+        where = index == 1
             ? Feedback::tr("1 place above the lower left corner of the graph")
             : Feedback::tr("%1 places above the lower left corner of the graph").arg(index);
     } else {
-        strWhere = index == 1
+        where = index == 1
             ? Feedback::tr("1 place to the right of the lower left corner of the graph")
             : Feedback::tr("%1 places to the right of the lower left corner of the graph")
                   .arg(index);
     }
     return Feedback::tr("The text \"%1\" you entered in the %2 axis box %3 does not represent a "
                         "number.\n\n%4Delete this text and type in a valid number.")
-        .arg(boxText, axis, strWhere, decimalCommaHint(boxText));
+        .arg(boxText, axis, where, decimalCommaHint(boxText));
 }
 
 // " × 10⁻⁴" for the power -4: the way the screens write a power of ten.
