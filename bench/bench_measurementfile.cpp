@@ -37,7 +37,7 @@ private slots:
         {
             table = readMeasurements(m_bytes);
         }
-        QCOMPARE(table.nRows, 1000 * 1000);
+        QCOMPARE(table.rows, 1000 * 1000);
     }
 
     void millionRowsWithProgress()
@@ -48,7 +48,7 @@ private slots:
         {
             table = readMeasurements(m_bytes, [&](double) { return ++reports > 0; });
         }
-        QCOMPARE(table.nRows, 1000 * 1000);
+        QCOMPARE(table.rows, 1000 * 1000);
         QVERIFY(reports > 0);
     }
 

@@ -158,7 +158,7 @@ public:
     {
         live().erase(std::find(live().begin(), live().end(), this));
         for (const Pending &pending : m_answers)
-            fault(QStringLiteral("the answer given at %1 met no dialog").arg(pending.strWhere),
+            fault(QStringLiteral("the answer given at %1 met no dialog").arg(pending.whereText),
                 pending.where, true);
         for (const auto &given : m_given)
             QObject::disconnect(given->finished);
@@ -192,22 +192,22 @@ private:
     struct Pending
     {
         Answer answer;
-        QString strWhere;
+        QString whereText;
         std::source_location where;
     };
     // A dialog that has been given its answer, watched until it closes.
     struct Given
     {
-        QPointer<QWidget> pDialog;
-        QString strDialog;
-        QString strWhere;
+        QPointer<QWidget> dialog;
+        QString dialogText;
+        QString whereText;
         std::source_location where;
         bool returned = false; // the answer has run to its end
-        bool bFinished = false; // the dialog has ended its run
+        bool hasFinished = false; // the dialog has ended its run
         QElapsedTimer since; // since the answer returned
         QMetaObject::Connection finished;
 
-        bool closed() const { return !pDialog || bFinished || !pDialog->isVisible(); }
+        bool closed() const { return !dialog || hasFinished || !dialog->isVisible(); }
     };
 
     static std::vector<ModalAnswers *> &live()
@@ -268,11 +268,11 @@ private:
             if (given.returned && given.since.elapsed() > m_deadlineMs) {
                 fault(QStringLiteral("%1 was still open %2 ms after the answer given at %3; "
                                      "closed it")
-                          .arg(given.strDialog)
+                          .arg(given.dialogText)
                           .arg(m_deadlineMs)
-                          .arg(given.strWhere),
+                          .arg(given.whereText),
                     given.where);
-                close(given.pDialog);
+                close(given.dialog);
                 QObject::disconnect(given.finished);
                 it = m_given.erase(it);
                 continue;
@@ -283,7 +283,7 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         const bool answered = modal
             && std::any_of(m_given.begin(), m_given.end(),
-                [modal](const auto &given) { return given->pDialog == modal; });
+                [modal](const auto &given) { return given->dialog == modal; });
         if (answered) {
             // The next dialog cannot be late while the last one is still up.
             m_waiting.restart();
@@ -310,7 +310,7 @@ private:
             const Pending &pending = m_answers.front();
             fault(QStringLiteral("no dialog opened within %1 ms for the answer given at %2")
                       .arg(m_deadlineMs)
-                      .arg(pending.strWhere),
+                      .arg(pending.whereText),
                 pending.where);
             m_answers.pop_front();
             m_waiting.restart();
@@ -322,20 +322,20 @@ private:
     void give(QWidget *modal, Pending pending)
     {
         auto given = std::make_shared<Given>();
-        given->pDialog = modal;
-        given->strDialog = describeModal(modal);
-        given->strWhere = pending.strWhere;
+        given->dialog = modal;
+        given->dialogText = describeModal(modal);
+        given->whereText = pending.whereText;
         given->where = pending.where;
         if (auto *pDialog = qobject_cast<QDialog *>(modal))
             given->finished = QObject::connect(
-                pDialog, &QDialog::finished, &m_timer, [given](int) { given->bFinished = true; });
+                pDialog, &QDialog::finished, &m_timer, [given](int) { given->hasFinished = true; });
         m_given.push_back(given);
         QTimer::singleShot(0, &m_timer, [this, given, answer = std::move(pending.answer)] {
-            if (given->pDialog && !answer.give(given->pDialog)) {
+            if (given->dialog && !answer.give(given->dialog)) {
                 fault(QStringLiteral("the answer given at %1 is for a %2, not for %3; closed it")
-                          .arg(given->strWhere, answer.forWhat(), given->strDialog),
+                          .arg(given->whereText, answer.forWhat(), given->dialogText),
                     given->where);
-                close(given->pDialog);
+                close(given->dialog);
             }
             given->returned = true;
             given->since.start();

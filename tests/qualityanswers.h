@@ -43,7 +43,7 @@ inline StraighteningAnswer rightStraightening(const DataSet &data)
     StraighteningAnswer answer;
     answer.plot = int(square ? Straightening::XSquared : Straightening::LogY);
     answer.constant = constant ? QString::number(*constant, 'f', 3) : QString();
-    answer.nUnit = int(square ? ConstantUnit::MetresPerSecondSquared : ConstantUnit::PerMinute);
+    answer.unit = int(square ? ConstantUnit::MetresPerSecondSquared : ConstantUnit::PerMinute);
     return answer;
 }
 
@@ -105,8 +105,8 @@ inline ModalAnswers::Answer keyPattern(int pattern)
 inline ModalAnswers::Answer clickSlope(const SlopeAnswer &answer)
 {
     return [answer](SlopeDialog &dialog) {
-        typeInto(dialog, QStringLiteral("slopeEdit"), answer.strSlope);
-        typeInto(dialog, QStringLiteral("uncertaintyEdit"), answer.strUncertainty);
+        typeInto(dialog, QStringLiteral("slopeEdit"), answer.slope);
+        typeInto(dialog, QStringLiteral("uncertaintyEdit"), answer.uncertainty);
         clickButton(dialog, QStringLiteral("okButton"));
     };
 }
@@ -116,9 +116,9 @@ inline ModalAnswers::Answer clickSlope(const SlopeAnswer &answer)
 inline ModalAnswers::Answer keySlope(const SlopeAnswer &answer)
 {
     return [answer](SlopeDialog &dialog) {
-        QTest::keyClicks(focus(dialog), answer.strSlope);
+        QTest::keyClicks(focus(dialog), answer.slope);
         QTest::keyClick(focus(dialog), Qt::Key_Tab);
-        QTest::keyClicks(focus(dialog), answer.strUncertainty);
+        QTest::keyClicks(focus(dialog), answer.uncertainty);
         QTest::keyClick(focus(dialog), Qt::Key_Return);
     };
 }
@@ -128,7 +128,7 @@ inline ModalAnswers::Answer clickStraightening(const StraighteningAnswer &answer
     return [answer](StraightenDialog &dialog) {
         clickButton(dialog, StraightenDialog::plotButtonName(answer.plot));
         typeInto(dialog, QStringLiteral("constantEdit"), answer.constant);
-        clickButton(dialog, StraightenDialog::unitButtonName(answer.nUnit));
+        clickButton(dialog, StraightenDialog::unitButtonName(answer.unit));
         clickButton(dialog, QStringLiteral("okButton"));
     };
 }
@@ -145,7 +145,7 @@ inline ModalAnswers::Answer keyStraightening(const StraighteningAnswer &answer)
         QCOMPARE(QApplication::focusWidget(),
             dialog.findChild<QWidget *>(QStringLiteral("constantEdit")));
         QTest::keyClicks(focus(dialog), answer.constant);
-        pressMnemonic(dialog, kUnits[answer.nUnit], StraightenDialog::unitButtonName(answer.nUnit));
+        pressMnemonic(dialog, kUnits[answer.unit], StraightenDialog::unitButtonName(answer.unit));
         QTest::keyClick(focus(dialog), Qt::Key_Return);
     };
 }

@@ -215,7 +215,7 @@ void TestColumnTransform::leavesOutPointsByRow()
     for (const SheetProblem &problem : result.problems)
         got << problem.text;
     QCOMPARE(got, problems);
-    QCOMPARE(result.nLeftOut, problems.size());
+    QCOMPARE(result.leftOut, problems.size());
     QCOMPARE(sheetHeading(result.across), sheetHeading(transformedColumn(across, sheet.column(0))));
     QCOMPARE(sheetHeading(result.up), sheetHeading(transformedColumn(up, sheet.column(1))));
 }
@@ -238,8 +238,8 @@ void TestColumnTransform::transformsTheColumnsAsSwapped()
     QCOMPARE(sheetHeading(result.across), u"t² (s²)"_s);
     QCOMPARE(sheetHeading(result.up), u"√d (√m)"_s);
     // The time -1 squares well; the distance -4 has no root.
-    QCOMPARE(result.nLeftOut, 1);
-    QCOMPARE(result.problems.front().nColumn, 0);
+    QCOMPARE(result.leftOut, 1);
+    QCOMPARE(result.problems.front().column, 0);
     QCOMPARE(result.problems.front().text,
         u"Row 2, d (m): -4 has no square root: only a value of zero or more has one, so the "
         u"point is left out."_s);
@@ -255,7 +255,7 @@ void TestColumnTransform::countsBeyondTheFirstThousand()
     const TransformedPoints result
         = transformPoints(sheet, ColumnTransform::NaturalLog, ColumnTransform::None);
     QCOMPARE(result.points.size(), 0);
-    QCOMPARE(result.nLeftOut, 1500);
+    QCOMPARE(result.leftOut, 1500);
     QCOMPARE(qsizetype(result.problems.size()), TransformedPoints::kMaxProblems);
     QCOMPARE(result.problems.back().row, TransformedPoints::kMaxProblems - 1);
 }

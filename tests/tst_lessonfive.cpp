@@ -50,7 +50,7 @@ bool clickLessonFive(RunningApp &run)
 
 StraighteningAnswer withUnit(StraighteningAnswer answer, int unit)
 {
-    answer.nUnit = unit;
+    answer.unit = unit;
     return answer;
 }
 

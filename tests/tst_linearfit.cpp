@@ -316,7 +316,7 @@ void TestLinearFit::certifiedReferenceData()
     const MeasurementTable table = readMeasurements(data.readAll());
     QVERIFY2(table.read, qPrintable(table.reason));
     std::vector<QPointF> points;
-    for (qsizetype i = 0; i < table.nRows; ++i) {
+    for (qsizetype i = 0; i < table.rows; ++i) {
         const double x = table.columns[0].values[std::size_t(i)];
         points.emplace_back(
             xShift == 0 ? x : std::round(10 * x) + xShift, table.columns[1].values[std::size_t(i)]);

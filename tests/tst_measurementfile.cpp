@@ -223,14 +223,14 @@ void TestMeasurementFile::readsFiles()
     const MeasurementTable table = readMeasurements(bytes);
     QVERIFY2(table.read, qPrintable(table.reason));
     QCOMPARE(QString(table.separator), separator);
-    QCOMPARE(table.bDecimalComma, decimalComma);
+    QCOMPARE(table.decimalComma, decimalComma);
     QCOMPARE(table.heading, !headings.first().isEmpty());
     QCOMPARE(qsizetype(table.columns.size()), headings.size());
     for (qsizetype c = 0; c < headings.size(); ++c) {
         QCOMPARE(table.columns[std::size_t(c)].heading, headings[c]);
         QCOMPARE(::values(table.columns[std::size_t(c)]), values[c]);
     }
-    QCOMPARE(table.nRows, 3);
+    QCOMPARE(table.rows, 3);
 }
 
 void TestMeasurementFile::refusesFiles_data()
@@ -304,11 +304,11 @@ void TestMeasurementFile::namesTheCellsLeftOut()
     for (const CellProblem &problem : table.problems)
         texts += cellProblemText(problem, table);
     QCOMPARE(texts, problems);
-    QCOMPARE(table.nProblems, problems.size());
+    QCOMPARE(table.problemCount, problems.size());
     // Every cell left out is a gap in its column, never a made-up value.
     for (const CellProblem &problem : table.problems)
         QVERIFY(std::isnan(
-            table.columns[std::size_t(problem.nColumn - 1)].values[std::size_t(problem.row - 1)]));
+            table.columns[std::size_t(problem.column - 1)].values[std::size_t(problem.row - 1)]));
 }
 
 void TestMeasurementFile::textColumnsAreNoFaults()
@@ -317,7 +317,7 @@ void TestMeasurementFile::textColumnsAreNoFaults()
         = readMeasurements("Sample,Mass (g),Remark\nA,1.5,ok\nB,2.5,spilt\nC,,\n"_ba);
     QVERIFY(table.read);
     QCOMPARE(table.numericColumns(), std::vector<int> { 1 });
-    QCOMPARE(table.nProblems, 1);
+    QCOMPARE(table.problemCount, 1);
     QCOMPARE(
         cellProblemText(table.problems.front(), table), u"Row 3, Mass (g): the cell is empty."_s);
 }
@@ -334,7 +334,7 @@ void TestMeasurementFile::shortRowsHaveEmptyCells()
     QCOMPARE(table.columns.size(), std::size_t(3));
     QCOMPARE(table.columns[2].values.size(), std::size_t(81));
     QCOMPARE(table.columns[2].values.back(), 5.0);
-    QCOMPARE(table.nProblems, 80);
+    QCOMPARE(table.problemCount, 80);
     QCOMPARE(
         cellProblemText(table.problems.front(), table), u"Row 1, column 3: the cell is empty."_s);
 }
@@ -346,7 +346,7 @@ void TestMeasurementFile::quotedDecimalCommasAreNamed()
     const MeasurementTable table
         = readMeasurements("Current (mA),Voltage (V)\n1,\"2,5\"\n2,\"4,5\"\n"_ba);
     QVERIFY(table.read);
-    QCOMPARE(table.nProblems, 2);
+    QCOMPARE(table.problemCount, 2);
     QCOMPARE(cellProblemText(table.problems.front(), table),
         u"Row 1, Voltage (V): “2,5” is not a number. Write a decimal point, not a comma."_s);
 }
@@ -358,7 +358,7 @@ void TestMeasurementFile::problemsAreCountedBeyondTheFirstThousand()
         bytes += QByteArray::number(i) + (i % 2 ? ",?\n" : ",1\n");
     const MeasurementTable table = readMeasurements(bytes);
     QVERIFY(table.read);
-    QCOMPARE(table.nProblems, 1500);
+    QCOMPARE(table.problemCount, 1500);
     QCOMPARE(qsizetype(table.problems.size()), MeasurementTable::kMaxProblems);
     QCOMPARE(table.problems.front().row, 2);
     QCOMPARE(table.problems.front().line, 3);
@@ -378,7 +378,7 @@ void TestMeasurementFile::longFilesReportProgressAndCanBeCancelled()
         return true;
     });
     QVERIFY(table.read);
-    QCOMPARE(table.nRows, nRows);
+    QCOMPARE(table.rows, nRows);
     QCOMPARE(table.columns[1].values.back(), double((nRows - 1) % 97));
     QVERIFY(fractions.size() > 5);
     QVERIFY(std::is_sorted(fractions.begin(), fractions.end()));
@@ -397,7 +397,7 @@ void TestMeasurementFile::readsTheReferenceData()
     struct Expected
     {
         const char *file;
-        qsizetype nRows;
+        qsizetype rows;
         double firstX, firstY, lastX, lastY;
     };
     for (const Expected &e : { Expected { "norris.csv", 36, 0.2, 0.1, 0.5, 0.2 },
@@ -407,8 +407,8 @@ void TestMeasurementFile::readsTheReferenceData()
         const MeasurementTable table = readMeasurements(file.readAll());
         QVERIFY2(table.read, qPrintable(table.reason));
         QCOMPARE(table.numericColumns(), (std::vector<int> { 0, 1 }));
-        QCOMPARE(table.nRows, e.nRows);
-        QCOMPARE(table.nProblems, 0);
+        QCOMPARE(table.rows, e.rows);
+        QCOMPARE(table.problemCount, 0);
         QCOMPARE(table.columns[0].heading, u"x"_s);
         QCOMPARE(table.columns[0].values.front(), e.firstX);
         QCOMPARE(table.columns[1].values.front(), e.firstY);
@@ -431,7 +431,7 @@ void TestMeasurementFile::randomBytesNeverCrash()
         const MeasurementTable table = readMeasurements(bytes);
         QVERIFY(table.read || !table.reason.isEmpty());
         for (const MeasurementColumn &column : table.columns)
-            QCOMPARE(qsizetype(column.values.size()), table.nRows);
+            QCOMPARE(qsizetype(column.values.size()), table.rows);
     }
 }
 

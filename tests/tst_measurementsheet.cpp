@@ -209,7 +209,7 @@ void TestMeasurementSheet::leavesOutEmptyRowsAndBadCells()
     const std::vector<SheetProblem> problems = sheet.problems();
     QCOMPARE(problems.size(), std::size_t(2));
     QCOMPARE(problems[0].row, 3);
-    QCOMPARE(problems[0].nColumn, 0);
+    QCOMPARE(problems[0].column, 0);
     QCOMPARE(problems[0].text, u"Row 4, column 1: “abc” is not a number."_s);
     QCOMPARE(problems[1].text,
         u"Row 6, column 2: “nan” is not a finite number, so it cannot be plotted."_s);

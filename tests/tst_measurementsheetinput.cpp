@@ -91,7 +91,7 @@ void TestMeasurementSheetInput::pastesBlocks()
     const SheetPaste paste = sheet.paste(row, column, text);
     QCOMPARE(rows(sheet), after);
     QCOMPARE(sheet.heading(0) + u'|' + sheet.heading(1), headings);
-    QCOMPARE(paste.nRows, rowsWritten);
+    QCOMPARE(paste.rows, rowsWritten);
     QCOMPARE(paste.cellsLeftOut, leftOut);
     QCOMPARE(paste.headings, headings != u"|"_s);
 }

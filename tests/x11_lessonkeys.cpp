@@ -242,7 +242,7 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     run.doc().enterScreen(50);
     run.showScreen(50);
     const SlopeAnswer answer = qualitytest::rightSlope(run.doc().dataSet());
-    QVERIFY(!answer.strSlope.isEmpty());
+    QVERIFY(!answer.slope.isEmpty());
 
     ModalAnswers answers(kKeyTimeout);
     bool typed = false;
@@ -250,8 +250,8 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     answers
         .then([&typed, &answer](SlopeDialog &dialog) {
             typed = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
-                && typeText(answer.strSlope) && pressKeys({ u"Tab"_s })
-                && typeText(answer.strUncertainty) && pressKeys({ u"Return"_s });
+                && typeText(answer.slope) && pressKeys({ u"Tab"_s }) && typeText(answer.uncertainty)
+                && pressKeys({ u"Return"_s });
         })
         .then([&read](MessageDialog &dialog) {
             read = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, kKeyTimeout)
@@ -262,7 +262,7 @@ void TestX11LessonKeys::slopeExerciseWithKeysAlone()
     QVERIFY(typed);
     QVERIFY(read);
     QCOMPARE(answers.unexpected(), 0);
-    QVERIFY(answers.m_shown.last().startsWith(u"Correct! ("_s + answer.strSlope));
+    QVERIFY(answers.m_shown.last().startsWith(u"Correct! ("_s + answer.slope));
     QCOMPARE(run.doc().screens()[50].m_completed, true);
 }
 

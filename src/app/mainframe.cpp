@@ -154,9 +154,9 @@ ControlView *MainFrame::controlView() const
     return m_controlView;
 }
 
-void MainFrame::layOutPanes(int nType, int cx, int)
+void MainFrame::layOutPanes(int type, int cx, int)
 {
-    if (!m_splitterReady || nType == kSizeMinimized)
+    if (!m_splitterReady || type == kSizeMinimized)
         return;
     ControlView *control = controlView();
     if (!control)

@@ -13,9 +13,9 @@
 
 template <typename F>
 void MeasurementTableView::addTableAction(
-    const QString &strText, const QString &name, const QKeySequence &keys, F fn)
+    const QString &text, const QString &name, const QKeySequence &keys, F fn)
 {
-    auto *action = new QAction(strText, this);
+    auto *action = new QAction(text, this);
     action->setObjectName(name);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
@@ -83,12 +83,12 @@ void MeasurementTableView::removeRows()
 {
     const QModelIndex current = currentIndex();
     int first = current.row();
-    int nLast = current.row();
+    int last = current.row();
     for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
         first = std::min(first, index.row());
-        nLast = std::max(nLast, index.row());
+        last = std::max(last, index.row());
     }
-    if (first < 0 || !m_model.removeRows(first, nLast - first + 1))
+    if (first < 0 || !m_model.removeRows(first, last - first + 1))
         return;
     setCurrentIndex(m_model.index(
         std::min(first, m_model.rowCount() - 1), current.isValid() ? current.column() : 0));
@@ -106,8 +106,8 @@ void MeasurementTableView::paste()
     // The model was shown again from scratch: the block stays chosen.
     const QModelIndex first = m_model.index(int(paste.firstRow), nColumn);
     setCurrentIndex(first.isValid() ? first : m_model.index(row, nColumn));
-    if (paste.nRows > 0) {
-        const QModelIndex last = m_model.index(int(paste.firstRow + paste.nRows - 1),
+    if (paste.rows > 0) {
+        const QModelIndex last = m_model.index(int(paste.firstRow + paste.rows - 1),
             paste.cellsLeftOut > 0 || nColumn == 0 ? 1 : nColumn);
         selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
     }

@@ -73,10 +73,10 @@ WorkspacePane::WorkspacePane(WorkspaceSession &session, QWidget *parent)
         m_heading[n] = new QLineEdit(this);
         m_heading[n]->setObjectName(u"heading%1"_s.arg(n + 1));
         m_heading[n]->setPlaceholderText(n == 0 ? tr("Current (mA)") : tr("Voltage (V)"));
-        const QString strName = tr("Column %1 heading").arg(n + 1);
-        m_heading[n]->setAccessibleName(strName);
+        const QString name = tr("Column %1 heading").arg(n + 1);
+        m_heading[n]->setAccessibleName(name);
         m_heading[n]->setAccessibleDescription(tr("A quantity and its unit in brackets"));
-        headings->addRow(strName + u':', m_heading[n]);
+        headings->addRow(name + u':', m_heading[n]);
         connect(m_heading[n], &QLineEdit::editingFinished, this,
             [this, n] { m_model->setHeaderData(n, Qt::Horizontal, m_heading[n]->text()); });
     }
@@ -283,10 +283,10 @@ void WorkspacePane::showResults()
     m_copy->setEnabled(!strText.isEmpty());
 }
 
-void WorkspacePane::showProblem(const QString &strText)
+void WorkspacePane::showProblem(const QString &text)
 {
     MessageDialog dlg(this);
-    dlg.setMessage(strText);
+    dlg.setMessage(text);
     dlg.exec();
 }
 
@@ -334,9 +334,9 @@ void WorkspacePane::openEnded()
 
 void WorkspacePane::copyResults()
 {
-    const QString strText = m_results->toPlainText();
-    if (!strText.isEmpty())
-        QGuiApplication::clipboard()->setText(strText);
+    const QString text = m_results->toPlainText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }
 
 bool WorkspacePane::mayDiscardChanges()

@@ -13,12 +13,12 @@ WorkspaceSpeech::WorkspaceSpeech(OwnDataView &view, WorkspaceSession &session, Q
     const auto speak = [this](const QString &text) { announceOwnResult(m_view, text); };
     connect(&m_session, &WorkspaceSession::scaleChecked, this, speak);
     connect(&m_session, &WorkspaceSession::lineCompared, this, speak);
-    connect(&m_session, &WorkspaceSession::fitShown, this, &WorkspaceSpeech::isFitShown);
+    connect(&m_session, &WorkspaceSession::fitShown, this, &WorkspaceSpeech::onFitShown);
     connect(&m_view, &OwnDataView::checkRequested, this,
         [this] { m_session.compareLine(m_view.studentLine().value_or(QLineF())); });
 }
 
-void WorkspaceSpeech::isFitShown(bool shown)
+void WorkspaceSpeech::onFitShown(bool shown)
 {
     if (!shown) {
         m_spokenFit.clear();

@@ -21,7 +21,7 @@ public:
     WorkspaceSpeech(OwnDataView &view, WorkspaceSession &session, QObject *parent = nullptr);
 
 private:
-    void isFitShown(bool shown);
+    void onFitShown(bool shown);
 
     OwnDataView &m_view;
     WorkspaceSession &m_session;

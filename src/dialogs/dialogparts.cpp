@@ -33,12 +33,12 @@ struct DialogParts
 } // namespace
 
 DialogText::DialogText(
-    const QString &strName, const QString &accessibleName, int widthChars, QWidget *parent)
+    const QString &name, const QString &accessibleName, int widthChars, QWidget *parent)
     : QScrollArea(parent)
     , m_label(new QLabel)
     , m_widthChars(widthChars)
 {
-    setObjectName(strName + QStringLiteral("Area"));
+    setObjectName(name + QStringLiteral("Area"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,7 +48,7 @@ DialogText::DialogText(
     setBackgroundRole(QPalette::Window);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(false);
-    m_label->setObjectName(strName);
+    m_label->setObjectName(name);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -24,11 +24,11 @@ QString StraightenDialog::plotButtonName(int plot)
     return plot >= 0 && plot < kPlotCount ? QString::fromLatin1(kNames[plot]) : QString();
 }
 
-QString StraightenDialog::unitButtonName(int nUnit)
+QString StraightenDialog::unitButtonName(int unit)
 {
     static const char *const kNames[kUnitCount] = { "metresPerSecondSquaredButton",
         "metresPerSecondButton", "perMinuteButton", "minutesButton" };
-    return nUnit >= 0 && nUnit < kUnitCount ? QString::fromLatin1(kNames[nUnit]) : QString();
+    return unit >= 0 && unit < kUnitCount ? QString::fromLatin1(kNames[unit]) : QString();
 }
 
 StraightenDialog::StraightenDialog(QWidget *parent)
@@ -95,10 +95,10 @@ void StraightenDialog::setPlot(int plot)
     dialogparts::checkIndex(m_plots, plot);
 }
 
-void StraightenDialog::setUnit(int nUnit)
+void StraightenDialog::setUnit(int unit)
 {
-    m_unit = nUnit;
-    dialogparts::checkIndex(m_units, nUnit);
+    m_unit = unit;
+    dialogparts::checkIndex(m_units, unit);
 }
 
 void StraightenDialog::accept()

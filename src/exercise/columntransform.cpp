@@ -162,7 +162,7 @@ TransformedPoints transformPoints(
     points.y.reserve(raw.y.size());
     points.rows.reserve(raw.rows.size());
     const auto leftOut = [&](qsizetype row, int nColumn, ColumnTransform transform) {
-        ++result.nLeftOut;
+        ++result.leftOut;
         if (qsizetype(result.problems.size()) >= TransformedPoints::kMaxProblems)
             return;
         const QString heading = sheet.heading(nColumn).isEmpty()

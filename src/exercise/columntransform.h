@@ -53,7 +53,7 @@ struct TransformedPoints
     // kMaxProblems in the order of the rows, and how many in all.
     static constexpr qsizetype kMaxProblems = 1000;
     std::vector<SheetProblem> problems;
-    qsizetype nLeftOut = 0;
+    qsizetype leftOut = 0;
 };
 TransformedPoints transformPoints(
     const MeasurementSheet &sheet, ColumnTransform across, ColumnTransform up);

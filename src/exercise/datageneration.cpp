@@ -124,7 +124,7 @@ void applyGeneration(DataSet &data, QString &text, const ScreenDataSettings &set
         // The student scales the axes from the table alone: the points are
         // drawn black on black, and kept for the answer screen that follows.
         data.m_points.markerColor = kHiddenMarkerColor;
-        generateLineData(data, settings.nPoints, screen);
+        generateLineData(data, settings.pointCount, screen);
         roundToTable(data);
         data.m_savedPoints = data.m_points;
         appendDataTable(data, text);
@@ -134,7 +134,7 @@ void applyGeneration(DataSet &data, QString &text, const ScreenDataSettings &set
         data.m_points.markerColor = kShownMarkerColor;
         break;
     case PointSource::Line:
-        generateLineData(data, settings.nPoints, screen);
+        generateLineData(data, settings.pointCount, screen);
         break;
     }
     if (settings.outlier && data.m_points.points.size() > kOutlierIndex)

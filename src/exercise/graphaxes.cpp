@@ -34,11 +34,11 @@ void GraphAxes::resetForScreen()
 
 QString GraphAxes::tickText(Axis axis, double value) const
 {
-    const bool bHorizontal = axis == Axis::Horizontal;
-    const int typed = bHorizontal ? m_xTypedDecimals : m_yTypedDecimals;
+    const bool horizontal = axis == Axis::Horizontal;
+    const int typed = horizontal ? m_xTypedDecimals : m_yTypedDecimals;
     if (typed >= 0)
         return platform::formatDecimals(value, typed);
-    return platform::format(bHorizontal ? m_xFormat : m_yFormat, value);
+    return platform::format(horizontal ? m_xFormat : m_yFormat, value);
 }
 
 int GraphAxes::typedDecimals(const QString &text)

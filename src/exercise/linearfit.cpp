@@ -32,11 +32,11 @@ double LinearFit::valueAt(double x) const
     return m_yMean + m_slope * (x - m_xMean);
 }
 
-std::optional<LinearFit> fitLine(std::span<const QPointF> points, FitModel model, int nLeftOut)
+std::optional<LinearFit> fitLine(std::span<const QPointF> points, FitModel model, int leftOut)
 {
     int n = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (int(i) == nLeftOut)
+        if (int(i) == leftOut)
             continue;
         if (!std::isfinite(points[i].x()) || !std::isfinite(points[i].y()))
             return std::nullopt;
@@ -49,9 +49,9 @@ std::optional<LinearFit> fitLine(std::span<const QPointF> points, FitModel model
     fit.m_model = model;
     fit.m_points = n;
     fit.m_xMean = mean(
-        points, nLeftOut, [](const QPointF &p) { return p.x(); }, n);
+        points, leftOut, [](const QPointF &p) { return p.x(); }, n);
     fit.m_yMean = mean(
-        points, nLeftOut, [](const QPointF &p) { return p.y(); }, n);
+        points, leftOut, [](const QPointF &p) { return p.y(); }, n);
 
     // With an intercept the sums are taken about the means; through the
     // origin about zero, where the line is pinned.
@@ -60,7 +60,7 @@ std::optional<LinearFit> fitLine(std::span<const QPointF> points, FitModel model
     const double y0 = intercept ? fit.m_yMean : 0.0;
     double sxx = 0.0, sxy = 0.0, syy = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (int(i) == nLeftOut)
+        if (int(i) == leftOut)
             continue;
         const double dx = points[i].x() - x0;
         const double dy = points[i].y() - y0;
@@ -78,7 +78,7 @@ std::optional<LinearFit> fitLine(std::span<const QPointF> points, FitModel model
     // the large offset out of the subtraction.
     double sse = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (int(i) == nLeftOut)
+        if (int(i) == leftOut)
             continue;
         const double e = (points[i].y() - y0) - fit.m_slope * (points[i].x() - x0);
         sse += e * e;

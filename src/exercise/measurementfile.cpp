@@ -45,7 +45,7 @@ QString problemText(QStringView cell)
 struct ColumnProblems
 {
     std::vector<CellProblem> first;
-    qsizetype nCount = 0;
+    qsizetype count = 0;
     bool number = false;
     bool numberLike = false; // a number but for its decimal comma
 };
@@ -90,12 +90,12 @@ MeasurementTable readMeasurementText(const QString &text, const MeasurementProgr
         return table;
     }
 
-    table.bDecimalComma = usesDecimalComma(sample, table.separator);
+    table.decimalComma = usesDecimalComma(sample, table.separator);
 
     // A heading row is a first row without a number in it.
     splitLine(sample.front(), table.separator, &cells);
     table.heading = std::none_of(cells.begin(), cells.end(),
-        [&](const QString &cell) { return isNumber(cell, table.bDecimalComma); });
+        [&](const QString &cell) { return isNumber(cell, table.decimalComma); });
 
     // As many columns as the longest row of values has cells, up to its last
     // cell with something in it; a shorter row has empty cells.
@@ -180,11 +180,11 @@ MeasurementTable readMeasurementText(const QString &text, const MeasurementProgr
             headingPending = false;
             continue;
         }
-        ++table.nRows;
+        ++table.rows;
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             const QStringView cell = c < cells.size() ? QStringView(cells[c]) : QStringView();
             double value = kNaN;
-            const CellFault fault = readCell(cell, table.bDecimalComma, &value);
+            const CellFault fault = readCell(cell, table.decimalComma, &value);
             table.columns[c].values.push_back(value);
             ColumnProblems &column = problems[c];
             if (fault == CellFault::None) {
@@ -192,9 +192,9 @@ MeasurementTable readMeasurementText(const QString &text, const MeasurementProgr
                 continue;
             }
             column.numberLike |= fault == CellFault::NotANumber && isNumber(cell, true);
-            ++column.nCount;
+            ++column.count;
             if (qsizetype(column.first.size()) < MeasurementTable::kMaxProblems)
-                column.first.push_back(CellProblem { table.nRows, reader.lineNumber(), int(c + 1),
+                column.first.push_back(CellProblem { table.rows, reader.lineNumber(), int(c + 1),
                     problemText(trimmedLine(cell)), fault });
         }
     }
@@ -203,8 +203,8 @@ MeasurementTable readMeasurementText(const QString &text, const MeasurementProgr
 
     if (table.numericColumns().empty()) {
         MeasurementTable refused;
-        refused.reason = table.nRows == 0 ? MeasurementFile::tr("It holds a heading but no values.")
-                                          : MeasurementFile::tr("It holds no column of numbers.");
+        refused.reason = table.rows == 0 ? MeasurementFile::tr("It holds a heading but no values.")
+                                         : MeasurementFile::tr("It holds no column of numbers.");
         return refused;
     }
 
@@ -214,12 +214,12 @@ MeasurementTable readMeasurementText(const QString &text, const MeasurementProgr
     for (const ColumnProblems &column : problems) {
         if (!column.number && !column.numberLike)
             continue;
-        table.nProblems += column.nCount;
+        table.problemCount += column.count;
         table.problems.insert(table.problems.end(), column.first.begin(), column.first.end());
     }
     std::sort(table.problems.begin(), table.problems.end(),
         [](const CellProblem &a, const CellProblem &b) {
-            return a.line != b.line ? a.line < b.line : a.nColumn < b.nColumn;
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
         });
     if (qsizetype(table.problems.size()) > MeasurementTable::kMaxProblems)
         table.problems.resize(std::size_t(MeasurementTable::kMaxProblems));
@@ -287,17 +287,17 @@ MeasurementTable readMeasurements(QByteArrayView bytes, const MeasurementProgres
 QString cellProblemText(const CellProblem &problem, const MeasurementTable &table)
 {
     QString column;
-    if (problem.nColumn >= 1 && std::size_t(problem.nColumn) <= table.columns.size())
-        column = table.columns[std::size_t(problem.nColumn - 1)].heading;
+    if (problem.column >= 1 && std::size_t(problem.column) <= table.columns.size())
+        column = table.columns[std::size_t(problem.column - 1)].heading;
     if (column.isEmpty())
-        column = MeasurementFile::tr("column %1").arg(problem.nColumn);
+        column = MeasurementFile::tr("column %1").arg(problem.column);
     const QString where = MeasurementFile::tr("Row %1, %2").arg(problem.row).arg(column);
     switch (problem.fault) {
     case CellFault::None:
         break;
     case CellFault::NotANumber: {
         QString text = MeasurementFile::tr("%1: “%2” is not a number.").arg(where, problem.text);
-        if (!table.bDecimalComma && isNumber(problem.text, true))
+        if (!table.decimalComma && isNumber(problem.text, true))
             text += MeasurementFile::tr(" Write a decimal point, not a comma.");
         return text;
     }

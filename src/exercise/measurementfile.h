@@ -36,7 +36,7 @@ struct CellProblem
 {
     qsizetype row = 0; // 1-based, counting the rows of values (not the heading)
     qsizetype line = 0; // 1-based line of the text
-    int nColumn = 0; // 1-based
+    int column = 0; // 1-based
     QString text; // what the cell holds, as written (at most 40 characters)
     CellFault fault = CellFault::NotANumber;
 };
@@ -50,16 +50,16 @@ struct MeasurementTable
     bool cancelled = false;
 
     QChar separator; // ',' ';' '\t' or ' ' (blanks of any length)
-    bool bDecimalComma = false;
+    bool decimalComma = false;
     bool heading = false;
     std::vector<MeasurementColumn> columns; // every column, numeric or not
-    qsizetype nRows = 0; // rows of values, empty lines skipped
+    qsizetype rows = 0; // rows of values, empty lines skipped
 
     // The first kMaxProblems problems, in the order of the text, and how many
     // there are in all.
     static constexpr qsizetype kMaxProblems = 1000;
     std::vector<CellProblem> problems;
-    qsizetype nProblems = 0;
+    qsizetype problemCount = 0;
 
     // The columns that hold at least one number, by index into `columns`.
     std::vector<int> numericColumns() const;

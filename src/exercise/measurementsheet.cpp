@@ -81,15 +81,15 @@ void MeasurementSheet::setColumn(int nColumn, const SheetColumn &column)
     ++m_revision;
 }
 
-void MeasurementSheet::setDecimalComma(bool bDecimalComma)
+void MeasurementSheet::setDecimalComma(bool decimalComma)
 {
-    if (bDecimalComma == m_decimalComma)
+    if (decimalComma == m_decimalComma)
         return;
     std::vector<QString> texts(m_values.size());
     for (qsizetype r = 0; r < rowCount(); ++r)
         for (int c = 0; c < kColumns; ++c)
             texts[std::size_t(Key(r, c))] = text(r, c);
-    m_decimalComma = bDecimalComma;
+    m_decimalComma = decimalComma;
     ++m_revision;
     m_texts.clear();
     for (qsizetype r = 0; r < rowCount(); ++r)
@@ -97,28 +97,28 @@ void MeasurementSheet::setDecimalComma(bool bDecimalComma)
             store(r, c, texts[std::size_t(Key(r, c))]);
 }
 
-SheetCell MeasurementSheet::cell(qsizetype row, int nColumn) const
+SheetCell MeasurementSheet::cell(qsizetype row, int column) const
 {
     if (row < 0 || row >= rowCount())
         return SheetCell::Empty;
-    const std::size_t k = std::size_t(Key(row, nColumn));
+    const std::size_t k = std::size_t(Key(row, column));
     if (m_formats[k] == kEmptyCell)
         return SheetCell::Empty;
     return std::isnan(m_values[k]) ? SheetCell::NotANumber : SheetCell::Number;
 }
 
-double MeasurementSheet::value(qsizetype row, int nColumn) const
+double MeasurementSheet::value(qsizetype row, int column) const
 {
     if (row < 0 || row >= rowCount())
         return kNaN;
-    return m_values[std::size_t(Key(row, nColumn))];
+    return m_values[std::size_t(Key(row, column))];
 }
 
-QString MeasurementSheet::text(qsizetype row, int nColumn) const
+QString MeasurementSheet::text(qsizetype row, int column) const
 {
     if (row < 0 || row >= rowCount())
         return QString();
-    const qsizetype k = Key(row, nColumn);
+    const qsizetype k = Key(row, column);
     const std::uint8_t code = m_formats[std::size_t(k)];
     if (code == kEmptyCell)
         return QString();
@@ -134,9 +134,9 @@ bool MeasurementSheet::rowEmpty(qsizetype row) const
     return cell(row, 0) == SheetCell::Empty && cell(row, 1) == SheetCell::Empty;
 }
 
-void MeasurementSheet::store(qsizetype row, int nColumn, QStringView trimmed)
+void MeasurementSheet::store(qsizetype row, int column, QStringView trimmed)
 {
-    const qsizetype k = Key(row, nColumn);
+    const qsizetype k = Key(row, column);
     m_texts.erase(k);
     double value = kNaN;
     std::uint8_t code = kEmptyCell;
@@ -152,9 +152,9 @@ void MeasurementSheet::store(qsizetype row, int nColumn, QStringView trimmed)
     m_formats[std::size_t(k)] = code;
 }
 
-void MeasurementSheet::setCell(qsizetype row, int nColumn, const QString &text)
+void MeasurementSheet::setCell(qsizetype row, int column, const QString &text)
 {
-    if (row < 0 || nColumn < 0 || nColumn >= kColumns)
+    if (row < 0 || column < 0 || column >= kColumns)
         return;
     if (row >= rowCount()) {
         if (trimmedLine(text).isEmpty())
@@ -163,9 +163,9 @@ void MeasurementSheet::setCell(qsizetype row, int nColumn, const QString &text)
     }
     const QString line = oneLine(text);
     const QStringView trimmed = trimmedLine(line);
-    if (trimmed == this->text(row, nColumn))
+    if (trimmed == this->text(row, column))
         return;
-    store(row, nColumn, trimmed);
+    store(row, column, trimmed);
     ++m_revision;
 }
 
@@ -185,31 +185,31 @@ void MeasurementSheet::shiftTexts(qsizetype from, qsizetype by)
     m_texts.merge(moved);
 }
 
-void MeasurementSheet::insertRows(qsizetype row, qsizetype nCount)
+void MeasurementSheet::insertRows(qsizetype row, qsizetype count)
 {
-    if (nCount <= 0)
+    if (count <= 0)
         return;
     row = std::clamp<qsizetype>(row, 0, rowCount());
     const std::size_t at = std::size_t(row * kColumns);
-    const std::size_t n = std::size_t(nCount * kColumns);
+    const std::size_t n = std::size_t(count * kColumns);
     m_values.insert(m_values.begin() + qsizetype(at), n, kNaN);
     m_formats.insert(m_formats.begin() + qsizetype(at), n, kEmptyCell);
-    shiftTexts(row, nCount);
+    shiftTexts(row, count);
     ++m_revision;
 }
 
-void MeasurementSheet::removeRows(qsizetype row, qsizetype nCount)
+void MeasurementSheet::removeRows(qsizetype row, qsizetype count)
 {
-    if (row < 0 || row >= rowCount() || nCount <= 0)
+    if (row < 0 || row >= rowCount() || count <= 0)
         return;
-    nCount = std::min(nCount, rowCount() - row);
+    count = std::min(count, rowCount() - row);
     const qsizetype at = row * kColumns;
-    const qsizetype n = nCount * kColumns;
+    const qsizetype n = count * kColumns;
     for (qsizetype k = at; k < at + n; ++k)
         m_texts.erase(k);
     m_values.erase(m_values.begin() + at, m_values.begin() + at + n);
     m_formats.erase(m_formats.begin() + at, m_formats.begin() + at + n);
-    shiftTexts(row + nCount, -nCount);
+    shiftTexts(row + count, -count);
     ++m_revision;
 }
 
@@ -269,7 +269,7 @@ SheetPaste MeasurementSheet::paste(qsizetype row, int nColumn, const QString &te
     }
     for (std::size_t i = first; i < lines.size(); ++i) {
         splitLine(lines[i], separator, &cells);
-        const qsizetype r = row + paste.nRows;
+        const qsizetype r = row + paste.rows;
         if (r >= rowCount())
             insertRows(rowCount(), r + 1 - rowCount());
         for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -280,7 +280,7 @@ SheetPaste MeasurementSheet::paste(qsizetype row, int nColumn, const QString &te
             }
             store(r, column, trimmedLine(cells[c]));
         }
-        ++paste.nRows;
+        ++paste.rows;
     }
     ++m_revision;
     return paste;
@@ -294,12 +294,12 @@ QString MeasurementSheet::problemText(qsizetype row, int nColumn) const
     double value = 0.0;
     CellProblem problem;
     problem.row = row + 1;
-    problem.nColumn = index(nColumn) + 1;
+    problem.column = index(nColumn) + 1;
     problem.text = quoted(text);
     problem.fault = readCell(text, m_decimalComma, &value);
     // The reader's words, with this sheet's headings.
     MeasurementTable table;
-    table.bDecimalComma = m_decimalComma;
+    table.decimalComma = m_decimalComma;
     table.columns.resize(kColumns);
     for (int c = 0; c < kColumns; ++c)
         table.columns[std::size_t(c)].heading = heading(c);
@@ -408,7 +408,7 @@ bool MeasurementSheet::load(const MeasurementTable &table, const QString &text, 
 
     clear();
     m_across = 0;
-    m_decimalComma = table.bDecimalComma;
+    m_decimalComma = table.decimalComma;
     m_separator = table.separator.isNull() ? u',' : table.separator;
     m_crLf = text.contains(u"\r\n"_s);
     m_byteOrderMark = false;
@@ -421,8 +421,8 @@ bool MeasurementSheet::load(const MeasurementTable &table, const QString &text, 
             m_columns[c] = SheetColumn();
         }
     }
-    m_values.reserve(std::size_t(table.nRows * kColumns));
-    m_formats.reserve(std::size_t(table.nRows * kColumns));
+    m_values.reserve(std::size_t(table.rows * kColumns));
+    m_formats.reserve(std::size_t(table.rows * kColumns));
 
     // The rows as the reader counts them: lines with a cell, the heading
     // left out.

@@ -44,7 +44,7 @@ QString sheetHeading(const SheetColumn &column);
 struct SheetProblem
 {
     qsizetype row = 0; // 0-based
-    int nColumn = 0; // 0 or 1
+    int column = 0; // 0 or 1
     QString text; // "Row 3, Voltage (V): “abc” is not a number."
 };
 
@@ -68,7 +68,7 @@ QString noLineReasonOf(const SheetPoints &points, const QString &acrossHeading,
 struct SheetPaste
 {
     qsizetype firstRow = 0;
-    qsizetype nRows = 0; // rows written, from firstRow on
+    qsizetype rows = 0; // rows written, from firstRow on
     bool headings = false; // the block's first line named the columns
     qsizetype cellsLeftOut = 0; // cells to the right of the second column
 };

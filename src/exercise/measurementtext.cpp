@@ -155,7 +155,7 @@ bool usesDecimalComma(const std::vector<QStringView> &sample, QChar separator)
 
 using measurementtext::trimmedLine;
 
-CellFault readCell(QStringView cell, bool bDecimalComma, double *value)
+CellFault readCell(QStringView cell, bool decimalComma, double *value)
 {
     *value = std::numeric_limits<double>::quiet_NaN();
     const QStringView s = trimmedLine(cell);
@@ -171,10 +171,10 @@ CellFault readCell(QStringView cell, bool bDecimalComma, double *value)
         if (c == u'\u2212')
             c = u'-';
         if (c == u',') {
-            if (!bDecimalComma)
+            if (!decimalComma)
                 return CellFault::NotANumber;
             c = u'.';
-        } else if (c == u'.' && bDecimalComma) {
+        } else if (c == u'.' && decimalComma) {
             // A point in a file with decimal commas would be read as a
             // thousands separator by some and as a decimal point by others.
             return CellFault::NotANumber;

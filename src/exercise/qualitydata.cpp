@@ -362,7 +362,7 @@ void generateCurve(DataSet &data, CurveKind kind)
 
 } // namespace
 
-void generateQualityData(DataSet &data, QString &strText)
+void generateQualityData(DataSet &data, QString &text)
 {
     switch (data.m_screen) {
     case kResidualsScreen:
@@ -370,7 +370,7 @@ void generateQualityData(DataSet &data, QString &strText)
         data.m_points = data.m_savedPoints;
         if (data.m_fit) {
             data.m_correctLine = fitSegment(data.m_points.points, *data.m_fit);
-            appendResidualTable(data, strText);
+            appendResidualTable(data, text);
         }
         break;
     case kResidualPlotScreen:
@@ -390,13 +390,13 @@ void generateQualityData(DataSet &data, QString &strText)
     case kSlopeScreen:
         generateTrolley(data, data.m_screen == kUncertaintyScreen);
         if (data.m_screen == kUncertaintyScreen && data.m_fit)
-            appendUncertaintyExample(data, strText);
+            appendUncertaintyExample(data, text);
         if (data.m_screen == kSlopeScreen && data.m_fit) {
-            appendLine(strText, QString());
-            strText += pointsTable(
+            appendLine(text, QString());
+            text += pointsTable(
                 data.m_points.points, QualityData::tr("\r\nTime (s)\tSpeed (m/s)"), 0, 2);
-            appendLine(strText, QString());
-            appendLine(strText,
+            appendLine(text, QString());
+            appendLine(text,
                 QualityData::tr("The yellow least-squares line runs from (%1 s, %2 m/s) to "
                                 "(%3 s, %4 m/s). The residual standard deviation is %5 m/s.")
                     .arg(decimalText(data.m_correctLine.x1(), 0),
@@ -409,12 +409,12 @@ void generateQualityData(DataSet &data, QString &strText)
     case kStraightScreen:
         generateFall(data);
         if (data.m_fit)
-            appendFallExample(data, strText);
+            appendFallExample(data, text);
         break;
     case kStraighteningScreen:
         generateCurve(data, CurveKind(std::max(0, data.m_pattern)));
-        appendLine(strText, QString());
-        strText += data.m_pattern == int(CurveKind::Decay)
+        appendLine(text, QString());
+        text += data.m_pattern == int(CurveKind::Decay)
             ? pointsTable(data.m_points.points,
                 QualityData::tr("\r\nTime (min)\tCount rate (counts/s)"), 0, 1)
             : pointsTable(

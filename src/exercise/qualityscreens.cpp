@@ -28,16 +28,16 @@ constexpr QualityAxes kDecayAxes      { QT_TRANSLATE_NOOP("QualityScreens", "Dec
 
 // clang-format off
 constexpr QualityScreenSettings kQualityScreens[] = {
-    { .nScreen = kQualityIntroScreen, .banner = true },
-    { .nScreen = kResidualsScreen, .axes = &kSpringAxes, .lines = QualityLines::Fit },
-    { .nScreen = kResidualPlotScreen, .axes = &kSpringResidual, .residualPlot = true },
-    { .nScreen = kPatternScreen, .axes = &kRodResidual, .residualPlot = true },
-    { .nScreen = kUncertaintyScreen, .axes = &kTrolleyAxes, .lines = QualityLines::FitAndHand },
-    { .nScreen = kSlopeScreen, .axes = &kTrolleyAxes, .lines = QualityLines::Fit },
-    { .nScreen = kStraightScreen, .axes = &kFallAxes, .lines = QualityLines::Fit },
+    { .screen = kQualityIntroScreen, .banner = true },
+    { .screen = kResidualsScreen, .axes = &kSpringAxes, .lines = QualityLines::Fit },
+    { .screen = kResidualPlotScreen, .axes = &kSpringResidual, .residualPlot = true },
+    { .screen = kPatternScreen, .axes = &kRodResidual, .residualPlot = true },
+    { .screen = kUncertaintyScreen, .axes = &kTrolleyAxes, .lines = QualityLines::FitAndHand },
+    { .screen = kSlopeScreen, .axes = &kTrolleyAxes, .lines = QualityLines::Fit },
+    { .screen = kStraightScreen, .axes = &kFallAxes, .lines = QualityLines::Fit },
     // The square's axes until the curve is drawn: a decay takes its own.
-    { .nScreen = kStraighteningScreen, .axes = &kSquareAxes, .curveDrawn = true },
-    { .nScreen = kQualityEndScreen, .banner = true },
+    { .screen = kStraighteningScreen, .axes = &kSquareAxes, .curveDrawn = true },
+    { .screen = kQualityEndScreen, .banner = true },
 };
 // clang-format on
 
@@ -65,7 +65,7 @@ void setAxes(GraphAxes &axes, const QualityAxes &row)
 const QualityScreenSettings *qualityScreen(int nScreen)
 {
     const auto found = std::find_if(std::begin(kQualityScreens), std::end(kQualityScreens),
-        [nScreen](const QualityScreenSettings &s) { return s.nScreen == nScreen; });
+        [nScreen](const QualityScreenSettings &s) { return s.screen == nScreen; });
     return found == std::end(kQualityScreens) ? nullptr : found;
 }
 

@@ -32,7 +32,7 @@ enum class QualityLines {
 
 struct QualityScreenSettings
 {
-    int nScreen = 0;
+    int screen = 0;
     // The frame, title and labels in black: a screen of text only.
     bool banner = false;
     // The axes, or none to keep them.

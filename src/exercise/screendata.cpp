@@ -16,31 +16,31 @@ constexpr double kBeerSlope = 0.04;
 constexpr ScreenDataSettings scalingExercise(
     int nScreen, int exponent, LineEnds correctLine, int nPoints)
 {
-    return { .nScreen = nScreen,
+    return { .screen = nScreen,
         .exponent = exponent,
         .randomX = true,
         .tableX = true,
         .randomError = 2,
         .correctLine = correctLine,
         .points = PointSource::HiddenTable,
-        .nPoints = nPoints };
+        .pointCount = nPoints };
 }
 
 constexpr ScreenDataSettings keptPoints(int nScreen)
 {
-    return { .nScreen = nScreen, .correctLine = {}, .points = PointSource::KeptPoints };
+    return { .screen = nScreen, .correctLine = {}, .points = PointSource::KeptPoints };
 }
 
 constexpr ScreenDataSettings heatingCurve(int nScreen)
 {
-    return { .nScreen = nScreen, .correctLine = {}, .points = PointSource::HeatingCurve };
+    return { .screen = nScreen, .correctLine = {}, .points = PointSource::HeatingCurve };
 }
 
 // Lesson 2's examples: points balanced about the line they are made from,
 // beside a red line.
 constexpr ScreenDataSettings redLineExample(int nScreen, double randomError, RedLine redLine)
 {
-    return { .nScreen = nScreen,
+    return { .screen = nScreen,
         .randomX = true,
         .balancedSigns = true,
         .randomError = randomError,
@@ -48,12 +48,12 @@ constexpr ScreenDataSettings redLineExample(int nScreen, double randomError, Red
         .redLine = redLine,
         .showSavedLine = true,
         .points = PointSource::Line,
-        .nPoints = 20 };
+        .pointCount = 20 };
 }
 
 constexpr ScreenDataSettings lineFitExercise(int nScreen)
 {
-    return { .nScreen = nScreen,
+    return { .screen = nScreen,
         .randomX = true,
         .randomError = 2,
         .correctLine = { 2, 20, 9, 90 },
@@ -61,7 +61,7 @@ constexpr ScreenDataSettings lineFitExercise(int nScreen)
         .lineFrom = 0.15,
         .lineTo = 0.85,
         .points = PointSource::Line,
-        .nPoints = 15,
+        .pointCount = 15,
         .fit = ReferenceFit::Points };
 }
 
@@ -71,7 +71,7 @@ constexpr ScreenDataSettings lineFitExercise(int nScreen)
 // every point lies above the true line.
 constexpr ScreenDataSettings beersLaw(int nScreen, double randomError, double systematicError)
 {
-    return { .nScreen = nScreen,
+    return { .screen = nScreen,
         .balancedSigns = true,
         .randomError = randomError,
         .systematicError = systematicError,
@@ -80,7 +80,7 @@ constexpr ScreenDataSettings beersLaw(int nScreen, double randomError, double sy
         .showCorrectLine = true,
         .showSavedLine = true,
         .points = PointSource::Line,
-        .nPoints = 10 };
+        .pointCount = 10 };
 }
 
 // As on every error type exercise: balanced about the expected line with
@@ -89,7 +89,7 @@ constexpr ScreenDataSettings beersLaw(int nScreen, double randomError, double sy
 constexpr ScreenDataSettings errorTypeExercise(
     int nScreen, double randomError, double systematicError, LineEnds correctLine)
 {
-    return { .nScreen = nScreen,
+    return { .screen = nScreen,
         .balancedSigns = true,
         .randomError = randomError,
         .systematicError = systematicError,
@@ -99,7 +99,7 @@ constexpr ScreenDataSettings errorTypeExercise(
         .lineFrom = 0.15,
         .lineTo = 0.85,
         .points = PointSource::Line,
-        .nPoints = 20,
+        .pointCount = 20,
         .fit = ReferenceFit::Points };
 }
 
@@ -107,7 +107,7 @@ constexpr ScreenDataSettings errorTypeExercise(
 constexpr ScreenDataSettings leastSquaresScreen(
     int nScreen, double randomError, bool showDifferentials, int nPoints, ReferenceFit fit)
 {
-    return { .nScreen = nScreen,
+    return { .screen = nScreen,
         .randomX = true,
         .randomError = randomError,
         .correctLine = { 2, 20, 9, 90 },
@@ -117,7 +117,7 @@ constexpr ScreenDataSettings leastSquaresScreen(
         .showSumOfDifferentials = true,
         .showDifferentials = showDifferentials,
         .points = PointSource::Line,
-        .nPoints = nPoints,
+        .pointCount = nPoints,
         .fit = fit };
 }
 
@@ -140,7 +140,7 @@ constexpr ScreenDataSettings kScreens[] = {
     keptPoints(5),
     scalingExercise(6, 0, { 15, 560, 85, 240 }, 8),
     keptPoints(7),
-    { .nScreen = 8,
+    { .screen = 8,
         .exponent = -3,
         .xQuantity = QT_TRANSLATE_NOOP("ScreenData", "Time"),
         .xUnit = QT_TRANSLATE_NOOP("ScreenData", "min"),
@@ -181,14 +181,14 @@ constexpr ScreenDataSettings kScreens[] = {
     }(),
     // The line the points are made about in yellow, and in red the line
     // fitted to them outlier and all.
-    { .nScreen = 43,
+    { .screen = 43,
         .randomX = true,
         .randomError = 1,
         .correctLine = { 2, 20, 9, 90 },
         .showCorrectLine = true,
         .showSavedLine = true,
         .points = PointSource::Line,
-        .nPoints = 9,
+        .pointCount = 9,
         .outlier = true,
         .redLineFrom = kAllPointsScreen },
 };
@@ -198,6 +198,6 @@ constexpr ScreenDataSettings kScreens[] = {
 const ScreenDataSettings *screenData(int nScreen)
 {
     const auto found = std::find_if(std::begin(kScreens), std::end(kScreens),
-        [nScreen](const ScreenDataSettings &settings) { return settings.nScreen == nScreen; });
+        [nScreen](const ScreenDataSettings &settings) { return settings.screen == nScreen; });
     return found == std::end(kScreens) ? nullptr : found;
 }

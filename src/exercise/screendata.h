@@ -53,7 +53,7 @@ struct LineEnds
 
 struct ScreenDataSettings
 {
-    int nScreen = 0;
+    int screen = 0;
 
     // The set-up (setUpExercise).
     // The power of ten of the x values, 0 for none (the exponents stay as
@@ -85,7 +85,7 @@ struct ScreenDataSettings
 
     // The points (generateData).
     PointSource points = PointSource::Line;
-    int nPoints = 0; // of the random sources
+    int pointCount = 0; // of the random sources
     // One point, the same on each of these screens, replaced by a far
     // outlier.
     bool outlier = false;

@@ -150,7 +150,7 @@ ResultCode checkAxisScaling(DataSet &data, GraphAxes &axes, Student &student)
     yRange.dataLo = yLo;
     yRange.dataHi = yHi;
     AxisRangeFacts xRange;
-    xRange.bHorizontal = true;
+    xRange.horizontal = true;
     xRange.first = H.front();
     xRange.last = H.back();
     xRange.dataLo = xLo;

@@ -43,22 +43,22 @@ QString decimalCommaHint(const QString &boxText)
 QString notANumberText(bool vertical, const QString &boxText, int index)
 {
     const QString axis = vertical ? Feedback::tr("vertical") : Feedback::tr("horizontal");
-    QString strWhere;
+    QString where;
     if (index == 0) {
-        strWhere = Feedback::tr("in the lower left corner of the graph");
+        where = Feedback::tr("in the lower left corner of the graph");
     } else if (vertical) {
-        strWhere = index == 1
+        where = index == 1
             ? Feedback::tr("1 place above the lower left corner of the graph")
             : Feedback::tr("%1 places above the lower left corner of the graph").arg(index);
     } else {
-        strWhere = index == 1
+        where = index == 1
             ? Feedback::tr("1 place to the right of the lower left corner of the graph")
             : Feedback::tr("%1 places to the right of the lower left corner of the graph")
                   .arg(index);
     }
     return Feedback::tr("The text \"%1\" you entered in the %2 axis box %3 does not represent a "
                         "number.\n\n%4Delete this text and type in a valid number.")
-        .arg(boxText, axis, strWhere, decimalCommaHint(boxText));
+        .arg(boxText, axis, where, decimalCommaHint(boxText));
 }
 
 // " × 10⁻⁴" for the power -4: the way the screens write a power of ten.
@@ -119,11 +119,11 @@ QString rangeFigure(double value, const std::optional<int> &power)
 // The sentences naming the ends at fault, the lower end first.
 QString endsAtFault(bool tooLarge, const AxisRangeFacts &f)
 {
-    const QString letter = f.bHorizontal ? QStringLiteral("x") : QStringLiteral("y");
-    const QString lowBox = f.bHorizontal ? Feedback::tr("leftmost") : Feedback::tr("bottom");
-    const QString highBox = f.bHorizontal ? Feedback::tr("rightmost") : Feedback::tr("top");
-    const QString below = f.bHorizontal ? Feedback::tr("to the left of") : Feedback::tr("below");
-    const QString above = f.bHorizontal ? Feedback::tr("to the right of") : Feedback::tr("above");
+    const QString letter = f.horizontal ? QStringLiteral("x") : QStringLiteral("y");
+    const QString lowBox = f.horizontal ? Feedback::tr("leftmost") : Feedback::tr("bottom");
+    const QString highBox = f.horizontal ? Feedback::tr("rightmost") : Feedback::tr("top");
+    const QString below = f.horizontal ? Feedback::tr("to the left of") : Feedback::tr("below");
+    const QString above = f.horizontal ? Feedback::tr("to the right of") : Feedback::tr("above");
     const QString lo = namedFigure(f.dataLo, f.power);
     const QString hi = namedFigure(f.dataHi, f.power);
     const QString first = namedFigure(f.first, f.power);
@@ -228,7 +228,7 @@ QString feedbackText(
     case ResultCode::XRangeTooLarge: {
         // Without the data's values no end is named.
         AxisRangeFacts facts;
-        facts.bHorizontal
+        facts.horizontal
             = code == ResultCode::XRangeMissesData || code == ResultCode::XRangeTooLarge;
         facts.last = values.value(0);
         facts.first = values.value(1);
@@ -344,7 +344,7 @@ QString typedNumber(double value)
 
 QString rangeFeedbackText(ResultCode code, const AxisRangeFacts &facts)
 {
-    const QString axis = facts.bHorizontal ? Feedback::tr("horizontal") : Feedback::tr("vertical");
+    const QString axis = facts.horizontal ? Feedback::tr("horizontal") : Feedback::tr("vertical");
     switch (code) {
     case ResultCode::YRangeMissesData:
     case ResultCode::XRangeMissesData:
@@ -409,10 +409,10 @@ void showLineFeedback(Student &student, ResultCode code, LineAdvice advice)
         student.showMessage(text);
 }
 
-void showFeedback(Student &student, int nScreen, const QList<double> &values, ResultCode code,
+void showFeedback(Student &student, int screen, const QList<double> &values, ResultCode code,
     int extra, const QString &boxText)
 {
-    const QString text = feedbackText(nScreen, values, code, extra, boxText);
+    const QString text = feedbackText(screen, values, code, extra, boxText);
     if (!text.isEmpty())
         student.showMessage(text);
 }

@@ -52,7 +52,7 @@ QString unevenFeedbackText(ResultCode code, const QString &intervals);
 // of ten (the exponents exercise's horizontal axis), that power.
 struct AxisRangeFacts
 {
-    bool bHorizontal = false;
+    bool horizontal = false;
     double first = 0.0;
     double last = 0.0;
     double dataLo = 0.0;

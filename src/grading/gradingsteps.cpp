@@ -90,8 +90,7 @@ ResultCode gradeSlope(PlotwiseDoc &doc, Student &student)
     const std::optional<SlopeAnswer> answer = student.askSlope(translated(kSlopeQuestion));
     if (!answer)
         return ResultCode::Cancelled;
-    return markPassed(
-        doc, checkSlope(doc.dataSet(), answer->strSlope, answer->strUncertainty, student));
+    return markPassed(doc, checkSlope(doc.dataSet(), answer->slope, answer->uncertainty, student));
 }
 
 ResultCode gradeStraightening(PlotwiseDoc &doc, Student &student)

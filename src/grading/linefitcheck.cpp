@@ -91,12 +91,12 @@ void showPassed(const DataSet &data, Student &student)
 
 } // namespace
 
-PositionBasis positionBasisOf(const QLineF &reference, const QList<QPointF> &points, int nLeftOut)
+PositionBasis positionBasisOf(const QLineF &reference, const QList<QPointF> &points, int leftOut)
 {
     int n = 0;
     double sumX = 0.0;
     for (int i = 0; i < points.size(); ++i) {
-        if (i == nLeftOut)
+        if (i == leftOut)
             continue;
         sumX += points[i].x();
         ++n;
@@ -105,7 +105,7 @@ PositionBasis positionBasisOf(const QLineF &reference, const QList<QPointF> &poi
         return PositionBasis { midpoint(reference).x(), 0.0 };
     double sumDistance = 0.0;
     for (int i = 0; i < points.size(); ++i) {
-        if (i != nLeftOut)
+        if (i != leftOut)
             sumDistance += std::fabs(points[i].y() - heightAt(reference, points[i].x()));
     }
     return PositionBasis { sumX / n, kPositionTolerance * sumDistance / n };
@@ -139,9 +139,9 @@ LineVerdict judgeLine(const QLineF &student, const QLineF &reference, const Posi
 }
 
 ResultCode compareLines(
-    const QLineF &student, const QLineF &reference, const QList<QPointF> &points, int nLeftOut)
+    const QLineF &student, const QLineF &reference, const QList<QPointF> &points, int leftOut)
 {
-    return judgeLine(student, reference, positionBasisOf(reference, points, nLeftOut)).result;
+    return judgeLine(student, reference, positionBasisOf(reference, points, leftOut)).result;
 }
 
 ResultCode checkFittedLine(DataSet &data, Student &student)

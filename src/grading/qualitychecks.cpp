@@ -114,7 +114,7 @@ std::optional<TypedDecimal> parseTypedDecimal(const QString &text)
     if (whole.isEmpty() && fraction.isEmpty())
         return std::nullopt;
     TypedDecimal typed;
-    typed.bPoint = !match.captured(3).isEmpty();
+    typed.point = !match.captured(3).isEmpty();
     typed.decimals = int(fraction.size());
     bool ok = false;
     const QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.'
@@ -128,7 +128,7 @@ std::optional<TypedDecimal> parseTypedDecimal(const QString &text)
     // last digit written, where the zeros that end a number without a point
     // do not count.
     QString digits = whole + fraction;
-    if (!typed.bPoint) {
+    if (!typed.point) {
         while (digits.endsWith(u'0') && digits.size() > 1) {
             digits.chop(1);
             ++typed.trailingZeros;
@@ -233,7 +233,7 @@ SlopeFault judgeSlope(
     // be read to any of their places.
     const int place = u->lastPlace();
     const bool samePlace
-        = b->bPoint ? b->decimals == place : place <= 0 && place >= -b->trailingZeros;
+        = b->point ? b->decimals == place : place <= 0 && place >= -b->trailingZeros;
     if (!samePlace)
         return SlopeFault::PlacesDiffer;
     return SlopeFault::None;
@@ -362,7 +362,7 @@ StraighteningFault judgeStraightening(const DataSet &data, const StraighteningAn
         return StraighteningFault::ConstantOff;
     const ConstantUnit unit = kind == CurveKind::Square ? ConstantUnit::MetresPerSecondSquared
                                                         : ConstantUnit::PerMinute;
-    if (answer.nUnit != int(unit))
+    if (answer.unit != int(unit))
         return StraighteningFault::WrongUnit;
     return StraighteningFault::None;
 }

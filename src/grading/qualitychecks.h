@@ -24,13 +24,13 @@ struct StraighteningAnswer;
 struct TypedDecimal
 {
     double value = 0.0;
-    bool bPoint = false; // written with a decimal point
+    bool point = false; // written with a decimal point
     int decimals = 0; // digits after the point
     int trailingZeros = 0; // zeros that end the digits before the point, without a point
     int significant = 0; // significant figures as written (0 for zero)
     // The place of the last significant digit as a power of ten, negated:
     // 2 for "0.25", 0 for "14", -1 for "20".
-    int lastPlace() const { return bPoint ? decimals : -trailingZeros; }
+    int lastPlace() const { return point ? decimals : -trailingZeros; }
 };
 std::optional<TypedDecimal> parseTypedDecimal(const QString &text);
 

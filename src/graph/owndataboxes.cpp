@@ -159,11 +159,11 @@ void OwnDataBoxes::setTexts(const QStringList &vertical, const QStringList &hori
     keepTextsInAxes();
 }
 
-void OwnDataBoxes::setShown(bool bShown)
+void OwnDataBoxes::setShown(bool shown)
 {
-    m_shown = bShown;
+    m_shown = shown;
     GraphAxes &axes = m_view.axes();
-    if (bShown) {
+    if (shown) {
         axes.m_editMode = 1;
         if (axes.m_xTexts.size() != m_perAxis || axes.m_yTexts.size() != m_perAxis) {
             // The record's boxes follow its divisions: as many as there are
@@ -179,7 +179,7 @@ void OwnDataBoxes::setShown(bool bShown)
     for (const Axis axis : { Axis::Horizontal, Axis::Vertical })
         for (int i = 0; i < m_perAxis; ++i)
             if (QLineEdit *pBox = m_boxes->box(axis, i))
-                pBox->setVisible(bShown);
+                pBox->setVisible(shown);
 }
 
 void OwnDataBoxes::keepTextsInAxes()

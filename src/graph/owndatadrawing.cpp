@@ -202,10 +202,10 @@ void drawOwnGraph(platform::ExactPainter &surface, const GraphAxes &axes, const 
 }
 
 GraphLayout drawOwnGraph(platform::ExactPainter &surface, const GraphAxes &axes,
-    const SheetPoints &points, const DataSet &lines, QSize client, OwnPointsCover *pCover)
+    const SheetPoints &points, const DataSet &lines, QSize client, OwnPointsCover *cover)
 {
     const GraphLayout layout = layOutGraph(axes, surface, client);
-    drawOwnGraph(surface, axes, points, lines, layout, pCover);
+    drawOwnGraph(surface, axes, points, lines, layout, cover);
     return layout;
 }
 

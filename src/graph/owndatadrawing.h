@@ -86,7 +86,7 @@ private:
     {
         const double *pX = nullptr;
         const double *y = nullptr;
-        std::size_t nPoints = 0;
+        std::size_t pointCount = 0;
         double xMin = 0, xRange = 0, yMin = 0, yRange = 0;
         QRect plot;
         QRect area;

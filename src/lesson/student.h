@@ -11,14 +11,14 @@ struct StraighteningAnswer
 {
     int plot = -1;
     QString constant;
-    int nUnit = -1;
+    int unit = -1;
 };
 
 // The answer of the slope question, as typed.
 struct SlopeAnswer
 {
-    QString strSlope;
-    QString strUncertainty;
+    QString slope;
+    QString uncertainty;
 };
 
 // What the checks and the navigation ask of the student: read a message, pick

@@ -49,11 +49,11 @@ struct WorkspaceSession::OpenJob
     QString reason;
 };
 
-WorkspaceSession::WorkspaceSession(QSettings *pSettings, QObject *parent)
+WorkspaceSession::WorkspaceSession(QSettings *settings, QObject *parent)
     : QObject(parent)
     , m_vertical(boxes({}))
     , m_horizontal(boxes({}))
-    , m_settings(pSettings)
+    , m_settings(settings)
 {
 }
 
@@ -265,7 +265,7 @@ void WorkspaceSession::takeOpened()
             for (int n = 0; n < MeasurementSheet::kColumns; ++n)
                 m_sheet.setColumn(n, restoring->columns[n]);
         }
-        if (restoring->nAcross != m_sheet.acrossColumn())
+        if (restoring->across != m_sheet.acrossColumn())
             m_sheet.swap();
     } else {
         m_path = job->path;
@@ -476,7 +476,7 @@ bool WorkspaceSession::restore()
         restoring.columns[n].quantity = settings.value(u"quantity%1"_s.arg(n)).toString();
         restoring.columns[n].unit = settings.value(u"unit%1"_s.arg(n)).toString();
     }
-    restoring.nAcross = settings.value(u"across"_s).toInt() == 1 ? 1 : 0;
+    restoring.across = settings.value(u"across"_s).toInt() == 1 ? 1 : 0;
     const ColumnTransform across = transformFrom(settings.value(u"transformAcross"_s).toInt());
     const ColumnTransform up = transformFrom(settings.value(u"transformUp"_s).toInt());
     const QStringList vertical = settings.value(u"vertical"_s).toStringList();

@@ -208,7 +208,7 @@ private:
         bool kept = false; // read from the kept copy, not from the path
         bool unsaved = false;
         SheetColumn columns[MeasurementSheet::kColumns];
-        int nAcross = 0;
+        int across = 0;
     };
     std::optional<Restoring> m_restoring;
     QString m_keepFolder;
