@@ -1,35 +1,27 @@
 // SPDX-License-Identifier: MIT
-// What the program tells assistive technology, read through Qt's own
-// accessibility interfaces of the real widgets, as the screen reader bridge
-// reads them: the graph pane's name, role and description on real screens of
-// a real document, the table of its points, the events that announce a moved
-// line (a mouse drag with QTest input and a drag step called directly) and a
-// new screen, the handles the keys move and when they are spoken (after a
-// key, a run of keys, a drag), the notice of a new screen, the axis boxes of
-// a scaling screen, the lesson text and the buttons, and the texts and
-// choices (radio buttons) of the dialogs. The words themselves, made from
-// the document alone, are tested in tst_graphdescription.
-#include "accessibleevents.h"
+// What the lesson window tells assistive technology when asked, read through
+// Qt's own accessibility interfaces of the real widgets, as the screen reader
+// bridge reads them: the graph pane's name, role and description on real
+// screens of a real document, the table of its points, the handles and the
+// notice among its children, the axis boxes of a scaling screen, the lesson
+// text and the buttons, and the texts and choices (radio buttons) of the
+// dialogs. What the pane announces as it changes is tested in
+// tst_graphannouncements; the words themselves, made from the document
+// alone, in tst_graphdescription.
 #include "app/controlview.h"
 #include "dialogs/errortypedlg.h"
 #include "dialogs/exponentdlg.h"
 #include "dialogs/messagedlg.h"
 #include "exercise/dataset.h"
 #include "exercise/graphaxes.h"
-#include "feedbackrecorder.h"
-#include "grading/linefitcheck.h"
-#include "grading/sumofdifferentials.h"
 #include "graph/graphaccessible.h"
 #include "graph/graphdescription.h"
 #include "graph/grapheditboxes.h"
 #include "graph/graphgeometry.h"
-#include "graph/graphview.h"
 #include "graph/handledrag.h"
-#include "lesson/plotwisedoc.h"
+#include "graphaccessiblefixture.h"
 #include "modalanswer.h"
 #include "platform/exactpainter.h"
-#include "recordingstudent.h"
-#include "session/lessonsession.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -37,54 +29,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTest>
 
-// The events themselves reach a recorder only while Qt believes a screen
-// reader listens.
-#define REQUIRE_LISTENER()                                                                         \
-    do {                                                                                           \
-        if (!QAccessible::isActive())                                                              \
-            QSKIP(                                                                                 \
-                "No accessibility events without a listener: atspi_graphaccessible checks them");  \
-    } while (false)
-
 namespace {
-
-int countEvents(QObject *object, QAccessible::Event type)
-{
-    int n = 0;
-    for (const RecordedEvent &event : recorded())
-        if (event.object == object && event.type == type)
-            ++n;
-    return n;
-}
-
-// A shown graph view of 700 × 500 pixels on a real document. The view is
-// made first, so that a scaling screen makes its boxes on it.
-struct Pane
-{
-    explicit Pane(int screen)
-    {
-        view.resize(700, 500);
-        view.show();
-        doc.enterScreen(screen);
-        view.layOutScreen();
-    }
-
-    bool ready()
-    {
-        if (!QTest::qWaitForWindowExposed(&view))
-            return false;
-        view.repaint();
-        return true;
-    }
-    QAccessibleInterface *iface() { return QAccessible::queryAccessibleInterface(&view); }
-    QString description() { return iface()->text(QAccessible::Description); }
-
-    PlotwiseDoc doc;
-    GraphView view { &doc };
-};
 
 // Fifteen points along the line from (1, 2) to (9, 6.25) (slope 17/32, so
 // that every value is exact): in turn on it, 1 above it and 0.5 below it.
@@ -122,7 +69,7 @@ QAccessibleInterface *pointsTable(QAccessibleInterface *pane)
 
 } // namespace
 
-class TestGraphAccessible : public QObject
+class TestLessonAccessibleNames : public QObject
 {
     Q_OBJECT
 
@@ -136,31 +83,24 @@ private slots:
     void sumOfDifferentialsAsShown();
     void pointsTable_data();
     void pointsTable();
-    void dragStepAnnouncesTheMovedLine();
-    void directDragStepAnnouncesTheMovedLine();
-    void newScreenAnnouncesNameAndDescription();
-    void revealedCorrectLineIsAnnounced();
     void handlesAndNoticeInThePane();
-    void keysAnnounceTheHandle();
-    void quickKeysAreSpokenOnce();
-    void newScreenShowsTheNotice();
     void axisBoxesOnTheScalingScreen();
     void controlPaneNames();
     void messageDialogReadsItsText();
     void choiceDialogsNameTheirChoices();
 };
 
-void TestGraphAccessible::initTestCase()
+void TestLessonAccessibleNames::initTestCase()
 {
     QVERIFY(startRecordingEvents());
 }
 
-void TestGraphAccessible::init()
+void TestLessonAccessibleNames::init()
 {
     recorded().clear();
 }
 
-void TestGraphAccessible::paneNameOnScreensWithoutGraph_data()
+void TestLessonAccessibleNames::paneNameOnScreensWithoutGraph_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("description");
@@ -174,7 +114,7 @@ void TestGraphAccessible::paneNameOnScreensWithoutGraph_data()
            "2, not yet. Exercises passed: 0 of 2."_qs;
 }
 
-void TestGraphAccessible::paneNameOnScreensWithoutGraph()
+void TestLessonAccessibleNames::paneNameOnScreensWithoutGraph()
 {
     QFETCH(int, screen);
     QFETCH(QString, description);
@@ -190,7 +130,7 @@ void TestGraphAccessible::paneNameOnScreensWithoutGraph()
 
 // A line-fitting screen with a known frame and line: every part of what a
 // sighted student sees, in the graph's numbers.
-void TestGraphAccessible::graphDescription()
+void TestLessonAccessibleNames::graphDescription()
 {
     Pane pane(18);
     GraphAxes &axes = pane.doc.graph();
@@ -248,7 +188,7 @@ void TestGraphAccessible::graphDescription()
 
 // In the scaling exercises the axis values are the student's task: the
 // description names the boxes and gives no value away.
-void TestGraphAccessible::scalingScreenHidesTheScale()
+void TestLessonAccessibleNames::scalingScreenHidesTheScale()
 {
     Pane pane(4);
     QVERIFY(pane.ready());
@@ -268,7 +208,7 @@ void TestGraphAccessible::scalingScreenHidesTheScale()
     QVERIFY2(description.contains(u"No points are drawn."_qs), qPrintable(description));
 }
 
-void TestGraphAccessible::sumOfDifferentialsAsShown()
+void TestLessonAccessibleNames::sumOfDifferentialsAsShown()
 {
     Pane pane(38);
     DataSet &data = pane.doc.dataSet();
@@ -295,7 +235,7 @@ void TestGraphAccessible::sumOfDifferentialsAsShown()
         qPrintable(pane.description()));
 }
 
-void TestGraphAccessible::pointsTable_data()
+void TestLessonAccessibleNames::pointsTable_data()
 {
     QTest::addColumn<int>("screen");
     QTest::newRow("lesson 2 exercise") << 18;
@@ -303,7 +243,7 @@ void TestGraphAccessible::pointsTable_data()
     QTest::newRow("heating curve example") << 2;
 }
 
-void TestGraphAccessible::pointsTable()
+void TestLessonAccessibleNames::pointsTable()
 {
     QFETCH(int, screen);
     Pane pane(screen);
@@ -365,137 +305,9 @@ void TestGraphAccessible::pointsTable()
     }
 }
 
-// A mouse drag of the end handle: the pane announces the changed description
-// at every step, which gives the line's new end.
-void TestGraphAccessible::dragStepAnnouncesTheMovedLine()
-{
-    Pane pane(18);
-    QVERIFY(pane.ready());
-    const QString before = pane.description();
-    recorded().clear();
-
-    const GraphAxes &axes = pane.doc.graph();
-    const DataSet &data = pane.doc.dataSet();
-    const QPoint end = handlePixel(axes, pane.view.graphLayout(), data, kEndHandle);
-    const QPoint target = end - QPoint(40, 60);
-    QVERIFY(isInPlot(pane.view.graphLayout(), target.x(), target.y()));
-    QTest::mousePress(&pane.view, Qt::LeftButton, {}, end);
-    QCOMPARE(pane.view.dragHandle(), kEndHandle);
-    QTest::mouseMove(&pane.view, target);
-    QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, target);
-
-    const QString after = pane.description();
-    QVERIFY(after != before);
-    const QPointF moved = pixelToValue(axes, pane.view.graphLayout(), target.x(), target.y());
-    QCOMPARE(data.m_studentLine.x2(), moved.x());
-    const QString endText = u"to (%1, %2)"_qs.arg(
-        axisValueText(axes.m_xFormat, moved.x()), axisValueText(axes.m_yFormat, moved.y()));
-    QVERIFY2(after.contains(endText), qPrintable(after + u" lacks "_qs + endText));
-
-    REQUIRE_LISTENER();
-    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.spokenDescription(), after);
-
-    // A move that changes nothing (outside the plot: the line freezes) says
-    // nothing new.
-    recorded().clear();
-    QTest::mousePress(&pane.view, Qt::LeftButton, {},
-        handlePixel(axes, pane.view.graphLayout(), data, kEndHandle));
-    QTest::mouseMove(&pane.view, QPoint(2, 2));
-    QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 0);
-}
-
-// The drag step itself, as a key move would take it: new line, redraw on the
-// kept picture, shown on the pane. The sum of differentials is read out too.
-void TestGraphAccessible::directDragStepAnnouncesTheMovedLine()
-{
-    Pane pane(41);
-    QVERIFY(pane.ready());
-    GraphAxes &axes = pane.doc.graph();
-    DataSet &data = pane.doc.dataSet();
-    const QString sumBefore = sumOfDifferentialsText(data).simplified();
-    QVERIFY(pane.description().contains(sumBefore));
-    recorded().clear();
-
-    QPoint current
-        = handlePixel(axes, pane.view.graphLayout(), data, kMiddleHandle) - QPoint(0, 25);
-    const QLineF line = draggedLine(axes, pane.view.graphLayout(), data.m_studentLine,
-        kMiddleHandle, current, handlePixel(axes, pane.view.graphLayout(), data, kMiddleHandle));
-    pane.view.showDraggedLine(line);
-
-    const QString after = pane.description();
-    const QString sumAfter = sumOfDifferentialsText(data).simplified();
-    QVERIFY(sumAfter != sumBefore);
-    QVERIFY2(after.contains(sumAfter), qPrintable(after));
-    QVERIFY(after.contains(u"Your line from (%1, %2)"_qs.arg(
-        axisValueText(axes.m_xFormat, line.x1()), axisValueText(axes.m_yFormat, line.y1()))));
-
-    REQUIRE_LISTENER();
-    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(countEvents(&pane.view, QAccessible::NameChanged), 0);
-    QCOMPARE(pane.view.spokenDescription(), after);
-}
-
-// Entering another screen: the next paint announces the new name and
-// description, once each; a paint of the same picture announces nothing.
-void TestGraphAccessible::newScreenAnnouncesNameAndDescription()
-{
-    REQUIRE_LISTENER();
-    Pane pane(15);
-    QVERIFY(pane.ready());
-    QCOMPARE(pane.view.spokenDescription(), u"Lesson 2: Best Fit Line"_qs);
-    recorded().clear();
-    pane.view.repaint();
-    QCOMPARE(recorded().size(), 0);
-
-    pane.doc.enterScreen(18);
-    pane.view.repaint();
-    QCOMPARE(countEvents(&pane.view, QAccessible::NameChanged), 1);
-    QCOMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.spokenName(), pane.doc.graph().m_title.simplified());
-    QVERIFY(pane.view.spokenDescription().contains(u"Your line from"_qs));
-}
-
-// The sixth failed check puts the correct line in the student's place: the
-// repaint it asks for announces what the pane now shows.
-void TestGraphAccessible::revealedCorrectLineIsAnnounced()
-{
-    Pane pane(18);
-    QVERIFY(pane.ready());
-    DataSet &data = pane.doc.dataSet();
-    const GraphAxes &axes = pane.doc.graph();
-    QVERIFY(pane.description().contains(u"Your line from"_qs));
-    QVERIFY(!pane.description().contains(u"Yellow line"_qs));
-    // A line far too flat fails every time.
-    data.m_studentLine = QLineF(
-        data.m_correctLine.p1(), QPointF(data.m_correctLine.x2(), data.m_correctLine.y1()));
-    data.m_failedAttempts = 0;
-    RecordingStudent feedback;
-    recorded().clear();
-    ResultCode result = ResultCode::Correct;
-    for (int attempt = 0; attempt <= kMaxFailedAttempts; ++attempt)
-        result = checkFittedLine(data, feedback);
-    QCOMPARE(result, ResultCode::AttemptsExceeded);
-    pane.view.update();
-    QCOMPARE(feedback.messages().size(), kMaxFailedAttempts);
-
-    const QString correct = u"Yellow line from (%1, %2) to (%3, %4)"_qs.arg(
-        axisValueText(axes.m_xFormat, data.m_correctLine.x1()),
-        axisValueText(axes.m_yFormat, data.m_correctLine.y1()),
-        axisValueText(axes.m_xFormat, data.m_correctLine.x2()),
-        axisValueText(axes.m_yFormat, data.m_correctLine.y2()));
-    QVERIFY2(pane.description().contains(correct), qPrintable(pane.description()));
-    QVERIFY(!pane.description().contains(u"Your line"_qs));
-
-    REQUIRE_LISTENER();
-    QTRY_COMPARE(countEvents(&pane.view, QAccessible::DescriptionChanged), 1);
-    QCOMPARE(pane.view.spokenDescription(), pane.description());
-}
-
 // On a screen with a line to move, the handles follow the points table as
 // sliders, along the line, each named as announced; the notice comes last.
-void TestGraphAccessible::handlesAndNoticeInThePane()
+void TestLessonAccessibleNames::handlesAndNoticeInThePane()
 {
     Pane pane(18);
     QVERIFY(pane.ready());
@@ -533,141 +345,9 @@ void TestGraphAccessible::handlesAndNoticeInThePane()
     QCOMPARE(own[1]->role(), QAccessible::Notification);
 }
 
-// Choosing a handle and moving it: once the keys rest, the handle takes the
-// focus inside the pane, named by where it is now.
-void TestGraphAccessible::keysAnnounceTheHandle()
-{
-    REQUIRE_LISTENER();
-    Pane pane(18);
-    QVERIFY(pane.ready());
-    pane.view.activateWindow();
-    pane.view.setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(pane.view.hasFocus());
-    recorded().clear();
-    auto handleFocus = [&] {
-        QList<RecordedEvent> focus;
-        for (const RecordedEvent &event : recorded())
-            if (event.object == &pane.view && event.type == QAccessible::Focus
-                && event.role == QAccessible::Slider)
-                focus << event;
-        return focus;
-    };
-    QTest::keyClick(&pane.view, Qt::Key_3);
-    QTRY_COMPARE(handleFocus().size(), 1);
-    QCOMPARE(handleFocus().last().name, handleAnnouncement(&pane.doc, kEndHandle));
-    QVERIFY(handleFocus().last().name.startsWith(u"End handle at "_qs));
-
-    QTest::keyClick(&pane.view, Qt::Key_Up);
-    QTRY_COMPARE(handleFocus().size(), 2);
-    QCOMPARE(handleFocus().last().name, handleAnnouncement(&pane.doc, kEndHandle));
-    QVERIFY(handleFocus()[0].name != handleFocus()[1].name);
-    QAccessibleInterface *focused = pane.iface()->focusChild();
-    QVERIFY(focused);
-    QCOMPARE(focused->role(), QAccessible::Slider);
-    QCOMPARE(focused->text(QAccessible::Name), handleFocus().last().name);
-
-    // A mouse drag ends spoken too.
-    const QPoint start
-        = handlePixel(pane.doc.graph(), pane.view.graphLayout(), pane.doc.dataSet(), kStartHandle);
-    QTest::mousePress(&pane.view, Qt::LeftButton, {}, start);
-    QTest::mouseMove(&pane.view, start - QPoint(0, 30));
-    QTest::mouseRelease(&pane.view, Qt::LeftButton, {}, start - QPoint(0, 30));
-    QTRY_COMPARE(handleFocus().size(), 3);
-    QVERIFY(handleFocus().last().name.startsWith(u"Start handle at "_qs));
-}
-
-// A run of presses faster than speech: one announcement, of where the run
-// ended, instead of one per press.
-void TestGraphAccessible::quickKeysAreSpokenOnce()
-{
-    REQUIRE_LISTENER();
-    Pane pane(18);
-    QVERIFY(pane.ready());
-    pane.view.activateWindow();
-    pane.view.setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(pane.view.hasFocus());
-    recorded().clear();
-    for (int i = 0; i < 10; ++i)
-        QTest::keyClick(&pane.view, Qt::Key_Up);
-    auto spoken = [&] {
-        QStringList names;
-        for (const RecordedEvent &event : recorded())
-            if (event.type == QAccessible::Focus && event.role == QAccessible::Slider)
-                names << event.name;
-        return names;
-    };
-    QTRY_COMPARE(spoken().size(), 1);
-    QTest::qWait(500);
-    QCOMPARE(spoken().size(), 1);
-    QCOMPARE(spoken().first(), handleAnnouncement(&pane.doc, kStartHandle));
-}
-
-// Forward to a new screen: the notice shows with the screen's title and
-// first sentence and what the graph shows.
-void TestGraphAccessible::newScreenShowsTheNotice()
-{
-    REQUIRE_LISTENER();
-    RecordingStudent student;
-    LessonSession session(student);
-    PlotwiseDoc &doc = session.document();
-    QSplitter splitter;
-    auto *view = new GraphView(session, &splitter);
-    auto *control = new ControlView(&splitter);
-    splitter.resize(900, 500);
-    control->initialUpdate(&session);
-    view->onScreenShown(session.screen());
-    splitter.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&splitter));
-    splitter.activateWindow();
-    QTRY_VERIFY(splitter.isActiveWindow());
-    recorded().clear();
-    auto notices = [] {
-        QStringList names;
-        for (const RecordedEvent &event : recorded())
-            if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
-                names << event.name;
-        return names;
-    };
-    // Two screens in a quick run: only the last is told.
-    doc.enterScreen(16);
-    session.forward();
-    QCOMPARE(session.screen(), 17);
-    session.forward();
-    QCOMPARE(session.screen(), 18);
-    QTRY_COMPARE(notices().size(), 1);
-    const QString text = control->textBox()->toPlainText();
-    QCOMPARE(notices().first(), screenAnnouncement(&doc, text));
-    QVERIFY2(notices().first().startsWith(text.section(u'\n', 0, 0).simplified()),
-        qPrintable(notices().first()));
-    QVERIFY(notices().first().endsWith(
-        u"The graph has changed: "_qs + graphAccessibleName(&doc) + u'.'));
-    // The same screen shown again (a check that fails) is no new screen.
-    doc.dataSet().setStudentLine(QLineF(0, 0, 0.001, 1000));
-    session.forward();
-    QCOMPARE(session.screen(), 18);
-    QTest::qWait(400);
-    QCOMPARE(notices().size(), 1);
-
-    // A screen reached while another window has the keyboard (a dialog) is
-    // told once the window has it back.
-    QWidget dialog;
-    dialog.show();
-    dialog.activateWindow();
-    QTRY_VERIFY(dialog.isActiveWindow());
-    doc.dataSet().setStudentLine(doc.dataSet().m_correctLine);
-    session.forward();
-    QCOMPARE(session.screen(), 19);
-    QTest::qWait(400);
-    QCOMPARE(notices().size(), 1);
-    dialog.close();
-    splitter.activateWindow();
-    QTRY_COMPARE(notices().size(), 2);
-    QCOMPARE(notices().last(), screenAnnouncement(&doc, control->textBox()->toPlainText()));
-}
-
 // The boxes of a real scaling screen, as the screen reader finds them: named
 // children of the graph pane that can be typed into.
-void TestGraphAccessible::axisBoxesOnTheScalingScreen()
+void TestLessonAccessibleNames::axisBoxesOnTheScalingScreen()
 {
     Pane pane(4);
     QVERIFY(pane.ready());
@@ -692,7 +372,7 @@ void TestGraphAccessible::axisBoxesOnTheScalingScreen()
     QCOMPARE(namesInPane.removeDuplicates(), 0);
 }
 
-void TestGraphAccessible::controlPaneNames()
+void TestLessonAccessibleNames::controlPaneNames()
 {
     ControlView pane;
     QAccessibleInterface *text = QAccessible::queryAccessibleInterface(pane.textBox());
@@ -704,7 +384,7 @@ void TestGraphAccessible::controlPaneNames()
         u"Forward >"_qs);
 }
 
-void TestGraphAccessible::messageDialogReadsItsText()
+void TestLessonAccessibleNames::messageDialogReadsItsText()
 {
     MessageDialog dlg;
     dlg.setMessage(u"Your line is too steep.\n\nTry again."_qs);
@@ -730,7 +410,7 @@ void TestGraphAccessible::messageDialogReadsItsText()
     QCOMPARE(blockText, dlg.message());
 }
 
-void TestGraphAccessible::choiceDialogsNameTheirChoices()
+void TestLessonAccessibleNames::choiceDialogsNameTheirChoices()
 {
     ErrorTypeDialog errorType;
     errorType.setQuestion(u"Which kind of error do these data hold?"_qs);
@@ -785,5 +465,5 @@ void TestGraphAccessible::choiceDialogsNameTheirChoices()
             u"unchecked"_qs }));
 }
 
-QTEST_MAIN(TestGraphAccessible)
-#include "tst_graphaccessible.moc"
+QTEST_MAIN(TestLessonAccessibleNames)
+#include "tst_lessonaccessiblenames.moc"
