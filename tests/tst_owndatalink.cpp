@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "owndatalinkfixture.h"
+
 #include "app/owndatalink.h"
 #include "exercise/graphaxes.h"
 #include "graph/owndataview.h"
@@ -23,20 +25,6 @@ class TestOwnDataLink : public QObject
 private:
     QTemporaryDir m_dir;
 
-    struct Linked
-    {
-        explicit Linked(const QString &ini)
-            : settings(ini, QSettings::IniFormat)
-            , session(&settings)
-            , link(view, session)
-        {
-            view.resize(640, 480);
-        }
-        QSettings settings;
-        WorkspaceSession session;
-        OwnDataView view;
-        OwnDataLink link;
-    };
     std::unique_ptr<Linked> make() { return std::make_unique<Linked>(m_dir.filePath(u"s.ini"_s)); }
     // Current against voltage, y = 2x roughly, x from 1 to 5.
     static void fill(WorkspaceSession &session)

@@ -5,6 +5,7 @@
 // points and the fit line where the layout puts them), the view left as it
 // was, and the exports: PNG pixels in the pane's colours, the SVG's and the
 // PDF's text, and what a refused file is told.
+#include "owndatalinkfixture.h"
 #include "pdfpage.h"
 
 #include "app/owndatalink.h"
@@ -33,21 +34,6 @@ namespace {
 
 constexpr int kRasterDpi = 100;
 constexpr double kInchesPerMetre = 100.0 / 2.54;
-
-struct Linked
-{
-    explicit Linked(const QString &ini)
-        : settings(ini, QSettings::IniFormat)
-        , session(&settings)
-        , link(view, session)
-    {
-        view.resize(640, 480);
-    }
-    QSettings settings;
-    WorkspaceSession session;
-    OwnDataView view;
-    OwnDataLink link;
-};
 
 // Current against voltage, y = 2x roughly, x from 1 to 5.
 void fill(WorkspaceSession &session)
